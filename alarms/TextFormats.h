@@ -1,0 +1,43 @@
+#pragma once
+
+#include "alarms/Calendar.h"
+
+#include <string>
+#include <string_view>
+
+namespace belvarin {
+
+// The user's short date and long time formats, as strftime/strptime patterns. Dates and times live
+// in the table and the file only as texts written with these.
+struct TextFormats
+{
+    std::string shortDate = "%Y-%m-%d";
+    std::string longTime = "%H:%M:%S";
+
+    // The C library's LC_TIME formats (D_FMT, T_FMT) of the current locale; a pattern that does not
+    // read back what it writes is replaced by an ISO one so that stored texts stay readable.
+    static TextFormats FromLocale();
+};
+
+// The formats in force for the whole process: the locale's from start-up on, explicit ones in tests.
+const TextFormats& UserFormats();
+void SetUserFormats(TextFormats formats);
+
+std::string DateText(int dayNumber, const TextFormats& formats = UserFormats());
+std::string TimeText(int secondOfDay, const TextFormats& formats = UserFormats());
+
+// Read a date text back as a day number, and a time text as the second of the day. Raise
+// "'%s' is not a valid date" / "'%s' is not a valid time".
+int ParseDateText(std::string_view text, const TextFormats& formats = UserFormats());
+int ParseTimeText(std::string_view text, const TextFormats& formats = UserFormats());
+bool TryParseDateText(std::string_view text, int& dayNumber, const TextFormats& formats = UserFormats());
+bool TryParseTimeText(std::string_view text, int& secondOfDay, const TextFormats& formats = UserFormats());
+
+// Below 1 a time text, a whole value a date text, otherwise date, blank and time.
+std::string CalendarText(CalendarValue value, const TextFormats& formats = UserFormats());
+
+// The framework's text-to-date-and-time reading: a date, optionally followed by a time of day, or
+// a time of day alone. Raises "'%s' is not a valid date and time".
+CalendarValue StrToDateTime(std::string_view text, const TextFormats& formats = UserFormats());
+
+} // namespace belvarin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "settings/SettingsStore.h"
+
+#include <map>
+#include <set>
+#include <variant>
+
+namespace belvarin {
+
+// A store in memory, for tests: any value can have any type, and any operation can be made to fail.
+class MemorySettingsStore : public SettingsStore
+{
+public:
+    struct Other
+    {
+    }; // a value of a type neither integer nor string
+    using Value = std::variant<int, std::string, Other>;
+
+    bool OpenKey(const std::string& key) override;
+    bool ValueExists(const std::string& name) const override;
+    int ReadInteger(const std::string& name) const override;
+    std::string ReadString(const std::string& name) const override;
+    void WriteInteger(const std::string& name, int value) override;
+    void WriteString(const std::string& name, const std::string& value) override;
+    bool DeleteValue(const std::string& name) override;
+    void CloseKey() override;
+
+    std::map<std::string, Value> values;
+    bool failOpen = false;
+    std::set<std::string> failingWrites; // value names whose writes fail
+    bool isOpen = false;
+    int opens = 0;
+};
+
+} // namespace belvarin

@@ -1,0 +1,101 @@
+#include "alarms/AlarmTable.h"
+#include "alarms/Errors.h"
+#include "alarms/MessageText.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin {
+namespace {
+
+using test::PlainRowList;
+
+AlarmTable ThreeAlarms()
+{
+    AlarmTable t;
+    t.AppendAlarm("a", "ma", "01.01.2030", "10:00:00", "0", "1");
+    t.AppendAlarm("b", "mb", "02.01.2030", "11:00:00", "1", "0");
+    t.AppendAlarm("c", "mc", "03.01.2030", "12:00:00", "2", "1");
+    return t;
+}
+
+TEST(AlarmTable, PeriodicityLabelComparesTheExactCode)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "Daily"}, {"1", "Weekly"}, {"2", "Delete after execute"}, {"", "Delete after execute"},
+        {" 1", "Delete after execute"}, {"01", "Delete after execute"}, {"3", "Delete after execute"}};
+    for (const auto& [code, label] : cases)
+        EXPECT_EQ(AlarmTable::PeriodicityLabel(code), label) << "'" << code << "'";
+}
+
+TEST(AlarmTable, RowTextJoinsFiveFieldsWithFourBackquotes)
+{
+    EXPECT_EQ(AlarmTable::RowText("Tea", "", "19.05.2005", "18:00:00", "1"), "Tea``19.05.2005`18:00:00`Weekly");
+    EXPECT_EQ(AlarmTable::RowText(" a`b ", "m", "d", "t", "x"), " a`b `m`d`t`Delete after execute");
+}
+
+TEST(AlarmTable, RemoveMovesLaterAlarmsDownInEveryColumn)
+{
+    AlarmTable t = ThreeAlarms();
+    t.RemoveAlarm(0);
+    ASSERT_EQ(t.AlarmCount(), 2);
+    for (auto* column : {&t.titluri, &t.lista_mesaj, &t.lista_data, &t.time, &t.del, &t.wave})
+        EXPECT_EQ(column->size(), 2u);
+    EXPECT_EQ(t.AlarmAt(0).title, "b");
+    EXPECT_EQ(t.AlarmAt(0).periodicity, "1");
+    EXPECT_EQ(t.AlarmAt(1).message, "mc");
+}
+
+TEST(AlarmTable, ReplaceKeepsThePlace)
+{
+    AlarmTable t = ThreeAlarms();
+    t.ReplaceAlarm(1, "B", "MB", "d", "t", "0", "1");
+    EXPECT_EQ(t.titluri, (std::vector<std::string>{"a", "B", "c"}));
+    EXPECT_EQ(t.wave[1], "1");
+}
+
+TEST(AlarmTable, IndexOutsideTheTableRaisesAndChangesNothing)
+{
+    AlarmTable t = ThreeAlarms();
+    const auto before = t.titluri;
+    for (int bad : {-1, 3}) {
+        try {
+            t.RemoveAlarm(bad);
+            ADD_FAILURE();
+        } catch (const BelvarinError& e) {
+            EXPECT_EQ(std::string(e.what()), "List index out of bounds (" + std::to_string(bad) + ")");
+        }
+        EXPECT_THROW(t.ReplaceAlarm(bad, "", "", "", "", "", ""), BelvarinError);
+        EXPECT_THROW(t.Field(bad, AlarmTable::Title), BelvarinError);
+        EXPECT_THROW(t.SetField(bad, AlarmTable::Date, "x"), BelvarinError);
+    }
+    EXPECT_EQ(t.titluri, before);
+    EXPECT_EQ(t.AlarmCount(), 3);
+}
+
+TEST(AlarmTable, RebuildRowsMakesOneRowPerAlarmAndClearsTheSelection)
+{
+    AlarmTable t = ThreeAlarms();
+    PlainRowList rows;
+    rows.rows = {"old"};
+    rows.selected = 0;
+    t.RebuildRows(rows);
+    EXPECT_EQ(rows.selected, -1);
+    EXPECT_EQ(rows.rows, (std::vector<std::string>{"a`ma`01.01.2030`10:00:00`Daily",
+                                                   "b`mb`02.01.2030`11:00:00`Weekly",
+                                                   "c`mc`03.01.2030`12:00:00`Delete after execute"}));
+    AlarmTable empty;
+    empty.RebuildRows(rows);
+    EXPECT_TRUE(rows.rows.empty());
+}
+
+TEST(MessageText, LineBreaksAreStoredAsVerticalTabs)
+{
+    EXPECT_EQ(StoredMessage("a\r\nb\rc\nd\n\re"), "a\vb\vc\vd\v\ve");
+    EXPECT_EQ(DisplayMessage("a\vb"), "a\nb");
+    EXPECT_EQ(ListMessage("a\vb"), "a b");
+    EXPECT_EQ(StoredMessage("plain"), "plain");
+}
+
+} // namespace
+} // namespace belvarin

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "alarms/AlarmDatabase.h"
+#include "alarms/RowList.h"
+#include "alarms/SoundPlayer.h"
+#include "timekeeping/AlarmWindowPort.h"
+#include "timekeeping/Clock.h"
+
+#include <string>
+#include <vector>
+
+namespace belvarin::test {
+
+class PlainRowList : public RowList
+{
+public:
+    void ClearRows() override
+    {
+        rows.clear();
+        selected = -1;
+    }
+    void AppendRow(const std::string& row) override { rows.push_back(row); }
+    void ReplaceRow(int i, const std::string& row) override { rows.at(i) = row; }
+    int RowCount() const override { return static_cast<int>(rows.size()); }
+    int SelectedIndex() const override { return selected; }
+
+    std::vector<std::string> rows;
+    int selected = -1;
+    int clears = 0;
+};
+
+// A clock the test sets and steps.
+class FakeClock : public Clock
+{
+public:
+    FakeClock(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0);
+    WallTime Now() const override { return now; }
+    void Set(int year, unsigned month, unsigned day, int hour, int minute, int second, int ms = 0);
+    void AdvanceSeconds(long long seconds);
+    void AdvanceMilliseconds(long long ms);
+
+    WallTime now;
+};
+
+class FakeAlarmWindow : public AlarmWindowPort
+{
+public:
+    void SetTitle(const std::string& t) override { title = t; }
+    void SetMessage(const std::string& m) override { message = m; }
+    void TickSound() override { sn = true; }
+    void Show() override { shownTitles.push_back(title); }
+
+    std::string title, message;
+    bool sn = false;
+    std::vector<std::string> shownTitles;
+};
+
+class FakePlayer : public SoundPlayer
+{
+public:
+    void SetFileName(const std::string& path) override { fileName = path; }
+    std::string FileName() const override { return fileName; }
+    void Play() override { ++plays; playing = true; }
+    void Stop() override { ++stops; playing = false; }
+
+    std::string fileName;
+    int plays = 0, stops = 0;
+    bool playing = false;
+};
+
+class FakeDatabaseHost : public DatabaseHost
+{
+public:
+    void ShowDatabaseError(const std::string& text) override { messages.push_back(text); }
+    void EndAfterDamagedDatabase(bool emptied) override
+    {
+        ended = true;
+        fileEmptied = emptied;
+    }
+
+    std::vector<std::string> messages;
+    bool ended = false;
+    bool fileEmptied = false;
+};
+
+} // namespace belvarin::test

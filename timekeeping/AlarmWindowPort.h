@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace belvarin {
+
+// The alarm window as the scheduler sees it.
+class AlarmWindowPort
+{
+public:
+    virtual ~AlarmWindowPort() = default;
+    virtual void SetTitle(const std::string& title) = 0;
+    // The stored message; the window shows its line breaks.
+    virtual void SetMessage(const std::string& message) = 0;
+    // Ticks the play-sound mark `sn`; nothing here ever unticks it.
+    virtual void TickSound() = 0;
+    virtual void Show() = 0;
+};
+
+} // namespace belvarin

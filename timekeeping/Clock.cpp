@@ -1,0 +1,23 @@
+#include "timekeeping/Clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace belvarin {
+
+WallTime SystemClock::Now() const
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    const std::time_t seconds = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
+    std::tm tm{};
+    localtime_r(&seconds, &tm);
+    WallTime t;
+    t.day = DayNumber(tm.tm_year + 1900, unsigned(tm.tm_mon + 1), unsigned(tm.tm_mday));
+    t.secondOfDay = tm.tm_hour * 3600 + tm.tm_min * 60 + (tm.tm_sec > 59 ? 59 : tm.tm_sec);
+    t.millisecond = static_cast<int>(ms - static_cast<long long>(seconds) * 1000);
+    return t;
+}
+
+} // namespace belvarin

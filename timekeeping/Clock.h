@@ -1,0 +1,39 @@
+#pragma once
+
+#include "alarms/Calendar.h"
+
+namespace belvarin {
+
+// A local wall-clock reading.
+struct WallTime
+{
+    int day = 0;          // days since 30 December 1899
+    int secondOfDay = 0;  // 0..86399
+    int millisecond = 0;  // 0..999
+
+    WallSecond Second() const { return MakeWallSecond(day, secondOfDay); }
+    CalendarValue Today() const { return day; }
+    CalendarValue TimeOfDay() const { return (secondOfDay * 1000.0 + millisecond) / 86400000.0; }
+};
+
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual WallTime Now() const = 0;
+};
+
+// The machine's clock in the local time zone.
+class SystemClock : public Clock
+{
+public:
+    WallTime Now() const override;
+};
+
+// How long until the next second starts, so that ticks can fall just after each boundary.
+inline int MsUntilNextSecond(const WallTime& now)
+{
+    return 1000 - now.millisecond;
+}
+
+} // namespace belvarin

@@ -1,0 +1,129 @@
+#include "timekeeping/Lifecycle.h"
+
+#include "alarms/AlarmTable.h"
+#include "alarms/Errors.h"
+#include "timekeeping/CatchUp.h"
+#include "timekeeping/Clock.h"
+#include "timekeeping/Scheduler.h"
+
+namespace belvarin {
+
+Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock, MainWindowPort& window,
+                     SettingsPort& settings, SoundPlayer* player, std::filesystem::path programFolder,
+                     std::vector<std::string> arguments)
+    : m_table(table), m_scheduler(scheduler), m_clock(clock), m_window(window), m_settings(settings),
+      m_player(player), m_programFolder(std::move(programFolder)), m_arguments(std::move(arguments))
+{
+}
+
+void Lifecycle::FormActivate()
+{
+    m_window.FocusHiddenButton();
+    if (StartupDone != 0)
+        return;
+    StartupDone = 1;
+
+    if (m_arguments.size() > 1 && m_arguments[1] == "-tray")
+        m_window.MinimizeToTray();
+
+    std::vector<std::string> problems;
+    try {
+        m_settings.LoadSettings();
+    } catch (const std::exception& e) {
+        problems.emplace_back(e.what());
+    }
+    m_settingsLoaded = true;
+
+    try {
+        if (LoadAlarmDatabase(m_table, m_programFolder, m_player, *this) == LoadResult::Loaded)
+            m_alarmsLoaded = true;
+    } catch (const std::exception& e) {
+        // The file stays as it is for the rest of the run: the table was never loaded.
+        problems.emplace_back(e.what());
+    }
+
+    m_table.RebuildRows(m_window.Rows());
+    const CatchUpResult caughtUp = CatchUpAlarms(m_table, m_clock.Now().Second());
+    problems.insert(problems.end(), caughtUp.problems.begin(), caughtUp.problems.end());
+    m_table.RebuildRows(m_window.Rows());
+    m_scheduler.Start(caughtUp.checkedUpTo);
+    m_window.EnableTimer2();
+
+    // Reported last: the dialog's own loop keeps the timers, and with them the alarms, running.
+    if (!problems.empty()) {
+        std::string text;
+        for (const std::string& p : problems)
+            text += (text.empty() ? "" : "\n") + p;
+        m_window.ShowError(text);
+    }
+}
+
+bool Lifecycle::ShouldReport(Streak& streak, bool failed)
+{
+    const bool report = failed && !streak.failing;
+    streak.failing = failed;
+    return report;
+}
+
+void Lifecycle::SaveBoth()
+{
+    std::vector<std::string> reports;
+    if (m_settingsLoaded) {
+        std::string error;
+        try {
+            m_settings.SaveSettings();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (ShouldReport(m_settingsStreak, !error.empty()))
+            reports.push_back(error);
+    }
+    if (m_alarmsLoaded) {
+        std::string error;
+        try {
+            SaveAlarmDatabase(m_table, m_programFolder);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (ShouldReport(m_alarmsStreak, !error.empty()))
+            reports.push_back(error);
+    }
+    // Both saves are done before a report opens a modal loop, in which the next tick runs.
+    for (const std::string& r : reports)
+        m_window.ShowError(r);
+}
+
+void Lifecycle::Timer3Timer()
+{
+    SaveBoth();
+}
+
+void Lifecycle::FormClose(CloseAction& action)
+{
+    SaveBoth();
+    if (m_window.HideOnClose() && ExitRequested != 1) {
+        action = CloseAction::None;
+        m_window.MinimizeToTray();
+    }
+}
+
+void Lifecycle::ExitExecute()
+{
+    ExitRequested = 1;
+    m_window.CloseMainWindow();
+}
+
+void Lifecycle::ShowDatabaseError(const std::string& text)
+{
+    m_window.ShowDatabaseError(text);
+}
+
+void Lifecycle::EndAfterDamagedDatabase(bool fileEmptied)
+{
+    // Once the file has been emptied, like the table, saving it loses nothing.
+    m_alarmsLoaded = fileEmptied;
+    ExitRequested = 1;
+    m_window.CloseMainWindow();
+}
+
+} // namespace belvarin

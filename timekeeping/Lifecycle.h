@@ -1,0 +1,99 @@
+#pragma once
+
+#include "alarms/AlarmDatabase.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace belvarin {
+
+class AlarmTable;
+class Clock;
+class RowList;
+class Scheduler;
+class SoundPlayer;
+
+// What the start-up sequence and the close rule need of the main window and the program.
+class MainWindowPort
+{
+public:
+    virtual ~MainWindowPort() = default;
+    // Puts the keyboard focus where it rests on no visible control.
+    virtual void FocusHiddenButton() = 0;
+    virtual void MinimizeToTray() = 0;
+    // Starts the once-a-second alarm check.
+    virtual void EnableTimer2() = 0;
+    // Asks the main window to close; its close handler runs FormClose.
+    virtual void CloseMainWindow() = 0;
+    // The program's error dialog (modal; timers go on).
+    virtual void ShowError(const std::string& text) = 0;
+    // The damaged-database message: a modal box with the error icon.
+    virtual void ShowDatabaseError(const std::string& text) = 0;
+    // The Customize option `hide`.
+    virtual bool HideOnClose() const = 0;
+    virtual RowList& Rows() = 0;
+};
+
+// The two settings operations, as the settings layer provides them. Either may raise a BelvarinError
+// naming every value that failed; a load that raises has still loaded what it could.
+class SettingsPort
+{
+public:
+    virtual ~SettingsPort() = default;
+    virtual void LoadSettings() = 0;
+    virtual void SaveSettings() = 0;
+};
+
+// The framework's close action for the main window: anything but None ends the program.
+enum class CloseAction { None, Hide, Free, Minimize };
+
+// Start-up sequence, autosave, close rule and Exit of the main window.
+class Lifecycle : private DatabaseHost
+{
+public:
+    Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock, MainWindowPort& window,
+              SettingsPort& settings, SoundPlayer* player, std::filesystem::path programFolder,
+              std::vector<std::string> arguments);
+
+    void FormActivate();
+    void Timer3Timer();
+    void FormClose(CloseAction& action);
+    void ExitExecute();
+
+    std::int32_t StartupDone = 0;
+    std::int32_t ExitRequested = 0;
+
+    // Saves run only once the matching load has succeeded, so that the stored data is never
+    // overwritten with an unloaded table or form defaults.
+    bool SettingsLoaded() const { return m_settingsLoaded; }
+    bool AlarmsLoaded() const { return m_alarmsLoaded; }
+
+private:
+    void ShowDatabaseError(const std::string& text) override;
+    void EndAfterDamagedDatabase(bool fileEmptied) override;
+    void SaveBoth();
+
+    struct Streak
+    {
+        bool failing = false;
+    };
+    // Reports a failure once per streak; a success ends the streak.
+    static bool ShouldReport(Streak& streak, bool failed);
+
+    AlarmTable& m_table;
+    Scheduler& m_scheduler;
+    const Clock& m_clock;
+    MainWindowPort& m_window;
+    SettingsPort& m_settings;
+    SoundPlayer* m_player;
+    std::filesystem::path m_programFolder;
+    std::vector<std::string> m_arguments;
+    bool m_settingsLoaded = false;
+    bool m_alarmsLoaded = false;
+    Streak m_settingsStreak;
+    Streak m_alarmsStreak;
+};
+
+} // namespace belvarin

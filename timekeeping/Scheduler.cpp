@@ -1,0 +1,120 @@
+#include "timekeeping/Scheduler.h"
+
+#include "alarms/AlarmTable.h"
+#include "alarms/RowList.h"
+#include "alarms/TextFormats.h"
+#include "timekeeping/AlarmWindowPort.h"
+#include "timekeeping/Clock.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+namespace belvarin {
+
+namespace {
+// After a longer gap (a machine suspended for years) only the most recent stretch is checked.
+constexpr WallSecond kLongestGap = WallSecond{400} * kSecondsPerDay;
+} // namespace
+
+void AdvanceAlarmDate(AlarmTable& table, int i, int days)
+{
+    const int day = ParseDateText(table.Field(i, AlarmTable::Date));
+    table.SetField(i, AlarmTable::Date, CalendarText(day + days));
+}
+
+Scheduler::Scheduler(AlarmTable& table, RowList& rows, AlarmWindowPort& window, const Clock& clock)
+    : m_table(table), m_rows(rows), m_window(window), m_clock(clock)
+{
+}
+
+void Scheduler::Start(WallSecond checkedUpTo)
+{
+    m_last = checkedUpTo;
+}
+
+void Scheduler::Timer2Timer()
+{
+    CheckUpTo(m_clock.Now().Second());
+}
+
+void Scheduler::CheckUpTo(WallSecond now)
+{
+    WallSecond from = now;
+    if (m_last) {
+        if (now == *m_last)
+            return;
+        // A clock set back restarts checking at the current second.
+        if (now > *m_last)
+            from = std::max(*m_last + 1, now - kLongestGap);
+    }
+    m_last = now;
+
+    std::vector<Fired> fired;
+    const int n = m_table.AlarmCount();
+    if (from == now) {
+        const std::string dateText = DateText(DayOf(now));
+        const std::string timeText = TimeText(SecondOfDay(now));
+        for (int i = 0; i < n; ++i)
+            if (m_table.lista_data[i] == dateText && m_table.time[i] == timeText)
+                fired.push_back({i, now});
+    } else {
+        std::unordered_map<std::string, int> days;
+        for (int d = DayOf(from); d <= DayOf(now); ++d)
+            days.emplace(DateText(d), d);
+        for (int i = 0; i < n; ++i) {
+            const auto day = days.find(m_table.lista_data[i]);
+            if (day == days.end())
+                continue;
+            const std::string& timeText = m_table.time[i];
+            int second = 0;
+            // Only the exact text of a second fires, as in a one-second check.
+            if (!TryParseTimeText(timeText, second) || TimeText(second) != timeText)
+                continue;
+            const WallSecond moment = MakeWallSecond(day->second, second);
+            if (moment >= from && moment <= now)
+                fired.push_back({i, moment});
+        }
+    }
+    if (fired.empty())
+        return;
+
+    for (const Fired& f : fired) {
+        m_window.SetTitle(m_table.titluri[f.index]);
+        m_window.SetMessage(m_table.lista_mesaj[f.index]);
+        if (m_table.wave[f.index] == "1")
+            m_window.TickSound();
+        m_window.Show();
+    }
+
+    // From the highest index down, so that a removal leaves the other indices valid.
+    bool changed = false;
+    for (auto it = fired.rbegin(); it != fired.rend(); ++it)
+        ApplyPeriodicity(*it, now, changed);
+    if (changed)
+        m_table.RebuildRows(m_rows);
+}
+
+void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, bool& changed)
+{
+    const std::string& code = m_table.del[fired.index];
+    int period = 0;
+    if (code == "2") {
+        m_table.RemoveAlarm(fired.index);
+        changed = true;
+        return;
+    }
+    if (code == "0")
+        period = 1;
+    else if (code == "1")
+        period = 7;
+    else
+        return;
+    // Normally one period; after a gap longer than that, on to the first occurrence still to come.
+    const WallSecond step = WallSecond{period} * kSecondsPerDay;
+    const WallSecond periods = (now - fired.moment) / step + 1;
+    AdvanceAlarmDate(m_table, fired.index, static_cast<int>(periods * period));
+    changed = true;
+}
+
+} // namespace belvarin
