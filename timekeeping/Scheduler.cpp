@@ -15,6 +15,7 @@ namespace belvarin {
 namespace {
 // After a longer gap (a machine suspended for years) only the most recent stretch is checked.
 constexpr WallSecond kLongestGap = WallSecond{400} * kSecondsPerDay;
+constexpr WallSecond kShortGap = 3600;
 } // namespace
 
 void AdvanceAlarmDate(AlarmTable& table, int i, int days)
@@ -58,7 +59,21 @@ void Scheduler::CheckUpTo(WallSecond now)
         for (int i = 0; i < n; ++i)
             if (m_table.lista_data[i] == dateText && m_table.time[i] == timeText)
                 fired.push_back({i, now});
+    } else if (now - from < kShortGap) {
+        // A late tick: the texts of each second passed over, built once for all alarms.
+        std::unordered_map<std::string, std::unordered_map<std::string, WallSecond>> seconds;
+        for (WallSecond s = from; s <= now; ++s)
+            seconds[DateText(DayOf(s))].emplace(TimeText(SecondOfDay(s)), s);
+        for (int i = 0; i < n; ++i) {
+            const auto day = seconds.find(m_table.lista_data[i]);
+            if (day == seconds.end())
+                continue;
+            const auto second = day->second.find(m_table.time[i]);
+            if (second != day->second.end())
+                fired.push_back({i, second->second});
+        }
     } else {
+        // A long gap (a suspended machine): read the times of the alarms dated within it.
         std::unordered_map<std::string, int> days;
         for (int d = DayOf(from); d <= DayOf(now); ++d)
             days.emplace(DateText(d), d);

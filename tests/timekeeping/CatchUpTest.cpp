@@ -1,0 +1,120 @@
+#include "alarms/AlarmTable.h"
+#include "alarms/TextFormats.h"
+#include "timekeeping/CatchUp.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin {
+namespace {
+
+class CatchUpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
+    void TearDown() override { SetUserFormats({}); }
+
+    static WallSecond At(int y, unsigned m, unsigned d, int h, int min, int s)
+    {
+        return MakeWallSecond(DayNumber(y, m, d), h * 3600 + min * 60 + s);
+    }
+};
+
+TEST_F(CatchUpTest, MovesOrRemovesWhatIsOverdue)
+{
+    struct Case
+    {
+        const char* date;
+        const char* time;
+        const char* code;
+        const char* expected; // the date afterwards, or nullptr when removed
+    };
+    // Started on 24.12.2026 at 08:00:00.
+    const Case cases[] = {
+        {"24.12.2026", "08:00:00", "0", "25.12.2026"},  // the very second of start-up
+        {"24.12.2026", "07:59:59", "1", "31.12.2026"},
+        {"24.12.2026", "08:00:01", "0", "24.12.2026"},  // still to come
+        {"23.12.2026", "23:00:00", "0", "24.12.2026"},  // yesterday evening: overdue, next is tonight
+        {"21.12.2026", "10:00:00", "0", "24.12.2026"},  // three days overdue: on to today 10:00
+        {"21.12.2026", "07:00:00", "0", "25.12.2026"},
+        {"28.02.2026", "09:00:00", "1", "26.12.2026"},  // whole weeks, to the first one still to come
+        {"25.12.2026", "01:00:00", "2", "25.12.2026"},  // after today: untouched whatever the time
+        {"20.12.2026", "10:00:00", "3", "20.12.2026"},  // another number: left
+        {"20.12.2026", "10:00:00", " 1", "27.12.2026"}, // converts as weekly
+        {"20.12.2026", "10:00:00", "$1", "27.12.2026"},
+        {"20.12.2026", "10:00:00", "2", nullptr},
+    };
+    AlarmTable table;
+    for (const Case& c : cases)
+        table.AppendAlarm(std::string(c.date) + " " + c.time + " " + c.code, "", c.date, c.time, c.code, "0");
+    const CatchUpResult result = CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
+    EXPECT_TRUE(result.problems.empty());
+    EXPECT_EQ(result.checkedUpTo, At(2026, 12, 24, 8, 0, 0));
+    int row = 0;
+    for (const Case& c : cases) {
+        if (!c.expected)
+            continue;
+        ASSERT_LT(row, table.AlarmCount());
+        EXPECT_EQ(table.lista_data[row], c.expected) << table.titluri[row];
+        ++row;
+    }
+    EXPECT_EQ(row, table.AlarmCount());
+}
+
+TEST_F(CatchUpTest, WeeklyFromTheEndOfFebruaryInAnOrdinaryYear)
+{
+    AlarmTable table;
+    table.AppendAlarm("w", "", "28.02.2026", "09:00:00", "1", "0");
+    CatchUpAlarms(table, At(2026, 3, 1, 12, 0, 0));
+    EXPECT_EQ(table.lista_data[0], "07.03.2026");
+}
+
+TEST_F(CatchUpTest, AdjacentRemovalsExamineEveryAlarm)
+{
+    AlarmTable table;
+    table.AppendAlarm("a", "", "01.12.2026", "10:00:00", "2", "0");
+    table.AppendAlarm("b", "", "01.12.2026", "10:00:00", "2", "0");
+    table.AppendAlarm("c", "", "01.12.2026", "10:00:00", "0", "0");
+    table.AppendAlarm("d", "", "01.12.2026", "10:00:00", "2", "0");
+    CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
+    EXPECT_EQ(table.titluri, std::vector<std::string>{"c"});
+    EXPECT_EQ(table.lista_data[0], "24.12.2026");
+}
+
+TEST_F(CatchUpTest, DatesCompareInCalendarOrderNotAsText)
+{
+    AlarmTable table;
+    table.AppendAlarm("july", "", "05.07.2026", "10:00:00", "2", "0");
+    table.AppendAlarm("may", "", "30.05.2026", "10:00:00", "2", "0");
+    CatchUpAlarms(table, At(2026, 6, 12, 12, 0, 0));
+    EXPECT_EQ(table.titluri, std::vector<std::string>{"july"});
+}
+
+TEST_F(CatchUpTest, BadRecordsAreReportedLeftAndTheRestGoOn)
+{
+    AlarmTable table;
+    table.AppendAlarm("letter", "", "01.12.2026", "10:00:00", "x", "0");
+    table.AppendAlarm("empty", "", "01.12.2026", "10:00:00", "", "0");
+    table.AppendAlarm("bad date", "", "2026/12/01", "10:00:00", "0", "0");
+    table.AppendAlarm("bad time", "", "01.12.2026", "ten", "0", "0");
+    table.AppendAlarm("future bad code", "", "01.01.2027", "10:00:00", "x", "0");
+    table.AppendAlarm("good", "", "01.12.2026", "10:00:00", "2", "0");
+    const CatchUpResult result = CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
+    EXPECT_EQ(result.problems, (std::vector<std::string>{
+                                   "Alarm \"letter\": 'x' is not a valid integer value",
+                                   "Alarm \"empty\": '' is not a valid integer value",
+                                   "Alarm \"bad date\": '2026/12/01' is not a valid date",
+                                   "Alarm \"bad time\": 'ten' is not a valid time",
+                               }));
+    EXPECT_EQ(table.AlarmCount(), 5);
+    EXPECT_EQ(table.lista_data[0], "01.12.2026");
+    EXPECT_EQ(table.titluri.back(), "future bad code");
+}
+
+TEST_F(CatchUpTest, EmptyTableDoesNothing)
+{
+    AlarmTable table;
+    EXPECT_TRUE(CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0)).problems.empty());
+}
+
+} // namespace
+} // namespace belvarin

@@ -1,0 +1,287 @@
+#include "alarms/AlarmDatabase.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/Errors.h"
+#include "alarms/TextFormats.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
+#include "timekeeping/Lifecycle.h"
+#include "timekeeping/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace belvarin {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+// Records what the sequence asks of the window and the settings, in order.
+class Recorder : public MainWindowPort, public SettingsPort
+{
+public:
+    void FocusHiddenButton() override { log.push_back("focus"); }
+    void MinimizeToTray() override { log.push_back("tray"); }
+    void EnableTimer2() override { log.push_back("timer2"); }
+    void CloseMainWindow() override
+    {
+        log.push_back("close");
+        if (onClose)
+            onClose();
+    }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowDatabaseError(const std::string& text) override
+    {
+        log.push_back("damaged message");
+        databaseErrors.push_back(text);
+    }
+    bool HideOnClose() const override { return hide; }
+    RowList& Rows() override
+    {
+        log.push_back("rows");
+        return rows;
+    }
+    void LoadSettings() override
+    {
+        log.push_back("load settings");
+        if (loadError)
+            throw BelvarinError("Invalid data type for 'start'");
+    }
+    void SaveSettings() override
+    {
+        log.push_back("save settings");
+        if (saveError)
+            throw BelvarinError("Failed to set data for 'Belvarin'");
+    }
+
+    std::vector<std::string> log, errors, databaseErrors;
+    bool hide = false, loadError = false, saveError = false;
+    std::function<void()> onClose;
+    test::PlainRowList rows;
+};
+
+class LifecycleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
+    void TearDown() override { SetUserFormats({}); }
+
+    Lifecycle& Make(std::vector<std::string> args = {"belvarin"})
+    {
+        lifecycle = std::make_unique<Lifecycle>(table, scheduler, clock, recorder, recorder, &player, dir.Path(),
+                                                std::move(args));
+        recorder.onClose = [this] {
+            CloseAction action = CloseAction::Hide;
+            lifecycle->FormClose(action);
+            closeActions.push_back(action);
+        };
+        return *lifecycle;
+    }
+    std::filesystem::path Db() const { return AlarmDatabasePath(dir.Path()); }
+
+    test::TempDir dir;
+    AlarmTable table;
+    test::FakeClock clock{2026, 12, 24, 8, 0, 0};
+    test::FakeAlarmWindow window;
+    Recorder recorder;
+    Scheduler scheduler{table, recorder.rows, window, clock};
+    test::FakePlayer player;
+    std::unique_ptr<Lifecycle> lifecycle;
+    std::vector<CloseAction> closeActions;
+};
+
+const std::string kOverdueAndFuture = "old\r\nm\r\n23.12.2026\r\n09:00:00\r\n2\r\n0\r\n"
+                                      "new\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n";
+
+TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus)
+{
+    WriteBytes(Db(), kOverdueAndFuture);
+    Lifecycle& l = Make();
+    l.FormActivate();
+    EXPECT_EQ(recorder.log,
+              (std::vector<std::string>{"focus", "load settings", "rows", "rows", "timer2"}));
+    EXPECT_EQ(l.StartupDone, 1);
+    EXPECT_EQ(table.titluri, std::vector<std::string>{"new"}) << "the catch-up ran";
+    EXPECT_EQ(recorder.rows.rows.size(), 1u) << "rows rebuilt after the catch-up";
+    EXPECT_TRUE(scheduler.Started());
+    recorder.log.clear();
+    l.FormActivate();
+    EXPECT_EQ(recorder.log, std::vector<std::string>{"focus"});
+}
+
+TEST_F(LifecycleTest, OnlyAnExactFirstArgumentTrayGoesToTheTray)
+{
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"belvarin", "-tray"}, true},
+        {{"belvarin", "-Tray"}, false},
+        {{"belvarin", "x", "-tray"}, false},
+        {{"belvarin", "-tray "}, false},
+        {{"belvarin"}, false},
+    };
+    for (const auto& [args, tray] : cases) {
+        recorder.log.clear();
+        AlarmTable t;
+        Scheduler s(t, recorder.rows, window, clock);
+        Lifecycle l(t, s, clock, recorder, recorder, nullptr, dir.Path(), args);
+        l.FormActivate();
+        ASSERT_GE(recorder.log.size(), 2u);
+        EXPECT_EQ(recorder.log[1] == "tray", tray) << testing::PrintToString(args);
+    }
+}
+
+TEST_F(LifecycleTest, NothingIsSavedBeforeTheLoad)
+{
+    WriteBytes(Db(), kOverdueAndFuture);
+    Lifecycle& l = Make();
+    l.Timer3Timer();
+    l.ExitExecute(); // an early Exit from the tray menu
+    EXPECT_EQ(ReadBytes(Db()), kOverdueAndFuture);
+    EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "save settings"), 0);
+    EXPECT_EQ(closeActions, std::vector<CloseAction>{CloseAction::Hide});
+}
+
+TEST_F(LifecycleTest, AutosaveWritesSettingsThenAlarms)
+{
+    Lifecycle& l = Make();
+    l.FormActivate();
+    table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
+    recorder.log.clear();
+    l.Timer3Timer();
+    EXPECT_EQ(recorder.log, std::vector<std::string>{"save settings"});
+    EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\n25.12.2026\r\n10:00:00\r\n0\r\n1\r\n");
+}
+
+TEST_F(LifecycleTest, CloseRule)
+{
+    struct Case
+    {
+        bool hide;
+        bool exit;
+        CloseAction action;
+        bool toTray;
+    };
+    const Case cases[] = {
+        {false, false, CloseAction::Hide, false},
+        {true, false, CloseAction::None, true},
+        {true, true, CloseAction::Hide, false},
+        {false, true, CloseAction::Hide, false},
+    };
+    for (const Case& c : cases) {
+        closeActions.clear();
+        recorder.log.clear();
+        recorder.hide = c.hide;
+        AlarmTable fresh;
+        table = fresh;
+        Lifecycle& l = Make();
+        l.FormActivate();
+        table.AppendAlarm("kept", "m", "25.12.2026", "10:00:00", "0", "1");
+        recorder.log.clear();
+        if (c.exit) {
+            l.ExitExecute();
+        } else {
+            CloseAction a = CloseAction::Hide;
+            l.FormClose(a);
+            closeActions.push_back(a);
+        }
+        ASSERT_EQ(closeActions.size(), 1u);
+        EXPECT_EQ(closeActions[0], c.action) << c.hide << c.exit;
+        EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "tray"), c.toTray ? 1 : 0);
+        EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "save settings"), 1);
+        EXPECT_NE(ReadBytes(Db()).find("kept"), std::string::npos);
+    }
+}
+
+TEST_F(LifecycleTest, DamagedDatabaseEndsTheProgramEvenWithHideTicked)
+{
+    WriteBytes(Db(), "one\r\ntwo\r\n");
+    recorder.hide = true;
+    Lifecycle& l = Make();
+    l.FormActivate();
+    EXPECT_EQ(l.ExitRequested, 1);
+    EXPECT_EQ(closeActions, std::vector<CloseAction>{CloseAction::Hide}) << "the close was not cancelled";
+    ASSERT_EQ(recorder.databaseErrors.size(), 1u);
+    EXPECT_EQ(recorder.databaseErrors[0].rfind("The alarm database is damaged! \nRestart the application!\n", 0), 0u);
+    const auto damaged = std::find(recorder.log.begin(), recorder.log.end(), "damaged message");
+    const auto close = std::find(recorder.log.begin(), recorder.log.end(), "close");
+    EXPECT_LT(damaged, close);
+    EXPECT_EQ(ReadBytes(Db()), "");
+}
+
+TEST_F(LifecycleTest, WrongSettingTypeIsReportedAndTheAlarmsStillLoad)
+{
+    WriteBytes(Db(), kOverdueAndFuture);
+    recorder.loadError = true;
+    Lifecycle& l = Make();
+    l.FormActivate();
+    EXPECT_EQ(table.titluri, std::vector<std::string>{"new"});
+    EXPECT_EQ(recorder.errors, std::vector<std::string>{"Invalid data type for 'start'"});
+    EXPECT_TRUE(l.SettingsLoaded());
+    EXPECT_TRUE(l.AlarmsLoaded());
+}
+
+TEST_F(LifecycleTest, UnreadableDatabaseIsReportedAndNeverOverwritten)
+{
+    std::filesystem::create_directories(Db()); // exists, cannot be read as a file
+    Lifecycle& l = Make();
+    l.FormActivate();
+    ASSERT_EQ(recorder.errors.size(), 1u);
+    EXPECT_EQ(recorder.errors[0].rfind("Cannot open file " + Db().string(), 0), 0u);
+    EXPECT_FALSE(l.AlarmsLoaded());
+    table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
+    l.Timer3Timer();
+    CloseAction a = CloseAction::Hide;
+    l.FormClose(a);
+    EXPECT_TRUE(std::filesystem::is_directory(Db()));
+    EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "save settings"), 2) << "settings still saved";
+    EXPECT_TRUE(scheduler.Started());
+}
+
+TEST_F(LifecycleTest, BadRecordsAreReportedOnceAndTheSchedulerStarts)
+{
+    WriteBytes(Db(), "a\r\nm\r\n01.12.2026\r\n10:00:00\r\nx\r\n0\r\n"
+                     "b\r\nm\r\nyesterday\r\n10:00:00\r\n0\r\n0\r\n");
+    Lifecycle& l = Make();
+    l.FormActivate();
+    ASSERT_EQ(recorder.errors.size(), 1u);
+    EXPECT_EQ(recorder.errors[0], "Alarm \"a\": 'x' is not a valid integer value\n"
+                                  "Alarm \"b\": 'yesterday' is not a valid date");
+    EXPECT_EQ(recorder.log.back(), "timer2");
+    EXPECT_EQ(recorder.rows.rows.size(), 2u);
+}
+
+TEST_F(LifecycleTest, LastingSaveFailuresAreReportedOncePerStreak)
+{
+    Lifecycle& l = Make();
+    l.FormActivate();
+    recorder.saveError = true;
+    table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
+    for (int i = 0; i < 5; ++i)
+        l.Timer3Timer();
+    EXPECT_EQ(recorder.errors, std::vector<std::string>{"Failed to set data for 'Belvarin'"});
+    EXPECT_NE(ReadBytes(Db()).find("t\r\n"), std::string::npos) << "the alarms are saved all the same";
+
+    // Alarm file failing too: its own streak.
+    std::filesystem::remove(Db());
+    std::filesystem::create_directories(Db());
+    l.Timer3Timer();
+    l.Timer3Timer();
+    ASSERT_EQ(recorder.errors.size(), 2u);
+    EXPECT_EQ(recorder.errors[1].rfind("Cannot create file", 0), 0u);
+
+    // Both recover, then fail again: reported again.
+    std::filesystem::remove(Db());
+    recorder.saveError = false;
+    l.Timer3Timer();
+    recorder.saveError = true;
+    l.Timer3Timer();
+    EXPECT_EQ(recorder.errors.size(), 3u);
+
+    // A failing close still closes.
+    CloseAction a = CloseAction::Hide;
+    l.FormClose(a);
+    EXPECT_EQ(a, CloseAction::Hide);
+}
+
+} // namespace
+} // namespace belvarin

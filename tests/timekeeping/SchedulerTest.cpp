@@ -1,0 +1,239 @@
+#include "alarms/AlarmTable.h"
+#include "alarms/TextFormats.h"
+#include "support/Fakes.h"
+#include "timekeeping/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin {
+namespace {
+
+using test::FakeAlarmWindow;
+using test::FakeClock;
+using test::PlainRowList;
+
+class SchedulerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
+    void TearDown() override { SetUserFormats({}); }
+
+    // Ticks once a second, on the second, from the clock's current time for `seconds`.
+    void RunSeconds(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            clock.AdvanceSeconds(1);
+            scheduler.Timer2Timer();
+        }
+    }
+    void StartNow() { scheduler.Start(clock.Now().Second()); }
+
+    AlarmTable table;
+    PlainRowList rows;
+    FakeAlarmWindow window;
+    FakeClock clock{2026, 12, 24, 9, 59, 55};
+    Scheduler scheduler{table, rows, window, clock};
+};
+
+TEST_F(SchedulerTest, NothingHappensWithoutAlarms)
+{
+    StartNow();
+    rows.rows = {"untouched"};
+    RunSeconds(10);
+    EXPECT_TRUE(window.shownTitles.empty());
+    EXPECT_EQ(rows.rows, std::vector<std::string>{"untouched"});
+}
+
+TEST_F(SchedulerTest, DueAlarmFiresOnceAndMovesOnByItsCode)
+{
+    table.AppendAlarm("daily", "m1", "24.12.2026", "10:00:00", "0", "1");
+    table.AppendAlarm("weekly", "m2", "24.12.2026", "10:00:01", "1", "0");
+    table.AppendAlarm("once", "m3", "24.12.2026", "10:00:02", "2", "0");
+    table.AppendAlarm("later", "m4", "24.12.2026", "11:00:00", "0", "0");
+    StartNow();
+    RunSeconds(4); // 09:59:59
+    EXPECT_TRUE(window.shownTitles.empty());
+    RunSeconds(1); // 10:00:00
+    EXPECT_EQ(window.shownTitles, std::vector<std::string>{"daily"});
+    EXPECT_EQ(window.message, "m1");
+    EXPECT_TRUE(window.sn);
+    EXPECT_EQ(table.lista_data[0], "25.12.2026");
+    EXPECT_EQ(rows.rows.size(), 4u);
+    EXPECT_EQ(rows.rows[0], "daily`m1`25.12.2026`10:00:00`Daily");
+    RunSeconds(60);
+    EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"daily", "weekly", "once"}));
+    EXPECT_EQ(table.lista_data[1], "31.12.2026");
+    EXPECT_EQ(table.titluri, (std::vector<std::string>{"daily", "weekly", "later"}));
+    EXPECT_EQ(rows.rows.size(), 3u);
+}
+
+TEST_F(SchedulerTest, OnlyTheExactTextsFire)
+{
+    table.AppendAlarm("no leading zero", "", "24.12.2026", "9:59:58", "0", "0");
+    table.AppendAlarm("other date format", "", "2026-12-24", "09:59:58", "0", "0");
+    table.AppendAlarm("blank", "", "24.12.2026", "09:59:58 ", "0", "0");
+    StartNow();
+    RunSeconds(10);
+    EXPECT_TRUE(window.shownTitles.empty());
+}
+
+TEST_F(SchedulerTest, AlarmsOfOneSecondAllFireAndEachMovesOn)
+{
+    table.AppendAlarm("first", "m1", "24.12.2026", "10:00:00", "0", "1");
+    table.AppendAlarm("second", "m2", "24.12.2026", "10:00:00", "2", "0");
+    table.AppendAlarm("third", "m3", "24.12.2026", "10:00:00", "1", "0");
+    StartNow();
+    RunSeconds(5);
+    EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(window.title, "third");
+    EXPECT_EQ(window.message, "m3");
+    EXPECT_TRUE(window.sn) << "any of them asked for sound";
+    EXPECT_EQ(table.titluri, (std::vector<std::string>{"first", "third"}));
+    EXPECT_EQ(table.lista_data, (std::vector<std::string>{"25.12.2026", "31.12.2026"}));
+}
+
+TEST_F(SchedulerTest, UnknownCodeFiresAndStaysWithoutRebuildingRows)
+{
+    table.AppendAlarm("spaced", "", "24.12.2026", "10:00:00", " 1", "0");
+    table.AppendAlarm("zero-padded", "", "24.12.2026", "10:00:00", "01", "0");
+    StartNow();
+    rows.rows = {"kept"};
+    RunSeconds(5);
+    EXPECT_EQ(window.shownTitles.size(), 2u);
+    EXPECT_EQ(table.lista_data, (std::vector<std::string>{"24.12.2026", "24.12.2026"}));
+    EXPECT_EQ(rows.rows, std::vector<std::string>{"kept"});
+}
+
+TEST_F(SchedulerTest, SkippedSecondsAreStillChecked)
+{
+    table.AppendAlarm("a", "", "24.12.2026", "09:59:57", "2", "0");
+    table.AppendAlarm("b", "", "24.12.2026", "09:59:58", "0", "0");
+    StartNow();
+    clock.AdvanceMilliseconds(3900); // one tick, almost four seconds late
+    scheduler.Timer2Timer();
+    EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"a", "b"}));
+    scheduler.Timer2Timer();
+    RunSeconds(3);
+    EXPECT_EQ(window.shownTitles.size(), 2u) << "each fires once";
+}
+
+TEST_F(SchedulerTest, CalendarEdges)
+{
+    struct Case
+    {
+        int y;
+        unsigned m, d;
+        const char* code;
+        const char* next;
+    };
+    const Case cases[] = {
+        {2026, 12, 31, "0", "01.01.2027"}, {2024, 2, 25, "1", "03.03.2024"}, {2023, 2, 28, "0", "01.03.2023"},
+        {2024, 2, 28, "0", "29.02.2024"},  {2026, 1, 31, "0", "01.02.2026"}, {2026, 12, 29, "1", "05.01.2027"},
+    };
+    for (const Case& c : cases) {
+        AlarmTable t;
+        FakeAlarmWindow w;
+        PlainRowList r;
+        FakeClock at(c.y, c.m, c.d, 23, 59, 58);
+        Scheduler s(t, r, w, at);
+        t.AppendAlarm("x", "", DateText(DayNumber(c.y, c.m, c.d)), "23:59:59", c.code, "0");
+        s.Start(at.Now().Second());
+        at.AdvanceSeconds(1);
+        s.Timer2Timer();
+        EXPECT_EQ(t.lista_data[0], c.next) << c.y << "-" << c.m << "-" << c.d;
+    }
+}
+
+TEST_F(SchedulerTest, MidnightIsASecondLikeAnyOther)
+{
+    clock.Set(2026, 12, 31, 23, 59, 58);
+    table.AppendAlarm("new year", "", "01.01.2027", "00:00:00", "2", "0");
+    StartNow();
+    RunSeconds(1);
+    EXPECT_TRUE(window.shownTitles.empty());
+    RunSeconds(1);
+    EXPECT_EQ(window.shownTitles, std::vector<std::string>{"new year"});
+}
+
+TEST_F(SchedulerTest, ClockSetBackRestartsAtTheCurrentSecond)
+{
+    clock.Set(2026, 12, 24, 9, 29, 58);
+    table.AppendAlarm("daily", "", "24.12.2026", "09:30:00", "0", "0");
+    table.AppendAlarm("quarter", "", "24.12.2026", "09:15:00", "2", "0");
+    StartNow();
+    RunSeconds(5);
+    ASSERT_EQ(window.shownTitles, std::vector<std::string>{"daily"});
+    clock.Set(2026, 12, 24, 8, 30, 3); // set back an hour
+    scheduler.Timer2Timer();
+    EXPECT_EQ(window.shownTitles.size(), 1u) << "going back fires nothing by itself";
+    RunSeconds(45 * 60);
+    EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"daily", "quarter"}));
+    RunSeconds(20 * 60);
+    EXPECT_EQ(window.shownTitles.size(), 2u) << "the daily alarm moved to tomorrow and stays there";
+}
+
+TEST_F(SchedulerTest, DaylightSavingChangesInBothDirections)
+{
+    // Spring forward: 01:59:59 is followed by 03:00:00; the alarm of 02:30 fires at 03:00.
+    clock.Set(2026, 3, 29, 1, 59, 58);
+    table.AppendAlarm("in the gap", "", "29.03.2026", "02:30:00", "0", "0");
+    StartNow();
+    RunSeconds(1);
+    clock.Set(2026, 3, 29, 3, 0, 0);
+    scheduler.Timer2Timer();
+    EXPECT_EQ(window.shownTitles, std::vector<std::string>{"in the gap"});
+    EXPECT_EQ(table.lista_data[0], "30.03.2026");
+
+    // Fall back: 02:00 to 03:00 comes twice; the daily alarm of 02:30 fires once.
+    AlarmTable t;
+    FakeAlarmWindow w;
+    PlainRowList r;
+    FakeClock c(2026, 10, 25, 1, 59, 59);
+    Scheduler s(t, r, w, c);
+    t.AppendAlarm("repeated hour", "", "25.10.2026", "02:30:00", "0", "0");
+    s.Start(c.Now().Second());
+    for (int i = 0; i < 3600; ++i) {
+        c.AdvanceSeconds(1);
+        s.Timer2Timer();
+    }
+    c.Set(2026, 10, 25, 2, 0, 0);
+    for (int i = 0; i < 3600; ++i) {
+        s.Timer2Timer();
+        c.AdvanceSeconds(1);
+    }
+    EXPECT_EQ(w.shownTitles.size(), 1u);
+    EXPECT_EQ(t.lista_data[0], "26.10.2026");
+}
+
+TEST_F(SchedulerTest, AfterALongSuspendEachAlarmFiresOnceAndMovesToItsNextOccurrence)
+{
+    table.AppendAlarm("daily", "", "24.12.2026", "10:00:00", "0", "0");
+    table.AppendAlarm("weekly", "", "25.12.2026", "08:00:00", "1", "0");
+    table.AppendAlarm("not written as the clock writes", "", "25.12.2026", "8:00:00", "2", "0");
+    StartNow();
+    clock.Set(2026, 12, 27, 12, 0, 0); // woke up three days later
+    scheduler.Timer2Timer();
+    EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"daily", "weekly"}));
+    EXPECT_EQ(table.lista_data[0], "28.12.2026");
+    EXPECT_EQ(table.lista_data[1], "01.01.2027");
+    EXPECT_EQ(table.lista_data[2], "25.12.2026");
+}
+
+TEST_F(SchedulerTest, AdvanceAlarmDateDropsATimeInTheDateText)
+{
+    table.AppendAlarm("x", "", "24.12.2026 10:00:00", "10:00:00", "0", "0");
+    AdvanceAlarmDate(table, 0, 7);
+    EXPECT_EQ(table.lista_data[0], "31.12.2026");
+}
+
+TEST(MsUntilNextSecond, AimsAtTheNextBoundary)
+{
+    WallTime t;
+    t.millisecond = 0;
+    EXPECT_EQ(MsUntilNextSecond(t), 1000);
+    t.millisecond = 999;
+    EXPECT_EQ(MsUntilNextSecond(t), 1);
+}
+
+} // namespace
+} // namespace belvarin
