@@ -14,6 +14,7 @@ class MemorySettingsStore : public SettingsStore
 public:
     struct Other
     {
+        bool operator==(const Other&) const = default;
     }; // a value of a type neither integer nor string
     using Value = std::variant<int, std::string, Other>;
 

@@ -1,0 +1,124 @@
+#include "alarms/Errors.h"
+#include "settings/LiveSettings.h"
+#include "settings/QSettingsStore.h"
+#include "settings/Settings.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace belvarin {
+namespace {
+
+class NoEntry : public StartupEntry
+{
+public:
+    void Install(const std::string&) override {}
+    void Remove() override {}
+};
+
+class QSettingsStoreTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new test::TempDir;
+        ::setenv("XDG_CONFIG_HOME", s_dir->Path().c_str(), 1);
+    }
+    static void TearDownTestSuite() { delete s_dir; }
+    void SetUp() override { std::filesystem::remove_all(s_dir->Path() / "Belvarin"); }
+
+    static std::filesystem::path File() { return s_dir->Path() / "Belvarin/Belvarin.ini"; }
+
+    static test::TempDir* s_dir;
+};
+test::TempDir* QSettingsStoreTest::s_dir = nullptr;
+
+TEST_F(QSettingsStoreTest, LivesInTheUsersConfigFolder)
+{
+    QSettingsStore store;
+    EXPECT_EQ(store.FileName(), File().string());
+}
+
+TEST_F(QSettingsStoreTest, StringsRoundTripThroughTheFile)
+{
+    const std::string texts[] = {"a, b", "\"quoted\"", "@leading at", "semi;colon", "Fönt Ünïcode 字体",
+                                 "", " padded ", "back\\slash", "=equals=", "#hash", "[section]"};
+    {
+        QSettingsStore store;
+        store.OpenKey(kSettingsKey);
+        int i = 0;
+        for (const std::string& t : texts)
+            store.WriteString("s" + std::to_string(i++), t);
+        store.WriteInteger("neg", -2147483647 - 1);
+        store.CloseKey();
+    }
+    ASSERT_TRUE(std::filesystem::exists(File()));
+    QSettingsStore store;
+    store.OpenKey(kSettingsKey);
+    int i = 0;
+    for (const std::string& t : texts)
+        EXPECT_EQ(store.ReadString("s" + std::to_string(i++)), t);
+    EXPECT_EQ(store.ReadInteger("neg"), INT32_MIN);
+    EXPECT_EQ(store.ReadString("neg"), "-2147483648") << "any value reads as a string";
+}
+
+TEST_F(QSettingsStoreTest, IntegersAreSigned32BitDecimalTexts)
+{
+    test::WriteBytes(File(), "[General]\nok=-7\nbig=2147483648\nword=one\nhex=0x1\nempty=\nlist=1,2\n");
+    QSettingsStore store;
+    store.OpenKey(kSettingsKey);
+    EXPECT_EQ(store.ReadInteger("ok"), -7);
+    for (const char* name : {"big", "word", "hex", "empty", "list"}) {
+        try {
+            store.ReadInteger(name);
+            ADD_FAILURE() << name;
+        } catch (const BelvarinError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Invalid data type for '") + name + "'");
+        }
+    }
+    EXPECT_FALSE(store.ValueExists("missing"));
+    EXPECT_TRUE(store.DeleteValue("ok"));
+    EXPECT_FALSE(store.DeleteValue("ok"));
+}
+
+TEST_F(QSettingsStoreTest, SettingsSurviveARestartThroughTheRealFile)
+{
+    PlainLiveSettings before;
+    before.hide = true;
+    before.rp = true;
+    before.SelectItem(Holder::color, 9);
+    before.SelectItem(Holder::color_font, 15);
+    before.alphab = 100;
+    before.left = -12;
+    before.top = 40;
+    {
+        QSettingsStore store;
+        NoEntry entry;
+        SaveSettings(store, before, entry, "/x");
+    }
+    PlainLiveSettings after;
+    QSettingsStore store;
+    LoadSettings(store, after);
+    EXPECT_TRUE(after.hide);
+    EXPECT_FALSE(after.check_start);
+    EXPECT_EQ(after.ItemText(Holder::color), "clRed");
+    EXPECT_EQ(after.ItemText(Holder::color_font), "clWhite");
+    EXPECT_EQ(after.ItemText(Holder::font), "");
+    EXPECT_EQ(after.alphab, 100);
+    EXPECT_EQ(after.left, -12);
+    EXPECT_EQ(after.top, 40);
+}
+
+TEST_F(QSettingsStoreTest, UnwritableFileRaisesOnClose)
+{
+    std::filesystem::create_directories(File()); // a folder where the file should be
+    QSettingsStore store;
+    store.OpenKey(kSettingsKey);
+    store.WriteInteger("start", 1);
+    EXPECT_THROW(store.CloseKey(), BelvarinError);
+}
+
+} // namespace
+} // namespace belvarin

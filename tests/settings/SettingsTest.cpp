@@ -1,0 +1,211 @@
+#include "alarms/Errors.h"
+#include "settings/Colors.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin {
+namespace {
+
+class FakeEntry : public StartupEntry
+{
+public:
+    void Install(const std::string& path) override
+    {
+        if (fail)
+            throw BelvarinError("Failed to set data for 'Belvarin'");
+        installed = path;
+        present = true;
+    }
+    void Remove() override { present = false; }
+    bool present = false, fail = false;
+    std::string installed;
+};
+
+class SettingsTest : public ::testing::Test
+{
+protected:
+    void Save() { SaveSettings(store, holders, entry, "/opt/x/belvarin"); }
+
+    MemorySettingsStore store;
+    PlainLiveSettings holders;
+    FakeEntry entry;
+};
+
+TEST_F(SettingsTest, EmptyStoreGivesTheDefaults)
+{
+    LoadSettings(store, holders);
+    EXPECT_FALSE(holders.check_start || holders.hide || holders.rp);
+    EXPECT_EQ(holders.ItemText(Holder::font), "Tahoma");
+    EXPECT_EQ(holders.ItemText(Holder::color), "clBlue");
+    EXPECT_EQ(holders.ItemText(Holder::color_font), "clBlack");
+    EXPECT_EQ(holders.alphab, 255);
+    EXPECT_EQ(holders.left, 214);
+    EXPECT_EQ(holders.top, 132);
+    EXPECT_TRUE(store.values.empty());
+}
+
+TEST_F(SettingsTest, DefaultsNeedTheirItemInTheList)
+{
+    holders.font.items = {"DejaVu Sans"};
+    LoadSettings(store, holders);
+    EXPECT_EQ(holders.font.selected, -1);
+}
+
+TEST_F(SettingsTest, SaveWritesAllNineValues)
+{
+    holders.hide = true;
+    holders.SelectItem(Holder::font, 0);
+    holders.SelectItem(Holder::color, 9);
+    holders.alphab = 128;
+    holders.left = -20;
+    holders.top = -5;
+    Save();
+    using V = MemorySettingsStore::Value;
+    EXPECT_EQ(store.values, (std::map<std::string, V>{{"start", 0},
+                                                      {"hide", 1},
+                                                      {"font", std::string("DejaVu Sans")},
+                                                      {"color", std::string("clRed")},
+                                                      {"color_font", std::string("")},
+                                                      {"alpha", 128},
+                                                      {"poz", 0},
+                                                      {"X", -20},
+                                                      {"Y", -5}}));
+}
+
+TEST_F(SettingsTest, OnlyTheExactValueOneTicksABox)
+{
+    for (int value : {0, 2, -1, 1}) {
+        PlainLiveSettings h;
+        store.values = {{"start", value}, {"hide", value}, {"poz", value}};
+        LoadSettings(store, h);
+        EXPECT_EQ(h.check_start, value == 1);
+        EXPECT_EQ(h.hide, value == 1);
+        EXPECT_EQ(h.rp, value == 1);
+    }
+    store.values = {{"start", 2}};
+    entry.present = true;
+    PlainLiveSettings h;
+    LoadSettings(store, h);
+    SaveSettings(store, h, entry, "/x");
+    EXPECT_EQ(std::get<int>(store.values["start"]), 0);
+    EXPECT_FALSE(entry.present);
+}
+
+TEST_F(SettingsTest, NamesMatchWithoutRegardToCaseAndUnknownOnesLeaveNoSelection)
+{
+    store.values = {{"color", std::string("CLBLUE")}, {"color_font", std::string("clSkyBlue")},
+                    {"font", std::string("")}};
+    LoadSettings(store, holders);
+    EXPECT_EQ(holders.color.selected, 12);
+    EXPECT_EQ(holders.color_font.selected, -1);
+    EXPECT_EQ(holders.font.selected, -1);
+    Save();
+    EXPECT_EQ(std::get<std::string>(store.values["color"]), "clBlue");
+    EXPECT_EQ(std::get<std::string>(store.values["color_font"]), "");
+    EXPECT_EQ(std::get<std::string>(store.values["font"]), "");
+}
+
+TEST_F(SettingsTest, AlphaIsClampedAndTheHandlerRunsOnlyOnAChange)
+{
+    const std::pair<int, int> cases[] = {{300, 255}, {-5, 0}, {255, 255}, {128, 128}};
+    for (const auto& [stored, shown] : cases) {
+        PlainLiveSettings h;
+        std::vector<int> handled;
+        h.alphabChange = [&](int v) { handled.push_back(v); };
+        store.values = {{"alpha", stored}};
+        LoadSettings(store, h);
+        EXPECT_EQ(h.alphab, shown);
+        EXPECT_EQ(handled, shown == 255 ? std::vector<int>{} : std::vector<int>{shown}) << stored;
+        SaveSettings(store, h, entry, "/x");
+        EXPECT_EQ(std::get<int>(store.values["alpha"]), shown);
+    }
+}
+
+TEST_F(SettingsTest, PositionIsRestoredOnlyWithRememberTicked)
+{
+    store.values = {{"poz", 1}, {"X", -30}};
+    LoadSettings(store, holders);
+    EXPECT_EQ(holders.left, -30);
+    EXPECT_EQ(holders.top, 132) << "Y is missing";
+
+    PlainLiveSettings h;
+    store.values = {{"poz", 0}, {"X", 5}, {"Y", 6}};
+    LoadSettings(store, h);
+    EXPECT_EQ(h.left, 214);
+    h.left = 400;
+    SaveSettings(store, h, entry, "/x");
+    EXPECT_EQ(std::get<int>(store.values["X"]), 400) << "the position is saved all the same";
+}
+
+TEST_F(SettingsTest, WrongTypesKeepTheInitialStateAndTheRestLoads)
+{
+    store.values = {{"start", std::string("1")}, {"font", 5}, {"color", MemorySettingsStore::Other{}},
+                    {"hide", 1}, {"alpha", std::string("12")}, {"poz", 1}, {"X", 10}, {"Y", std::string("y")}};
+    try {
+        LoadSettings(store, holders);
+        ADD_FAILURE();
+    } catch (const BelvarinError& e) {
+        EXPECT_STREQ(e.what(), "Invalid data type for 'start'\nInvalid data type for 'font'\n"
+                               "Invalid data type for 'color'\nInvalid data type for 'alpha'\n"
+                               "Invalid data type for 'Y'");
+    }
+    EXPECT_FALSE(holders.check_start);
+    EXPECT_TRUE(holders.hide);
+    EXPECT_EQ(holders.font.selected, -1);
+    EXPECT_EQ(holders.ItemText(Holder::color_font), "clBlack");
+    EXPECT_EQ(holders.alphab, 255);
+    EXPECT_EQ(holders.left, 10);
+    EXPECT_EQ(holders.top, 132);
+}
+
+TEST_F(SettingsTest, StartupEntryFollowsTheBoxOnEverySave)
+{
+    holders.check_start = true;
+    Save();
+    EXPECT_TRUE(entry.present);
+    EXPECT_EQ(entry.installed, "/opt/x/belvarin");
+    holders.check_start = false;
+    Save();
+    EXPECT_FALSE(entry.present);
+    Save(); // removing a missing entry is no error
+}
+
+TEST_F(SettingsTest, FailingWritesStillWriteTheRestAndRaiseOnce)
+{
+    store.failingWrites = {"font", "X"};
+    entry.fail = true;
+    holders.check_start = true;
+    holders.alphab = 7;
+    try {
+        Save();
+        ADD_FAILURE();
+    } catch (const BelvarinError& e) {
+        EXPECT_STREQ(e.what(), "Failed to set data for 'font'\nFailed to set data for 'X'\n"
+                               "Failed to set data for 'Belvarin'");
+    }
+    EXPECT_EQ(std::get<int>(store.values["alpha"]), 7);
+    EXPECT_EQ(std::get<int>(store.values["Y"]), 132);
+
+    MemorySettingsStore closed;
+    closed.failOpen = true;
+    EXPECT_THROW(SaveSettings(closed, holders, entry, "/x"), BelvarinError);
+    EXPECT_NO_THROW(LoadSettings(closed, holders)) << "a key that cannot be opened reads as empty";
+}
+
+TEST(Colors, SixteenIdentifiersWithTheirColours)
+{
+    EXPECT_EQ(kColorIdentifiers.size(), 16u);
+    EXPECT_EQ(ColorValue("clBlack"), 0x000000);
+    EXPECT_EQ(ColorValue("clMaroon"), 0x800000);
+    EXPECT_EQ(ColorValue("clSilver"), 0xC0C0C0);
+    EXPECT_EQ(ColorValue("clBlue"), 0x0000FF);
+    EXPECT_EQ(ColorValue("clWhite"), 0xFFFFFF);
+    EXPECT_EQ(ColorValue("clblue"), -1);
+    EXPECT_EQ(ColorValue(""), -1);
+    EXPECT_STREQ(kColorIdentifiers[12].text, "clBlue");
+}
+
+} // namespace
+} // namespace belvarin
