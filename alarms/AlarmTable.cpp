@@ -16,6 +16,7 @@ void AlarmTable::AppendAlarm(std::string title, std::string message, std::string
     time.push_back(std::move(timeText));
     del.push_back(std::move(periodicity));
     wave.push_back(std::move(sound));
+    m_ids.push_back(m_nextId++);
 }
 
 void AlarmTable::ReplaceAlarm(int i, std::string title, std::string message, std::string date,
@@ -37,6 +38,22 @@ void AlarmTable::RemoveAlarm(int i)
         CheckIndex(i, *column);
     for (auto* column : {&titluri, &lista_mesaj, &lista_data, &time, &del, &wave})
         column->erase(column->begin() + i);
+    if (i < static_cast<int>(m_ids.size()))
+        m_ids.erase(m_ids.begin() + i);
+}
+
+std::uint64_t AlarmTable::IdAt(int i) const
+{
+    CheckIndex(i, titluri);
+    return i < static_cast<int>(m_ids.size()) ? m_ids[i] : 0;
+}
+
+int AlarmTable::IndexOfId(std::uint64_t id) const
+{
+    for (std::size_t i = 0; i < m_ids.size() && i < titluri.size(); ++i)
+        if (m_ids[i] == id)
+            return static_cast<int>(i);
+    return -1;
 }
 
 const std::string& AlarmTable::Field(int i, Column column) const
@@ -63,9 +80,12 @@ void AlarmTable::RebuildRows(RowList& rows) const
 {
     rows.ClearRows();
     const int n = AlarmCount();
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
-        rows.AppendRow(RowText(Field(i, Title), Field(i, Message), Field(i, Date), Field(i, Time),
-                               Field(i, Periodicity)));
+        texts.push_back(RowText(Field(i, Title), Field(i, Message), Field(i, Date), Field(i, Time),
+                                Field(i, Periodicity)));
+    rows.AppendRows(std::move(texts));
 }
 
 std::string AlarmTable::PeriodicityLabel(const std::string& code)

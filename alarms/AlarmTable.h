@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     void SetField(int i, Column column, std::string value);
     Alarm AlarmAt(int i) const;
 
+    // A number that names alarm i for as long as it stays in the table, whatever moves around it.
+    std::uint64_t IdAt(int i) const;
+    // The index of the alarm with that id, or -1 when it has been removed.
+    int IndexOfId(std::uint64_t id) const;
+
     // Regenerates every row of the list from the table; no row stays selected.
     void RebuildRows(RowList& rows) const;
 
@@ -44,6 +50,9 @@ public:
     std::vector<std::string> Cache;
 
 private:
+    std::vector<std::uint64_t> m_ids;
+    std::uint64_t m_nextId = 1;
+
     std::vector<std::string>& ColumnRef(Column column);
     const std::vector<std::string>& ColumnRef(Column column) const;
     void CheckIndex(int i, const std::vector<std::string>& column) const;

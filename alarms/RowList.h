@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace belvarin {
 
@@ -11,6 +12,12 @@ public:
     virtual ~RowList() = default;
     virtual void ClearRows() = 0;
     virtual void AppendRow(const std::string& rowText) = 0;
+    // Appends many rows at once, in order; a list can do that faster than row by row.
+    virtual void AppendRows(std::vector<std::string> rowTexts)
+    {
+        for (const std::string& row : rowTexts)
+            AppendRow(row);
+    }
     virtual void ReplaceRow(int index, const std::string& rowText) = 0;
     virtual int RowCount() const = 0;
     // The selected row, or -1.

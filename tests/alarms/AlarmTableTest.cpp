@@ -99,3 +99,25 @@ TEST(MessageText, LineBreaksAreStoredAsVerticalTabs)
 
 } // namespace
 } // namespace belvarin
+
+namespace belvarin {
+namespace {
+
+TEST(AlarmTable, IdsFollowTheirAlarmsThroughRemovals)
+{
+    AlarmTable t = ThreeAlarms();
+    const auto idOfC = t.IdAt(2);
+    const auto idOfA = t.IdAt(0);
+    t.RemoveAlarm(1);
+    EXPECT_EQ(t.IndexOfId(idOfC), 1);
+    t.SetField(1, AlarmTable::Date, "moved on");
+    t.ReplaceAlarm(1, "C", "", "", "", "", "");
+    EXPECT_EQ(t.IndexOfId(idOfC), 1);
+    t.RemoveAlarm(0);
+    EXPECT_EQ(t.IndexOfId(idOfA), -1);
+    t.AppendAlarm("new", "", "", "", "", "");
+    EXPECT_NE(t.IdAt(1), idOfA);
+}
+
+} // namespace
+} // namespace belvarin

@@ -1,0 +1,206 @@
+#include "ui/AlarmListView.h"
+
+#include "alarms/MessageText.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace belvarin {
+
+namespace {
+
+const char* const kHeaders[] = {"Name", "Message", "Date", "Hour", "Periodicity"};
+const int kWidths[] = {91, 237, 65, 64, 112};
+const QColor kGridVertical(240, 240, 240);
+const QColor kGridHorizontal(223, 244, 255);
+const QColor kSelected(0, 0, 166);
+
+// Cells indented by 2 pixels and clipped, with the grid drawn after each column and under each row.
+class GridDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o(option);
+        o.rect.adjust(2, 0, 0, 0);
+        o.textElideMode = Qt::ElideNone;
+        if (o.state & QStyle::State_Selected)
+            painter->fillRect(option.rect, kSelected);
+        QStyledItemDelegate::paint(painter, o, index);
+        painter->save();
+        painter->setPen(kGridHorizontal);
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->setPen(kGridVertical);
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
+
+} // namespace
+
+int AlarmRowModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int AlarmRowModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 5;
+}
+
+QString AlarmRowModel::Cell(const std::string& rowText, int column)
+{
+    std::size_t start = 0;
+    for (int k = 0; k < column; ++k) {
+        const std::size_t quote = rowText.find('`', start);
+        if (quote == std::string::npos)
+            return {};
+        start = quote + 1;
+    }
+    const std::size_t end = rowText.find('`', start);
+    const std::string field = rowText.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return QString::fromStdString(ListMessage(field));
+}
+
+QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return Cell(m_rows[index.row()], index.column());
+    return {};
+}
+
+QVariant AlarmRowModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 5)
+        return QString::fromLatin1(kHeaders[section]);
+    return {};
+}
+
+void AlarmRowModel::Clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
+void AlarmRowModel::Append(std::vector<std::string> rows)
+{
+    if (rows.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    endInsertRows();
+}
+
+void AlarmRowModel::Replace(int row, std::string text)
+{
+    m_rows.at(row) = std::move(text);
+    Q_EMIT dataChanged(index(row, 0), index(row, 4));
+}
+
+AlarmListView::AlarmListView(QWidget* parent) : QTreeView(parent), m_model(new AlarmRowModel(this))
+{
+    setModel(m_model);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new GridDelegate(this));
+    QPalette p = palette();
+    p.setColor(QPalette::Highlight, kSelected);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(p);
+
+    QHeaderView* h = header();
+    h->setFixedHeight(17);
+    h->setSectionsClickable(false);
+    h->setSectionsMovable(false);
+    h->setStretchLastSection(false);
+    h->setHighlightSections(false);
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    for (int i = 0; i < 5; ++i)
+        h->resizeSection(i, kWidths[i]);
+}
+
+void AlarmListView::FitColumnsTo(const std::string& dateText, const std::string& timeText)
+{
+    const QFontMetrics m(font());
+    int taken = 0;
+    int column = 2;
+    for (const std::string& sample : {dateText, timeText}) {
+        const int needed = m.horizontalAdvance(QString::fromStdString(sample)) + 8;
+        if (needed > kWidths[column]) {
+            header()->resizeSection(column, needed);
+            taken += needed - kWidths[column];
+        }
+        ++column;
+    }
+    header()->resizeSection(1, std::max(80, kWidths[1] - taken));
+}
+
+void AlarmListView::ClearRows()
+{
+    m_model->Clear();
+}
+
+void AlarmListView::AppendRow(const std::string& rowText)
+{
+    m_model->Append({rowText});
+}
+
+void AlarmListView::AppendRows(std::vector<std::string> rowTexts)
+{
+    m_model->Append(std::move(rowTexts));
+}
+
+void AlarmListView::ReplaceRow(int index, const std::string& rowText)
+{
+    m_model->Replace(index, rowText);
+}
+
+int AlarmListView::RowCount() const
+{
+    return m_model->rowCount();
+}
+
+int AlarmListView::SelectedIndex() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void AlarmListView::SelectRow(int index)
+{
+    if (index < 0 || index >= RowCount()) {
+        clearSelection();
+        return;
+    }
+    const QModelIndex i = m_model->index(index, 0);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void AlarmListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QModelIndex i = indexAt(event->position().toPoint());
+        if (i.isValid())
+            SelectRow(i.row());
+        Q_EMIT DoubleClicked();
+        event->accept();
+        return;
+    }
+    QTreeView::mouseDoubleClickEvent(event);
+}
+
+} // namespace belvarin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "alarms/RowList.h"
+
+#include <QAbstractTableModel>
+#include <QTreeView>
+
+#include <string>
+#include <vector>
+
+namespace belvarin {
+
+// The row texts, split at the backquote into the five columns; fields past the fifth are not shown.
+class AlarmRowModel : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void Clear();
+    void Append(std::vector<std::string> rows);
+    void Replace(int row, std::string text);
+    const std::string& RowText(int row) const { return m_rows[row]; }
+
+    // The text of column `column` of a row text, as shown.
+    static QString Cell(const std::string& rowText, int column);
+
+private:
+    std::vector<std::string> m_rows;
+};
+
+// The main window's alarm list: one row per alarm, single selection, double-click to modify.
+class AlarmListView : public QTreeView, public RowList
+{
+    Q_OBJECT
+public:
+    explicit AlarmListView(QWidget* parent = nullptr);
+
+    void ClearRows() override;
+    void AppendRow(const std::string& rowText) override;
+    void AppendRows(std::vector<std::string> rowTexts) override;
+    void ReplaceRow(int index, const std::string& rowText) override;
+    int RowCount() const override;
+    int SelectedIndex() const override;
+    void SelectRow(int index);
+
+    AlarmRowModel* Rows() const { return m_model; }
+    // Widens the date and hour columns where this font needs more room for such texts than their
+    // standard widths give, taking the room from the message column.
+    void FitColumnsTo(const std::string& dateText, const std::string& timeText);
+
+Q_SIGNALS:
+    // Anywhere in the list, on a row or not.
+    void DoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    AlarmRowModel* m_model;
+};
+
+} // namespace belvarin

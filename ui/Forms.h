@@ -1,0 +1,22 @@
+#pragma once
+
+namespace belvarin {
+
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+
+// One instance of each window, created by the entry in the order Form1, Form2, Form3, Form5, Form4
+// and living until the program ends; handlers reach the other windows through these.
+extern TForm1* Form1;
+extern TForm2* Form2;
+extern TForm3* Form3;
+extern TForm4* Form4;
+extern TForm5* Form5;
+
+} // namespace belvarin
+
+// Registers the icons; the main window does it before it loads any.
+void InitBelvarinResources();

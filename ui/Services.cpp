@@ -1,0 +1,37 @@
+#include "ui/Services.h"
+
+#include "alarms/AlarmDatabase.h"
+#include "settings/AutostartEntry.h"
+#include "settings/QSettingsStore.h"
+#include "timekeeping/Clock.h"
+#include "ui/QtSoundPlayer.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace belvarin {
+
+Services& AppServices()
+{
+    static Services services;
+    return services;
+}
+
+void UseRealServices(int argc, char** argv)
+{
+    Services& s = AppServices();
+    s.clock = std::make_shared<SystemClock>();
+    s.store = std::make_shared<QSettingsStore>();
+    s.player = std::make_shared<QtSoundPlayer>();
+    s.startupEntry = std::make_shared<AutostartEntry>();
+    s.programFolder = ExecutableFolder();
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    s.executablePath = ec ? std::string(argv[0]) : exe.string();
+    s.arguments.assign(argv, argv + argc);
+    s.openUrl = [](const std::string& url) {
+        return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    };
+}
+
+} // namespace belvarin

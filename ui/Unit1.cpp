@@ -1,0 +1,325 @@
+#include "ui/Unit1.h"
+
+#include "alarms/Errors.h"
+#include "alarms/TextFormats.h"
+#include "settings/Settings.h"
+#include "timekeeping/Clock.h"
+#include "timekeeping/Lifecycle.h"
+#include "timekeeping/Scheduler.h"
+#include "ui/AlarmListView.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/QtLiveSettings.h"
+#include "ui/Services.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui_Unit1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace belvarin {
+
+using namespace std::chrono_literals;
+
+// What the logic needs of the windows; the other windows exist by the time any of it is used.
+struct TForm1::Ports : MainWindowPort, SettingsPort, AlarmWindowPort
+{
+    explicit Ports(TForm1& w) : window(w) {}
+
+    void FocusHiddenButton() override { window.ui->glBitBtn4->setFocus(); }
+    void MinimizeToTray() override { window.Minimize(); }
+    void EnableTimer2() override { window.ArmTimer2(); }
+    void CloseMainWindow() override { window.close(); }
+    void ShowError(const std::string& text) override { ShowErrorDialog(QString::fromStdString(text)); }
+    void ShowDatabaseError(const std::string& text) override
+    {
+        ShowMessage(QString::fromStdString(text), QMessageBox::Critical);
+    }
+    bool HideOnClose() const override { return Form3->hide->isChecked(); }
+    RowList& Rows() override { return *window.ListView; }
+
+    void LoadSettings() override { belvarin::LoadSettings(*AppServices().store, holders); }
+    void SaveSettings() override
+    {
+        belvarin::SaveSettings(*AppServices().store, holders, *AppServices().startupEntry,
+                               AppServices().executablePath);
+    }
+
+    void SetTitle(const std::string& title) override { Form5->SetTitle(title); }
+    void SetMessage(const std::string& message) override { Form5->SetMessage(message); }
+    void TickSound() override { Form5->TickSound(); }
+    void Show() override { Form5->Show(); }
+
+    TForm1& window;
+    QtLiveSettings holders;
+};
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui((InitBelvarinResources(), std::make_unique<Ui::TForm1>()))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/belvarin.svg")));
+    QFont base = font();
+    base.setPixelSize(11);
+    setFont(base);
+    QFont clock = base;
+    clock.setFamily(QStringLiteral("Tahoma"));
+    clock.setPixelSize(12);
+    ui->Label1->setFont(clock);
+    ui->Label2->setFont(clock);
+    ListView = ui->ListView;
+    ListView->setFont(base);
+    ListView->FitColumnsTo(DateText(DayNumber(2026, 12, 28)), TimeText(12 * 3600 + 58 * 60 + 58));
+
+    ui->glBitBtn3->setDefaultAction(ui->add_al);
+    ui->glBitBtn1->setDefaultAction(ui->Modify);
+    ui->glBitBtn2->setDefaultAction(ui->Delete);
+    // Shortcuts of the actions work wherever this window has the focus.
+    addActions({ui->Exit, ui->Tray_miniz, ui->restore, ui->add_al, ui->About, ui->Customize, ui->Delete, ui->Modify});
+    ui->Exit->setShortcutContext(Qt::WindowShortcut);
+
+    form = new QMenu(this);
+    form->setObjectName(QStringLiteral("form"));
+    form->addAction(ui->add_al);
+    form->addSeparator();
+    form->addAction(ui->Tray_miniz);
+    form->addSeparator();
+    form->addAction(ui->About);
+    form->addSeparator();
+    form->addAction(ui->Exit);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { form->popup(mapToGlobal(p)); });
+
+    lista = new QMenu(this);
+    lista->setObjectName(QStringLiteral("lista"));
+    lista->addAction(ui->add_al);
+    lista->addSeparator();
+    lista->addAction(ui->Delete);
+    lista->addAction(ui->Modify);
+
+    tray_menu = new QMenu(this);
+    tray_menu->setObjectName(QStringLiteral("tray_menu"));
+    QAction* restore1 = tray_menu->addAction(ui->restore->text());
+    restore1->setObjectName(QStringLiteral("restore1"));
+    restore1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    restore1->setShortcutVisibleInContextMenu(true);
+    connect(restore1, &QAction::triggered, ui->restore, &QAction::trigger);
+    tray_menu->addAction(ui->Exit);
+
+    tray = new QSystemTrayIcon(windowIcon(), this);
+    tray->setObjectName(QStringLiteral("tray"));
+    tray->setToolTip(QStringLiteral("Belvarin"));
+    tray->setContextMenu(tray_menu);
+    connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            Restore();
+    });
+    tray->show();
+
+    connect(ui->Exit, &QAction::triggered, this, [this] { ExitExecute(); });
+    connect(ui->Tray_miniz, &QAction::triggered, this, [this] { Tray_minizExecute(); });
+    connect(ui->restore, &QAction::triggered, this, [this] { restoreExecute(); });
+    connect(ui->add_al, &QAction::triggered, this, [this] { add_alExecute(); });
+    connect(ui->About, &QAction::triggered, this, [this] { AboutExecute(); });
+    connect(ui->Customize, &QAction::triggered, this, [this] { CustomizeExecute(); });
+    connect(ui->Delete, &QAction::triggered, this, [this] { DeleteExecute(); });
+    connect(ui->Modify, &QAction::triggered, this, [this] { ModifyExecute(); });
+    connect(ListView, &AlarmListView::DoubleClicked, this, [this] { ListViewDblClick(); });
+
+    m_ports = std::make_unique<Ports>(*this);
+    const Services& s = AppServices();
+    m_scheduler = std::make_unique<Scheduler>(table, *ListView, *m_ports, *s.clock);
+    m_lifecycle = std::make_unique<Lifecycle>(table, *m_scheduler, *s.clock, *m_ports, *m_ports, s.player.get(),
+                                              s.programFolder, s.arguments);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100ms);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+    // Timer2 is re-armed for just after each second boundary, so every tick falls inside its second.
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setSingleShot(true);
+    Timer2->setTimerType(Qt::PreciseTimer);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(10s);
+    connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
+    Timer3->start();
+
+    // Client area 585 x 256 below the menu bar; the window cannot be resized.
+    setFixedSize(585, 256 + menuBar()->sizeHint().height());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Timer1Timer()
+{
+    const WallTime now = AppServices().clock->Now();
+    const QString time = QStringLiteral("Time: ") + QString::fromStdString(CalendarText(now.TimeOfDay()));
+    const QString date = QStringLiteral("Date: ") + QString::fromStdString(CalendarText(now.Today()));
+    if (ui->Label1->text() != time)
+        ui->Label1->setText(time);
+    if (ui->Label2->text() != date)
+        ui->Label2->setText(date);
+}
+
+void TForm1::ArmTimer2()
+{
+    Timer2->start(MsUntilNextSecond(AppServices().clock->Now()) + 1);
+}
+
+void TForm1::Timer2Timer()
+{
+    ArmTimer2(); // first, so that an error in the check stops nothing
+    m_scheduler->Timer2Timer();
+}
+
+void TForm1::Timer3Timer()
+{
+    m_lifecycle->Timer3Timer();
+}
+
+bool TForm1::TrayUsable() const
+{
+    return tray->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TForm1::Minimize()
+{
+    // Without a notification area the window goes to the taskbar, never out of reach.
+    if (TrayUsable())
+        hide();
+    else
+        showMinimized();
+}
+
+void TForm1::Restore()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TForm1::Tray_minizExecute()
+{
+    Minimize();
+}
+
+void TForm1::restoreExecute()
+{
+    Restore();
+}
+
+void TForm1::ShowModal(QDialog* dialog)
+{
+    const bool alarmWindowVisible = Form5->isVisible();
+    if (alarmWindowVisible)
+        Form5->setEnabled(false);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->exec();
+    Form5->setEnabled(true);
+}
+
+void TForm1::add_alExecute()
+{
+    Form2->title->clear();
+    ShowModal(Form2);
+}
+
+void TForm1::AboutExecute()
+{
+    ShowModal(Form4);
+}
+
+void TForm1::CustomizeExecute()
+{
+    ShowModal(Form3);
+}
+
+void TForm1::DeleteExecute()
+{
+    const int r = ListView->SelectedIndex();
+    if (r == -1) {
+        ShowWarning(QStringLiteral("Select a belvarin to delete!"));
+        return;
+    }
+    table.RemoveAlarm(r);
+    table.RebuildRows(*ListView);
+}
+
+void TForm1::ModifyExecute()
+{
+    const int r = ListView->SelectedIndex();
+    if (r == -1) {
+        ShowWarning(QStringLiteral("Select a belvarin!"));
+        return;
+    }
+    Form2->PrepareModify(table, r);
+    ShowModal(Form2);
+}
+
+void TForm1::ListViewDblClick()
+{
+    ui->Modify->trigger();
+}
+
+void TForm1::ExitExecute()
+{
+    m_lifecycle->ExitExecute();
+}
+
+void TForm1::FormActivate()
+{
+    m_lifecycle->FormActivate();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    CloseAction action = CloseAction::Hide;
+    m_lifecycle->FormClose(action);
+    if (action == CloseAction::None) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    tray->hide();
+    QCoreApplication::quit();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FormActivate();
+    } else if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+               TrayUsable()) {
+        // The title-bar minimize goes to the notification area as well.
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            hide();
+        });
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Where the platform never activates the window, the sequence runs when the loop first runs.
+    if (!m_startupPosted) {
+        m_startupPosted = true;
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
+}
+
+} // namespace belvarin

@@ -1,0 +1,228 @@
+#include "ui/Unit2.h"
+
+#include "alarms/AlarmTable.h"
+#include "alarms/MessageText.h"
+#include "alarms/TextFormats.h"
+#include "timekeeping/Clock.h"
+#include "ui/AlarmListView.h"
+#include "ui/DisplayFormat.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/Services.h"
+#include "ui/Unit1.h"
+#include "ui_Unit2.h"
+
+#include <QButtonGroup>
+
+namespace belvarin {
+
+namespace {
+
+const QDate kDayZero(1899, 12, 30);
+
+int DayNumberOf(const QDate& d)
+{
+    return static_cast<int>(kDayZero.daysTo(d));
+}
+
+QString PickerFormat(const std::string& pattern, const QString& fallback)
+{
+    QString f = QtDisplayFormat(pattern);
+    if (f.isEmpty())
+        return fallback;
+    // A two-digit year cannot be edited to the right century.
+    if (!f.contains(QStringLiteral("yyyy")))
+        f.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return f;
+}
+
+// A title is one line of the file: a pasted line break becomes a blank.
+std::string OneLine(std::string s)
+{
+    for (char& c : s)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return s;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(423, 311);
+    QFont base = font();
+    base.setPixelSize(11);
+    setFont(base);
+    title = ui->title;
+    msj_body = ui->msj_body;
+    data = ui->data;
+    ora = ui->ora;
+    wave_ch = ui->wave_ch;
+    QFont timeFont = ora->font();
+    timeFont.setPixelSize(13);
+    timeFont.setBold(true);
+    ora->setFont(timeFont);
+
+    del_ch = new QButtonGroup(this);
+    del_ch->setObjectName(QStringLiteral("del_ch"));
+    del_ch->addButton(ui->daily, 0);
+    del_ch->addButton(ui->weekly, 1);
+    del_ch->addButton(ui->deleteAfter, 2);
+    SetItemIndex(0);
+
+    data->setDisplayFormat(PickerFormat(UserFormats().shortDate, QStringLiteral("yyyy-MM-dd")));
+    ora->setDisplayFormat(PickerFormat(UserFormats().longTime, QStringLiteral("HH:mm:ss")));
+    data->setMinimumDate(QDate(1900, 1, 1));
+    msj_body->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+
+    connect(msj_body, &QPlainTextEdit::textChanged, this, [this] { LimitMessage(); });
+    connect(ui->glBitBtn1, &QPushButton::clicked, this, [this] { glBitBtn1Click(); });
+}
+
+TForm2::~TForm2() = default;
+
+int TForm2::ItemIndex() const
+{
+    return del_ch->checkedId();
+}
+
+void TForm2::SetItemIndex(int index)
+{
+    if (index >= 0 && index <= 2) {
+        del_ch->button(index)->setChecked(true);
+        return;
+    }
+    del_ch->setExclusive(false);
+    for (QAbstractButton* b : del_ch->buttons())
+        b->setChecked(false);
+    del_ch->setExclusive(true);
+}
+
+void TForm2::LimitMessage()
+{
+    // Typing or pasting past the limit drops what was just put in, before the cursor.
+    const QString text = msj_body->toPlainText();
+    if (text.size() <= kMessageLimit)
+        return;
+    QTextCursor cursor = msj_body->textCursor();
+    const int excess = static_cast<int>(text.size()) - kMessageLimit;
+    const int end = cursor.position();
+    const int start = std::max(0, end - excess);
+    cursor.setPosition(start);
+    cursor.setPosition(start + excess, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    msj_body->setTextCursor(cursor);
+}
+
+void TForm2::PrepareModify(const AlarmTable& table, int r)
+{
+    m_target = table.IdAt(r);
+    title->setText(QString::fromStdString(table.Field(r, AlarmTable::Title)));
+    msj_body->setPlainText(QString::fromStdString(DisplayMessage(table.Field(r, AlarmTable::Message))));
+    const CalendarValue date = StrToDateTime(table.Field(r, AlarmTable::Date));
+    data->setDate(kDayZero.addDays(static_cast<qint64>(date)));
+    const CalendarValue time = StrToDateTime(table.Field(r, AlarmTable::Time));
+    ora->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
+    const std::string& code = table.Field(r, AlarmTable::Periodicity);
+    if (code == "2")
+        SetItemIndex(2);
+    else if (code == "1")
+        SetItemIndex(1);
+    else if (code == "0")
+        SetItemIndex(0);
+    if (table.Field(r, AlarmTable::Sound) == "1")
+        wave_ch->setChecked(true);
+}
+
+void TForm2::FormActivate()
+{
+    EditMode = 0;
+    if (title->text().isEmpty()) {
+        const WallTime now = AppServices().clock->Now();
+        data->setDate(kDayZero.addDays(now.day));
+        ora->setTime(QTime(0, 0).addSecs(now.secondOfDay));
+        msj_body->clear();
+        SetItemIndex(0);
+        wave_ch->setChecked(false);
+        m_target.reset();
+    } else {
+        EditMode = 1;
+    }
+}
+
+void TForm2::glBitBtn1Click()
+{
+    // The chosen date and time together must lie after now.
+    const int day = DayNumberOf(data->date());
+    const int second = QTime(0, 0).secsTo(ora->time());
+    if (MakeWallSecond(day, second) <= AppServices().clock->Now().Second()) {
+        ShowWarning(QStringLiteral("Ocassion passed!"));
+        return;
+    }
+    if (title->text().isEmpty()) {
+        ShowWarning(QStringLiteral("Complete the \"Alarm title\" field"));
+        return;
+    }
+    if (msj_body->toPlainText().isEmpty()) {
+        ShowWarning(QStringLiteral("Complete the \"Message\" field"));
+        return;
+    }
+
+    AlarmTable& table = Form1->table;
+    AlarmListView& rows = *Form1->ListView;
+    const std::string titleText = OneLine(title->text().toStdString());
+    const std::string message = StoredMessage(msj_body->toPlainText().toStdString());
+    const std::string dateText = CalendarText(day);
+    const std::string timeText = CalendarText(second / double(kSecondsPerDay));
+    const int index = ItemIndex();
+    const std::string wave = wave_ch->isChecked() ? "1" : "0";
+
+    // A modify replaces the alarm it was opened on, wherever a rebuild moved it; if that alarm is
+    // gone meanwhile, the edit is added so that nothing typed is lost.
+    const int r = EditMode == 1 && m_target ? table.IndexOfId(*m_target) : -1;
+    if (r >= 0) {
+        const std::string code = index < 0 ? table.Field(r, AlarmTable::Periodicity) : std::to_string(index);
+        table.ReplaceAlarm(r, titleText, message, dateText, timeText, code, wave);
+        std::string row = AlarmTable::RowText(titleText, message, dateText, timeText, code);
+        if (index < 0)
+            row = row.substr(0, row.rfind('`') + 1); // no choice: an empty label
+        rows.ReplaceRow(r, row);
+        rows.SelectRow(r);
+    } else {
+        const std::string code = std::to_string(index < 0 ? 0 : index);
+        table.AppendAlarm(titleText, message, dateText, timeText, code, wave);
+        rows.AppendRow(AlarmTable::RowText(titleText, message, dateText, timeText, code));
+    }
+    title->clear();
+    msj_body->clear();
+    accept();
+}
+
+void TForm2::FormClose()
+{
+    SetItemIndex(-1);
+    wave_ch->setChecked(false);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        const QRect main = parentWidget()->frameGeometry();
+        move(std::max(0, main.x() + (main.width() - width()) / 2),
+             std::max(0, main.y() + (main.height() - height()) / 2));
+    }
+    QDialog::showEvent(event);
+    // Mode and defaults are settled once per opening, not again when the focus comes back.
+    FormActivate();
+}
+
+void TForm2::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+} // namespace belvarin

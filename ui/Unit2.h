@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QTimeEdit;
+
+namespace Ui {
+class TForm2;
+}
+
+namespace belvarin {
+
+class AlarmTable;
+
+// The alarm editor. "Add alarm" opens it with an empty title, "Modify" with the selected alarm's
+// fields; OK checks the input and appends or replaces one alarm and its row.
+class TForm2 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    // Copies alarm r into the fields, as the Modify action does. Raises the conversion error for a
+    // date or time text that does not read; the fields filled before it keep their values.
+    void PrepareModify(const AlarmTable& table, int r);
+
+    void FormActivate();
+    void glBitBtn1Click();
+    void FormClose();
+
+    // The periodicity radio group's item index, -1 when none is chosen.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+    std::int32_t EditMode = 0;
+
+    std::unique_ptr<Ui::TForm2> ui;
+    QLineEdit* title;
+    QPlainTextEdit* msj_body;
+    QDateEdit* data;
+    QTimeEdit* ora;
+    QCheckBox* wave_ch;
+    QButtonGroup* del_ch;
+
+    static constexpr int kMessageLimit = 230;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void LimitMessage();
+
+    std::optional<std::uint64_t> m_target; // the alarm a modify was opened on
+    bool m_placed = false;
+};
+
+} // namespace belvarin

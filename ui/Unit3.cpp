@@ -1,0 +1,125 @@
+#include "ui/Unit3.h"
+
+#include "settings/Colors.h"
+#include "ui/Forms.h"
+#include "ui/Unit5.h"
+#include "ui_Unit3.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPixmap>
+
+namespace belvarin {
+
+namespace {
+
+QIcon Swatch(const ColorIdentifier& c)
+{
+    QPixmap pixmap(16, 12);
+    pixmap.fill(QColor(c.red, c.green, c.blue));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 15, 11);
+    return QIcon(pixmap);
+}
+
+void FillColors(QComboBox* combo)
+{
+    // The item's data is the stored identifier; the list shows it without its "cl".
+    for (const ColorIdentifier& c : kColorIdentifiers)
+        combo->addItem(Swatch(c), QString::fromLatin1(c.text + 2), QString::fromLatin1(c.text));
+    combo->setCurrentIndex(-1);
+}
+
+} // namespace
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(256, 276);
+    check_start = ui->check_start;
+    hide = ui->hide;
+    rp = ui->rp;
+    font = ui->font;
+    color = ui->color;
+    color_font = ui->color_font;
+    alphab = ui->alphab;
+
+    QStringList families = QFontDatabase::families();
+    families.sort(Qt::CaseInsensitive);
+    families.removeDuplicates();
+    font->addItems(families);
+    font->setCurrentIndex(-1);
+    FillColors(color);
+    FillColors(color_font);
+    // Arrow keys do not move the slider, as its step of 0 says; page keys move it by 5.
+    alphab->setSingleStep(0);
+
+    // `activated` is the user's pick only; selecting from code runs no handler.
+    connect(font, &QComboBox::activated, this, [this] { fontChange(); });
+    connect(color_font, &QComboBox::activated, this, [this] { color_fontChange(); });
+    connect(color, &QComboBox::activated, this, [this] { colorChange(); });
+    connect(alphab, &QSlider::valueChanged, this, [this] { alphabChange(); });
+    connect(ui->glBitBtn1, &QPushButton::clicked, this, [this] { glBitBtn1Click(); });
+}
+
+TForm3::~TForm3() = default;
+
+int TForm3::SelectedColor(const QComboBox* combo)
+{
+    if (combo->currentIndex() < 0)
+        return -1;
+    return ColorValue(combo->currentData().toString().toStdString());
+}
+
+void TForm3::fontChange()
+{
+    Form5->SetFontName(font->currentText());
+}
+
+void TForm3::color_fontChange()
+{
+    Form5->SetFontColor(SelectedColor(color_font));
+}
+
+void TForm3::colorChange()
+{
+    Form5->SetWindowColor(SelectedColor(color));
+    Form5->SetMemoColor(SelectedColor(color));
+}
+
+void TForm3::alphabChange()
+{
+    Form5->SetAlphaBlendValue(alphab->value());
+}
+
+void TForm3::glBitBtn1Click()
+{
+    Form5->Show();
+}
+
+void TForm3::FormClose()
+{
+    Form5->hide();
+}
+
+void TForm3::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    // Centred over the main window the first time; where it was left after that.
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        const QRect main = parentWidget()->frameGeometry();
+        move(std::max(0, main.x() + (main.width() - width()) / 2),
+             std::max(0, main.y() + (main.height() - height()) / 2));
+    }
+    QDialog::showEvent(event);
+}
+
+} // namespace belvarin

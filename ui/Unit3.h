@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QSlider;
+
+namespace Ui {
+class TForm3;
+}
+
+namespace belvarin {
+
+// The Customize dialog. Its controls are the live preferences: nothing is copied in or out, every
+// change stays, and the appearance controls apply at once to the alarm window.
+class TForm3 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    // The colour of a colour combo box's selected item as 0xRRGGBB, -1 without a selection.
+    static int SelectedColor(const QComboBox* combo);
+
+    void fontChange();
+    void color_fontChange();
+    void colorChange();
+    void alphabChange();
+    void glBitBtn1Click();
+    void FormClose();
+
+    std::unique_ptr<Ui::TForm3> ui;
+    QCheckBox* check_start;
+    QCheckBox* hide;
+    QCheckBox* rp;
+    QComboBox* font;
+    QComboBox* color;
+    QComboBox* color_font;
+    QSlider* alphab;
+
+protected:
+    void done(int result) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_placed = false;
+};
+
+} // namespace belvarin

@@ -1,0 +1,102 @@
+#include "ui/Unit4.h"
+
+#include "ui/Services.h"
+#include "ui_Unit4.h"
+
+#include <QMouseEvent>
+
+namespace belvarin {
+
+namespace {
+
+void Underline(QLabel* label)
+{
+    QFont f = label->font();
+    f.setUnderline(true);
+    label->setFont(f);
+}
+
+void LinkColour(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+} // namespace
+
+QString TForm4::MailTarget()
+{
+    return QStringLiteral("mailto:") + QStringLiteral(BELVARIN_AUTHOR_EMAIL);
+}
+
+QString TForm4::WebTarget()
+{
+    return QStringLiteral("https://") + QStringLiteral(BELVARIN_AUTHOR_WEB);
+}
+
+TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(236, 129);
+    QFont base = font();
+    base.setPixelSize(11);
+    setFont(base);
+
+    QFont title = base;
+    title.setFamily(QStringLiteral("Tahoma"));
+    title.setPixelSize(15);
+    title.setBold(true);
+    ui->Label1->setFont(title);
+    ui->Label2->setText(QStringLiteral("version " BELVARIN_VERSION));
+    ui->Label3->setText(QStringLiteral("Programmer: " BELVARIN_AUTHOR_NAME));
+    for (QLabel* l : {ui->Label2, ui->Label3})
+        Underline(l);
+    ui->LMDSimpleLabel1->setText(QStringLiteral(BELVARIN_AUTHOR_EMAIL));
+    ui->LMDSimpleLabel2->setText(QStringLiteral(BELVARIN_AUTHOR_WEB));
+    for (QLabel* link : {ui->LMDSimpleLabel1, ui->LMDSimpleLabel2}) {
+        link->setTextFormat(Qt::PlainText);
+        Underline(link);
+        LinkColour(link, Qt::blue);
+        link->installEventFilter(this);
+    }
+}
+
+TForm4::~TForm4() = default;
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == ui->LMDSimpleLabel1)
+            Follow(ui->LMDSimpleLabel1, MailTarget());
+        else if (watched == ui->LMDSimpleLabel2)
+            Follow(ui->LMDSimpleLabel2, WebTarget());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm4::Follow(QLabel* link, const QString& target)
+{
+    LinkColour(link, QColor(128, 0, 128));
+    const auto& open = AppServices().openUrl;
+    if (!open || !open(target.toStdString())) {
+        // A link the desktop cannot open stops being one.
+        link->setEnabled(false);
+        link->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void TForm4::showEvent(QShowEvent* event)
+{
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        const QRect main = parentWidget()->frameGeometry();
+        move(std::max(0, main.x() + (main.width() - width()) / 2),
+             std::max(0, main.y() + (main.height() - height()) / 2));
+    }
+    QDialog::showEvent(event);
+}
+
+} // namespace belvarin

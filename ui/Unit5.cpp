@@ -1,0 +1,255 @@
+#include "ui/Unit5.h"
+
+#include "alarms/MessageText.h"
+#include "alarms/SoundPlayer.h"
+#include "settings/SettingsStore.h"
+#include "timekeeping/Clock.h"
+#include "ui/Forms.h"
+#include "ui/Services.h"
+#include "ui/Unit3.h"
+#include "ui_Unit5.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLoggingCategory>
+#include <QSlider>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace belvarin {
+
+Q_LOGGING_CATEGORY(lcAlarmWindow, "belvarin.alarmwindow", QtWarningMsg)
+
+namespace {
+
+QColor ColorOf(int rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+void SetRole(QWidget* w, QPalette::ColorRole role, int rgb)
+{
+    QPalette p = w->palette();
+    p.setColor(role, rgb < 0 ? QApplication::palette(w).color(role) : ColorOf(rgb));
+    w->setPalette(p);
+}
+
+} // namespace
+
+TForm5::TForm5(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm5>()),
+      sunet_cale(AppServices().player.get())
+{
+    ui->setupUi(this);
+    setFixedSize(228, 138);
+    setAutoFillBackground(true);
+    QFont base = font();
+    base.setPixelSize(11);
+    setFont(base);
+    QFont title = base;
+    title.setPixelSize(13);
+    title.setBold(true);
+    ui->Label2->setFont(title);
+    ui->Label2->setAutoFillBackground(false);
+    ui->Label2->setAttribute(Qt::WA_NoMousePropagation); // a press on the title starts no drag
+    ui->Label1->setFont(base);
+    ui->Label1->viewport()->setCursor(Qt::CrossCursor);
+    ui->Label1->setTextInteractionFlags(Qt::NoTextInteraction);
+    ui->Label1->viewport()->installEventFilter(this);
+    FitTitle();
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+TForm5::~TForm5() = default;
+
+void TForm5::SetTitle(const std::string& title)
+{
+    ui->Label2->setText(QString::fromStdString(title));
+    FitTitle();
+}
+
+void TForm5::SetMessage(const std::string& message)
+{
+    ui->Label1->setPlainText(QString::fromStdString(DisplayMessage(message)));
+}
+
+void TForm5::TickSound()
+{
+    ui->sn->setChecked(true);
+}
+
+void TForm5::Show()
+{
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        const QRect desktop = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+        move(std::max(0, (desktop.width() - width()) / 2), std::max(0, (desktop.height() - height()) / 2));
+    }
+    m_logNextPaint = lcAlarmWindow().isDebugEnabled();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm5::FormActivate()
+{
+    if (Form3->rp->isChecked()) {
+        SettingsStore& store = *AppServices().store;
+        store.OpenKey(kSettingsKey);
+        try {
+            int x = this->x();
+            int y = this->y();
+            if (store.ValueExists("X"))
+                x = store.ReadInteger("X");
+            if (store.ValueExists("Y"))
+                y = store.ReadInteger("Y");
+            move(x, y);
+        } catch (...) {
+            store.CloseKey();
+            throw;
+        }
+        store.CloseKey();
+    }
+    SetWindowColor(Form3->SelectedColor(Form3->color));
+    SetMemoColor(Form3->SelectedColor(Form3->color));
+    SetFontColor(Form3->SelectedColor(Form3->color_font));
+    SetFontName(Form3->font->currentText());
+    AlphaBlend = Form3->alphab->value() != 0;
+    ApplyOpacity();
+    if (ui->sn->isChecked() && sunet_cale)
+        sunet_cale->Play();
+}
+
+void TForm5::Button1Click()
+{
+    if (sunet_cale)
+        sunet_cale->Stop();
+    ui->sn->setChecked(false);
+    hide();
+}
+
+void TForm5::SetWindowColor(int rgb)
+{
+    SetRole(this, QPalette::Window, rgb);
+}
+
+void TForm5::SetMemoColor(int rgb)
+{
+    SetRole(ui->Label1, QPalette::Base, rgb);
+}
+
+void TForm5::SetFontColor(int rgb)
+{
+    SetRole(ui->Label1, QPalette::Text, rgb);
+    SetRole(ui->Label2, QPalette::WindowText, rgb);
+}
+
+void TForm5::SetFontName(const QString& family)
+{
+    if (family.isEmpty())
+        return;
+    for (QWidget* w : {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Label2)}) {
+        QFont f = w->font();
+        f.setFamily(family);
+        w->setFont(f);
+    }
+    FitTitle();
+}
+
+void TForm5::SetAlphaBlendValue(int value)
+{
+    AlphaBlendValue = value & 0xFF;
+    ApplyOpacity();
+}
+
+void TForm5::ApplyOpacity()
+{
+    setWindowOpacity(AlphaBlend ? AlphaBlendValue / 255.0 : 1.0);
+}
+
+void TForm5::FitTitle()
+{
+    // One line, as wide as its text; what passes the window's right edge is cut off there.
+    QLabel* l = ui->Label2;
+    l->resize(l->sizeHint().width(), std::max(16, l->sizeHint().height()));
+}
+
+void TForm5::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+bool TForm5::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (Drag(this, event))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool TForm5::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->Label1->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return Drag(ui->Label1->viewport(), event);
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm5::Drag(QWidget* control, QEvent* event)
+{
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton) {
+            Dragging = 1;
+            DragOriginX = mouse->position().toPoint().x();
+            DragOriginY = mouse->position().toPoint().y();
+        }
+        return true;
+    case QEvent::MouseMove:
+        if (Dragging != 0) {
+            // The press point stays under the pointer. Measured from the screen, so that a move the
+            // window system has not finished yet does not throw the next one off.
+            const QPoint pressInWindow = control->mapTo(this, QPoint(DragOriginX, DragOriginY));
+            const QPoint target = mouse->globalPosition().toPoint() - pressInWindow;
+            move(target.x(), y());
+            move(x(), target.y());
+        }
+        return true;
+    case QEvent::MouseButtonRelease:
+        Dragging = 0;
+        return true;
+    default:
+        return true;
+    }
+}
+
+void TForm5::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_logNextPaint) {
+        m_logNextPaint = false;
+        const WallTime now = AppServices().clock->Now();
+        qCDebug(lcAlarmWindow, "alarm window painted %d ms into second %02d:%02d:%02d", now.millisecond,
+                now.secondOfDay / 3600, now.secondOfDay / 60 % 60, now.secondOfDay % 60);
+    }
+}
+
+} // namespace belvarin

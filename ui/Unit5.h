@@ -1,0 +1,69 @@
+#pragma once
+
+#include "timekeeping/AlarmWindowPort.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+namespace Ui {
+class TForm5;
+}
+
+namespace belvarin {
+
+class SoundPlayer;
+
+// The alarm window: a due alarm's title and message, "Stop alarm", and the looped sound. Each
+// activation takes the look from the Customize dialog's controls and starts the sound when `sn` is
+// ticked; dragging the surface or the message moves it.
+class TForm5 : public QWidget, public AlarmWindowPort
+{
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget* parent = nullptr);
+    ~TForm5() override;
+
+    // What the scheduler sets.
+    void SetTitle(const std::string& title) override;
+    void SetMessage(const std::string& message) override;
+    void TickSound() override;
+    void Show() override;
+
+    // What the Customize dialog sets; -1 is a colour that names none (the system's colours stay).
+    void SetWindowColor(int rgb);
+    void SetMemoColor(int rgb);
+    void SetFontColor(int rgb);
+    void SetFontName(const QString& family);
+    void SetAlphaBlendValue(int value);
+
+    void FormActivate();
+    void Button1Click();
+
+    std::unique_ptr<Ui::TForm5> ui;
+    SoundPlayer* sunet_cale;
+    bool AlphaBlend = true;
+    int AlphaBlendValue = 255;
+
+    std::int32_t Dragging = 0;
+    std::int32_t DragOriginX = 0;
+    std::int32_t DragOriginY = 0;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Press, move and release on the window's surface or the message.
+    bool Drag(QWidget* control, QEvent* event);
+    void ApplyOpacity();
+    void FitTitle();
+
+    bool m_shownOnce = false;
+    bool m_logNextPaint = false;
+};
+
+} // namespace belvarin
