@@ -57,7 +57,7 @@ void Scheduler::CheckUpTo(WallSecond now)
         const std::string dateText = DateText(DayOf(now));
         const std::string timeText = TimeText(SecondOfDay(now));
         for (int i = 0; i < n; ++i)
-            if (m_table.lista_data[i] == dateText && m_table.time[i] == timeText)
+            if (m_table.Field(i, AlarmTable::Date) == dateText && m_table.Field(i, AlarmTable::Time) == timeText)
                 fired.push_back({i, now});
     } else if (now - from < kShortGap) {
         // A late tick: the texts of each second passed over, built once for all alarms.
@@ -65,10 +65,10 @@ void Scheduler::CheckUpTo(WallSecond now)
         for (WallSecond s = from; s <= now; ++s)
             seconds[DateText(DayOf(s))].emplace(TimeText(SecondOfDay(s)), s);
         for (int i = 0; i < n; ++i) {
-            const auto day = seconds.find(m_table.lista_data[i]);
+            const auto day = seconds.find(m_table.Field(i, AlarmTable::Date));
             if (day == seconds.end())
                 continue;
-            const auto second = day->second.find(m_table.time[i]);
+            const auto second = day->second.find(m_table.Field(i, AlarmTable::Time));
             if (second != day->second.end())
                 fired.push_back({i, second->second});
         }
@@ -78,10 +78,10 @@ void Scheduler::CheckUpTo(WallSecond now)
         for (int d = DayOf(from); d <= DayOf(now); ++d)
             days.emplace(DateText(d), d);
         for (int i = 0; i < n; ++i) {
-            const auto day = days.find(m_table.lista_data[i]);
+            const auto day = days.find(m_table.Field(i, AlarmTable::Date));
             if (day == days.end())
                 continue;
-            const std::string& timeText = m_table.time[i];
+            const std::string& timeText = m_table.Field(i, AlarmTable::Time);
             int second = 0;
             // Only the exact text of a second fires, as in a one-second check.
             if (!TryParseTimeText(timeText, second) || TimeText(second) != timeText)
@@ -95,9 +95,9 @@ void Scheduler::CheckUpTo(WallSecond now)
         return;
 
     for (const Fired& f : fired) {
-        m_window.SetTitle(m_table.titluri[f.index]);
-        m_window.SetMessage(m_table.lista_mesaj[f.index]);
-        if (m_table.wave[f.index] == "1")
+        m_window.SetTitle(m_table.Field(f.index, AlarmTable::Title));
+        m_window.SetMessage(m_table.Field(f.index, AlarmTable::Message));
+        if (m_table.Field(f.index, AlarmTable::Sound) == "1")
             m_window.TickSound();
         m_window.Show();
     }
@@ -112,7 +112,7 @@ void Scheduler::CheckUpTo(WallSecond now)
 
 void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, bool& changed)
 {
-    const std::string& code = m_table.del[fired.index];
+    const std::string& code = m_table.Field(fired.index, AlarmTable::Periodicity);
     int period = 0;
     if (code == "2") {
         m_table.RemoveAlarm(fired.index);

@@ -124,15 +124,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui((InitBelvarinResources
     });
     tray->show();
 
-    connect(ui->Exit, &QAction::triggered, this, [this] { ExitExecute(); });
-    connect(ui->Tray_miniz, &QAction::triggered, this, [this] { Tray_minizExecute(); });
-    connect(ui->restore, &QAction::triggered, this, [this] { restoreExecute(); });
-    connect(ui->add_al, &QAction::triggered, this, [this] { add_alExecute(); });
-    connect(ui->About, &QAction::triggered, this, [this] { AboutExecute(); });
-    connect(ui->Customize, &QAction::triggered, this, [this] { CustomizeExecute(); });
-    connect(ui->Delete, &QAction::triggered, this, [this] { DeleteExecute(); });
-    connect(ui->Modify, &QAction::triggered, this, [this] { ModifyExecute(); });
-    connect(ListView, &AlarmListView::DoubleClicked, this, [this] { ListViewDblClick(); });
+    connect(ui->Exit, &QAction::triggered, this, GuardedSlot([this] { ExitExecute(); }));
+    connect(ui->Tray_miniz, &QAction::triggered, this, GuardedSlot([this] { Tray_minizExecute(); }));
+    connect(ui->restore, &QAction::triggered, this, GuardedSlot([this] { restoreExecute(); }));
+    connect(ui->add_al, &QAction::triggered, this, GuardedSlot([this] { add_alExecute(); }));
+    connect(ui->About, &QAction::triggered, this, GuardedSlot([this] { AboutExecute(); }));
+    connect(ui->Customize, &QAction::triggered, this, GuardedSlot([this] { CustomizeExecute(); }));
+    connect(ui->Delete, &QAction::triggered, this, GuardedSlot([this] { DeleteExecute(); }));
+    connect(ui->Modify, &QAction::triggered, this, GuardedSlot([this] { ModifyExecute(); }));
+    connect(ListView, &AlarmListView::DoubleClicked, this, GuardedSlot([this] { ListViewDblClick(); }));
 
     m_ports = std::make_unique<Ports>(*this);
     const Services& s = AppServices();
@@ -143,18 +143,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui((InitBelvarinResources
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100ms);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer1, &QTimer::timeout, this, GuardedSlot([this] { Timer1Timer(); }));
     Timer1->start();
     // Timer2 is re-armed for just after each second boundary, so every tick falls inside its second.
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setSingleShot(true);
     Timer2->setTimerType(Qt::PreciseTimer);
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    connect(Timer2, &QTimer::timeout, this, GuardedSlot([this] { Timer2Timer(); }));
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(10s);
-    connect(Timer3, &QTimer::timeout, this, [this] { Timer3Timer(); });
+    connect(Timer3, &QTimer::timeout, this, GuardedSlot([this] { Timer3Timer(); }));
     Timer3->start();
 
     // Client area 585 x 256 below the menu bar; the window cannot be resized.
@@ -287,7 +287,7 @@ void TForm1::FormActivate()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     CloseAction action = CloseAction::Hide;
-    m_lifecycle->FormClose(action);
+    Guarded([&] { m_lifecycle->FormClose(action); });
     if (action == CloseAction::None) {
         event->ignore();
         return;
@@ -301,7 +301,7 @@ void TForm1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        FormActivate();
+        Guarded([this] { FormActivate(); });
     } else if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
                TrayUsable()) {
         // The title-bar minimize goes to the notification area as well.
@@ -318,7 +318,7 @@ void TForm1::showEvent(QShowEvent* event)
     // Where the platform never activates the window, the sequence runs when the loop first runs.
     if (!m_startupPosted) {
         m_startupPosted = true;
-        QTimer::singleShot(0, this, [this] { FormActivate(); });
+        QTimer::singleShot(0, this, GuardedSlot([this] { FormActivate(); }));
     }
 }
 

@@ -78,7 +78,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     msj_body->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     connect(msj_body, &QPlainTextEdit::textChanged, this, [this] { LimitMessage(); });
-    connect(ui->glBitBtn1, &QPushButton::clicked, this, [this] { glBitBtn1Click(); });
+    connect(ui->glBitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { glBitBtn1Click(); }));
 }
 
 TForm2::~TForm2() = default;

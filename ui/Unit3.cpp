@@ -2,6 +2,7 @@
 
 #include "settings/Colors.h"
 #include "ui/Forms.h"
+#include "ui/MessageBox.h"
 #include "ui/Unit5.h"
 #include "ui_Unit3.h"
 
@@ -57,11 +58,11 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     alphab->setSingleStep(0);
 
     // `activated` is the user's pick only; selecting from code runs no handler.
-    connect(font, &QComboBox::activated, this, [this] { fontChange(); });
-    connect(color_font, &QComboBox::activated, this, [this] { color_fontChange(); });
-    connect(color, &QComboBox::activated, this, [this] { colorChange(); });
-    connect(alphab, &QSlider::valueChanged, this, [this] { alphabChange(); });
-    connect(ui->glBitBtn1, &QPushButton::clicked, this, [this] { glBitBtn1Click(); });
+    connect(font, &QComboBox::activated, this, GuardedSlot([this] { fontChange(); }));
+    connect(color_font, &QComboBox::activated, this, GuardedSlot([this] { color_fontChange(); }));
+    connect(color, &QComboBox::activated, this, GuardedSlot([this] { colorChange(); }));
+    connect(alphab, &QSlider::valueChanged, this, GuardedSlot([this] { alphabChange(); }));
+    connect(ui->glBitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { glBitBtn1Click(); }));
 }
 
 TForm3::~TForm3() = default;

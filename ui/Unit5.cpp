@@ -5,6 +5,7 @@
 #include "settings/SettingsStore.h"
 #include "timekeeping/Clock.h"
 #include "ui/Forms.h"
+#include "ui/MessageBox.h"
 #include "ui/Services.h"
 #include "ui/Unit3.h"
 #include "ui_Unit5.h"
@@ -42,6 +43,7 @@ TForm5::TForm5(QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(228, 138);
+    move(214, 132); // the design position, until the first showing centres it
     setAutoFillBackground(true);
     QFont base = font();
     base.setPixelSize(11);
@@ -57,7 +59,7 @@ TForm5::TForm5(QWidget* parent)
     ui->Label1->setTextInteractionFlags(Qt::NoTextInteraction);
     ui->Label1->viewport()->installEventFilter(this);
     FitTitle();
-    connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(ui->Button1, &QPushButton::clicked, this, GuardedSlot([this] { Button1Click(); }));
 }
 
 TForm5::~TForm5() = default;
@@ -178,7 +180,7 @@ void TForm5::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+        Guarded([this] { FormActivate(); });
 }
 
 bool TForm5::event(QEvent* event)

@@ -1,0 +1,82 @@
+#include "support/FormsFixture.h"
+
+#include "alarms/AlarmDatabase.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace belvarin::test {
+
+void FormsFixture::SetUp()
+{
+    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
+    clock = std::make_shared<FakeClock>(2026, 12, 24, 9, 0, 0);
+    store = std::make_shared<MemorySettingsStore>();
+    player = std::make_shared<FakePlayer>();
+    entry = std::make_shared<FakeStartupEntry>();
+    Services& s = AppServices();
+    s.clock = clock;
+    s.store = store;
+    s.player = player;
+    s.startupEntry = entry;
+    s.programFolder = folder.Path();
+    s.executablePath = (folder / "belvarin").string();
+    s.arguments = {"belvarin"};
+    s.openUrl = [this](const std::string& url) {
+        opened.push_back(url);
+        return openSucceeds;
+    };
+    SetMessageHandler([this](const QString& text, QMessageBox::Icon icon) { messages.push_back({text, icon}); });
+}
+
+void FormsFixture::TearDown()
+{
+    DestroyForms();
+    SetMessageHandler({});
+    SetUserFormats({});
+}
+
+void FormsFixture::CreateForms()
+{
+    Form1 = new TForm1;
+    Form2 = new TForm2(Form1);
+    Form3 = new TForm3(Form1);
+    Form5 = new TForm5;
+    Form4 = new TForm4(Form1);
+}
+
+void FormsFixture::DestroyForms()
+{
+    delete Form5;
+    Form5 = nullptr;
+    delete Form1; // owns Form2, Form3, Form4
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    QApplication::processEvents();
+}
+
+bool FormsFixture::WaitFor(const std::function<bool()>& condition, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+std::filesystem::path FormsFixture::Db() const
+{
+    return AlarmDatabasePath(folder.Path());
+}
+
+} // namespace belvarin::test

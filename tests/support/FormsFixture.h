@@ -1,0 +1,61 @@
+#pragma once
+
+#include "alarms/TextFormats.h"
+#include "settings/MemorySettingsStore.h"
+#include "settings/Settings.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/Services.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace belvarin::test {
+
+class FakeStartupEntry : public StartupEntry
+{
+public:
+    void Install(const std::string& path) override { installed = path; }
+    void Remove() override { installed.clear(); }
+    std::string installed;
+};
+
+struct Message
+{
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// The five windows over fake services: clock, memory store, player, autostart entry, and a fresh
+// program folder. Message boxes are recorded instead of shown.
+class FormsFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void CreateForms();
+    void DestroyForms();
+    // Runs the event loop until the condition holds; fails the test after the bound.
+    static bool WaitFor(const std::function<bool()>& condition, int ms = 3000);
+    std::filesystem::path Db() const;
+
+    TempDir folder;
+    std::shared_ptr<FakeClock> clock;
+    std::shared_ptr<MemorySettingsStore> store;
+    std::shared_ptr<FakePlayer> player;
+    std::shared_ptr<FakeStartupEntry> entry;
+    std::vector<Message> messages;
+    std::vector<std::string> opened; // links handed to the desktop
+    bool openSucceeds = true;
+};
+
+} // namespace belvarin::test

@@ -1,0 +1,223 @@
+#include "alarms/AlarmDatabase.h"
+#include "support/FormsFixture.h"
+#include "timekeeping/Lifecycle.h"
+#include "timekeeping/Scheduler.h"
+#include "ui/AlarmListView.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui_Unit1.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+
+namespace belvarin::test {
+namespace {
+
+const std::string kTwoAlarms = "Dentist\r\nCall first\r\n28.12.2026\r\n09:30:00\r\n0\r\n1\r\n"
+                               "Stand-up\r\nTeam\r\n25.12.2026\r\n10:00:00\r\n1\r\n0\r\n";
+
+class MainWindowTest : public FormsFixture
+{
+protected:
+    // The start-up sequence, as the first activation runs it.
+    void StartUp(const std::string& file = kTwoAlarms)
+    {
+        WriteBytes(Db(), file);
+        CreateForms();
+        Form1->FormActivate();
+    }
+};
+
+TEST_F(MainWindowTest, StartingStateByObjectNames)
+{
+    CreateForms();
+    EXPECT_EQ(Form1->windowTitle(), "Belvarin");
+    EXPECT_EQ(Form1->width(), 585);
+    EXPECT_EQ(Form1->height() - Form1->menuBar()->sizeHint().height(), 256) << "client area";
+    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize()) << "fixed size";
+    EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(Form1->ui->Label1->text(), "Time: ");
+    EXPECT_EQ(Form1->ui->Label2->text(), "Date: ");
+    EXPECT_EQ(Form1->ui->glBitBtn4->width(), 0);
+
+    const std::pair<QAction*, const char*> actions[] = {
+        {Form1->ui->Exit, "Exit"},           {Form1->ui->Tray_miniz, "Minimize in tray"},
+        {Form1->ui->restore, "Restore"},     {Form1->ui->add_al, "Add alarm"},
+        {Form1->ui->About, "About"},         {Form1->ui->Customize, "Customize"},
+        {Form1->ui->Delete, "Delete"},       {Form1->ui->Modify, "Modify"}};
+    for (const auto& [action, text] : actions)
+        EXPECT_EQ(action->text(), text);
+    EXPECT_EQ(Form1->ui->Exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(Form1->ui->glBitBtn3->defaultAction(), Form1->ui->add_al);
+    EXPECT_EQ(Form1->ui->glBitBtn1->defaultAction(), Form1->ui->Modify);
+    EXPECT_EQ(Form1->ui->glBitBtn2->defaultAction(), Form1->ui->Delete);
+
+    const QList<QAction*> bar = Form1->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->text(), "Options");
+    EXPECT_EQ(bar[1], Form1->ui->About);
+    QStringList options;
+    for (QAction* a : bar[0]->menu()->actions())
+        options << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(options, QStringList({"Add alarm", "Customize", "-", "Minimize in tray", "-", "Exit"}));
+    QStringList context;
+    for (QAction* a : Form1->form->actions())
+        context << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(context, QStringList({"Add alarm", "-", "Minimize in tray", "-", "About", "-", "Exit"}));
+    QStringList trayItems;
+    for (QAction* a : Form1->tray_menu->actions())
+        trayItems << a->text() + "|" + a->shortcut().toString();
+    EXPECT_EQ(trayItems, QStringList({"Restore|Ctrl+R", "Exit|Ctrl+E"}));
+    EXPECT_EQ(Form1->tray->toolTip(), "Belvarin");
+    EXPECT_EQ(Form1->tray->contextMenu(), Form1->tray_menu);
+
+    QHeaderView* h = Form1->ListView->header();
+    const char* headers[] = {"Name", "Message", "Date", "Hour", "Periodicity"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Form1->ListView->model()->headerData(i, Qt::Horizontal).toString(), headers[i]);
+    EXPECT_EQ(h->sectionSize(0), 91);
+    EXPECT_EQ(h->sectionSize(4), 112);
+    EXPECT_EQ(h->sectionSize(1) + h->sectionSize(2) + h->sectionSize(3), 237 + 65 + 64);
+    EXPECT_FALSE(h->sectionsClickable());
+    EXPECT_EQ(h->sectionResizeMode(1), QHeaderView::Fixed);
+    EXPECT_EQ(Form1->ListView->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(Form1->ListView->SelectedIndex(), -1);
+    EXPECT_TRUE(Form1->Timer1->isActive());
+    EXPECT_TRUE(Form1->Timer3->isActive());
+    EXPECT_FALSE(Form1->Timer2->isActive());
+}
+
+TEST_F(MainWindowTest, ListColumnsComeFromTheRowTextSplitAtBackquotes)
+{
+    const std::pair<std::string, QStringList> cases[] = {
+        {"Tea`hot`d`t`Daily", {"Tea", "hot", "d", "t", "Daily"}},
+        {"a`b`c`m`d`t`Weekly", {"a", "b", "c", "m", "d"}}, // two backquotes in the title: pushed right
+        {"only`two", {"only", "two", "", "", ""}},
+        {"<b>bold</b>`line\vbreak`d`t`x", {"<b>bold</b>", "line break", "d", "t", "x"}},
+    };
+    for (const auto& [row, cells] : cases)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(AlarmRowModel::Cell(row, c), cells[c]) << row;
+}
+
+TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
+{
+    StartUp("Old\r\nm\r\n23.12.2026\r\n08:00:00\r\n0\r\n1\r\n" + kTwoAlarms);
+    EXPECT_EQ(Form1->ListView->RowCount(), 3);
+    EXPECT_EQ(Form1->table.lista_data[0], "25.12.2026") << "caught up to its next occurrence";
+    EXPECT_EQ(Form1->ListView->Rows()->RowText(0), "Old`m`25.12.2026`08:00:00`Daily");
+    EXPECT_TRUE(Form1->Timer2->isActive());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindowTest, StartUpRunsWhenTheLoopFirstRunsAfterShow)
+{
+    WriteBytes(Db(), kTwoAlarms);
+    CreateForms();
+    Form1->show();
+    EXPECT_TRUE(WaitFor([] { return Form1->lifecycle().StartupDone == 1; }));
+    EXPECT_EQ(Form1->ListView->RowCount(), 2);
+}
+
+TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
+{
+    StartUp();
+    Form1->ui->Modify->trigger();
+    Form1->ListViewDblClick();
+    Form1->ui->Delete->trigger();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].text, "Select a belvarin!");
+    EXPECT_EQ(messages[1].text, "Select a belvarin!");
+    EXPECT_EQ(messages[2].text, "Select a belvarin to delete!");
+    for (const Message& m : messages)
+        EXPECT_EQ(m.icon, QMessageBox::Warning);
+    EXPECT_EQ(Form1->table.AlarmCount(), 2);
+
+    messages.clear();
+    Form1->ListView->SelectRow(0);
+    Form1->ui->Delete->trigger();
+    EXPECT_TRUE(messages.empty()) << "no question asked";
+    EXPECT_EQ(Form1->table.titluri, std::vector<std::string>{"Stand-up"});
+    EXPECT_EQ(Form1->ListView->RowCount(), 1);
+    EXPECT_EQ(Form1->ListView->SelectedIndex(), -1);
+    Form1->ui->Delete->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Select a belvarin to delete!");
+}
+
+TEST_F(MainWindowTest, ClockLinesFollowTheClock)
+{
+    CreateForms();
+    Form1->Timer1Timer();
+    EXPECT_EQ(Form1->ui->Label1->text(), "Time: 09:00:00");
+    EXPECT_EQ(Form1->ui->Label2->text(), "Date: 24.12.2026");
+    clock->AdvanceSeconds(86400 + 61);
+    Form1->Timer1Timer();
+    EXPECT_EQ(Form1->ui->Label1->text(), "Time: 09:01:01");
+    EXPECT_EQ(Form1->ui->Label2->text(), "Date: 25.12.2026");
+}
+
+TEST_F(MainWindowTest, CloseRuleThroughTheRealCloseEvent)
+{
+    StartUp();
+    Form1->show();
+    Form1->table.AppendAlarm("New", "m", "26.12.2026", "10:00:00", "2", "0");
+    Form3->hide->setChecked(true);
+    EXPECT_FALSE(Form1->close()) << "cancelled: off to the tray (or the taskbar without one)";
+    EXPECT_NE(ReadBytes(Db()).find("New\r\n"), std::string::npos);
+    EXPECT_TRUE(Form1->isMinimized() || !Form1->isVisible());
+
+    Form3->hide->setChecked(false);
+    Form1->showNormal();
+    Form1->table.AppendAlarm("Last", "m", "26.12.2026", "11:00:00", "2", "0");
+    EXPECT_TRUE(Form1->close());
+    EXPECT_NE(ReadBytes(Db()).find("Last\r\n"), std::string::npos);
+    EXPECT_EQ(std::get<int>(store->values["hide"]), 0);
+}
+
+TEST_F(MainWindowTest, ExitEndsEvenWithHideTickedAndCtrlEIsItsKey)
+{
+    StartUp();
+    Form3->hide->setChecked(true);
+    Form1->show();
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    QTest::keyClick(Form1, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(Form1->lifecycle().ExitRequested, 1);
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(MainWindowTest, ErrorInATimerTickIsReportedAndTheTimerGoesOn)
+{
+    StartUp();
+    // A table whose columns went out of step makes the check raise at the first missing entry.
+    Form1->table.titluri.push_back("orphan");
+    clock->AdvanceSeconds(1);
+    ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }, 3000));
+    EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(messages[0].text.startsWith("List index out of bounds"));
+    EXPECT_TRUE(Form1->Timer2->isActive());
+}
+
+TEST_F(MainWindowTest, DamagedDatabaseEndsTheProgramFromTheStartUp)
+{
+    WriteBytes(Db(), "one line only\r\n");
+    CreateForms();
+    Form3->hide->setChecked(true);
+    Form1->show();
+    Form1->FormActivate();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(messages[0].text.startsWith("The alarm database is damaged! \nRestart the application!\n"));
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_EQ(ReadBytes(Db()), "");
+}
+
+} // namespace
+} // namespace belvarin::test
