@@ -20,3 +20,12 @@ extern TForm5* Form5;
 
 // Registers the icons; the main window does it before it loads any.
 void InitBelvarinResources();
+
+class QFont;
+class QWidget;
+namespace belvarin {
+QFont FormFont(int pixelSize, bool bold = false);
+// Widens every caption-bearing control of a form whose caption the platform's font cannot fit in
+// the form's width; nothing is ever clipped, and nothing shrinks.
+void FitCaptions(QWidget* form);
+} // namespace belvarin

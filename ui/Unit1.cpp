@@ -67,12 +67,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui((InitBelvarinResources
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(QIcon(QStringLiteral(":/icons/belvarin.svg")));
-    QFont base = font();
-    base.setPixelSize(11);
+    const QFont base = FormFont(11);
     setFont(base);
-    QFont clock = base;
-    clock.setFamily(QStringLiteral("Tahoma"));
-    clock.setPixelSize(12);
+    QFont clock = FormFont(12);
+    clock.setFamilies(QStringList{QStringLiteral("Tahoma")} + clock.families());
     ui->Label1->setFont(clock);
     ui->Label2->setFont(clock);
     ListView = ui->ListView;
@@ -159,6 +157,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui((InitBelvarinResources
 
     // Client area 585 x 256 below the menu bar; the window cannot be resized.
     setFixedSize(585, 256 + menuBar()->sizeHint().height());
+    FitCaptions(this);
 }
 
 TForm1::~TForm1() = default;

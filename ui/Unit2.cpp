@@ -52,18 +52,14 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(423, 311);
-    QFont base = font();
-    base.setPixelSize(11);
+    const QFont base = FormFont(11);
     setFont(base);
     title = ui->title;
     msj_body = ui->msj_body;
     data = ui->data;
     ora = ui->ora;
     wave_ch = ui->wave_ch;
-    QFont timeFont = ora->font();
-    timeFont.setPixelSize(13);
-    timeFont.setBold(true);
-    ora->setFont(timeFont);
+    ora->setFont(FormFont(13, true));
 
     del_ch = new QButtonGroup(this);
     del_ch->setObjectName(QStringLiteral("del_ch"));
@@ -77,6 +73,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     data->setMinimumDate(QDate(1900, 1, 1));
     msj_body->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
+    FitCaptions(this);
     connect(msj_body, &QPlainTextEdit::textChanged, this, [this] { LimitMessage(); });
     connect(ui->glBitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { glBitBtn1Click(); }));
 }

@@ -39,6 +39,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(256, 276);
+    setFont(FormFont(11));
     check_start = ui->check_start;
     hide = ui->hide;
     rp = ui->rp;
@@ -57,6 +58,8 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     // Arrow keys do not move the slider, as its step of 0 says; page keys move it by 5.
     alphab->setSingleStep(0);
 
+    FitCaptions(this);
+    ui->StatusBar1->setFixedWidth(width()); // the status bar spans the dialog, however wide
     // `activated` is the user's pick only; selecting from code runs no handler.
     connect(font, &QComboBox::activated, this, GuardedSlot([this] { fontChange(); }));
     connect(color_font, &QComboBox::activated, this, GuardedSlot([this] { color_fontChange(); }));

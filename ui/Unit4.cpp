@@ -1,6 +1,7 @@
 #include "ui/Unit4.h"
 
 #include "ui/Services.h"
+#include "ui/Forms.h"
 #include "ui_Unit4.h"
 
 #include <QMouseEvent>
@@ -40,14 +41,11 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(236, 129);
-    QFont base = font();
-    base.setPixelSize(11);
+    const QFont base = FormFont(11);
     setFont(base);
 
-    QFont title = base;
-    title.setFamily(QStringLiteral("Tahoma"));
-    title.setPixelSize(15);
-    title.setBold(true);
+    QFont title = FormFont(15, true);
+    title.setFamilies(QStringList{QStringLiteral("Tahoma")} + title.families());
     ui->Label1->setFont(title);
     ui->Label2->setText(QStringLiteral("version " BELVARIN_VERSION));
     ui->Label3->setText(QStringLiteral("Programmer: " BELVARIN_AUTHOR_NAME));
@@ -61,6 +59,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
         LinkColour(link, Qt::blue);
         link->installEventFilter(this);
     }
+    FitCaptions(this);
 }
 
 TForm4::~TForm4() = default;

@@ -45,12 +45,9 @@ TForm5::TForm5(QWidget* parent)
     setFixedSize(228, 138);
     move(214, 132); // the design position, until the first showing centres it
     setAutoFillBackground(true);
-    QFont base = font();
-    base.setPixelSize(11);
+    const QFont base = FormFont(11);
     setFont(base);
-    QFont title = base;
-    title.setPixelSize(13);
-    title.setBold(true);
+    const QFont title = FormFont(13, true);
     ui->Label2->setFont(title);
     ui->Label2->setAutoFillBackground(false);
     ui->Label2->setAttribute(Qt::WA_NoMousePropagation); // a press on the title starts no drag

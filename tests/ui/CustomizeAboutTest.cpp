@@ -42,7 +42,8 @@ protected:
 TEST_F(CustomizeTest, StartingStateByObjectNames)
 {
     EXPECT_EQ(Form3->windowTitle(), "Customize");
-    EXPECT_EQ(Form3->size(), QSize(256, 276));
+    EXPECT_EQ(Form3->height(), 276);
+    EXPECT_GE(Form3->width(), 256) << "wider only where the font needs it";
     EXPECT_EQ(Form3->check_start->text(), "Start \"Belvarin\" with Windows");
     EXPECT_EQ(Form3->hide->text(), "Hide main window when Close button is pressed");
     EXPECT_EQ(Form3->rp->text(), "Remember alarm window position");
