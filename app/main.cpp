@@ -1,8 +1,10 @@
 #include "alarms/TextFormats.h"
+#include "timekeeping/Lifecycle.h"
 #include "ui/BelvarinApplication.h"
 #include "ui/Forms.h"
 #include "ui/Services.h"
 #include "ui/SingleInstance.h"
+#include "ui/Termination.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -41,6 +43,10 @@ int main(int argc, char** argv)
     Form5 = new TForm5;
     Form4 = new TForm4(Form1);
     instance.SetRestoreHandler([] { Form1->Restore(); });
+    Termination termination([] {
+        Form1->lifecycle().SaveBeforeTermination();
+        QCoreApplication::quit();
+    });
 
     Form1->show();
     return QApplication::exec();

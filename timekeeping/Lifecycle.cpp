@@ -113,6 +113,22 @@ void Lifecycle::ExitExecute()
     m_window.CloseMainWindow();
 }
 
+void Lifecycle::SaveBeforeTermination()
+{
+    if (m_settingsLoaded) {
+        try {
+            m_settings.SaveSettings();
+        } catch (const std::exception&) {
+        }
+    }
+    if (m_alarmsLoaded) {
+        try {
+            SaveAlarmDatabase(m_table, m_programFolder);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 void Lifecycle::ShowDatabaseError(const std::string& text)
 {
     m_window.ShowDatabaseError(text);

@@ -61,6 +61,8 @@ public:
     void Timer3Timer();
     void FormClose(CloseAction& action);
     void ExitExecute();
+    // The session is ending (a terminate signal): both stores are saved, failures go unreported.
+    void SaveBeforeTermination();
 
     std::int32_t StartupDone = 0;
     std::int32_t ExitRequested = 0;

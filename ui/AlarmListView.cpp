@@ -3,11 +3,15 @@
 #include "alarms/MessageText.h"
 
 #include <QHeaderView>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace belvarin {
+
+// Off unless asked for (QT_LOGGING_RULES): lets an outside test see what the list holds.
+Q_LOGGING_CATEGORY(lcRows, "belvarin.rows", QtWarningMsg)
 
 namespace {
 
@@ -162,6 +166,7 @@ void AlarmListView::AppendRow(const std::string& rowText)
 void AlarmListView::AppendRows(std::vector<std::string> rowTexts)
 {
     m_model->Append(std::move(rowTexts));
+    qCDebug(lcRows, "rows: %d", RowCount());
 }
 
 void AlarmListView::ReplaceRow(int index, const std::string& rowText)

@@ -24,6 +24,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <thread>
+
 namespace belvarin {
 
 using namespace std::chrono_literals;
@@ -175,11 +177,15 @@ void TForm1::Timer1Timer()
 
 void TForm1::ArmTimer2()
 {
-    Timer2->start(MsUntilNextSecond(AppServices().clock->Now()) + 1);
+    Timer2->start(MsUntilNextSecond(AppServices().clock->Now()));
 }
 
 void TForm1::Timer2Timer()
 {
+    // A timer that fires a hair early waits for the second it was meant for.
+    const int early = MsUntilNextSecond(AppServices().clock->Now());
+    if (early <= 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(early));
     ArmTimer2(); // first, so that an error in the check stops nothing
     m_scheduler->Timer2Timer();
 }

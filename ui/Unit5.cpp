@@ -55,6 +55,7 @@ TForm5::TForm5(QWidget* parent)
     ui->Label1->viewport()->setCursor(Qt::CrossCursor);
     ui->Label1->setTextInteractionFlags(Qt::NoTextInteraction);
     ui->Label1->viewport()->installEventFilter(this);
+    ui->Label2->installEventFilter(this);
     FitTitle();
     connect(ui->Button1, &QPushButton::clicked, this, GuardedSlot([this] { Button1Click(); }));
 }
@@ -85,9 +86,13 @@ void TForm5::Show()
         move(std::max(0, (desktop.width() - width()) / 2), std::max(0, (desktop.height() - height()) / 2));
     }
     m_logNextPaint = lcAlarmWindow().isDebugEnabled();
+    const bool wasVisible = isVisible();
     show();
     raise();
     activateWindow();
+    // Already on screen: draw the new texts now rather than on the next pass of the loop.
+    if (wasVisible)
+        repaint();
 }
 
 void TForm5::FormActivate()
@@ -197,6 +202,8 @@ bool TForm5::event(QEvent* event)
 
 bool TForm5::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui->Label2 && event->type() == QEvent::Paint)
+        LogPaint();
     if (watched == ui->Label1->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -243,11 +250,17 @@ bool TForm5::Drag(QWidget* control, QEvent* event)
 void TForm5::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    LogPaint();
+}
+
+void TForm5::LogPaint()
+{
     if (m_logNextPaint) {
         m_logNextPaint = false;
         const WallTime now = AppServices().clock->Now();
-        qCDebug(lcAlarmWindow, "alarm window painted %d ms into second %02d:%02d:%02d", now.millisecond,
-                now.secondOfDay / 3600, now.secondOfDay / 60 % 60, now.secondOfDay % 60);
+        qCDebug(lcAlarmWindow, "alarm window painted %d ms into second %02d:%02d:%02d: %s", now.millisecond,
+                now.secondOfDay / 3600, now.secondOfDay / 60 % 60, now.secondOfDay % 60,
+                qUtf8Printable(ui->Label2->text()));
     }
 }
 

@@ -60,6 +60,9 @@ private:
     // Press, move and release on the window's surface or the message.
     bool Drag(QWidget* control, QEvent* event);
     void ApplyOpacity();
+    // With the belvarin.alarmwindow debug category on: how far into its second a shown alarm got
+    // on screen, for latency measurements from outside.
+    void LogPaint();
     void FitTitle();
 
     bool m_shownOnce = false;

@@ -283,5 +283,19 @@ TEST_F(LifecycleTest, LastingSaveFailuresAreReportedOncePerStreak)
     EXPECT_EQ(a, CloseAction::Hide);
 }
 
+TEST_F(LifecycleTest, TerminationSavesOnlyWhatWasLoaded)
+{
+    WriteBytes(Db(), kOverdueAndFuture);
+    Lifecycle& l = Make();
+    l.SaveBeforeTermination();
+    EXPECT_EQ(ReadBytes(Db()), kOverdueAndFuture);
+    l.FormActivate();
+    recorder.saveError = true;
+    table.AppendAlarm("late", "m", "25.12.2026", "10:00:00", "0", "1");
+    l.SaveBeforeTermination();
+    EXPECT_NE(ReadBytes(Db()).find("late\r\n"), std::string::npos);
+    EXPECT_TRUE(recorder.errors.empty()) << "nothing is reported while the program goes";
+}
+
 } // namespace
 } // namespace belvarin

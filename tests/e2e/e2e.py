@@ -1,0 +1,526 @@
+#!/usr/bin/env python3
+"""End-to-end cases: the built belvarin as a user meets it, on a virtual display with a tray host, a
+compositor and a sound server of its own, watched from outside (files, windows, sound, exit status).
+
+    e2e.py BELVARIN_EXE CASE      run one case (see CASES); exit status 0 when it passed
+    e2e.py BELVARIN_EXE latency   measure how soon alarm windows appear (prints figures)
+"""
+import array
+import configparser
+import datetime
+import math
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+LOCALES = {"en_US.UTF-8": ("%m/%d/%Y", "%I:%M:%S %p"), "de_DE.UTF-8": ("%d.%m.%Y", "%H:%M:%S")}
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, condition, timeout):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out after %.0f s waiting for %s" % (timeout, what))
+        time.sleep(0.05)
+
+
+class Desktop:
+    """Xvfb, trayer, xcompmgr and PulseAudio with a null sink, all stopped at the end, and a fresh
+    program folder (with a blank in its path), HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR."""
+
+    def __init__(self, exe, locale="en_US.UTF-8", sound=False):
+        self.root = tempfile.mkdtemp(prefix="belvarin e2e ")
+        self.prog = os.path.join(self.root, "prog dir")
+        self.data = os.path.join(self.prog, "Data")
+        os.makedirs(self.data)
+        self.exe = os.path.join(self.prog, "belvarin")
+        shutil.copy2(exe, self.exe)
+        shutil.copy2(os.path.join(os.path.dirname(exe), "Data", "sound.wav"), self.data)
+        self.home = os.path.join(self.root, "home")
+        self.config = os.path.join(self.home, ".config")
+        self.runtime = os.path.join(self.root, "run")
+        os.makedirs(self.config)
+        os.makedirs(self.runtime, mode=0o700)
+        self.locale = locale
+        self.services = []
+        self.programs = []
+        self.extra_dirs = []
+        self.display = self._start_x()
+        self.env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime,
+                        DISPLAY=self.display, LC_ALL=locale, LANG=locale, QT_QPA_PLATFORM="xcb",
+                        QT_LOGGING_RULES="belvarin.*.debug=true", NO_AT_BRIDGE="1")
+        for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(key, None)
+        self._service(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",
+                       "--height", "28", "--SetDockType", "true"])
+        self._service(["xcompmgr"])
+        wait_for("the tray host", lambda: self.window_ids("panel", cls=True) or True, 5)
+        if sound:
+            self._start_pulse()
+
+    def _start_x(self):
+        for n in range(60, 200):
+            if os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
+                continue
+            display = ":%d" % n
+            p = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.services.append(p)
+            try:
+                wait_for("Xvfb", lambda: subprocess.run(["xdpyinfo", "-display", display], capture_output=True)
+                         .returncode == 0 or p.poll() is not None, 10)
+            except Failure:
+                continue
+            if p.poll() is None:
+                return display
+        raise Failure("no free display")
+
+    def _service(self, argv, env=None):
+        p = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env or self.env,
+                             start_new_session=True)
+        self.services.append(p)
+        return p
+
+    def _start_pulse(self):
+        # Its own folder, without blanks: server addresses and module arguments are split at them.
+        pulse_dir = tempfile.mkdtemp(prefix="belvarin-pulse-")
+        self.extra_dirs.append(pulse_dir)
+        self.pulse_socket = os.path.join(pulse_dir, "native")
+        env = dict(self.env, PULSE_RUNTIME_PATH=pulse_dir, PULSE_STATE_PATH=os.path.join(pulse_dir, "state"),
+                   HOME=pulse_dir)
+        self._service(["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--disallow-exit",
+                       "--use-pid-file=no", "--log-target=stderr",
+                       "--load=module-null-sink sink_name=e2e",
+                       "--load=module-native-protocol-unix socket=%s auth-anonymous=1" % self.pulse_socket], env=env)
+        self.env["PULSE_SERVER"] = "unix:" + self.pulse_socket
+        wait_for("PulseAudio", lambda: subprocess.run(["pactl", "info"], env=self.env, capture_output=True)
+                 .returncode == 0, 10)
+        subprocess.run(["pactl", "set-default-sink", "e2e"], env=self.env, check=True)
+
+    # The program.
+    def start(self, *args):
+        log = open(os.path.join(self.root, "stderr-%d.txt" % len(self.programs)), "wb")
+        p = subprocess.Popen([self.exe] + list(args), env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                             cwd=self.root)
+        p.log_path = log.name
+        self.programs.append(p)
+        return p
+
+    def log(self, p):
+        with open(p.log_path, "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    def rows(self, p):
+        counts = re.findall(r"rows: (\d+)", self.log(p))
+        return int(counts[-1]) if counts else None
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True)
+
+    def stop(self):
+        shots = os.environ.get("BELVARIN_E2E_SHOTS")
+        if shots and sys.exc_info()[0] is not None:
+            os.makedirs(shots, exist_ok=True)
+            self.screenshot(os.path.join(shots, "%s.png" % sys.argv[2]))
+        for p in self.programs:
+            if p.poll() is None:
+                p.kill()
+                p.wait(5)
+        for p in reversed(self.services):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGTERM)
+                except (ProcessLookupError, PermissionError):
+                    p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        for folder in [self.root] + self.extra_dirs:
+            shutil.rmtree(folder, ignore_errors=True)
+
+    # Files.
+    def db_path(self):
+        return os.path.join(self.data, "alarm.blv")
+
+    def write_db(self, data):
+        with open(self.db_path(), "wb") as f:
+            f.write(data)
+
+    def read_db(self):
+        try:
+            with open(self.db_path(), "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
+
+    def settings_path(self):
+        return os.path.join(self.config, "Belvarin", "Belvarin.ini")
+
+    # Windows, through the X server.
+    def xdotool(self, *args):
+        r = subprocess.run(["xdotool"] + list(args), env=self.env, capture_output=True, text=True)
+        return r.stdout.split()
+
+    def window_ids(self, name, visible=True, cls=False):
+        args = ["search"] + (["--onlyvisible"] if visible else []) + (["--class"] if cls else ["--name"]) + [name]
+        return self.xdotool(*args)
+
+    def geometry(self, wid):
+        out = subprocess.run(["xwininfo", "-id", wid], env=self.env, capture_output=True, text=True).stdout
+        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", out).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", out).group(1))
+        w = int(re.search(r"Width:\s+(\d+)", out).group(1))
+        h = int(re.search(r"Height:\s+(\d+)", out).group(1))
+        return x, y, w, h
+
+    def click(self, wid, x, y):
+        self.xdotool("mousemove", "--window", wid, str(x), str(y))
+        time.sleep(0.1)
+        self.xdotool("click", "1")
+        time.sleep(0.2)
+
+    def keys(self, wid, *keys):
+        self.xdotool("windowfocus", "--sync", wid)
+        for k in keys:
+            self.xdotool("key", "--clearmodifiers", k)
+            time.sleep(0.05)
+
+    def type(self, wid, text):
+        self.xdotool("windowfocus", "--sync", wid)
+        self.xdotool("type", "--delay", "20", text)
+
+    def main_window(self):
+        for wid in self.window_ids("^Belvarin$"):
+            if self.geometry(wid)[2] >= 585:
+                return wid
+        return None
+
+    def tray_icons(self):
+        out = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True, text=True).stdout
+        return [l for l in out.splitlines() if "trayer" in l.lower() or "belvarin" in l.lower()]
+
+    # Sound: what the null sink plays, as RMS of 16-bit samples.
+    def record_rms(self, seconds):
+        raw = os.path.join(self.root, "monitor.raw")
+        with open(raw, "wb") as out:
+            p = subprocess.Popen(["parecord", "--device=e2e.monitor", "--raw", "--format=s16le", "--rate=22050",
+                                  "--channels=1"], env=self.env, stdout=out, stderr=subprocess.DEVNULL)
+            time.sleep(seconds)
+            p.terminate()
+            p.wait(5)
+        samples = array.array("h")
+        with open(raw, "rb") as f:
+            data = f.read()
+        samples.frombytes(data[: len(data) // 2 * 2])
+        if not samples:
+            return 0.0
+        return math.sqrt(sum(s * s for s in samples) / len(samples))
+
+
+def alarm_record(title, message, when, code, sound, locale):
+    date_fmt, time_fmt = LOCALES[locale]
+    return ("%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n" % (title, message, when.strftime(date_fmt),
+                                                      when.strftime(time_fmt), code, sound)).encode()
+
+
+def with_locale(locale):
+    import locale as pylocale
+    pylocale.setlocale(pylocale.LC_TIME, locale)
+
+
+def wait_autosave(d, condition, what):
+    return wait_for(what, condition, 25)
+
+
+# The cases.
+
+def case_start_shows_alarms(exe, locale):
+    with_locale(locale)
+    d = Desktop(exe, locale)
+    try:
+        later = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(days=3)
+        db = b"".join(alarm_record("Alarm %d" % i, "Message %d" % i,
+                                   later + datetime.timedelta(hours=i), str(i % 3), str(i % 2), locale)
+                      for i in range(4))
+        d.write_db(db)
+        before = os.stat(d.db_path()).st_mtime_ns
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("four rows", lambda: d.rows(p) == 4, 10)
+        wait_autosave(d, lambda: os.stat(d.db_path()).st_mtime_ns != before, "the first autosave")
+        if d.read_db() != db:
+            raise Failure("the autosaved file differs from what was loaded")
+    finally:
+        d.stop()
+
+
+def case_overdue_at_start(exe, locale="de_DE.UTF-8"):
+    with_locale(locale)
+    d = Desktop(exe, locale)
+    try:
+        now = datetime.datetime.now().replace(microsecond=0)
+        past = now - datetime.timedelta(days=2, hours=1)
+        d.write_db(alarm_record("Daily", "d", past, 0, 0, locale) + alarm_record("Weekly", "w", past, 1, 0, locale) +
+                   alarm_record("Once", "o", past, 2, 0, locale))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("two rows", lambda: d.rows(p) == 2, 10)
+        expected = alarm_record("Daily", "d", past + datetime.timedelta(days=3), 0, 0, locale) + \
+            alarm_record("Weekly", "w", past + datetime.timedelta(days=7), 1, 0, locale)
+        wait_autosave(d, lambda: d.read_db() == expected, "the caught-up alarms in the file")
+        if d.window_ids("^Attention$"):
+            raise Failure("an alarm window was shown for an overdue alarm")
+    finally:
+        d.stop()
+
+
+def fire_and_stop(d, p, title, due):
+    wid = wait_for("the alarm window", lambda: d.window_ids("^Attention$"), (due - datetime.datetime.now())
+                   .total_seconds() + 3)
+    appeared = datetime.datetime.now()
+    if appeared > due + datetime.timedelta(seconds=1):
+        raise Failure("the window came %.2f s after its second" % (appeared - due).total_seconds())
+    return wid[0]
+
+
+def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
+    with_locale(locale)
+    d = Desktop(exe, locale, sound=True)
+    try:
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
+        d.write_db(alarm_record("Tea time", "Kettle", due, 0, 1, locale))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wid = fire_and_stop(d, p, "Tea time", due)
+        playing = d.record_rms(1.5)
+        if playing < 200:
+            raise Failure("no sound from the alarm (RMS %.0f)" % playing)
+        x, y, w, h = d.geometry(wid)
+        d.click(wid, 34 + 76, 114 + 10)
+        wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
+        time.sleep(0.5)
+        silent = d.record_rms(1.0)
+        if silent > 20:
+            raise Failure("sound goes on after Stop alarm (RMS %.0f)" % silent)
+        expected = alarm_record("Tea time", "Kettle", due + datetime.timedelta(days=1), 0, 1, locale)
+        wait_autosave(d, lambda: d.read_db() == expected, "the alarm moved on in the file")
+        print("sound RMS while playing %.0f, after stop %.0f" % (playing, silent))
+    finally:
+        d.stop()
+
+
+def case_stopped_across_the_second(exe, locale="en_US.UTF-8"):
+    with_locale(locale)
+    d = Desktop(exe, locale)
+    try:
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
+        d.write_db(alarm_record("Late", "m", due, 2, 0, locale))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        time.sleep(max(0.0, (due - datetime.datetime.now()).total_seconds() - 2))
+        os.kill(p.pid, signal.SIGSTOP)
+        time.sleep(4)
+        os.kill(p.pid, signal.SIGCONT)
+        wait_for("the alarm window after the stop", lambda: d.window_ids("^Attention$"), 5)
+        wait_autosave(d, lambda: d.read_db() == b"", "the alarm removed from the file")
+    finally:
+        d.stop()
+
+
+def case_damaged_database(exe, locale="en_US.UTF-8"):
+    with_locale(locale)
+    d = Desktop(exe, locale)
+    try:
+        damaged = b"one\r\ntwo\r\nthree\r\n"
+        d.write_db(damaged)
+        p = d.start()
+
+        def message_box():
+            for wid in d.window_ids("^Belvarin$"):
+                if d.geometry(wid)[2] < 585:
+                    return wid
+            return None
+        box = wait_for("the damaged-database message", message_box, 10)
+        if p.poll() is not None:
+            raise Failure("the program ended before the message was confirmed")
+        d.keys(box, "Return")
+        p.wait(10)
+        if d.read_db() != b"":
+            raise Failure("the damaged file was not emptied")
+        copies = [f for f in os.listdir(d.data) if f.startswith("alarm.blv.damaged-")]
+        if len(copies) != 1:
+            raise Failure("expected one copy of the damaged file, found %r" % copies)
+        with open(os.path.join(d.data, copies[0]), "rb") as f:
+            if f.read() != damaged:
+                raise Failure("the copy does not hold the old bytes")
+    finally:
+        d.stop()
+
+
+def case_tray_and_second_start(exe, locale="en_US.UTF-8"):
+    with_locale(locale)
+    d = Desktop(exe, locale)
+    try:
+        p = d.start("-tray")
+        wait_for("the start-up", lambda: d.rows(p) is not None, 10)
+        time.sleep(1)
+        if d.main_window():
+            raise Failure("the main window is on screen after -tray")
+        if p.poll() is not None:
+            raise Failure("the program ended")
+        second = d.start()
+        if second.wait(10) != 0:
+            raise Failure("the second start exited with %s" % second.returncode)
+        wait_for("the main window back on screen", d.main_window, 5)
+        if p.poll() is not None:
+            raise Failure("the first instance ended")
+    finally:
+        d.stop()
+
+
+def case_add_through_the_editor(exe, locale="de_DE.UTF-8"):
+    with_locale(locale)
+    d = Desktop(exe, locale)
+    try:
+        p = d.start()
+        main = wait_for("the main window", d.main_window, 10)
+        wait_for("the start-up", lambda: d.rows(p) == 0, 10)
+        menu = d.geometry(main)[3] - 256
+        d.click(main, 8 + 44, menu + 7 + 17)  # "Add alarm"
+        editor = wait_for("the editor", lambda: d.window_ids("^Add alarm$"), 5)[0]
+        d.type(editor, "Dentist")
+        d.keys(editor, "Tab", "End", "Up")  # the date picker, its year section: a year later
+        ex, ey, ew, eh = d.geometry(editor)
+        d.click(editor, 8 + 90, 72 + 40)  # into the message
+        d.type(editor, "Call first")
+        d.click(editor, 120 + 88, 283 + 12)  # OK
+        wait_for("the editor to close", lambda: not d.window_ids("^Add alarm$"), 5)
+        wait_autosave(d, lambda: (d.read_db() or b"").startswith(b"Dentist\r\nCall first\r\n"), "the new alarm in the file")
+        d.keys(main, "ctrl+e")
+        if p.wait(10) != 0:
+            raise Failure("Ctrl+E did not end the program cleanly")
+        again = d.start()
+        wait_for("the alarm listed after a restart", lambda: d.rows(again) == 1, 10)
+    finally:
+        d.stop()
+
+
+def case_start_at_login(exe, locale="en_US.UTF-8"):
+    with_locale(locale)
+    d = Desktop(exe, locale)
+    try:
+        os.makedirs(os.path.dirname(d.settings_path()))
+        with open(d.settings_path(), "w") as f:
+            f.write("[General]\nstart=1\n")
+        entry = os.path.join(d.config, "autostart", "Belvarin.desktop")
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_autosave(d, lambda: os.path.exists(entry), "the autostart entry")
+        parser = configparser.RawConfigParser(interpolation=None)
+        parser.optionxform = str
+        parser.read(entry)
+        exec_value = parser.get("Desktop Entry", "Exec")
+        args = parse_exec(exec_value)
+        if args != [d.exe, "-tray"]:
+            raise Failure("the entry runs %r, not %r" % (args, [d.exe, "-tray"]))
+    finally:
+        d.stop()
+
+
+def parse_exec(value):
+    """The Exec key's arguments, as the desktop-entry format reads them."""
+    unescaped = re.sub(r"\\(.)", lambda m: {"s": " ", "n": "\n", "t": "\t", "r": "\r"}.get(m.group(1), m.group(1)),
+                       value)
+    args, current, i, inside = [], "", 0, False
+    while i < len(unescaped):
+        c = unescaped[i]
+        if c == '"':
+            inside = True
+            i += 1
+            while unescaped[i] != '"':
+                if unescaped[i] == "\\":
+                    i += 1
+                current += unescaped[i]
+                i += 1
+        elif c == " ":
+            if inside or current:
+                args.append(current)
+            current, inside = "", False
+        else:
+            current += c
+        i += 1
+    if inside or current:
+        args.append(current)
+    return [a.replace("%%", "%") for a in args]
+
+
+def measure_latency(exe, count=35, locale="en_US.UTF-8"):
+    with_locale(locale)
+    d = Desktop(exe, locale)
+    try:
+        start = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
+        d.write_db(b"".join(alarm_record("L%02d" % i, "m", start + datetime.timedelta(seconds=i), 2, 0, locale)
+                            for i in range(count)))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        time.sleep((start - datetime.datetime.now()).total_seconds() + count + 2)
+        found = {}
+        for ms, title in re.findall(r"painted (\d+) ms into second [\d:]+: (L\d\d)", d.log(p)):
+            found.setdefault(title, int(ms))
+        values = sorted(found.values())
+        missed = count - len(values)
+        if not values:
+            raise Failure("no alarm window was seen")
+        median = values[len(values) // 2]
+        p99 = values[min(len(values) - 1, int(math.ceil(0.99 * len(values))) - 1)]
+        print("alarm windows: %d of %d seen, %d missed; ms after the start of the second: median %d, "
+              "99th percentile %d, max %d" % (len(values), count, missed, median, p99, values[-1]))
+        if missed:
+            raise Failure("%d alarms never showed" % missed)
+    finally:
+        d.stop()
+
+
+CASES = {
+    "start-en": lambda exe: case_start_shows_alarms(exe, "en_US.UTF-8"),
+    "start-de": lambda exe: case_start_shows_alarms(exe, "de_DE.UTF-8"),
+    "overdue": case_overdue_at_start,
+    "sound": case_alarm_with_sound,
+    "sigstop": case_stopped_across_the_second,
+    "damaged": case_damaged_database,
+    "tray": case_tray_and_second_start,
+    "editor": case_add_through_the_editor,
+    "autostart": case_start_at_login,
+    "latency": measure_latency,
+}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
+        print(__doc__)
+        print("cases:", " ".join(CASES))
+        return 2
+    try:
+        CASES[sys.argv[2]](os.path.abspath(sys.argv[1]))
+    except Failure as e:
+        print("FAILED:", e)
+        return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
