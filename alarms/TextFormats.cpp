@@ -83,6 +83,24 @@ std::string ExpandAmPm(std::string pattern)
     return pattern;
 }
 
+// A date text, optionally followed by blanks and a time text; second stays -1 without one.
+bool ReadDateAndTime(std::string_view text, const TextFormats& formats, int& day, int& second)
+{
+    const std::string s(text);
+    std::tm tm{};
+    tm.tm_mday = 1;
+    std::size_t used = Strptime(s, formats.shortDate, tm);
+    if (used == std::string::npos || !DayFromTm(tm, day))
+        return false;
+    while (used < s.size() && s[used] == ' ')
+        ++used;
+    if (used == s.size())
+        return true;
+    std::tm t{};
+    const std::string rest = s.substr(used);
+    return Strptime(rest, formats.longTime, t) == rest.size() && SecondFromTm(t, second);
+}
+
 bool RoundTrips(const TextFormats& f)
 {
     // A date and an afternoon time whose fields all differ, so that a lost field shows.
@@ -135,20 +153,8 @@ std::string TimeText(int secondOfDay, const TextFormats& formats)
 
 bool TryParseDateText(std::string_view text, int& dayNumber, const TextFormats& formats)
 {
-    const std::string s(text);
-    std::tm tm{};
-    tm.tm_mday = 1;
-    std::size_t used = Strptime(s, formats.shortDate, tm);
-    if (used == std::string::npos || !DayFromTm(tm, dayNumber))
-        return false;
-    while (used < s.size() && s[used] == ' ')
-        ++used;
-    if (used == s.size())
-        return true;
-    // A time of day after the date is allowed and dropped.
-    std::tm t{};
-    const std::string rest = s.substr(used);
-    return Strptime(rest, formats.longTime, t) == rest.size();
+    int second = -1; // a time of day after the date is allowed and dropped
+    return ReadDateAndTime(text, formats, dayNumber, second);
 }
 
 bool TryParseTimeText(std::string_view text, int& secondOfDay, const TextFormats& formats)
@@ -188,23 +194,10 @@ std::string CalendarText(CalendarValue value, const TextFormats& formats)
 
 CalendarValue StrToDateTime(std::string_view text, const TextFormats& formats)
 {
-    const std::string s(text);
-    std::tm tm{};
-    tm.tm_mday = 1;
-    std::size_t used = Strptime(s, formats.shortDate, tm);
     int day = 0;
-    if (used != std::string::npos && DayFromTm(tm, day)) {
-        while (used < s.size() && s[used] == ' ')
-            ++used;
-        if (used == s.size())
-            return day;
-        std::tm t{};
-        const std::string rest = s.substr(used);
-        int second = 0;
-        if (Strptime(rest, formats.longTime, t) == rest.size() && SecondFromTm(t, second))
-            return day + second / double(kSecondsPerDay);
-    }
-    int second = 0;
+    int second = -1;
+    if (ReadDateAndTime(text, formats, day, second))
+        return day + (second < 0 ? 0.0 : second / double(kSecondsPerDay));
     if (TryParseTimeText(text, second, formats))
         return second / double(kSecondsPerDay);
     RaiseError("'%s' is not a valid date and time", text);

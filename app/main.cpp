@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     BelvarinApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Belvarin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Belvarin"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0.10.0"));
+    QApplication::setApplicationVersion(QStringLiteral(BELVARIN_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // One instance per user and executable file name; a second start brings the first one back.

@@ -25,6 +25,16 @@ void InitBelvarinResources()
 
 namespace belvarin {
 
+void PlaceOverParentOnce(QWidget* dialog, bool& placed)
+{
+    if (placed || !dialog->parentWidget())
+        return;
+    placed = true;
+    const QRect main = dialog->parentWidget()->frameGeometry();
+    dialog->move(std::max(0, main.x() + (main.width() - dialog->width()) / 2),
+                 std::max(0, main.y() + (main.height() - dialog->height()) / 2));
+}
+
 QFont FormFont(int pixelSize, bool bold)
 {
     // The forms are laid out for a narrow sans serif of this size; the first of these that is

@@ -25,6 +25,8 @@ class QFont;
 class QWidget;
 namespace belvarin {
 QFont FormFont(int pixelSize, bool bold = false);
+// Centres a dialog over its parent the first time it is shown; afterwards it opens where it was left.
+void PlaceOverParentOnce(QWidget* dialog, bool& placed);
 // Widens every caption-bearing control of a form whose caption the platform's font cannot fit in
 // the form's width; nothing is ever clipped, and nothing shrinks.
 void FitCaptions(QWidget* form);

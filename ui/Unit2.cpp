@@ -205,12 +205,7 @@ void TForm2::FormClose()
 
 void TForm2::showEvent(QShowEvent* event)
 {
-    if (!m_placed && parentWidget()) {
-        m_placed = true;
-        const QRect main = parentWidget()->frameGeometry();
-        move(std::max(0, main.x() + (main.width() - width()) / 2),
-             std::max(0, main.y() + (main.height() - height()) / 2));
-    }
+    PlaceOverParentOnce(this, m_placed);
     QDialog::showEvent(event);
     // Mode and defaults are settled once per opening, not again when the focus comes back.
     FormActivate();

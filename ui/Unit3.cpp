@@ -116,13 +116,7 @@ void TForm3::done(int result)
 
 void TForm3::showEvent(QShowEvent* event)
 {
-    // Centred over the main window the first time; where it was left after that.
-    if (!m_placed && parentWidget()) {
-        m_placed = true;
-        const QRect main = parentWidget()->frameGeometry();
-        move(std::max(0, main.x() + (main.width() - width()) / 2),
-             std::max(0, main.y() + (main.height() - height()) / 2));
-    }
+    PlaceOverParentOnce(this, m_placed);
     QDialog::showEvent(event);
 }
 

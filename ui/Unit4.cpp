@@ -89,12 +89,7 @@ void TForm4::Follow(QLabel* link, const QString& target)
 
 void TForm4::showEvent(QShowEvent* event)
 {
-    if (!m_placed && parentWidget()) {
-        m_placed = true;
-        const QRect main = parentWidget()->frameGeometry();
-        move(std::max(0, main.x() + (main.width() - width()) / 2),
-             std::max(0, main.y() + (main.height() - height()) / 2));
-    }
+    PlaceOverParentOnce(this, m_placed);
     QDialog::showEvent(event);
 }
 
