@@ -48,7 +48,9 @@ int ReadWholeFile(const fs::path& path, std::string& bytes)
     FileDescriptor f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (f.fd < 0)
         return errno;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(f.fd, &st) != 0)
         return errno;
     if (!S_ISREG(st.st_mode))
@@ -230,7 +232,9 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
         ::umask(mask);
         mode &= ~mask;
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(path.c_str(), &st) == 0) {
         // A file the user made read-only stays untouched, whoever runs the program.
         if ((st.st_mode & 0222) == 0)

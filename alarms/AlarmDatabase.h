@@ -31,14 +31,18 @@ std::filesystem::path SoundFilePath(const std::filesystem::path& programFolder);
 // line without an end counts; the final line end starts no further line.
 std::vector<std::string> SplitFileLines(std::string_view bytes);
 
-enum class LoadResult { Loaded, Damaged };
+enum class LoadResult
+{
+    Loaded,
+    Damaged
+};
 
 // Fills the empty table from Data/alarm.blv and hands Data/sound.wav to the player when it opens.
 // A missing file loads as an empty table; one that exists but cannot be read raises
 // "Cannot open file %s". A file whose line count is not a multiple of six is copied aside, emptied,
 // reported, and the host ends the program.
-LoadResult LoadAlarmDatabase(AlarmTable& table, const std::filesystem::path& programFolder, SoundPlayer* player,
-                             DatabaseHost& host);
+LoadResult LoadAlarmDatabase(AlarmTable& table, const std::filesystem::path& programFolder,
+                             SoundPlayer* player, DatabaseHost& host);
 
 // Writes the whole table: six CR LF lines per alarm, through a temporary file renamed over the old
 // one, so that a failed or interrupted save leaves the previous file whole. Creates Data/ when it is

@@ -72,7 +72,7 @@ void AlarmTable::SetField(int i, Column column, std::string value)
 
 AlarmTable::Alarm AlarmTable::AlarmAt(int i) const
 {
-    return {Field(i, Title), Field(i, Message), Field(i, Date),
+    return {Field(i, Title), Field(i, Message),     Field(i, Date),
             Field(i, Time),  Field(i, Periodicity), Field(i, Sound)};
 }
 
@@ -116,12 +116,18 @@ std::vector<std::string>& AlarmTable::ColumnRef(Column column)
 const std::vector<std::string>& AlarmTable::ColumnRef(Column column) const
 {
     switch (column) {
-    case Title: return titluri;
-    case Message: return lista_mesaj;
-    case Date: return lista_data;
-    case Time: return time;
-    case Periodicity: return del;
-    case Sound: return wave;
+    case Title:
+        return titluri;
+    case Message:
+        return lista_mesaj;
+    case Date:
+        return lista_data;
+    case Time:
+        return time;
+    case Periodicity:
+        return del;
+    case Sound:
+        return wave;
     }
     return titluri;
 }

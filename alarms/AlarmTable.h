@@ -13,7 +13,15 @@ class RowList;
 class AlarmTable
 {
 public:
-    enum Column { Title, Message, Date, Time, Periodicity, Sound };
+    enum Column
+    {
+        Title,
+        Message,
+        Date,
+        Time,
+        Periodicity,
+        Sound
+    };
 
     struct Alarm
     {

@@ -108,8 +108,8 @@ bool RoundTrips(const TextFormats& f)
     const int second = 13 * 3600 + 45 * 60 + 56;
     int d = 0;
     int s = 0;
-    return TryParseDateText(DateText(day, f), d, f) && d == day && TryParseTimeText(TimeText(second, f), s, f) &&
-           s == second;
+    return TryParseDateText(DateText(day, f), d, f) && d == day &&
+           TryParseTimeText(TimeText(second, f), s, f) && s == second;
 }
 
 } // namespace

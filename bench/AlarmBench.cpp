@@ -50,8 +50,10 @@ AlarmTable MakeTable(int n)
     AlarmTable t;
     const int first = DayNumber(2027, 1, 1);
     for (int i = 0; i < n; ++i)
-        t.AppendAlarm("Alarm number " + std::to_string(i), "A message of a typical length for alarm " + std::to_string(i),
-                      DateText(first + i % 365), TimeText((i * 37) % 86400), std::to_string(i % 3), i % 2 ? "1" : "0");
+        t.AppendAlarm("Alarm number " + std::to_string(i),
+                      "A message of a typical length for alarm " + std::to_string(i),
+                      DateText(first + i % 365), TimeText((i * 37) % 86400), std::to_string(i % 3),
+                      i % 2 ? "1" : "0");
     return t;
 }
 

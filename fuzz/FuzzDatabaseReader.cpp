@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     belvarin::AlarmTable table;
     Host host;
     const auto result = belvarin::LoadAlarmDatabase(table, Folder(), nullptr, host);
-    if ((result == belvarin::LoadResult::Damaged) != (lines.size() % 6 != 0) || host.damaged != (lines.size() % 6 != 0))
+    if ((result == belvarin::LoadResult::Damaged) != (lines.size() % 6 != 0) ||
+        host.damaged != (lines.size() % 6 != 0))
         std::abort();
     if (result == belvarin::LoadResult::Damaged) {
         if (table.AlarmCount() != 0 || std::filesystem::file_size(db) != 0)
@@ -61,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     belvarin::SaveAlarmDatabase(table, Folder());
     belvarin::AlarmTable again;
     belvarin::LoadAlarmDatabase(again, Folder(), nullptr, host);
-    if (again.titluri != table.titluri || again.lista_mesaj != table.lista_mesaj || again.wave != table.wave ||
-        again.del != table.del || again.time != table.time || again.lista_data != table.lista_data)
+    if (again.titluri != table.titluri || again.lista_mesaj != table.lista_mesaj ||
+        again.wave != table.wave || again.del != table.del || again.time != table.time ||
+        again.lista_data != table.lista_data)
         std::abort();
     return 0;
 }

@@ -40,8 +40,9 @@ int main(int argc, char** argv)
         for (int i = first; i < total; ++i) {
             const double t = double(i - first) / kRate;
             const double envelope = std::exp(-4.0 * t) * std::min(1.0, t * 200.0);
-            mix[i] += envelope * (std::sin(2 * kPi * n.frequency * t) + 0.4 * std::sin(2 * kPi * 2 * n.frequency * t) +
-                                  0.15 * std::sin(2 * kPi * 3 * n.frequency * t));
+            mix[i] += envelope *
+                      (std::sin(2 * kPi * n.frequency * t) + 0.4 * std::sin(2 * kPi * 2 * n.frequency * t) +
+                       0.15 * std::sin(2 * kPi * 3 * n.frequency * t));
         }
     }
     // Fade the tail to silence so that the loop joins smoothly.

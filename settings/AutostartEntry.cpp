@@ -18,11 +18,20 @@ std::string EscapeStringValue(const std::string& s)
     std::string out;
     for (char c : s) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -45,9 +54,9 @@ std::string UnescapeStringValue(const std::string& s)
 } // namespace
 
 AutostartEntry::AutostartEntry()
-    : m_filePath(
-          (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/Belvarin.desktop")
-              .toStdString())
+    : m_filePath((QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                  "/autostart/Belvarin.desktop")
+                     .toStdString())
 {
 }
 
@@ -132,8 +141,8 @@ void AutostartEntry::Install(const std::string& executablePath)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(wanted) != wanted.size() || !file.commit())
-        throw BelvarinError(FormatMessage("Failed to set data for '%s'", "Belvarin") + "\n" + m_filePath + ": " +
-                            file.errorString().toStdString());
+        throw BelvarinError(FormatMessage("Failed to set data for '%s'", "Belvarin") + "\n" + m_filePath +
+                            ": " + file.errorString().toStdString());
 }
 
 void AutostartEntry::Remove()

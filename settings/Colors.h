@@ -13,23 +13,33 @@ struct ColorIdentifier
 
 // The sixteen colour choices, in list order, as the colour combo boxes show and the store keeps them.
 inline constexpr std::array<ColorIdentifier, 16> kColorIdentifiers{{
-    {"clBlack", 0, 0, 0},       {"clMaroon", 128, 0, 0},   {"clGreen", 0, 128, 0},    {"clOlive", 128, 128, 0},
-    {"clNavy", 0, 0, 128},      {"clPurple", 128, 0, 128}, {"clTeal", 0, 128, 128},   {"clGray", 128, 128, 128},
-    {"clSilver", 192, 192, 192}, {"clRed", 255, 0, 0},     {"clLime", 0, 255, 0},     {"clYellow", 255, 255, 0},
-    {"clBlue", 0, 0, 255},      {"clFuchsia", 255, 0, 255}, {"clAqua", 0, 255, 255}, {"clWhite", 255, 255, 255},
+    {"clBlack", 0, 0, 0},
+    {"clMaroon", 128, 0, 0},
+    {"clGreen", 0, 128, 0},
+    {"clOlive", 128, 128, 0},
+    {"clNavy", 0, 0, 128},
+    {"clPurple", 128, 0, 128},
+    {"clTeal", 0, 128, 128},
+    {"clGray", 128, 128, 128},
+    {"clSilver", 192, 192, 192},
+    {"clRed", 255, 0, 0},
+    {"clLime", 0, 255, 0},
+    {"clYellow", 255, 255, 0},
+    {"clBlue", 0, 0, 255},
+    {"clFuchsia", 255, 0, 255},
+    {"clAqua", 0, 255, 255},
+    {"clWhite", 255, 255, 255},
 }};
 
 // 0xRRGGBB of an identifier (exact text), or -1 for one that names no colour.
 int ColorValue(const std::string& identifier);
 
 // The first index whose text equals text without regard to ASCII case, or -1.
-template <typename Items>
-int FindItemIgnoringCase(const Items& items, const std::string& text);
+template <typename Items> int FindItemIgnoringCase(const Items& items, const std::string& text);
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b);
 
-template <typename Items>
-int FindItemIgnoringCase(const Items& items, const std::string& text)
+template <typename Items> int FindItemIgnoringCase(const Items& items, const std::string& text)
 {
     int i = 0;
     for (const auto& item : items) {

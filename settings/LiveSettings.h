@@ -8,7 +8,18 @@ namespace belvarin {
 
 // The controls that hold the live preferences (Customize dialog and alarm window position), as the
 // settings operations see them.
-enum class Holder { check_start, hide, font, color, color_font, alphab, rp, Left, Top };
+enum class Holder
+{
+    check_start,
+    hide,
+    font,
+    color,
+    color_font,
+    alphab,
+    rp,
+    Left,
+    Top
+};
 
 class LiveSettings
 {

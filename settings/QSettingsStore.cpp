@@ -42,8 +42,8 @@ QSettingsStore::~QSettingsStore() = default;
 bool QSettingsStore::OpenKey(const std::string&)
 {
     // A fresh object each time: it reads the file as it is now and carries no old error status.
-    m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Belvarin"),
-                                             QStringLiteral("Belvarin"));
+    m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             QStringLiteral("Belvarin"), QStringLiteral("Belvarin"));
     return m_settings->status() == QSettings::NoError;
 }
 

@@ -41,7 +41,8 @@ void LoadSettings(SettingsStore& store, LiveSettings& holders)
                 if (store.ValueExists(s.name) && store.ReadInteger(s.name) == 1)
                     holders.Tick(s.holder);
             } else if (IsCombo(s.holder)) {
-                const std::string text = store.ValueExists(s.name) ? store.ReadString(s.name) : s.missingDefault;
+                const std::string text =
+                    store.ValueExists(s.name) ? store.ReadString(s.name) : s.missingDefault;
                 holders.SelectItem(s.holder, holders.FindItem(s.holder, text));
             } else if (s.holder == Holder::alphab) {
                 if (store.ValueExists(s.name))

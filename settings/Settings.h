@@ -20,7 +20,11 @@ public:
     virtual void Remove() = 0;
 };
 
-enum class ValueType { Integer, String };
+enum class ValueType
+{
+    Integer,
+    String
+};
 
 // The nine stored values, in the order both operations handle them.
 struct SettingDefinition

@@ -7,9 +7,9 @@ namespace belvarin {
 // A local wall-clock reading.
 struct WallTime
 {
-    int day = 0;          // days since 30 December 1899
-    int secondOfDay = 0;  // 0..86399
-    int millisecond = 0;  // 0..999
+    int day = 0;         // days since 30 December 1899
+    int secondOfDay = 0; // 0..86399
+    int millisecond = 0; // 0..999
 
     WallSecond Second() const { return MakeWallSecond(day, secondOfDay); }
     CalendarValue Today() const { return day; }

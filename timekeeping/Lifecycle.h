@@ -47,7 +47,13 @@ public:
 };
 
 // The framework's close action for the main window: anything but None ends the program.
-enum class CloseAction { None, Hide, Free, Minimize };
+enum class CloseAction
+{
+    None,
+    Hide,
+    Free,
+    Minimize
+};
 
 // Start-up sequence, autosave, close rule and Exit of the main window.
 class Lifecycle : private DatabaseHost

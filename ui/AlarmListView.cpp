@@ -65,7 +65,8 @@ QString AlarmRowModel::Cell(const std::string& rowText, int column)
         start = quote + 1;
     }
     const std::size_t end = rowText.find('`', start);
-    const std::string field = rowText.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string field =
+        rowText.substr(start, end == std::string::npos ? std::string::npos : end - start);
     return QString::fromStdString(ListMessage(field));
 }
 

@@ -22,28 +22,72 @@ QString QtDisplayFormat(const std::string& p)
             c = p[++i];
         QString field;
         switch (c) {
-        case 'd': field = "dd"; break;
-        case 'e': field = "d"; break;
-        case 'm': field = "MM"; break;
-        case 'Y': field = "yyyy"; break;
-        case 'y': field = "yy"; break;
-        case 'b': case 'h': field = "MMM"; break;
-        case 'B': field = "MMMM"; break;
-        case 'a': field = "ddd"; break;
-        case 'A': field = "dddd"; break;
-        case 'H': field = "HH"; break;
-        case 'k': field = "H"; break;
-        case 'I': field = "hh"; break;
-        case 'l': field = "h"; break;
-        case 'M': field = "mm"; break;
-        case 'S': field = "ss"; break;
-        case 'p': field = "AP"; break;
-        case 'P': field = "ap"; break;
-        case 'F': field = "yyyy-MM-dd"; break;
-        case 'T': field = "HH:mm:ss"; break;
-        case 'D': field = "MM/dd/yy"; break;
-        case '%': literal += u'%'; continue;
-        default: return {};
+        case 'd':
+            field = "dd";
+            break;
+        case 'e':
+            field = "d";
+            break;
+        case 'm':
+            field = "MM";
+            break;
+        case 'Y':
+            field = "yyyy";
+            break;
+        case 'y':
+            field = "yy";
+            break;
+        case 'b':
+        case 'h':
+            field = "MMM";
+            break;
+        case 'B':
+            field = "MMMM";
+            break;
+        case 'a':
+            field = "ddd";
+            break;
+        case 'A':
+            field = "dddd";
+            break;
+        case 'H':
+            field = "HH";
+            break;
+        case 'k':
+            field = "H";
+            break;
+        case 'I':
+            field = "hh";
+            break;
+        case 'l':
+            field = "h";
+            break;
+        case 'M':
+            field = "mm";
+            break;
+        case 'S':
+            field = "ss";
+            break;
+        case 'p':
+            field = "AP";
+            break;
+        case 'P':
+            field = "ap";
+            break;
+        case 'F':
+            field = "yyyy-MM-dd";
+            break;
+        case 'T':
+            field = "HH:mm:ss";
+            break;
+        case 'D':
+            field = "MM/dd/yy";
+            break;
+        case '%':
+            literal += u'%';
+            continue;
+        default:
+            return {};
         }
         flushLiteral();
         out += field;

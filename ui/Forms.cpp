@@ -40,8 +40,8 @@ QFont FormFont(int pixelSize, bool bold)
     // The forms are laid out for a narrow sans serif of this size; the first of these that is
     // installed stands in for it.
     QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                   QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;
@@ -63,7 +63,8 @@ void MakeRoom(QWidget* w, QWidget* form)
         if (sibling == w || sibling->isWindow() || !sibling->isVisibleTo(parent) || sibling->width() == 0)
             continue;
         const QRect g = sibling->geometry();
-        if (g.left() >= w->geometry().left() + 1 && g.left() <= w->geometry().right() && SameRow(g, w->geometry())) {
+        if (g.left() >= w->geometry().left() + 1 && g.left() <= w->geometry().right() &&
+            SameRow(g, w->geometry())) {
             sibling->move(w->geometry().right() + 2, g.top());
             MakeRoom(sibling, form);
         }

@@ -24,8 +24,7 @@ namespace belvarin {
 
 // Runs a handler; what it raises is shown in the error dialog and goes no further, so that no
 // exception crosses the framework's own frames.
-template <typename F>
-void Guarded(F&& handler)
+template <typename F> void Guarded(F&& handler)
 {
     try {
         handler();
@@ -35,8 +34,7 @@ void Guarded(F&& handler)
 }
 
 // A slot that runs `handler` guarded.
-template <typename F>
-auto GuardedSlot(F handler)
+template <typename F> auto GuardedSlot(F handler)
 {
     return [handler]() { Guarded(handler); };
 }

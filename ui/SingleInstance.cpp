@@ -21,7 +21,9 @@ constexpr char kAnswer[] = "ok\n";
 // Only this user's processes may ask anything of the running instance.
 bool PeerIsThisUser(const QLocalSocket& socket)
 {
-    struct ucred cred{};
+    struct ucred cred
+    {
+    };
     socklen_t len = sizeof cred;
     const int fd = static_cast<int>(socket.socketDescriptor());
     return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::getuid();
@@ -29,7 +31,8 @@ bool PeerIsThisUser(const QLocalSocket& socket)
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& key, const QString& runtimeFolder) : m_key(key), m_folder(runtimeFolder)
+SingleInstance::SingleInstance(const QString& key, const QString& runtimeFolder)
+    : m_key(key), m_folder(runtimeFolder)
 {
     if (m_folder.isEmpty())
         m_folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -97,7 +100,8 @@ bool SingleInstance::AskRunningInstanceToRestore(int timeoutMs)
         if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) {
             socket.write(kRestoreRequest);
             socket.flush();
-            while (!socket.canReadLine() && socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+            while (!socket.canReadLine() &&
+                   socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
                 ;
             return socket.canReadLine() && socket.readLine() == kAnswer;
         }

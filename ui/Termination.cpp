@@ -32,7 +32,9 @@ Termination::Termination(std::function<void()> onTerminate) : m_onTerminate(std:
         if (m_onTerminate)
             m_onTerminate();
     });
-    struct sigaction sa{};
+    struct sigaction sa
+    {
+    };
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;

@@ -63,11 +63,13 @@ struct TForm1::Ports : MainWindowPort, SettingsPort, AlarmWindowPort
     QtLiveSettings holders;
 };
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui((InitBelvarinResources(), std::make_unique<Ui::TForm1>()))
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), ui((InitBelvarinResources(), std::make_unique<Ui::TForm1>()))
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(QIcon(QStringLiteral(":/icons/belvarin.svg")));
     const QFont base = FormFont(11);
     setFont(base);
@@ -83,7 +85,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui((InitBelvarinResources
     ui->glBitBtn1->setDefaultAction(ui->Modify);
     ui->glBitBtn2->setDefaultAction(ui->Delete);
     // Shortcuts of the actions work wherever this window has the focus.
-    addActions({ui->Exit, ui->Tray_miniz, ui->restore, ui->add_al, ui->About, ui->Customize, ui->Delete, ui->Modify});
+    addActions({ui->Exit, ui->Tray_miniz, ui->restore, ui->add_al, ui->About, ui->Customize, ui->Delete,
+                ui->Modify});
     ui->Exit->setShortcutContext(Qt::WindowShortcut);
 
     form = new QMenu(this);
@@ -96,7 +99,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui((InitBelvarinResources
     form->addSeparator();
     form->addAction(ui->Exit);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { form->popup(mapToGlobal(p)); });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { form->popup(mapToGlobal(p)); });
 
     lista = new QMenu(this);
     lista->setObjectName(QStringLiteral("lista"));
@@ -137,8 +141,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui((InitBelvarinResources
     m_ports = std::make_unique<Ports>(*this);
     const Services& s = AppServices();
     m_scheduler = std::make_unique<Scheduler>(table, *ListView, *m_ports, *s.clock);
-    m_lifecycle = std::make_unique<Lifecycle>(table, *m_scheduler, *s.clock, *m_ports, *m_ports, s.player.get(),
-                                              s.programFolder, s.arguments);
+    m_lifecycle = std::make_unique<Lifecycle>(table, *m_scheduler, *s.clock, *m_ports, *m_ports,
+                                              s.player.get(), s.programFolder, s.arguments);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

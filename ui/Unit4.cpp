@@ -1,7 +1,7 @@
 #include "ui/Unit4.h"
 
-#include "ui/Services.h"
 #include "ui/Forms.h"
+#include "ui/Services.h"
 #include "ui_Unit4.h"
 
 #include <QMouseEvent>
@@ -39,7 +39,8 @@ QString TForm4::WebTarget()
 TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(236, 129);
     const QFont base = FormFont(11);
     setFont(base);

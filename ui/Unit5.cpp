@@ -13,9 +13,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLoggingCategory>
-#include <QSlider>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSlider>
 
 namespace belvarin {
 

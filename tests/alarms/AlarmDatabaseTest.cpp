@@ -142,7 +142,8 @@ TEST_F(AlarmDatabaseTest, DamagedFileIsCopiedEmptiedReportedAndEndsTheProgram)
 
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], "The alarm database is damaged! \nRestart the application!\n"
-                                "The damaged file was kept as " + copy.string());
+                                "The damaged file was kept as " +
+                                    copy.string());
 
     // The next start finds an empty file and says nothing.
     FakeDatabaseHost again;
@@ -204,7 +205,8 @@ TEST_F(AlarmDatabaseTest, FailedSavesLeaveTheOldFileAndTheNextSaveWritesTheTable
     SaveAlarmDatabase(table, dir.Path());
     EXPECT_EQ(ReadBytes(Db()), "new\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
     EXPECT_EQ(fs::status(Db()).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
 
     // Data that is not a folder: nothing can be created in it.
     TempDir other;

@@ -21,16 +21,21 @@ AlarmTable ThreeAlarms()
 
 TEST(AlarmTable, PeriodicityLabelComparesTheExactCode)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"0", "Daily"}, {"1", "Weekly"}, {"2", "Delete after execute"}, {"", "Delete after execute"},
-        {" 1", "Delete after execute"}, {"01", "Delete after execute"}, {"3", "Delete after execute"}};
+    const std::pair<const char*, const char*> cases[] = {{"0", "Daily"},
+                                                         {"1", "Weekly"},
+                                                         {"2", "Delete after execute"},
+                                                         {"", "Delete after execute"},
+                                                         {" 1", "Delete after execute"},
+                                                         {"01", "Delete after execute"},
+                                                         {"3", "Delete after execute"}};
     for (const auto& [code, label] : cases)
         EXPECT_EQ(AlarmTable::PeriodicityLabel(code), label) << "'" << code << "'";
 }
 
 TEST(AlarmTable, RowTextJoinsFiveFieldsWithFourBackquotes)
 {
-    EXPECT_EQ(AlarmTable::RowText("Tea", "", "19.05.2005", "18:00:00", "1"), "Tea``19.05.2005`18:00:00`Weekly");
+    EXPECT_EQ(AlarmTable::RowText("Tea", "", "19.05.2005", "18:00:00", "1"),
+              "Tea``19.05.2005`18:00:00`Weekly");
     EXPECT_EQ(AlarmTable::RowText(" a`b ", "m", "d", "t", "x"), " a`b `m`d`t`Delete after execute");
 }
 
@@ -81,9 +86,9 @@ TEST(AlarmTable, RebuildRowsMakesOneRowPerAlarmAndClearsTheSelection)
     rows.selected = 0;
     t.RebuildRows(rows);
     EXPECT_EQ(rows.selected, -1);
-    EXPECT_EQ(rows.rows, (std::vector<std::string>{"a`ma`01.01.2030`10:00:00`Daily",
-                                                   "b`mb`02.01.2030`11:00:00`Weekly",
-                                                   "c`mc`03.01.2030`12:00:00`Delete after execute"}));
+    EXPECT_EQ(rows.rows,
+              (std::vector<std::string>{"a`ma`01.01.2030`10:00:00`Daily", "b`mb`02.01.2030`11:00:00`Weekly",
+                                        "c`mc`03.01.2030`12:00:00`Delete after execute"}));
     AlarmTable empty;
     empty.RebuildRows(rows);
     EXPECT_TRUE(rows.rows.empty());

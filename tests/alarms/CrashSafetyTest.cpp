@@ -57,7 +57,8 @@ TEST(CrashSafety, AKilledSaveLeavesOneCompleteTable)
 
         AlarmTable table;
         test::FakeDatabaseHost host;
-        ASSERT_EQ(LoadAlarmDatabase(table, dir.Path(), nullptr, host), LoadResult::Loaded) << "kill " << kills;
+        ASSERT_EQ(LoadAlarmDatabase(table, dir.Path(), nullptr, host), LoadResult::Loaded)
+            << "kill " << kills;
         ASSERT_GE(table.AlarmCount(), 3000);
         const std::string round = table.titluri.front();
         const std::string count = std::to_string(table.AlarmCount());

@@ -1,5 +1,5 @@
-#include "alarms/Errors.h"
 #include "alarms/TextFormats.h"
+#include "alarms/Errors.h"
 
 #include <gtest/gtest.h>
 

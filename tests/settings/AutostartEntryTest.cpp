@@ -1,5 +1,5 @@
-#include "alarms/Errors.h"
 #include "settings/AutostartEntry.h"
+#include "alarms/Errors.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

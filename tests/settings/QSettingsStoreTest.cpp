@@ -1,6 +1,6 @@
+#include "settings/QSettingsStore.h"
 #include "alarms/Errors.h"
 #include "settings/LiveSettings.h"
-#include "settings/QSettingsStore.h"
 #include "settings/Settings.h"
 #include "support/TempDir.h"
 
@@ -43,8 +43,9 @@ TEST_F(QSettingsStoreTest, LivesInTheUsersConfigFolder)
 
 TEST_F(QSettingsStoreTest, StringsRoundTripThroughTheFile)
 {
-    const std::string texts[] = {"a, b", "\"quoted\"", "@leading at", "semi;colon", "Fönt Ünïcode 字体",
-                                 "", " padded ", "back\\slash", "=equals=", "#hash", "[section]"};
+    const std::string texts[] = {"a, b",     "\"quoted\"", "@leading at", "semi;colon", "Fönt Ünïcode 字体",
+                                 "",         " padded ",   "back\\slash", "=equals=",   "#hash",
+                                 "[section]"};
     {
         QSettingsStore store;
         store.OpenKey(kSettingsKey);

@@ -1,7 +1,7 @@
+#include "settings/Settings.h"
 #include "alarms/Errors.h"
 #include "settings/Colors.h"
 #include "settings/MemorySettingsStore.h"
-#include "settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,8 @@ TEST_F(SettingsTest, OnlyTheExactValueOneTicksABox)
 
 TEST_F(SettingsTest, NamesMatchWithoutRegardToCaseAndUnknownOnesLeaveNoSelection)
 {
-    store.values = {{"color", std::string("CLBLUE")}, {"color_font", std::string("clSkyBlue")},
+    store.values = {{"color", std::string("CLBLUE")},
+                    {"color_font", std::string("clSkyBlue")},
                     {"font", std::string("")}};
     LoadSettings(store, holders);
     EXPECT_EQ(holders.color.selected, 12);
@@ -141,8 +142,14 @@ TEST_F(SettingsTest, PositionIsRestoredOnlyWithRememberTicked)
 
 TEST_F(SettingsTest, WrongTypesKeepTheInitialStateAndTheRestLoads)
 {
-    store.values = {{"start", std::string("1")}, {"font", 5}, {"color", MemorySettingsStore::Other{}},
-                    {"hide", 1}, {"alpha", std::string("12")}, {"poz", 1}, {"X", 10}, {"Y", std::string("y")}};
+    store.values = {{"start", std::string("1")},
+                    {"font", 5},
+                    {"color", MemorySettingsStore::Other{}},
+                    {"hide", 1},
+                    {"alpha", std::string("12")},
+                    {"poz", 1},
+                    {"X", 10},
+                    {"Y", std::string("y")}};
     try {
         LoadSettings(store, holders);
         ADD_FAILURE();

@@ -60,8 +60,16 @@ class FakePlayer : public SoundPlayer
 public:
     void SetFileName(const std::string& path) override { fileName = path; }
     std::string FileName() const override { return fileName; }
-    void Play() override { ++plays; playing = true; }
-    void Stop() override { ++stops; playing = false; }
+    void Play() override
+    {
+        ++plays;
+        playing = true;
+    }
+    void Stop() override
+    {
+        ++stops;
+        playing = false;
+    }
 
     std::string fileName;
     int plays = 0, stops = 0;

@@ -31,7 +31,9 @@ void FormsFixture::SetUp()
         opened.push_back(url);
         return openSucceeds;
     };
-    SetMessageHandler([this](const QString& text, QMessageBox::Icon icon) { messages.push_back({text, icon}); });
+    SetMessageHandler([this](const QString& text, QMessageBox::Icon icon) {
+        messages.push_back({text, icon});
+    });
 }
 
 void FormsFixture::TearDown()

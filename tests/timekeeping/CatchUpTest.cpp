@@ -1,6 +1,6 @@
+#include "timekeeping/CatchUp.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
-#include "timekeeping/CatchUp.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +30,11 @@ TEST_F(CatchUpTest, MovesOrRemovesWhatIsOverdue)
     };
     // Started on 24.12.2026 at 08:00:00.
     const Case cases[] = {
-        {"24.12.2026", "08:00:00", "0", "25.12.2026"},  // the very second of start-up
+        {"24.12.2026", "08:00:00", "0", "25.12.2026"}, // the very second of start-up
         {"24.12.2026", "07:59:59", "1", "31.12.2026"},
-        {"24.12.2026", "08:00:01", "0", "24.12.2026"},  // still to come
-        {"23.12.2026", "23:00:00", "0", "24.12.2026"},  // yesterday evening: overdue, next is tonight
-        {"21.12.2026", "10:00:00", "0", "24.12.2026"},  // three days overdue: on to today 10:00
+        {"24.12.2026", "08:00:01", "0", "24.12.2026"}, // still to come
+        {"23.12.2026", "23:00:00", "0", "24.12.2026"}, // yesterday evening: overdue, next is tonight
+        {"21.12.2026", "10:00:00", "0", "24.12.2026"}, // three days overdue: on to today 10:00
         {"21.12.2026", "07:00:00", "0", "25.12.2026"},
         {"28.02.2026", "09:00:00", "1", "26.12.2026"},  // whole weeks, to the first one still to come
         {"25.12.2026", "01:00:00", "2", "25.12.2026"},  // after today: untouched whatever the time

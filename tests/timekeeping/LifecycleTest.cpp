@@ -1,10 +1,10 @@
+#include "timekeeping/Lifecycle.h"
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/Errors.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
-#include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +69,8 @@ protected:
 
     Lifecycle& Make(std::vector<std::string> args = {"belvarin"})
     {
-        lifecycle = std::make_unique<Lifecycle>(table, scheduler, clock, recorder, recorder, &player, dir.Path(),
-                                                std::move(args));
+        lifecycle = std::make_unique<Lifecycle>(table, scheduler, clock, recorder, recorder, &player,
+                                                dir.Path(), std::move(args));
         recorder.onClose = [this] {
             CloseAction action = CloseAction::Hide;
             lifecycle->FormClose(action);
@@ -99,8 +99,7 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
     WriteBytes(Db(), kOverdueAndFuture);
     Lifecycle& l = Make();
     l.FormActivate();
-    EXPECT_EQ(recorder.log,
-              (std::vector<std::string>{"focus", "load settings", "rows", "rows", "timer2"}));
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"focus", "load settings", "rows", "rows", "timer2"}));
     EXPECT_EQ(l.StartupDone, 1);
     EXPECT_EQ(table.titluri, std::vector<std::string>{"new"}) << "the catch-up ran";
     EXPECT_EQ(recorder.rows.rows.size(), 1u) << "rows rebuilt after the catch-up";
@@ -113,11 +112,8 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
 TEST_F(LifecycleTest, OnlyAnExactFirstArgumentTrayGoesToTheTray)
 {
     const std::pair<std::vector<std::string>, bool> cases[] = {
-        {{"belvarin", "-tray"}, true},
-        {{"belvarin", "-Tray"}, false},
-        {{"belvarin", "x", "-tray"}, false},
-        {{"belvarin", "-tray "}, false},
-        {{"belvarin"}, false},
+        {{"belvarin", "-tray"}, true},   {{"belvarin", "-Tray"}, false}, {{"belvarin", "x", "-tray"}, false},
+        {{"belvarin", "-tray "}, false}, {{"belvarin"}, false},
     };
     for (const auto& [args, tray] : cases) {
         recorder.log.clear();
@@ -201,7 +197,9 @@ TEST_F(LifecycleTest, DamagedDatabaseEndsTheProgramEvenWithHideTicked)
     EXPECT_EQ(l.ExitRequested, 1);
     EXPECT_EQ(closeActions, std::vector<CloseAction>{CloseAction::Hide}) << "the close was not cancelled";
     ASSERT_EQ(recorder.databaseErrors.size(), 1u);
-    EXPECT_EQ(recorder.databaseErrors[0].rfind("The alarm database is damaged! \nRestart the application!\n", 0), 0u);
+    EXPECT_EQ(
+        recorder.databaseErrors[0].rfind("The alarm database is damaged! \nRestart the application!\n", 0),
+        0u);
     const auto damaged = std::find(recorder.log.begin(), recorder.log.end(), "damaged message");
     const auto close = std::find(recorder.log.begin(), recorder.log.end(), "close");
     EXPECT_LT(damaged, close);
@@ -233,7 +231,8 @@ TEST_F(LifecycleTest, UnreadableDatabaseIsReportedAndNeverOverwritten)
     CloseAction a = CloseAction::Hide;
     l.FormClose(a);
     EXPECT_TRUE(std::filesystem::is_directory(Db()));
-    EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "save settings"), 2) << "settings still saved";
+    EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "save settings"), 2)
+        << "settings still saved";
     EXPECT_TRUE(scheduler.Started());
 }
 

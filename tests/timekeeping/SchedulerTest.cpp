@@ -1,7 +1,7 @@
+#include "timekeeping/Scheduler.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
-#include "timekeeping/Scheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +127,9 @@ TEST_F(SchedulerTest, CalendarEdges)
         const char* next;
     };
     const Case cases[] = {
-        {2026, 12, 31, "0", "01.01.2027"}, {2024, 2, 25, "1", "03.03.2024"}, {2023, 2, 28, "0", "01.03.2023"},
-        {2024, 2, 28, "0", "29.02.2024"},  {2026, 1, 31, "0", "01.02.2026"}, {2026, 12, 29, "1", "05.01.2027"},
+        {2026, 12, 31, "0", "01.01.2027"}, {2024, 2, 25, "1", "03.03.2024"},
+        {2023, 2, 28, "0", "01.03.2023"},  {2024, 2, 28, "0", "29.02.2024"},
+        {2026, 1, 31, "0", "01.02.2026"},  {2026, 12, 29, "1", "05.01.2027"},
     };
     for (const Case& c : cases) {
         AlarmTable t;

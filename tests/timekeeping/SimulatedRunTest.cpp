@@ -65,7 +65,8 @@ TEST(SimulatedRun, EveryAlarmFiresOncePerOccurrenceDespiteLateTicks)
         const std::string& c = table.del[i];
         EXPECT_NE(c, "2") << table.titluri[i];
         if (c == "0" || c == "1") {
-            EXPECT_GT(MakeWallSecond(ParseDateText(table.lista_data[i]), ParseTimeText(table.time[i])), end - 2);
+            EXPECT_GT(MakeWallSecond(ParseDateText(table.lista_data[i]), ParseTimeText(table.time[i])),
+                      end - 2);
         }
     }
     SetUserFormats({});

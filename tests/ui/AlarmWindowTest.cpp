@@ -45,7 +45,8 @@ TEST_F(AlarmWindowTest, StartingState)
     EXPECT_EQ(Form5->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(Form5->pos(), QPoint(214, 132));
     EXPECT_EQ(Form5->ui->Label2->text(), "Message title");
-    EXPECT_EQ(Form5->ui->Label1->toPlainText(), "Sample alarm window :)) .. \nyou can make changes ;)) enjoy!");
+    EXPECT_EQ(Form5->ui->Label1->toPlainText(),
+              "Sample alarm window :)) .. \nyou can make changes ;)) enjoy!");
     EXPECT_TRUE(Form5->ui->Label1->isReadOnly());
     EXPECT_EQ(Form5->ui->Button1->text(), "Stop alarm");
     EXPECT_FALSE(Form5->ui->sn->isChecked());
@@ -103,7 +104,8 @@ TEST_F(AlarmWindowTest, TitlesAndMessagesAreShownAsTyped)
     EXPECT_EQ(Form5->ui->Label2->textFormat(), Qt::PlainText);
     EXPECT_EQ(Form5->ui->Label2->text(), "Tom & Jerry && <img src=x> and a title far too long");
     EXPECT_EQ(Form5->ui->Label1->toPlainText(), "<b>not bold</b>");
-    EXPECT_GT(Form5->ui->Label2->width(), Form5->width()) << "a long title runs past the edge and is cut there";
+    EXPECT_GT(Form5->ui->Label2->width(), Form5->width())
+        << "a long title runs past the edge and is cut there";
 }
 
 TEST_F(AlarmWindowTest, DragsBySurfaceAndMessageWithTheLeftButtonOnly)

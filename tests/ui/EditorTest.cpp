@@ -67,8 +67,10 @@ TEST_F(EditorTest, StartingStateAndNote)
     EXPECT_FALSE(Form2->ui->glBitBtn1->isDefault());
     EXPECT_FALSE(Form2->ui->glBitBtn1->autoDefault());
     EXPECT_EQ(Form2->ui->Label4->text(),
-              "* - Select the periodicity of the action. If you choose \"Daily\",  the action will be repetead daily, "
-              "at the same hour, until you delete the action; if you choose \"Weekly \" the action will be repeated "
+              "* - Select the periodicity of the action. If you choose \"Daily\",  the action will be "
+              "repetead daily, "
+              "at the same hour, until you delete the action; if you choose \"Weekly \" the action will be "
+              "repeated "
               "weekly and if you choose \"Delete after execute\", the alarm will be deleted after execute.");
     OpenAdd();
     EXPECT_EQ(Form2->EditMode, 0);
@@ -87,14 +89,16 @@ TEST_F(EditorTest, PastTestTakesDateAndTimeTogether)
         bool passed;
     };
     const Case cases[] = {
-        {0, 60, false}, {0, -60, true}, {0, 0, true}, {1, -60, false}, {-1, 60, true}, {-1, -60, true}, {1, 0, false},
+        {0, 60, false}, {0, -60, true},  {0, 0, true},  {1, -60, false},
+        {-1, 60, true}, {-1, -60, true}, {1, 0, false},
     };
     for (const Case& c : cases) {
         messages.clear();
         OpenAdd();
         Fill("t", "m", today.addDays(c.days), now.addSecs(c.seconds));
         Form2->glBitBtn1Click();
-        EXPECT_EQ(!messages.empty() && messages[0].text == "Ocassion passed!", c.passed) << c.days << " " << c.seconds;
+        EXPECT_EQ(!messages.empty() && messages[0].text == "Ocassion passed!", c.passed)
+            << c.days << " " << c.seconds;
         Form2->reject();
     }
 }
@@ -139,7 +143,8 @@ TEST_F(EditorTest, ModifyFillsFromTheAlarmAndReplacesItInPlace)
 {
     const std::pair<const char*, int> codes[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"7", -1}};
     for (const auto& [code, index] : codes)
-        Form1->table.AppendAlarm(std::string("c") + code, "m", "30.12.2026", "18:30:15", code, code[0] == '1' ? "1" : "0");
+        Form1->table.AppendAlarm(std::string("c") + code, "m", "30.12.2026", "18:30:15", code,
+                                 code[0] == '1' ? "1" : "0");
     Form1->table.RebuildRows(*Form1->ListView);
     for (int row = 0; row < 4; ++row) {
         OpenModify(row);

@@ -47,10 +47,10 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     EXPECT_EQ(Form1->ui->glBitBtn4->width(), 0);
 
     const std::pair<QAction*, const char*> actions[] = {
-        {Form1->ui->Exit, "Exit"},           {Form1->ui->Tray_miniz, "Minimize in tray"},
-        {Form1->ui->restore, "Restore"},     {Form1->ui->add_al, "Add alarm"},
-        {Form1->ui->About, "About"},         {Form1->ui->Customize, "Customize"},
-        {Form1->ui->Delete, "Delete"},       {Form1->ui->Modify, "Modify"}};
+        {Form1->ui->Exit, "Exit"},       {Form1->ui->Tray_miniz, "Minimize in tray"},
+        {Form1->ui->restore, "Restore"}, {Form1->ui->add_al, "Add alarm"},
+        {Form1->ui->About, "About"},     {Form1->ui->Customize, "Customize"},
+        {Form1->ui->Delete, "Delete"},   {Form1->ui->Modify, "Modify"}};
     for (const auto& [action, text] : actions)
         EXPECT_EQ(action->text(), text);
     EXPECT_EQ(Form1->ui->Exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
