@@ -151,7 +151,23 @@ void AlarmListView::FitColumnsTo(const std::string& dateText, const std::string&
         }
         ++column;
     }
-    header()->resizeSection(1, std::max(80, kWidths[1] - taken));
+    FitMessageColumn();
+}
+
+void AlarmListView::FitMessageColumn()
+{
+    // The message column gives way, so that the others stay whole beside a scroll bar too.
+    int others = 0;
+    for (int c : {0, 2, 3, 4})
+        others += header()->sectionSize(c);
+    const int available = viewport()->width() > 0 ? viewport()->width() : 574 - 2 * frameWidth();
+    header()->resizeSection(1, std::max(80, std::min(kWidths[1], available - others)));
+}
+
+void AlarmListView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    FitMessageColumn();
 }
 
 void AlarmListView::ClearRows()

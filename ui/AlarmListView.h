@@ -59,8 +59,11 @@ Q_SIGNALS:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void FitMessageColumn();
+
     AlarmRowModel* m_model;
 };
 
