@@ -8,6 +8,22 @@
 
 namespace belvarin {
 
+namespace {
+
+// Runs a save; returns what it raised, or an empty text.
+template <typename F>
+std::string ErrorOf(F&& save)
+{
+    try {
+        save();
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+} // namespace
+
 Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock, MainWindowPort& window,
                      SettingsPort& settings, SoundPlayer* player, std::filesystem::path programFolder,
                      std::vector<std::string> arguments)
@@ -69,22 +85,12 @@ void Lifecycle::SaveBoth()
 {
     std::vector<std::string> reports;
     if (m_settingsLoaded) {
-        std::string error;
-        try {
-            m_settings.SaveSettings();
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
+        const std::string error = ErrorOf([this] { m_settings.SaveSettings(); });
         if (ShouldReport(m_settingsStreak, !error.empty()))
             reports.push_back(error);
     }
     if (m_alarmsLoaded) {
-        std::string error;
-        try {
-            SaveAlarmDatabase(m_table, m_programFolder);
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
+        const std::string error = ErrorOf([this] { SaveAlarmDatabase(m_table, m_programFolder); });
         if (ShouldReport(m_alarmsStreak, !error.empty()))
             reports.push_back(error);
     }
@@ -115,18 +121,10 @@ void Lifecycle::ExitExecute()
 
 void Lifecycle::SaveBeforeTermination()
 {
-    if (m_settingsLoaded) {
-        try {
-            m_settings.SaveSettings();
-        } catch (const std::exception&) {
-        }
-    }
-    if (m_alarmsLoaded) {
-        try {
-            SaveAlarmDatabase(m_table, m_programFolder);
-        } catch (const std::exception&) {
-        }
-    }
+    if (m_settingsLoaded)
+        ErrorOf([this] { m_settings.SaveSettings(); });
+    if (m_alarmsLoaded)
+        ErrorOf([this] { SaveAlarmDatabase(m_table, m_programFolder); });
 }
 
 void Lifecycle::ShowDatabaseError(const std::string& text)

@@ -41,6 +41,8 @@ class Desktop:
     program folder (with a blank in its path), HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR."""
 
     def __init__(self, exe, locale="en_US.UTF-8", sound=False):
+        import locale as pylocale
+        pylocale.setlocale(pylocale.LC_TIME, locale)  # the texts this side writes, as the program does
         self.root = tempfile.mkdtemp(prefix="belvarin e2e ")
         self.prog = os.path.join(self.root, "prog dir")
         self.data = os.path.join(self.prog, "Data")
@@ -57,6 +59,14 @@ class Desktop:
         self.services = []
         self.programs = []
         self.extra_dirs = []
+        try:
+            self._start_desktop(sound)
+        except BaseException:
+            self.stop(failed=True)
+            raise
+
+    def _start_desktop(self, sound):
+        locale = self.locale
         self.display = self._start_x()
         self.env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime,
                         DISPLAY=self.display, LC_ALL=locale, LANG=locale, QT_QPA_PLATFORM="xcb",
@@ -66,7 +76,7 @@ class Desktop:
         self._service(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",
                        "--height", "28", "--SetDockType", "true"])
         self._service(["xcompmgr"])
-        wait_for("the tray host", lambda: self.window_ids("panel", cls=True) or True, 5)
+        wait_for("the tray host", self.tray_host_up, 10)
         if sound:
             self._start_pulse()
 
@@ -129,9 +139,16 @@ class Desktop:
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True)
 
-    def stop(self):
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, value, traceback):
+        self.stop(failed=kind is not None)
+        return False
+
+    def stop(self, failed=False):
         shots = os.environ.get("BELVARIN_E2E_SHOTS")
-        if shots and sys.exc_info()[0] is not None:
+        if shots and failed and hasattr(self, "env"):
             os.makedirs(shots, exist_ok=True)
             self.screenshot(os.path.join(shots, "%s.png" % sys.argv[2]))
         for p in self.programs:
@@ -208,9 +225,9 @@ class Desktop:
                 return wid
         return None
 
-    def tray_icons(self):
+    def tray_host_up(self):
         out = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True, text=True).stdout
-        return [l for l in out.splitlines() if "trayer" in l.lower() or "belvarin" in l.lower()]
+        return "trayer" in out.lower()
 
     # Sound: what the null sink plays, as RMS of 16-bit samples.
     def record_rms(self, seconds):
@@ -236,11 +253,6 @@ def alarm_record(title, message, when, code, sound, locale):
                                                       when.strftime(time_fmt), code, sound)).encode()
 
 
-def with_locale(locale):
-    import locale as pylocale
-    pylocale.setlocale(pylocale.LC_TIME, locale)
-
-
 def wait_autosave(d, condition, what):
     return wait_for(what, condition, 25)
 
@@ -248,9 +260,7 @@ def wait_autosave(d, condition, what):
 # The cases.
 
 def case_start_shows_alarms(exe, locale):
-    with_locale(locale)
-    d = Desktop(exe, locale)
-    try:
+    with Desktop(exe, locale) as d:
         later = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(days=3)
         db = b"".join(alarm_record("Alarm %d" % i, "Message %d" % i,
                                    later + datetime.timedelta(hours=i), str(i % 3), str(i % 2), locale)
@@ -263,14 +273,10 @@ def case_start_shows_alarms(exe, locale):
         wait_autosave(d, lambda: os.stat(d.db_path()).st_mtime_ns != before, "the first autosave")
         if d.read_db() != db:
             raise Failure("the autosaved file differs from what was loaded")
-    finally:
-        d.stop()
 
 
 def case_overdue_at_start(exe, locale="de_DE.UTF-8"):
-    with_locale(locale)
-    d = Desktop(exe, locale)
-    try:
+    with Desktop(exe, locale) as d:
         now = datetime.datetime.now().replace(microsecond=0)
         past = now - datetime.timedelta(days=2, hours=1)
         d.write_db(alarm_record("Daily", "d", past, 0, 0, locale) + alarm_record("Weekly", "w", past, 1, 0, locale) +
@@ -283,8 +289,6 @@ def case_overdue_at_start(exe, locale="de_DE.UTF-8"):
         wait_autosave(d, lambda: d.read_db() == expected, "the caught-up alarms in the file")
         if d.window_ids("^Attention$"):
             raise Failure("an alarm window was shown for an overdue alarm")
-    finally:
-        d.stop()
 
 
 def fire_and_stop(d, p, title, due):
@@ -297,9 +301,7 @@ def fire_and_stop(d, p, title, due):
 
 
 def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
-    with_locale(locale)
-    d = Desktop(exe, locale, sound=True)
-    try:
+    with Desktop(exe, locale, sound=True) as d:
         due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
         d.write_db(alarm_record("Tea time", "Kettle", due, 0, 1, locale))
         p = d.start()
@@ -318,14 +320,10 @@ def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
         expected = alarm_record("Tea time", "Kettle", due + datetime.timedelta(days=1), 0, 1, locale)
         wait_autosave(d, lambda: d.read_db() == expected, "the alarm moved on in the file")
         print("sound RMS while playing %.0f, after stop %.0f" % (playing, silent))
-    finally:
-        d.stop()
 
 
 def case_stopped_across_the_second(exe, locale="en_US.UTF-8"):
-    with_locale(locale)
-    d = Desktop(exe, locale)
-    try:
+    with Desktop(exe, locale) as d:
         due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
         d.write_db(alarm_record("Late", "m", due, 2, 0, locale))
         p = d.start()
@@ -336,14 +334,10 @@ def case_stopped_across_the_second(exe, locale="en_US.UTF-8"):
         os.kill(p.pid, signal.SIGCONT)
         wait_for("the alarm window after the stop", lambda: d.window_ids("^Attention$"), 5)
         wait_autosave(d, lambda: d.read_db() == b"", "the alarm removed from the file")
-    finally:
-        d.stop()
 
 
 def case_damaged_database(exe, locale="en_US.UTF-8"):
-    with_locale(locale)
-    d = Desktop(exe, locale)
-    try:
+    with Desktop(exe, locale) as d:
         damaged = b"one\r\ntwo\r\nthree\r\n"
         d.write_db(damaged)
         p = d.start()
@@ -366,14 +360,10 @@ def case_damaged_database(exe, locale="en_US.UTF-8"):
         with open(os.path.join(d.data, copies[0]), "rb") as f:
             if f.read() != damaged:
                 raise Failure("the copy does not hold the old bytes")
-    finally:
-        d.stop()
 
 
 def case_tray_and_second_start(exe, locale="en_US.UTF-8"):
-    with_locale(locale)
-    d = Desktop(exe, locale)
-    try:
+    with Desktop(exe, locale) as d:
         p = d.start("-tray")
         wait_for("the start-up", lambda: d.rows(p) is not None, 10)
         time.sleep(1)
@@ -387,14 +377,10 @@ def case_tray_and_second_start(exe, locale="en_US.UTF-8"):
         wait_for("the main window back on screen", d.main_window, 5)
         if p.poll() is not None:
             raise Failure("the first instance ended")
-    finally:
-        d.stop()
 
 
 def case_add_through_the_editor(exe, locale="de_DE.UTF-8"):
-    with_locale(locale)
-    d = Desktop(exe, locale)
-    try:
+    with Desktop(exe, locale) as d:
         p = d.start()
         main = wait_for("the main window", d.main_window, 10)
         wait_for("the start-up", lambda: d.rows(p) == 0, 10)
@@ -414,14 +400,10 @@ def case_add_through_the_editor(exe, locale="de_DE.UTF-8"):
             raise Failure("Ctrl+E did not end the program cleanly")
         again = d.start()
         wait_for("the alarm listed after a restart", lambda: d.rows(again) == 1, 10)
-    finally:
-        d.stop()
 
 
 def case_start_at_login(exe, locale="en_US.UTF-8"):
-    with_locale(locale)
-    d = Desktop(exe, locale)
-    try:
+    with Desktop(exe, locale) as d:
         os.makedirs(os.path.dirname(d.settings_path()))
         with open(d.settings_path(), "w") as f:
             f.write("[General]\nstart=1\n")
@@ -436,8 +418,6 @@ def case_start_at_login(exe, locale="en_US.UTF-8"):
         args = parse_exec(exec_value)
         if args != [d.exe, "-tray"]:
             raise Failure("the entry runs %r, not %r" % (args, [d.exe, "-tray"]))
-    finally:
-        d.stop()
 
 
 def parse_exec(value):
@@ -468,9 +448,7 @@ def parse_exec(value):
 
 
 def measure_latency(exe, count=35, locale="en_US.UTF-8"):
-    with_locale(locale)
-    d = Desktop(exe, locale)
-    try:
+    with Desktop(exe, locale) as d:
         start = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
         d.write_db(b"".join(alarm_record("L%02d" % i, "m", start + datetime.timedelta(seconds=i), 2, 0, locale)
                             for i in range(count)))
@@ -490,8 +468,6 @@ def measure_latency(exe, count=35, locale="en_US.UTF-8"):
               "99th percentile %d, max %d" % (len(values), count, missed, median, p99, values[-1]))
         if missed:
             raise Failure("%d alarms never showed" % missed)
-    finally:
-        d.stop()
 
 
 CASES = {
