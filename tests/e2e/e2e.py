@@ -81,21 +81,26 @@ class Desktop:
             self._start_pulse()
 
     def _start_x(self):
-        for n in range(60, 200):
-            if os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
-                continue
-            display = ":%d" % n
-            p = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.services.append(p)
-            try:
-                wait_for("Xvfb", lambda: subprocess.run(["xdpyinfo", "-display", display], capture_output=True)
-                         .returncode == 0 or p.poll() is not None, 10)
-            except Failure:
-                continue
-            if p.poll() is None:
-                return display
-        raise Failure("no free display")
+        # Xvfb picks a free display itself and says which, so parallel cases never share one.
+        read_end, write_end = os.pipe()
+        p = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        self.services.append(p)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 15
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_end)
+        if not number.strip().isdigit():
+            raise Failure("Xvfb did not start")
+        display = ":" + number.strip().decode()
+        wait_for("Xvfb", lambda: subprocess.run(["xdpyinfo", "-display", display], capture_output=True)
+                 .returncode == 0, 10)
+        return display
 
     def _service(self, argv, env=None):
         p = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env or self.env,
@@ -271,8 +276,9 @@ def case_start_shows_alarms(exe, locale):
         wait_for("the main window", d.main_window, 10)
         wait_for("four rows", lambda: d.rows(p) == 4, 10)
         wait_autosave(d, lambda: os.stat(d.db_path()).st_mtime_ns != before, "the first autosave")
-        if d.read_db() != db:
-            raise Failure("the autosaved file differs from what was loaded")
+        saved = d.read_db()
+        if saved != db:
+            raise Failure("the autosaved file differs from what was loaded:\n%r\n%r" % (db, saved))
 
 
 def case_overdue_at_start(exe, locale="de_DE.UTF-8"):
