@@ -1,5 +1,6 @@
 #include "ui/Unit5.h"
 
+#include "alarms/Errors.h"
 #include "alarms/MessageText.h"
 #include "alarms/SoundPlayer.h"
 #include "settings/SettingsStore.h"
@@ -97,22 +98,25 @@ void TForm5::Show()
 
 void TForm5::FormActivate()
 {
+    // A position that cannot be read is reported, but only after the look and the sound: a bad
+    // value in the settings file must not silence an alarm.
+    std::string positionError;
     if (Form3->rp->isChecked()) {
         SettingsStore& store = *AppServices().store;
         store.OpenKey(kSettingsKey);
         try {
-            int x = this->x();
-            int y = this->y();
             if (store.ValueExists("X"))
-                x = store.ReadInteger("X");
+                move(store.ReadInteger("X"), y());
             if (store.ValueExists("Y"))
-                y = store.ReadInteger("Y");
-            move(x, y);
-        } catch (...) {
-            store.CloseKey();
-            throw;
+                move(x(), store.ReadInteger("Y"));
+        } catch (const std::exception& e) {
+            positionError = e.what();
         }
-        store.CloseKey();
+        try {
+            store.CloseKey();
+        } catch (const std::exception&) {
+            // Only read: closing cannot lose anything.
+        }
     }
     SetWindowColor(Form3->SelectedColor(Form3->color));
     SetMemoColor(Form3->SelectedColor(Form3->color));
@@ -122,6 +126,8 @@ void TForm5::FormActivate()
     ApplyOpacity();
     if (ui->sn->isChecked() && sunet_cale)
         sunet_cale->Play();
+    if (!positionError.empty())
+        throw BelvarinError(positionError);
 }
 
 void TForm5::Button1Click()

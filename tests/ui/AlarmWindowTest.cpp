@@ -145,13 +145,15 @@ TEST_F(AlarmWindowTest, RememberedPositionIsReadBackAtEachActivation)
     ShowAndWait();
     EXPECT_EQ(Form5->pos(), QPoint(40, 50));
 
+    store->values["X"] = 60;
     store->values["Y"] = std::string("text");
     Deactivate();
     Form5->TickSound();
     Form5->Show();
-    EXPECT_TRUE(WaitFor([this] { return !messages.empty(); }));
+    ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }));
     EXPECT_EQ(messages[0].text, "Invalid data type for 'Y'");
-    EXPECT_EQ(player->plays, 0) << "the later steps do not run";
+    EXPECT_EQ(Form5->pos(), QPoint(60, 50)) << "X was applied before Y failed";
+    EXPECT_EQ(player->plays, 1) << "the alarm still sounds";
 }
 
 TEST_F(AlarmWindowTest, NoColourChosenKeepsTheSystemColours)
