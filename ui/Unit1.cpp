@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -164,6 +165,12 @@ TForm1::TForm1(QWidget* parent)
     // Client area 585 x 256 below the menu bar; the window cannot be resized.
     setFixedSize(585, 256 + menuBar()->sizeHint().height());
     FitCaptions(this);
+    // First shown in the centre of the desktop.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect desktop = s->availableGeometry();
+        move(desktop.x() + std::max(0, (desktop.width() - width()) / 2),
+             desktop.y() + std::max(0, (desktop.height() - height()) / 2));
+    }
 }
 
 TForm1::~TForm1() = default;
