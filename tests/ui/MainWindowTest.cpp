@@ -193,6 +193,19 @@ TEST_F(MainWindowTest, ExitEndsEvenWithHideTickedAndCtrlEIsItsKey)
     EXPECT_FALSE(Form1->isVisible());
 }
 
+TEST_F(MainWindowTest, ExitFromTheTrayMenuWhileHiddenSavesAndEnds)
+{
+    StartUp();
+    Form3->hide->setChecked(true);
+    Form1->show();
+    Form1->ui->Tray_miniz->trigger();
+    Form1->hide(); // in the notification area, whatever the platform offers
+    Form1->table.AppendAlarm("From the tray", "m", "26.12.2026", "10:00:00", "2", "0");
+    Form1->tray_menu->actions().last()->trigger();
+    EXPECT_EQ(Form1->lifecycle().ExitRequested, 1);
+    EXPECT_NE(ReadBytes(Db()).find("From the tray\r\n"), std::string::npos);
+}
+
 TEST_F(MainWindowTest, ErrorInATimerTickIsReportedAndTheTimerGoesOn)
 {
     StartUp();
