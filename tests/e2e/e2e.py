@@ -11,6 +11,7 @@ import datetime
 import math
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -90,6 +91,8 @@ class Desktop:
         number = b""
         deadline = time.monotonic() + 15
         while not number.endswith(b"\n") and time.monotonic() < deadline:
+            if not select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))[0]:
+                break
             chunk = os.read(read_end, 16)
             if not chunk:
                 break
