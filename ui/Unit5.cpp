@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
 
 namespace belvarin {
 
@@ -88,9 +89,24 @@ void TForm5::Show()
     }
     m_logNextPaint = lcAlarmWindow().isDebugEnabled();
     const bool wasVisible = isVisible();
+    const bool hadFocus = wasVisible && isActiveWindow();
     show();
     raise();
     activateWindow();
+    if (!hadFocus) {
+        // Window managers that prevent focus stealing may never activate a window shown from the
+        // background; the alarm must take its look and start its sound all the same. The
+        // activation that may still follow is then not run a second time.
+        m_activatedByShow = true;
+        QTimer::singleShot(1000, this, [this] { m_activatedByShow = false; });
+        try {
+            FormActivate();
+        } catch (const std::exception& e) {
+            // Reported from the loop: a dialog opened here would run the scheduler inside itself.
+            const QString text = QString::fromStdString(e.what());
+            QTimer::singleShot(0, this, [text] { ShowErrorDialog(text); });
+        }
+    }
     // Already on screen: draw the new texts now rather than on the next pass of the loop.
     if (wasVisible)
         repaint();
@@ -187,8 +203,12 @@ void TForm5::FitTitle()
 void TForm5::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Guarded([this] { FormActivate(); });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (m_activatedByShow)
+            m_activatedByShow = false;
+        else
+            Guarded([this] { FormActivate(); });
+    }
 }
 
 bool TForm5::event(QEvent* event)

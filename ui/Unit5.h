@@ -66,6 +66,7 @@ private:
     void FitTitle();
 
     bool m_shownOnce = false;
+    bool m_activatedByShow = false;
     bool m_logNextPaint = false;
 };
 

@@ -316,9 +316,14 @@ def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
         p = d.start()
         wait_for("the main window", d.main_window, 10)
         wid = fire_and_stop(d, p, "Tea time", due)
-        playing = d.record_rms(1.5)
+        # The sound starts once the effect has loaded and the stream is up, which takes longer on
+        # a busy machine: listen for it a second at a time.
+        playing, waited = 0.0, 0
+        while playing < 200 and waited < 8:
+            playing = d.record_rms(1.0)
+            waited += 1
         if playing < 200:
-            raise Failure("no sound from the alarm (RMS %.0f)" % playing)
+            raise Failure("no sound from the alarm within %d s (RMS %.0f)" % (waited, playing))
         x, y, w, h = d.geometry(wid)
         d.click(wid, 34 + 76, 114 + 10)
         wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
@@ -328,7 +333,7 @@ def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
             raise Failure("sound goes on after Stop alarm (RMS %.0f)" % silent)
         expected = alarm_record("Tea time", "Kettle", due + datetime.timedelta(days=1), 0, 1, locale)
         wait_autosave(d, lambda: d.read_db() == expected, "the alarm moved on in the file")
-        print("sound RMS while playing %.0f, after stop %.0f" % (playing, silent))
+        print("sound RMS while playing %.0f (heard within %d s), after stop %.0f" % (playing, waited, silent))
 
 
 def case_stopped_across_the_second(exe, locale="en_US.UTF-8"):

@@ -88,6 +88,17 @@ TEST_F(AlarmWindowTest, FirstShowCentresActivationAppliesTheLookAndPlays)
     EXPECT_EQ(Form5->ui->Label2->text(), "Second") << "the texts stay";
 }
 
+TEST_F(AlarmWindowTest, ShowPlaysWithoutWaitingForTheWindowManagerAndOnlyOnce)
+{
+    Form5->TickSound();
+    Form5->Show();
+    EXPECT_EQ(player->plays, 1) << "a desktop that refuses focus to background windows still hears it";
+    EXPECT_EQ(Form5->palette().color(QPalette::Window), QColor(0, 0, 255));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
+    QApplication::processEvents();
+    EXPECT_EQ(player->plays, 1) << "the activation that follows does not start it again";
+}
+
 TEST_F(AlarmWindowTest, LevelZeroShowsOpaqueAndSilentAlarmsPlayNothing)
 {
     Form3->alphab->setValue(0);
