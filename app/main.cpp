@@ -21,7 +21,6 @@ int main(int argc, char** argv)
 {
     BelvarinApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Belvarin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Belvarin"));
     QApplication::setApplicationVersion(QStringLiteral(BELVARIN_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
 
