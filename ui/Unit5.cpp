@@ -21,6 +21,8 @@
 
 namespace belvarin {
 
+using namespace std::chrono_literals;
+
 Q_LOGGING_CATEGORY(lcAlarmWindow, "belvarin.alarmwindow", QtWarningMsg)
 
 namespace {
@@ -98,7 +100,7 @@ void TForm5::Show()
         // background; the alarm must take its look and start its sound all the same. The
         // activation that may still follow is then not run a second time.
         m_activatedByShow = true;
-        QTimer::singleShot(1000, this, [this] { m_activatedByShow = false; });
+        QTimer::singleShot(1s, this, [this] { m_activatedByShow = false; });
         try {
             FormActivate();
         } catch (const std::exception& e) {
