@@ -21,6 +21,7 @@ void InitBelvarinResources()
 #include <QAbstractButton>
 #include <QFont>
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
 namespace belvarin {
@@ -35,13 +36,25 @@ void PlaceOverParentOnce(QWidget* dialog, bool& placed)
                  std::max(0, main.y() + (main.height() - dialog->height()) / 2));
 }
 
-QFont FormFont(int pixelSize, bool bold)
+void MakeFixedDialog(QWidget* dialog, int width, int height)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setFixedSize(width, height);
+    dialog->setFont(FormFont(11));
+}
+
+QFont FormFont(int pixelSize, bool bold, const QString& preferredFamily)
 {
     // The forms are laid out for a narrow sans serif of this size; the first of these that is
     // installed stands in for it.
+    QStringList families{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                         QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                         QStringLiteral("DejaVu Sans")};
+    if (!preferredFamily.isEmpty())
+        families.prepend(preferredFamily);
     QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies(families);
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;

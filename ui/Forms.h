@@ -1,5 +1,13 @@
 #pragma once
 
+#include <QString>
+
+class QFont;
+class QWidget;
+
+// Registers the icons; the main window does it before it loads any.
+void InitBelvarinResources();
+
 namespace belvarin {
 
 class TForm1;
@@ -16,18 +24,14 @@ extern TForm3* Form3;
 extern TForm4* Form4;
 extern TForm5* Form5;
 
-} // namespace belvarin
-
-// Registers the icons; the main window does it before it loads any.
-void InitBelvarinResources();
-
-class QFont;
-class QWidget;
-namespace belvarin {
-QFont FormFont(int pixelSize, bool bold = false);
+// The narrow sans serif the forms are laid out for, at a pixel size; preferredFamily goes first.
+QFont FormFont(int pixelSize, bool bold = false, const QString& preferredFamily = {});
+// The frame every dialog here has: a fixed size, a title bar with only a close button, the form font.
+void MakeFixedDialog(QWidget* dialog, int width, int height);
 // Centres a dialog over its parent the first time it is shown; afterwards it opens where it was left.
 void PlaceOverParentOnce(QWidget* dialog, bool& placed);
 // Widens every caption-bearing control of a form whose caption the platform's font cannot fit in
 // the form's width; nothing is ever clipped, and nothing shrinks.
 void FitCaptions(QWidget* form);
+
 } // namespace belvarin

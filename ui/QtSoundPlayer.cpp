@@ -37,9 +37,4 @@ void QtSoundPlayer::Stop()
     }
 }
 
-bool QtSoundPlayer::IsPlaying() const
-{
-    return m_effect && m_effect->isPlaying();
-}
-
 } // namespace belvarin

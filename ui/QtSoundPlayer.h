@@ -20,7 +20,6 @@ public:
     std::string FileName() const override;
     void Play() override;
     void Stop() override;
-    bool IsPlaying() const;
 
 private:
     std::string m_fileName;

@@ -74,8 +74,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/belvarin.svg")));
     const QFont base = FormFont(11);
     setFont(base);
-    QFont clock = FormFont(12);
-    clock.setFamilies(QStringList{QStringLiteral("Tahoma")} + clock.families());
+    const QFont clock = FormFont(12, false, QStringLiteral("Tahoma"));
     ui->Label1->setFont(clock);
     ui->Label2->setFont(clock);
     ListView = ui->ListView;

@@ -50,11 +50,7 @@ std::string OneLine(std::string s)
 TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(423, 311);
-    const QFont base = FormFont(11);
-    setFont(base);
+    MakeFixedDialog(this, 423, 311);
     title = ui->title;
     msj_body = ui->msj_body;
     data = ui->data;

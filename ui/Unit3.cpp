@@ -37,10 +37,7 @@ void FillColors(QComboBox* combo)
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(256, 276);
-    setFont(FormFont(11));
+    MakeFixedDialog(this, 256, 276);
     check_start = ui->check_start;
     hide = ui->hide;
     rp = ui->rp;

@@ -39,15 +39,8 @@ QString TForm4::WebTarget()
 TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(236, 129);
-    const QFont base = FormFont(11);
-    setFont(base);
-
-    QFont title = FormFont(15, true);
-    title.setFamilies(QStringList{QStringLiteral("Tahoma")} + title.families());
-    ui->Label1->setFont(title);
+    MakeFixedDialog(this, 236, 129);
+    ui->Label1->setFont(FormFont(15, true, QStringLiteral("Tahoma")));
     ui->Label2->setText(QStringLiteral("version " BELVARIN_VERSION));
     ui->Label3->setText(QStringLiteral("Programmer: " BELVARIN_AUTHOR_NAME));
     for (QLabel* l : {ui->Label2, ui->Label3})
