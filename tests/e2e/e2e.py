@@ -261,7 +261,8 @@ def alarm_record(title, message, when, code, sound, locale):
                                                       when.strftime(time_fmt), code, sound)).encode()
 
 
-def wait_autosave(d, condition, what):
+def wait_autosave(condition, what):
+    """Autosaves come every ten seconds; two of them, with room to spare."""
     return wait_for(what, condition, 25)
 
 
@@ -278,7 +279,7 @@ def case_start_shows_alarms(exe, locale):
         p = d.start()
         wait_for("the main window", d.main_window, 10)
         wait_for("four rows", lambda: d.rows(p) == 4, 10)
-        wait_autosave(d, lambda: os.stat(d.db_path()).st_mtime_ns != before, "the first autosave")
+        wait_autosave(lambda: os.stat(d.db_path()).st_mtime_ns != before, "the first autosave")
         saved = d.read_db()
         if saved != db:
             raise Failure("the autosaved file differs from what was loaded:\n%r\n%r" % (db, saved))
@@ -295,12 +296,13 @@ def case_overdue_at_start(exe, locale="de_DE.UTF-8"):
         wait_for("two rows", lambda: d.rows(p) == 2, 10)
         expected = alarm_record("Daily", "d", past + datetime.timedelta(days=3), 0, 0, locale) + \
             alarm_record("Weekly", "w", past + datetime.timedelta(days=7), 1, 0, locale)
-        wait_autosave(d, lambda: d.read_db() == expected, "the caught-up alarms in the file")
+        wait_autosave(lambda: d.read_db() == expected, "the caught-up alarms in the file")
         if d.window_ids("^Attention$"):
             raise Failure("an alarm window was shown for an overdue alarm")
 
 
-def fire_and_stop(d, p, title, due):
+def wait_for_alarm_window(d, due):
+    """The alarm window, which must appear within a second of its alarm's second."""
     wid = wait_for("the alarm window", lambda: d.window_ids("^Attention$"), (due - datetime.datetime.now())
                    .total_seconds() + 3)
     appeared = datetime.datetime.now()
@@ -315,7 +317,7 @@ def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
         d.write_db(alarm_record("Tea time", "Kettle", due, 0, 1, locale))
         p = d.start()
         wait_for("the main window", d.main_window, 10)
-        wid = fire_and_stop(d, p, "Tea time", due)
+        wid = wait_for_alarm_window(d, due)
         # The sound starts once the effect has loaded and the stream is up, which takes longer on
         # a busy machine: listen for it a second at a time.
         playing, waited = 0.0, 0
@@ -324,7 +326,6 @@ def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
             waited += 1
         if playing < 200:
             raise Failure("no sound from the alarm within %d s (RMS %.0f)" % (waited, playing))
-        x, y, w, h = d.geometry(wid)
         d.click(wid, 34 + 76, 114 + 10)
         wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
         time.sleep(0.5)
@@ -332,7 +333,7 @@ def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
         if silent > 20:
             raise Failure("sound goes on after Stop alarm (RMS %.0f)" % silent)
         expected = alarm_record("Tea time", "Kettle", due + datetime.timedelta(days=1), 0, 1, locale)
-        wait_autosave(d, lambda: d.read_db() == expected, "the alarm moved on in the file")
+        wait_autosave(lambda: d.read_db() == expected, "the alarm moved on in the file")
         print("sound RMS while playing %.0f (heard within %d s), after stop %.0f" % (playing, waited, silent))
 
 
@@ -347,7 +348,7 @@ def case_stopped_across_the_second(exe, locale="en_US.UTF-8"):
         time.sleep(4)
         os.kill(p.pid, signal.SIGCONT)
         wait_for("the alarm window after the stop", lambda: d.window_ids("^Attention$"), 5)
-        wait_autosave(d, lambda: d.read_db() == b"", "the alarm removed from the file")
+        wait_autosave(lambda: d.read_db() == b"", "the alarm removed from the file")
 
 
 def case_damaged_database(exe, locale="en_US.UTF-8"):
@@ -403,12 +404,11 @@ def case_add_through_the_editor(exe, locale="de_DE.UTF-8"):
         editor = wait_for("the editor", lambda: d.window_ids("^Add alarm$"), 5)[0]
         d.type(editor, "Dentist")
         d.keys(editor, "Tab", "End", "Up")  # the date picker, its year section: a year later
-        ex, ey, ew, eh = d.geometry(editor)
         d.click(editor, 8 + 90, 72 + 40)  # into the message
         d.type(editor, "Call first")
         d.click(editor, 120 + 88, 283 + 12)  # OK
         wait_for("the editor to close", lambda: not d.window_ids("^Add alarm$"), 5)
-        wait_autosave(d, lambda: (d.read_db() or b"").startswith(b"Dentist\r\nCall first\r\n"), "the new alarm in the file")
+        wait_autosave(lambda: (d.read_db() or b"").startswith(b"Dentist\r\nCall first\r\n"), "the new alarm in the file")
         d.keys(main, "ctrl+e")
         if p.wait(10) != 0:
             raise Failure("Ctrl+E did not end the program cleanly")
@@ -424,7 +424,7 @@ def case_start_at_login(exe, locale="en_US.UTF-8"):
         entry = os.path.join(d.config, "autostart", "Belvarin.desktop")
         p = d.start()
         wait_for("the main window", d.main_window, 10)
-        wait_autosave(d, lambda: os.path.exists(entry), "the autostart entry")
+        wait_autosave(lambda: os.path.exists(entry), "the autostart entry")
         parser = configparser.RawConfigParser(interpolation=None)
         parser.optionxform = str
         parser.read(entry)
