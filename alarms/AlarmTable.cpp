@@ -1,56 +1,96 @@
 #include "alarms/AlarmTable.h"
 
 #include "alarms/Errors.h"
+#include "alarms/Periodicity.h"
 #include "alarms/RowList.h"
 
 #include <utility>
 
 namespace belvarin {
 
+AlarmTable::AlarmTable(const AlarmTable& other)
+    : Cache(other.Cache), m_titluri(other.m_titluri), m_lista_mesaj(other.m_lista_mesaj),
+      m_lista_data(other.m_lista_data), m_time(other.m_time), m_del(other.m_del), m_wave(other.m_wave),
+      m_ids(other.m_ids), m_nextId(other.m_nextId)
+{
+}
+
+AlarmTable& AlarmTable::operator=(const AlarmTable& other)
+{
+    if (this == &other)
+        return *this;
+    Cache = other.Cache;
+    m_titluri = other.m_titluri;
+    m_lista_mesaj = other.m_lista_mesaj;
+    m_lista_data = other.m_lista_data;
+    m_time = other.m_time;
+    m_del = other.m_del;
+    m_wave = other.m_wave;
+    m_ids = other.m_ids;
+    m_nextId = other.m_nextId;
+    RowsChanged();
+    return *this;
+}
+
 void AlarmTable::AppendAlarm(std::string title, std::string message, std::string date, std::string timeText,
                              std::string periodicity, std::string sound)
 {
-    titluri.push_back(std::move(title));
-    lista_mesaj.push_back(std::move(message));
-    lista_data.push_back(std::move(date));
-    time.push_back(std::move(timeText));
-    del.push_back(std::move(periodicity));
-    wave.push_back(std::move(sound));
+    m_titluri.push_back(std::move(title));
+    m_lista_mesaj.push_back(std::move(message));
+    m_lista_data.push_back(std::move(date));
+    m_time.push_back(std::move(timeText));
+    m_del.push_back(std::move(periodicity));
+    m_wave.push_back(std::move(sound));
     m_ids.push_back(m_nextId++);
+    if (m_rows && m_batches == 0)
+        m_rows->AppendRow(RowText(m_titluri.back(), m_lista_mesaj.back(), m_lista_data.back(), m_time.back(),
+                                  m_del.back()));
+    else
+        m_rowsStale = true;
 }
 
 void AlarmTable::ReplaceAlarm(int i, std::string title, std::string message, std::string date,
                               std::string timeText, std::string periodicity, std::string sound)
 {
-    for (const auto* column : {&titluri, &lista_mesaj, &lista_data, &time, &del, &wave})
-        CheckIndex(i, *column);
-    titluri[i] = std::move(title);
-    lista_mesaj[i] = std::move(message);
-    lista_data[i] = std::move(date);
-    time[i] = std::move(timeText);
-    del[i] = std::move(periodicity);
-    wave[i] = std::move(sound);
+    Alarm a{std::move(title),    std::move(message),     std::move(date),
+            std::move(timeText), std::move(periodicity), std::move(sound)};
+    const std::string row = RowText(a);
+    ReplaceAlarm(i, std::move(a), row);
+}
+
+void AlarmTable::ReplaceAlarm(int i, Alarm alarm, const std::string& rowText)
+{
+    CheckIndex(i);
+    m_titluri[i] = std::move(alarm.title);
+    m_lista_mesaj[i] = std::move(alarm.message);
+    m_lista_data[i] = std::move(alarm.date);
+    m_time[i] = std::move(alarm.time);
+    m_del[i] = std::move(alarm.periodicity);
+    m_wave[i] = std::move(alarm.sound);
+    if (m_rows && m_batches == 0 && i < m_rows->RowCount())
+        m_rows->ReplaceRow(i, rowText);
+    else
+        RowsChanged();
 }
 
 void AlarmTable::RemoveAlarm(int i)
 {
-    for (const auto* column : {&titluri, &lista_mesaj, &lista_data, &time, &del, &wave})
-        CheckIndex(i, *column);
-    for (auto* column : {&titluri, &lista_mesaj, &lista_data, &time, &del, &wave})
+    CheckIndex(i);
+    for (auto* column : {&m_titluri, &m_lista_mesaj, &m_lista_data, &m_time, &m_del, &m_wave})
         column->erase(column->begin() + i);
-    if (i < static_cast<int>(m_ids.size()))
-        m_ids.erase(m_ids.begin() + i);
+    m_ids.erase(m_ids.begin() + i);
+    RowsChanged();
 }
 
 std::uint64_t AlarmTable::IdAt(int i) const
 {
-    CheckIndex(i, titluri);
-    return i < static_cast<int>(m_ids.size()) ? m_ids[i] : 0;
+    CheckIndex(i);
+    return m_ids[i];
 }
 
 int AlarmTable::IndexOfId(std::uint64_t id) const
 {
-    for (std::size_t i = 0; i < m_ids.size() && i < titluri.size(); ++i)
+    for (std::size_t i = 0; i < m_ids.size(); ++i)
         if (m_ids[i] == id)
             return static_cast<int>(i);
     return -1;
@@ -58,22 +98,52 @@ int AlarmTable::IndexOfId(std::uint64_t id) const
 
 const std::string& AlarmTable::Field(int i, Column column) const
 {
-    const auto& c = ColumnRef(column);
-    CheckIndex(i, c);
-    return c[i];
+    CheckIndex(i);
+    return ColumnRef(column)[i];
 }
 
 void AlarmTable::SetField(int i, Column column, std::string value)
 {
-    auto& c = ColumnRef(column);
-    CheckIndex(i, c);
-    c[i] = std::move(value);
+    CheckIndex(i);
+    ColumnRef(column)[i] = std::move(value);
+    RowsChanged();
 }
 
 AlarmTable::Alarm AlarmTable::AlarmAt(int i) const
 {
     return {Field(i, Title), Field(i, Message),     Field(i, Date),
             Field(i, Time),  Field(i, Periodicity), Field(i, Sound)};
+}
+
+void AlarmTable::ShowRowsIn(RowList* rows)
+{
+    m_rows = rows;
+    m_rowsStale = false;
+    if (m_rows)
+        RebuildRows(*m_rows);
+}
+
+void AlarmTable::RowsChanged()
+{
+    if (!m_rows)
+        return;
+    if (m_batches > 0) {
+        m_rowsStale = true;
+        return;
+    }
+    m_rowsStale = false;
+    RebuildRows(*m_rows);
+}
+
+AlarmTable::ChangeBatch::ChangeBatch(AlarmTable& table) : m_table(table)
+{
+    ++m_table.m_batches;
+}
+
+AlarmTable::ChangeBatch::~ChangeBatch()
+{
+    if (--m_table.m_batches == 0 && m_table.m_rowsStale)
+        m_table.RowsChanged();
 }
 
 void AlarmTable::RebuildRows(RowList& rows) const
@@ -83,18 +153,13 @@ void AlarmTable::RebuildRows(RowList& rows) const
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
-        texts.push_back(RowText(Field(i, Title), Field(i, Message), Field(i, Date), Field(i, Time),
-                                Field(i, Periodicity)));
+        texts.push_back(RowText(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i], m_del[i]));
     rows.AppendRows(std::move(texts));
 }
 
 std::string AlarmTable::PeriodicityLabel(const std::string& code)
 {
-    if (code == "0")
-        return "Daily";
-    if (code == "1")
-        return "Weekly";
-    return "Delete after execute";
+    return belvarin::PeriodicityLabel(code);
 }
 
 std::string AlarmTable::RowText(const std::string& title, const std::string& message, const std::string& date,
@@ -108,6 +173,11 @@ std::string AlarmTable::RowText(const std::string& title, const std::string& mes
     return row;
 }
 
+std::string AlarmTable::RowText(const Alarm& a)
+{
+    return RowText(a.title, a.message, a.date, a.time, a.periodicity);
+}
+
 std::vector<std::string>& AlarmTable::ColumnRef(Column column)
 {
     return const_cast<std::vector<std::string>&>(std::as_const(*this).ColumnRef(column));
@@ -117,24 +187,24 @@ const std::vector<std::string>& AlarmTable::ColumnRef(Column column) const
 {
     switch (column) {
     case Title:
-        return titluri;
+        return m_titluri;
     case Message:
-        return lista_mesaj;
+        return m_lista_mesaj;
     case Date:
-        return lista_data;
+        return m_lista_data;
     case Time:
-        return time;
+        return m_time;
     case Periodicity:
-        return del;
+        return m_del;
     case Sound:
-        return wave;
+        return m_wave;
     }
-    return titluri;
+    return m_titluri;
 }
 
-void AlarmTable::CheckIndex(int i, const std::vector<std::string>& column) const
+void AlarmTable::CheckIndex(int i) const
 {
-    if (i < 0 || i >= static_cast<int>(column.size()))
+    if (i < 0 || i >= AlarmCount())
         RaiseError("List index out of bounds (%d)", std::to_string(i));
 }
 

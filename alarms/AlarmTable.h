@@ -8,8 +8,12 @@ namespace belvarin {
 
 class RowList;
 
-// The six parallel columns of alarms, as the main window owns them. Alarm i is entry i of each.
-// Fields are bytes: nothing here trims, converts or validates them.
+// The six parallel columns of alarms. Alarm i is entry i of each; only the table changes them, so
+// they always have the same length. Fields are bytes: nothing here trims, converts or validates them.
+//
+// The list that shows the alarms (`ShowRowsIn`) follows every change by itself: an append adds one
+// row, a replace rewrites one, anything else regenerates the rows. Changes made while a
+// `ChangeBatch` is alive regenerate the rows once, when the outermost batch ends.
 class AlarmTable
 {
 public:
@@ -28,11 +32,18 @@ public:
         std::string title, message, date, time, periodicity, sound;
     };
 
-    int AlarmCount() const { return static_cast<int>(titluri.size()); }
+    AlarmTable() = default;
+    // A copy takes the alarms, never the list: each table keeps the list it shows its rows in.
+    AlarmTable(const AlarmTable& other);
+    AlarmTable& operator=(const AlarmTable& other);
+
+    int AlarmCount() const { return static_cast<int>(m_titluri.size()); }
     void AppendAlarm(std::string title, std::string message, std::string date, std::string time,
                      std::string periodicity, std::string sound);
     void ReplaceAlarm(int i, std::string title, std::string message, std::string date, std::string time,
                       std::string periodicity, std::string sound);
+    // As above, with the text the row shows instead of the one the fields make.
+    void ReplaceAlarm(int i, Alarm alarm, const std::string& rowText);
     void RemoveAlarm(int i);
 
     // Reading or writing outside a column raises "List index out of bounds (%d)".
@@ -40,30 +51,57 @@ public:
     void SetField(int i, Column column, std::string value);
     Alarm AlarmAt(int i) const;
 
+    // The columns, read-only, by the names the rest of the program knows them by.
+    const std::vector<std::string>& titluri() const { return m_titluri; }
+    const std::vector<std::string>& lista_mesaj() const { return m_lista_mesaj; }
+    const std::vector<std::string>& lista_data() const { return m_lista_data; }
+    const std::vector<std::string>& time() const { return m_time; }
+    const std::vector<std::string>& del() const { return m_del; }
+    const std::vector<std::string>& wave() const { return m_wave; }
+
     // A number that names alarm i for as long as it stays in the table, whatever moves around it.
     std::uint64_t IdAt(int i) const;
     // The index of the alarm with that id, or -1 when it has been removed.
     int IndexOfId(std::uint64_t id) const;
 
-    // Regenerates every row of the list from the table; no row stays selected.
+    // The list that follows the table from now on (nullptr: none); it is regenerated at once.
+    void ShowRowsIn(RowList* rows);
+    // Regenerates every row of a list from the table; no row stays selected.
     void RebuildRows(RowList& rows) const;
+
+    class ChangeBatch
+    {
+    public:
+        explicit ChangeBatch(AlarmTable& table);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        AlarmTable& m_table;
+    };
 
     static std::string PeriodicityLabel(const std::string& code);
     static std::string RowText(const std::string& title, const std::string& message, const std::string& date,
                                const std::string& time, const std::string& periodicity);
+    static std::string RowText(const Alarm& alarm);
 
-    // The columns keep the names the rest of the program knows them by.
-    std::vector<std::string> titluri, lista_mesaj, lista_data, time, del, wave;
     // Staging list of the database file: empty whenever no load or save runs.
     std::vector<std::string> Cache;
 
 private:
+    std::vector<std::string> m_titluri, m_lista_mesaj, m_lista_data, m_time, m_del, m_wave;
     std::vector<std::uint64_t> m_ids;
     std::uint64_t m_nextId = 1;
+    RowList* m_rows = nullptr;
+    int m_batches = 0;
+    bool m_rowsStale = false;
 
     std::vector<std::string>& ColumnRef(Column column);
     const std::vector<std::string>& ColumnRef(Column column) const;
-    void CheckIndex(int i, const std::vector<std::string>& column) const;
+    void CheckIndex(int i) const;
+    // Brings the list up to date after a change that touched more than one row.
+    void RowsChanged();
 };
 
 } // namespace belvarin

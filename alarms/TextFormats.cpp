@@ -2,6 +2,7 @@
 
 #include "alarms/Errors.h"
 
+#include <clocale>
 #include <cstring>
 #include <ctime>
 #include <langinfo.h>
@@ -113,6 +114,12 @@ bool RoundTrips(const TextFormats& f)
 }
 
 } // namespace
+
+TextFormats TextFormats::FromUserLocale()
+{
+    std::setlocale(LC_ALL, "");
+    return FromLocale();
+}
 
 TextFormats TextFormats::FromLocale()
 {

@@ -17,6 +17,9 @@ struct TextFormats
     // The C library's LC_TIME formats (D_FMT, T_FMT) of the current locale; a pattern that does not
     // read back what it writes is replaced by an ISO one so that stored texts stay readable.
     static TextFormats FromLocale();
+    // Switches the process to the user's locale (LC_ALL from the environment) first, then reads its
+    // formats: every entry point, with or without a GUI framework, starts with this.
+    static TextFormats FromUserLocale();
 };
 
 // The formats in force for the whole process: the locale's from start-up on, explicit ones in tests.

@@ -1,15 +1,10 @@
 #include "alarms/TextFormats.h"
 #include "timekeeping/Lifecycle.h"
 #include "ui/BelvarinApplication.h"
-#include "ui/Forms.h"
-#include "ui/Services.h"
+#include "ui/Program.h"
 #include "ui/SingleInstance.h"
 #include "ui/Termination.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
 
 #include <QFileInfo>
 
@@ -33,20 +28,18 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    SetUserFormats(TextFormats::FromLocale());
-    UseRealServices(argc, argv);
+    // The user's locale, then its formats, before any window or the alarm file reads a date.
+    SetUserFormats(TextFormats::FromUserLocale());
+    // Services, table, windows, scheduler and lifecycle, in that order; undone in reverse at return.
+    Program program(RealServices(argc, argv));
+    TForm1& mainWindow = program.MainWindow();
 
-    Form1 = new TForm1;
-    Form2 = new TForm2(Form1);
-    Form3 = new TForm3(Form1);
-    Form5 = new TForm5;
-    Form4 = new TForm4(Form1);
-    instance.SetRestoreHandler([] { Form1->Restore(); });
-    Termination termination([] {
-        Form1->lifecycle().SaveBeforeTermination();
+    instance.SetRestoreHandler([&mainWindow] { mainWindow.Restore(); });
+    Termination termination([&mainWindow] {
+        mainWindow.lifecycle().SaveBeforeTermination();
         QCoreApplication::quit();
     });
 
-    Form1->show();
+    mainWindow.show();
     return QApplication::exec();
 }

@@ -70,11 +70,12 @@ void BM_SchedulerTick(benchmark::State& state)
 {
     AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
     Rows rows;
+    table.ShowRowsIn(&rows);
     NoWindow window;
     SteppingClock clock;
     clock.now.day = DayNumber(2026, 12, 24);
     clock.now.secondOfDay = 9 * 3600;
-    Scheduler scheduler(table, rows, window, clock);
+    Scheduler scheduler(table, window, clock);
     scheduler.Start(clock.now.Second());
     for (auto _ : state) {
         ++clock.now.secondOfDay; // one new second to check each time

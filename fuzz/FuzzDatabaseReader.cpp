@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     belvarin::SaveAlarmDatabase(table, Folder());
     belvarin::AlarmTable again;
     belvarin::LoadAlarmDatabase(again, Folder(), nullptr, host);
-    if (again.titluri != table.titluri || again.lista_mesaj != table.lista_mesaj ||
-        again.wave != table.wave || again.del != table.del || again.time != table.time ||
-        again.lista_data != table.lista_data)
+    if (again.titluri() != table.titluri() || again.lista_mesaj() != table.lista_mesaj() ||
+        again.wave() != table.wave() || again.del() != table.del() || again.time() != table.time() ||
+        again.lista_data() != table.lista_data())
         std::abort();
     return 0;
 }

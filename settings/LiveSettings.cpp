@@ -1,12 +1,26 @@
 #include "settings/LiveSettings.h"
 
 #include "settings/Colors.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace belvarin {
 
+namespace {
+
+[[noreturn]] void WrongHolder(const char* kind)
+{
+    throw std::invalid_argument(std::string("not a holder of ") + kind);
+}
+
+} // namespace
+
 PlainLiveSettings::PlainLiveSettings()
+    : alphab(SettingOf(Holder::alphab).initial), left(SettingOf(Holder::Left).initial),
+      top(SettingOf(Holder::Top).initial)
 {
     for (const auto& c : kColorIdentifiers) {
         color.items.emplace_back(c.text);
@@ -15,14 +29,34 @@ PlainLiveSettings::PlainLiveSettings()
     font.items = {"DejaVu Sans", "Tahoma"};
 }
 
+bool& PlainLiveSettings::BoxOf(Holder box)
+{
+    switch (box) {
+    case Holder::check_start:
+        return check_start;
+    case Holder::hide:
+        return hide;
+    case Holder::rp:
+        return rp;
+    case Holder::font:
+    case Holder::color:
+    case Holder::color_font:
+    case Holder::alphab:
+    case Holder::Left:
+    case Holder::Top:
+        break;
+    }
+    WrongHolder("a tick");
+}
+
 bool PlainLiveSettings::IsTicked(Holder box) const
 {
-    return box == Holder::check_start ? check_start : box == Holder::hide ? hide : rp;
+    return const_cast<PlainLiveSettings*>(this)->BoxOf(box);
 }
 
 void PlainLiveSettings::Tick(Holder box)
 {
-    (box == Holder::check_start ? check_start : box == Holder::hide ? hide : rp) = true;
+    BoxOf(box) = true;
 }
 
 int PlainLiveSettings::FindItem(Holder combo, const std::string& text) const
@@ -44,33 +78,76 @@ std::string PlainLiveSettings::ItemText(Holder combo) const
 
 int PlainLiveSettings::Integer(Holder holder) const
 {
-    return holder == Holder::alphab ? alphab : holder == Holder::Left ? left : top;
+    switch (holder) {
+    case Holder::alphab:
+        return alphab;
+    case Holder::Left:
+        return left;
+    case Holder::Top:
+        return top;
+    case Holder::check_start:
+    case Holder::hide:
+    case Holder::font:
+    case Holder::color:
+    case Holder::color_font:
+    case Holder::rp:
+        break;
+    }
+    WrongHolder("an integer");
 }
 
 void PlainLiveSettings::SetInteger(Holder holder, int value)
 {
-    if (holder == Holder::Left) {
+    switch (holder) {
+    case Holder::Left:
         left = value;
-    } else if (holder == Holder::Top) {
+        return;
+    case Holder::Top:
         top = value;
-    } else {
+        return;
+    case Holder::alphab: {
         const int clamped = std::clamp(value, 0, 255);
         if (clamped == alphab)
             return;
         alphab = clamped;
         if (alphabChange)
             alphabChange(clamped);
+        return;
     }
+    case Holder::check_start:
+    case Holder::hide:
+    case Holder::font:
+    case Holder::color:
+    case Holder::color_font:
+    case Holder::rp:
+        break;
+    }
+    WrongHolder("an integer");
 }
 
 PlainLiveSettings::Combo& PlainLiveSettings::ComboOf(Holder combo)
 {
-    return combo == Holder::font ? font : combo == Holder::color ? color : color_font;
+    return const_cast<Combo&>(std::as_const(*this).ComboOf(combo));
 }
 
 const PlainLiveSettings::Combo& PlainLiveSettings::ComboOf(Holder combo) const
 {
-    return combo == Holder::font ? font : combo == Holder::color ? color : color_font;
+    switch (combo) {
+    case Holder::font:
+        return font;
+    case Holder::color:
+        return color;
+    case Holder::color_font:
+        return color_font;
+    case Holder::check_start:
+    case Holder::hide:
+    case Holder::alphab:
+    case Holder::rp:
+    case Holder::Left:
+    case Holder::Top:
+        break;
+    }
+    WrongHolder("items");
 }
 
 } // namespace belvarin

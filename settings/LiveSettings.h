@@ -60,11 +60,11 @@ public:
     };
     bool check_start = false, hide = false, rp = false;
     Combo font, color, color_font;
-    int alphab = 255;
-    int left = 214, top = 132;
+    int alphab, left, top;                 // start from the settings table's values
     std::function<void(int)> alphabChange; // the track bar's change handler
 
 private:
+    bool& BoxOf(Holder box);
     Combo& ComboOf(Holder combo);
     const Combo& ComboOf(Holder combo) const;
 };

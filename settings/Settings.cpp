@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "alarms/Errors.h"
+#include "settings/Colors.h"
 #include "settings/SettingsStore.h"
 
 #include <vector>
@@ -8,16 +9,6 @@
 namespace belvarin {
 
 namespace {
-
-bool IsCheckBox(Holder h)
-{
-    return h == Holder::check_start || h == Holder::hide || h == Holder::rp;
-}
-
-bool IsCombo(Holder h)
-{
-    return h == Holder::font || h == Holder::color || h == Holder::color_font;
-}
 
 void RaiseIfAny(const std::vector<std::string>& errors)
 {
@@ -29,7 +20,57 @@ void RaiseIfAny(const std::vector<std::string>& errors)
     throw BelvarinError(text);
 }
 
+// Puts one stored value into its holder; raises what the store raises.
+void LoadValue(SettingsStore& store, LiveSettings& holders, const SettingDefinition& s)
+{
+    switch (s.kind) {
+    case HolderKind::CheckBox:
+        if (store.ValueExists(s.name) && store.ReadInteger(s.name) == 1)
+            holders.Tick(s.holder);
+        return;
+    case HolderKind::ComboBox: {
+        const std::string text = store.ValueExists(s.name) ? store.ReadString(s.name) : s.missingDefault;
+        holders.SelectItem(s.holder, holders.FindItem(s.holder, text));
+        return;
+    }
+    case HolderKind::Position:
+        // The position is restored only when the user asked for it.
+        if (!holders.IsTicked(Holder::rp))
+            return;
+        [[fallthrough]];
+    case HolderKind::Integer:
+        if (store.ValueExists(s.name))
+            holders.SetInteger(s.holder, store.ReadInteger(s.name));
+        return;
+    }
+}
+
+void SaveValue(SettingsStore& store, const LiveSettings& holders, const SettingDefinition& s)
+{
+    if (s.type == ValueType::String) {
+        store.WriteString(s.name, holders.ItemText(s.holder));
+        return;
+    }
+    store.WriteInteger(s.name, s.kind == HolderKind::CheckBox ? (holders.IsTicked(s.holder) ? 1 : 0)
+                                                              : holders.Integer(s.holder));
+}
+
+void CloseReadKey(SettingsStore& store)
+{
+    try {
+        store.CloseKey();
+    } catch (const BelvarinError&) {
+        // Nothing was written; closing a key that was only read cannot lose anything.
+    }
+}
+
 } // namespace
+
+AlarmWindowLook LookOf(const LiveSettings& holders)
+{
+    return {ColorValue(holders.ItemText(Holder::color)), ColorValue(holders.ItemText(Holder::color_font)),
+            holders.ItemText(Holder::font), holders.Integer(Holder::alphab) != 0};
+}
 
 void LoadSettings(SettingsStore& store, LiveSettings& holders)
 {
@@ -37,29 +78,31 @@ void LoadSettings(SettingsStore& store, LiveSettings& holders)
     store.OpenKey(kSettingsKey);
     for (const SettingDefinition& s : kSettings) {
         try {
-            if (IsCheckBox(s.holder)) {
-                if (store.ValueExists(s.name) && store.ReadInteger(s.name) == 1)
-                    holders.Tick(s.holder);
-            } else if (IsCombo(s.holder)) {
-                const std::string text =
-                    store.ValueExists(s.name) ? store.ReadString(s.name) : s.missingDefault;
-                holders.SelectItem(s.holder, holders.FindItem(s.holder, text));
-            } else if (s.holder == Holder::alphab) {
-                if (store.ValueExists(s.name))
-                    holders.SetInteger(s.holder, store.ReadInteger(s.name));
-            } else if (holders.IsTicked(Holder::rp) && store.ValueExists(s.name)) {
-                // The position is restored only when the user asked for it.
-                holders.SetInteger(s.holder, store.ReadInteger(s.name));
-            }
+            LoadValue(store, holders, s);
         } catch (const BelvarinError& e) {
             errors.emplace_back(e.what());
         }
     }
-    try {
-        store.CloseKey();
-    } catch (const BelvarinError&) {
-        // Nothing was written; closing a key that was only read cannot lose anything.
+    CloseReadKey(store);
+    RaiseIfAny(errors);
+}
+
+void RestorePosition(SettingsStore& store, LiveSettings& holders)
+{
+    if (!holders.IsTicked(Holder::rp))
+        return;
+    std::vector<std::string> errors;
+    store.OpenKey(kSettingsKey);
+    for (const SettingDefinition& s : kSettings) {
+        if (s.kind != HolderKind::Position)
+            continue;
+        try {
+            LoadValue(store, holders, s);
+        } catch (const BelvarinError& e) {
+            errors.emplace_back(e.what());
+        }
     }
+    CloseReadKey(store);
     RaiseIfAny(errors);
 }
 
@@ -70,12 +113,7 @@ void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& ent
     store.OpenKey(kSettingsKey);
     for (const SettingDefinition& s : kSettings) {
         try {
-            if (IsCheckBox(s.holder))
-                store.WriteInteger(s.name, holders.IsTicked(s.holder) ? 1 : 0);
-            else if (IsCombo(s.holder))
-                store.WriteString(s.name, holders.ItemText(s.holder));
-            else
-                store.WriteInteger(s.name, holders.Integer(s.holder));
+            SaveValue(store, holders, s);
         } catch (const BelvarinError& e) {
             errors.emplace_back(e.what());
         }

@@ -3,6 +3,7 @@
 #include "settings/LiveSettings.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 namespace belvarin {
@@ -26,26 +27,66 @@ enum class ValueType
     String
 };
 
-// The nine stored values, in the order both operations handle them.
+// What kind of control holds a value, and so how it is read and written.
+enum class HolderKind
+{
+    CheckBox, // stored as 1 (ticked) or 0; only exactly 1 ticks it
+    ComboBox, // stored as the selected item's text
+    Integer,  // the track bar
+    Position  // the alarm window's position, restored only with `rp` ticked
+};
+
+// One row per stored value; the operations and the holders read everything from here.
 struct SettingDefinition
 {
     const char* name;
     Holder holder;
     ValueType type;
+    HolderKind kind;
     const char* missingDefault; // the item a combo box gets when its value is missing
+    int initial;                // an integer holder's value before anything is loaded
 };
 
+// The nine stored values, in the order both operations handle them.
 inline constexpr std::array<SettingDefinition, 9> kSettings{{
-    {"start", Holder::check_start, ValueType::Integer, nullptr},
-    {"hide", Holder::hide, ValueType::Integer, nullptr},
-    {"font", Holder::font, ValueType::String, "Tahoma"},
-    {"color", Holder::color, ValueType::String, "clBlue"},
-    {"color_font", Holder::color_font, ValueType::String, "clBlack"},
-    {"alpha", Holder::alphab, ValueType::Integer, nullptr},
-    {"poz", Holder::rp, ValueType::Integer, nullptr},
-    {"X", Holder::Left, ValueType::Integer, nullptr},
-    {"Y", Holder::Top, ValueType::Integer, nullptr},
+    {"start", Holder::check_start, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
+    {"hide", Holder::hide, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
+    {"font", Holder::font, ValueType::String, HolderKind::ComboBox, "Tahoma", 0},
+    {"color", Holder::color, ValueType::String, HolderKind::ComboBox, "clBlue", 0},
+    {"color_font", Holder::color_font, ValueType::String, HolderKind::ComboBox, "clBlack", 0},
+    {"alpha", Holder::alphab, ValueType::Integer, HolderKind::Integer, nullptr, 255},
+    {"poz", Holder::rp, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
+    {"X", Holder::Left, ValueType::Integer, HolderKind::Position, nullptr, 214},
+    {"Y", Holder::Top, ValueType::Integer, HolderKind::Position, nullptr, 132},
 }};
+
+static_assert(
+    [] {
+        for (const SettingDefinition& s : kSettings)
+            if ((s.kind == HolderKind::ComboBox) != (s.type == ValueType::String))
+                return false;
+        return true;
+    }(),
+    "a combo box stores a string, every other holder an integer");
+
+// The row of a holder; every holder has exactly one.
+constexpr const SettingDefinition& SettingOf(Holder holder)
+{
+    for (const SettingDefinition& s : kSettings)
+        if (s.holder == holder)
+            return s;
+    throw std::invalid_argument("a holder without a stored value");
+}
+
+// The alarm window's look as the holders give it; a colour of -1 names none.
+struct AlarmWindowLook
+{
+    int windowColor = -1;
+    int fontColor = -1;
+    std::string fontName;
+    bool alphaBlend = true;
+};
+AlarmWindowLook LookOf(const LiveSettings& holders);
 
 // Puts the stored values into the holders. A value that cannot be read leaves its holder as it
 // was; the others still load, and one error naming every such value is raised at the end.
@@ -55,5 +96,9 @@ void LoadSettings(SettingsStore& store, LiveSettings& holders);
 // can, then raises one error naming everything that failed.
 void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry,
                   const std::string& executablePath);
+
+// The alarm window's remembered position, by the same rule as the load: only with `rp` ticked, each
+// of X and Y that the store holds. Raises one error naming each value that could not be read.
+void RestorePosition(SettingsStore& store, LiveSettings& holders);
 
 } // namespace belvarin

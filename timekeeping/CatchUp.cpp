@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmTable.h"
 #include "alarms/Errors.h"
+#include "alarms/Periodicity.h"
 #include "alarms/TextFormats.h"
 
 namespace belvarin {
@@ -11,6 +12,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
     CatchUpResult result;
     result.checkedUpTo = now;
     const int today = DayOf(now);
+    AlarmTable::ChangeBatch batch(table);
     int i = 0;
     while (i < table.AlarmCount()) {
         try {
@@ -25,16 +27,16 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
                 ++i;
                 continue;
             }
-            const int code = StrToInt(table.Field(i, AlarmTable::Periodicity));
-            if (code == 1 || code == 0) {
-                const int period = code == 1 ? 7 : 1;
-                const WallSecond step = WallSecond{period} * kSecondsPerDay;
-                const WallSecond periods = (now - moment) / step + 1;
-                table.SetField(i, AlarmTable::Date, DateText(day + static_cast<int>(periods * period)));
-            } else if (code == 2) {
+            // Read leniently, unlike the scheduler: " 1" or "0x0" recur, a text that is no number
+            // is reported.
+            const auto periodicity = LenientPeriodicity(table.Field(i, AlarmTable::Periodicity));
+            if (periodicity == Periodicity::DeleteAfterExecute) {
                 table.RemoveAlarm(i);
                 continue;
             }
+            if (periodicity)
+                table.SetField(i, AlarmTable::Date,
+                               DateText(day + DaysToNextOccurrence(*periodicity, moment, now)));
         } catch (const BelvarinError& e) {
             result.problems.push_back("Alarm \"" + table.Field(i, AlarmTable::Title) + "\": " + e.what());
         }

@@ -11,8 +11,7 @@ namespace belvarin {
 namespace {
 
 // Runs a save; returns what it raised, or an empty text.
-template <typename F>
-std::string ErrorOf(F&& save)
+template <typename F> std::string ErrorOf(F&& save)
 {
     try {
         save();
@@ -51,6 +50,7 @@ void Lifecycle::FormActivate()
     m_settingsLoaded = true;
 
     try {
+        AlarmTable::ChangeBatch batch(m_table);
         if (LoadAlarmDatabase(m_table, m_programFolder, m_player, *this) == LoadResult::Loaded)
             m_alarmsLoaded = true;
     } catch (const std::exception& e) {
@@ -58,10 +58,10 @@ void Lifecycle::FormActivate()
         problems.emplace_back(e.what());
     }
 
-    m_table.RebuildRows(m_window.Rows());
+    // From here on the list follows every change of the table by itself.
+    m_table.ShowRowsIn(&m_window.Rows());
     const CatchUpResult caughtUp = CatchUpAlarms(m_table, m_clock.Now().Second());
     problems.insert(problems.end(), caughtUp.problems.begin(), caughtUp.problems.end());
-    m_table.RebuildRows(m_window.Rows());
     m_scheduler.Start(caughtUp.checkedUpTo);
     m_window.EnableTimer2();
 

@@ -33,6 +33,7 @@ public:
     virtual void ShowDatabaseError(const std::string& text) = 0;
     // The Customize option `hide`.
     virtual bool HideOnClose() const = 0;
+    // The list the table shows its rows in, from the start-up on.
     virtual RowList& Rows() = 0;
 };
 

@@ -1,7 +1,7 @@
 #include "timekeeping/Scheduler.h"
 
 #include "alarms/AlarmTable.h"
-#include "alarms/RowList.h"
+#include "alarms/Periodicity.h"
 #include "alarms/TextFormats.h"
 #include "timekeeping/AlarmWindowPort.h"
 #include "timekeeping/Clock.h"
@@ -21,11 +21,11 @@ constexpr WallSecond kShortGap = 3600;
 void AdvanceAlarmDate(AlarmTable& table, int i, int days)
 {
     const int day = ParseDateText(table.Field(i, AlarmTable::Date));
-    table.SetField(i, AlarmTable::Date, CalendarText(day + days));
+    table.SetField(i, AlarmTable::Date, DateText(day + days));
 }
 
-Scheduler::Scheduler(AlarmTable& table, RowList& rows, AlarmWindowPort& window, const Clock& clock)
-    : m_table(table), m_rows(rows), m_window(window), m_clock(clock)
+Scheduler::Scheduler(AlarmTable& table, AlarmWindowPort& window, const Clock& clock)
+    : m_table(table), m_window(window), m_clock(clock)
 {
 }
 
@@ -103,34 +103,22 @@ void Scheduler::CheckUpTo(WallSecond now)
         m_window.Show();
     }
 
-    // From the highest index down, so that a removal leaves the other indices valid.
-    bool changed = false;
+    // From the highest index down, so that a removal leaves the other indices valid; the rows are
+    // regenerated once for all of them.
+    AlarmTable::ChangeBatch batch(m_table);
     for (auto it = fired.rbegin(); it != fired.rend(); ++it)
-        ApplyPeriodicity(*it, now, changed);
-    if (changed)
-        m_table.RebuildRows(m_rows);
+        ApplyPeriodicity(*it, now);
 }
 
-void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, bool& changed)
+void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now)
 {
-    const std::string& code = m_table.Field(fired.index, AlarmTable::Periodicity);
-    int period = 0;
-    if (code == "2") {
+    const auto periodicity = ExactPeriodicity(m_table.Field(fired.index, AlarmTable::Periodicity));
+    if (!periodicity)
+        return;
+    if (*periodicity == Periodicity::DeleteAfterExecute)
         m_table.RemoveAlarm(fired.index);
-        changed = true;
-        return;
-    }
-    if (code == "0")
-        period = 1;
-    else if (code == "1")
-        period = 7;
     else
-        return;
-    // Normally one period; after a gap longer than that, on to the first occurrence still to come.
-    const WallSecond step = WallSecond{period} * kSecondsPerDay;
-    const WallSecond periods = (now - fired.moment) / step + 1;
-    AdvanceAlarmDate(m_table, fired.index, static_cast<int>(periods * period));
-    changed = true;
+        AdvanceAlarmDate(m_table, fired.index, DaysToNextOccurrence(*periodicity, fired.moment, now));
 }
 
 } // namespace belvarin

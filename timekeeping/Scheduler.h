@@ -9,18 +9,18 @@ namespace belvarin {
 class AlarmTable;
 class AlarmWindowPort;
 class Clock;
-class RowList;
 
 // Replaces alarm i's date text by the date text of the day `days` later.
 void AdvanceAlarmDate(AlarmTable& table, int i, int days);
 
 // The once-a-second alarm check. Each check covers every second since the previous one, so a late
 // tick or a suspended machine loses no alarm; an alarm fires at the first check at or after its
-// second, whose date text and time text equal the texts of that second exactly.
+// second, whose date text and time text equal the texts of that second exactly. Its periodicity is
+// read exactly: a code other than "0", "1" or "2" leaves a fired alarm as it is.
 class Scheduler
 {
 public:
-    Scheduler(AlarmTable& table, RowList& rows, AlarmWindowPort& window, const Clock& clock);
+    Scheduler(AlarmTable& table, AlarmWindowPort& window, const Clock& clock);
 
     // Checking goes on from the second after `checkedUpTo` (what the start-up catch-up covered).
     void Start(WallSecond checkedUpTo);
@@ -36,10 +36,9 @@ private:
         int index;
         WallSecond moment;
     };
-    void ApplyPeriodicity(const Fired& fired, WallSecond now, bool& changed);
+    void ApplyPeriodicity(const Fired& fired, WallSecond now);
 
     AlarmTable& m_table;
-    RowList& m_rows;
     AlarmWindowPort& m_window;
     const Clock& m_clock;
     std::optional<WallSecond> m_last;

@@ -16,8 +16,9 @@ class TForm3;
 class TForm4;
 class TForm5;
 
-// One instance of each window, created by the entry in the order Form1, Form2, Form3, Form5, Form4
-// and living until the program ends; handlers reach the other windows through these.
+// One instance of each window, created by `Program` in the order Form1, Form2, Form3, Form5, Form4
+// and set only there. The windows themselves use the references they were handed; these names are
+// for the tests and the debugger.
 extern TForm1* Form1;
 extern TForm2* Form2;
 extern TForm3* Form3;

@@ -1,6 +1,5 @@
 #include "ui/QtLiveSettings.h"
 
-#include "ui/Forms.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
 
@@ -9,19 +8,15 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace belvarin {
 
 namespace {
 
-QCheckBox* Box(Holder h)
+[[noreturn]] void WrongHolder(const char* kind)
 {
-    return h == Holder::check_start ? Form3->check_start : h == Holder::hide ? Form3->hide : Form3->rp;
-}
-
-QComboBox* Combo(Holder h)
-{
-    return h == Holder::font ? Form3->font : h == Holder::color ? Form3->color : Form3->color_font;
+    throw std::invalid_argument(std::string("not a holder of ") + kind);
 }
 
 // A colour item's text is the stored identifier; a font item's is the family name.
@@ -32,6 +27,46 @@ QString ItemKey(const QComboBox* combo, int i)
 }
 
 } // namespace
+
+QCheckBox* QtLiveSettings::Box(Holder h) const
+{
+    switch (h) {
+    case Holder::check_start:
+        return m_customize.check_start;
+    case Holder::hide:
+        return m_customize.hide;
+    case Holder::rp:
+        return m_customize.rp;
+    case Holder::font:
+    case Holder::color:
+    case Holder::color_font:
+    case Holder::alphab:
+    case Holder::Left:
+    case Holder::Top:
+        break;
+    }
+    WrongHolder("a tick");
+}
+
+QComboBox* QtLiveSettings::Combo(Holder h) const
+{
+    switch (h) {
+    case Holder::font:
+        return m_customize.font;
+    case Holder::color:
+        return m_customize.color;
+    case Holder::color_font:
+        return m_customize.color_font;
+    case Holder::check_start:
+    case Holder::hide:
+    case Holder::alphab:
+    case Holder::rp:
+    case Holder::Left:
+    case Holder::Top:
+        break;
+    }
+    WrongHolder("items");
+}
 
 bool QtLiveSettings::IsTicked(Holder box) const
 {
@@ -66,19 +101,45 @@ std::string QtLiveSettings::ItemText(Holder combo) const
 
 int QtLiveSettings::Integer(Holder holder) const
 {
-    if (holder == Holder::alphab)
-        return Form3->alphab->value();
-    return holder == Holder::Left ? Form5->x() : Form5->y();
+    switch (holder) {
+    case Holder::alphab:
+        return m_customize.alphab->value();
+    case Holder::Left:
+        return m_alarmWindow.x();
+    case Holder::Top:
+        return m_alarmWindow.y();
+    case Holder::check_start:
+    case Holder::hide:
+    case Holder::font:
+    case Holder::color:
+    case Holder::color_font:
+    case Holder::rp:
+        break;
+    }
+    WrongHolder("an integer");
 }
 
 void QtLiveSettings::SetInteger(Holder holder, int value)
 {
-    if (holder == Holder::alphab)
-        Form3->alphab->setValue(std::clamp(value, 0, 255)); // the slider signals only a change
-    else if (holder == Holder::Left)
-        Form5->move(value, Form5->y());
-    else
-        Form5->move(Form5->x(), value);
+    switch (holder) {
+    case Holder::alphab:
+        m_customize.alphab->setValue(std::clamp(value, 0, 255)); // the slider signals only a change
+        return;
+    case Holder::Left:
+        m_alarmWindow.move(value, m_alarmWindow.y());
+        return;
+    case Holder::Top:
+        m_alarmWindow.move(m_alarmWindow.x(), value);
+        return;
+    case Holder::check_start:
+    case Holder::hide:
+    case Holder::font:
+    case Holder::color:
+    case Holder::color_font:
+    case Holder::rp:
+        break;
+    }
+    WrongHolder("an integer");
 }
 
 } // namespace belvarin

@@ -2,13 +2,24 @@
 
 #include "settings/LiveSettings.h"
 
+class QCheckBox;
+class QComboBox;
+
 namespace belvarin {
+
+class TForm3;
+class TForm5;
 
 // The live holders of the preferences: the Customize dialog's controls and the alarm window's
 // position.
 class QtLiveSettings : public LiveSettings
 {
 public:
+    QtLiveSettings(TForm3& customize, TForm5& alarmWindow)
+        : m_customize(customize), m_alarmWindow(alarmWindow)
+    {
+    }
+
     bool IsTicked(Holder box) const override;
     void Tick(Holder box) override;
     int FindItem(Holder combo, const std::string& text) const override;
@@ -16,6 +27,13 @@ public:
     std::string ItemText(Holder combo) const override;
     int Integer(Holder holder) const override;
     void SetInteger(Holder holder, int value) override;
+
+private:
+    QCheckBox* Box(Holder h) const;
+    QComboBox* Combo(Holder h) const;
+
+    TForm3& m_customize;
+    TForm5& m_alarmWindow;
 };
 
 } // namespace belvarin

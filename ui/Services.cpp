@@ -11,15 +11,9 @@
 
 namespace belvarin {
 
-Services& AppServices()
+Services RealServices(int argc, char** argv)
 {
-    static Services services;
-    return services;
-}
-
-void UseRealServices(int argc, char** argv)
-{
-    Services& s = AppServices();
+    Services s;
     s.clock = std::make_shared<SystemClock>();
     s.store = std::make_shared<QSettingsStore>();
     s.player = std::make_shared<QtSoundPlayer>();
@@ -32,6 +26,7 @@ void UseRealServices(int argc, char** argv)
     s.openUrl = [](const std::string& url) {
         return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
     };
+    return s;
 }
 
 } // namespace belvarin

@@ -13,8 +13,8 @@ class SettingsStore;
 class SoundPlayer;
 class StartupEntry;
 
-// What the windows take from the machine. The entry fills it with the real ones; widget tests with
-// fakes, before they create the windows.
+// What the program takes from the machine. The entry passes the real ones to `Program`; widget
+// tests pass fakes.
 struct Services
 {
     std::shared_ptr<Clock> clock;
@@ -28,9 +28,8 @@ struct Services
     std::function<bool(const std::string& url)> openUrl;
 };
 
-Services& AppServices();
 // The real ones: system clock, the per-user INI store, QSoundEffect, the XDG autostart entry, the
 // executable's folder.
-void UseRealServices(int argc, char** argv);
+Services RealServices(int argc, char** argv);
 
 } // namespace belvarin

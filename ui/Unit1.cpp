@@ -2,15 +2,13 @@
 
 #include "alarms/Errors.h"
 #include "alarms/TextFormats.h"
-#include "settings/Settings.h"
 #include "timekeeping/Clock.h"
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
 #include "ui/AlarmListView.h"
 #include "ui/Forms.h"
+#include "ui/Guarded.h"
 #include "ui/MessageBox.h"
-#include "ui/QtLiveSettings.h"
-#include "ui/Services.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -31,41 +29,9 @@ namespace belvarin {
 
 using namespace std::chrono_literals;
 
-// What the logic needs of the windows; the other windows exist by the time any of it is used.
-struct TForm1::Ports : MainWindowPort, SettingsPort, AlarmWindowPort
-{
-    explicit Ports(TForm1& w) : window(w) {}
-
-    void FocusHiddenButton() override { window.ui->glBitBtn4->setFocus(); }
-    void MinimizeToTray() override { window.Minimize(); }
-    void EnableTimer2() override { window.ArmTimer2(); }
-    void CloseMainWindow() override { window.close(); }
-    void ShowError(const std::string& text) override { ShowErrorDialog(QString::fromStdString(text)); }
-    void ShowDatabaseError(const std::string& text) override
-    {
-        ShowMessage(QString::fromStdString(text), QMessageBox::Critical);
-    }
-    bool HideOnClose() const override { return Form3->hide->isChecked(); }
-    RowList& Rows() override { return *window.ListView; }
-
-    void LoadSettings() override { belvarin::LoadSettings(*AppServices().store, holders); }
-    void SaveSettings() override
-    {
-        belvarin::SaveSettings(*AppServices().store, holders, *AppServices().startupEntry,
-                               AppServices().executablePath);
-    }
-
-    void SetTitle(const std::string& title) override { Form5->SetTitle(title); }
-    void SetMessage(const std::string& message) override { Form5->SetMessage(message); }
-    void TickSound() override { Form5->TickSound(); }
-    void Show() override { Form5->Show(); }
-
-    TForm1& window;
-    QtLiveSettings holders;
-};
-
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), ui((InitBelvarinResources(), std::make_unique<Ui::TForm1>()))
+TForm1::TForm1(const Clock& clock, AlarmTable& table, QWidget* parent)
+    : QMainWindow(parent), ui((InitBelvarinResources(), std::make_unique<Ui::TForm1>())), table(table),
+      m_clock(clock)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -74,9 +40,9 @@ TForm1::TForm1(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/belvarin.svg")));
     const QFont base = FormFont(11);
     setFont(base);
-    const QFont clock = FormFont(12, false, QStringLiteral("Tahoma"));
-    ui->Label1->setFont(clock);
-    ui->Label2->setFont(clock);
+    const QFont clockFont = FormFont(12, false, QStringLiteral("Tahoma"));
+    ui->Label1->setFont(clockFont);
+    ui->Label2->setFont(clockFont);
     ListView = ui->ListView;
     ListView->setFont(base);
     ListView->FitColumnsTo(DateText(DayNumber(2026, 12, 28)), TimeText(12 * 3600 + 58 * 60 + 58));
@@ -138,12 +104,6 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Modify, &QAction::triggered, this, GuardedSlot([this] { ModifyExecute(); }));
     connect(ListView, &AlarmListView::DoubleClicked, this, GuardedSlot([this] { ListViewDblClick(); }));
 
-    m_ports = std::make_unique<Ports>(*this);
-    const Services& s = AppServices();
-    m_scheduler = std::make_unique<Scheduler>(table, *ListView, *m_ports, *s.clock);
-    m_lifecycle = std::make_unique<Lifecycle>(table, *m_scheduler, *s.clock, *m_ports, *m_ports,
-                                              s.player.get(), s.programFolder, s.arguments);
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100ms);
@@ -174,9 +134,45 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+void TForm1::Wire(TForm2& editor, TForm3& customize, TForm4& about, TForm5& alarmWindow, Scheduler& scheduler,
+                  Lifecycle& lifecycle)
+{
+    m_editor = &editor;
+    m_customize = &customize;
+    m_about = &about;
+    m_alarmWindow = &alarmWindow;
+    m_scheduler = &scheduler;
+    m_lifecycle = &lifecycle;
+}
+
+void TForm1::FocusHiddenButton()
+{
+    ui->glBitBtn4->setFocus();
+}
+
+void TForm1::ShowError(const std::string& text)
+{
+    ShowErrorDialog(QString::fromStdString(text));
+}
+
+void TForm1::ShowDatabaseError(const std::string& text)
+{
+    ShowMessage(QString::fromStdString(text), QMessageBox::Critical);
+}
+
+bool TForm1::HideOnClose() const
+{
+    return m_customize->hide->isChecked();
+}
+
+RowList& TForm1::Rows()
+{
+    return *ListView;
+}
+
 void TForm1::Timer1Timer()
 {
-    const WallTime now = AppServices().clock->Now();
+    const WallTime now = m_clock.Now();
     const QString time = QStringLiteral("Time: ") + QString::fromStdString(CalendarText(now.TimeOfDay()));
     const QString date = QStringLiteral("Date: ") + QString::fromStdString(CalendarText(now.Today()));
     if (ui->Label1->text() != time)
@@ -187,13 +183,13 @@ void TForm1::Timer1Timer()
 
 void TForm1::ArmTimer2()
 {
-    Timer2->start(MsUntilNextSecond(AppServices().clock->Now()));
+    Timer2->start(MsUntilNextSecond(m_clock.Now()));
 }
 
 void TForm1::Timer2Timer()
 {
     // A timer that fires a hair early waits for the second it was meant for.
-    const int early = MsUntilNextSecond(AppServices().clock->Now());
+    const int early = MsUntilNextSecond(m_clock.Now());
     if (early <= 10)
         std::this_thread::sleep_for(std::chrono::milliseconds(early));
     ArmTimer2(); // first, so that an error in the check stops nothing
@@ -238,28 +234,28 @@ void TForm1::restoreExecute()
 
 void TForm1::ShowModal(QDialog* dialog)
 {
-    const bool alarmWindowVisible = Form5->isVisible();
+    const bool alarmWindowVisible = m_alarmWindow->isVisible();
     if (alarmWindowVisible)
-        Form5->setEnabled(false);
+        m_alarmWindow->setEnabled(false);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->exec();
-    Form5->setEnabled(true);
+    m_alarmWindow->setEnabled(true);
 }
 
 void TForm1::add_alExecute()
 {
-    Form2->title->clear();
-    ShowModal(Form2);
+    m_editor->title->clear();
+    ShowModal(m_editor);
 }
 
 void TForm1::AboutExecute()
 {
-    ShowModal(Form4);
+    ShowModal(m_about);
 }
 
 void TForm1::CustomizeExecute()
 {
-    ShowModal(Form3);
+    ShowModal(m_customize);
 }
 
 void TForm1::DeleteExecute()
@@ -270,7 +266,6 @@ void TForm1::DeleteExecute()
         return;
     }
     table.RemoveAlarm(r);
-    table.RebuildRows(*ListView);
 }
 
 void TForm1::ModifyExecute()
@@ -280,8 +275,8 @@ void TForm1::ModifyExecute()
         ShowWarning(QStringLiteral("Select a belvarin!"));
         return;
     }
-    Form2->PrepareModify(table, r);
-    ShowModal(Form2);
+    m_editor->PrepareModify(table, r);
+    ShowModal(m_editor);
 }
 
 void TForm1::ListViewDblClick()
@@ -308,7 +303,6 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    tray->hide();
     QCoreApplication::quit();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include "alarms/AlarmEdit.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/MessageText.h"
 #include "alarms/TextFormats.h"
@@ -7,9 +8,8 @@
 #include "ui/AlarmListView.h"
 #include "ui/DisplayFormat.h"
 #include "ui/Forms.h"
+#include "ui/Guarded.h"
 #include "ui/MessageBox.h"
-#include "ui/Services.h"
-#include "ui/Unit1.h"
 #include "ui_Unit2.h"
 
 #include <QButtonGroup>
@@ -36,18 +36,10 @@ QString PickerFormat(const std::string& pattern, const QString& fallback)
     return f;
 }
 
-// A title is one line of the file: a pasted line break becomes a blank.
-std::string OneLine(std::string s)
-{
-    for (char& c : s)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return s;
-}
-
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+TForm2::TForm2(AlarmTable& table, AlarmListView& rows, const Clock& clock, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), m_table(table), m_rows(rows), m_clock(clock)
 {
     ui->setupUi(this);
     MakeFixedDialog(this, 423, 311);
@@ -119,13 +111,8 @@ void TForm2::PrepareModify(const AlarmTable& table, int r)
     data->setDate(kDayZero.addDays(static_cast<qint64>(date)));
     const CalendarValue time = StrToDateTime(table.Field(r, AlarmTable::Time));
     ora->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
-    const std::string& code = table.Field(r, AlarmTable::Periodicity);
-    if (code == "2")
-        SetItemIndex(2);
-    else if (code == "1")
-        SetItemIndex(1);
-    else if (code == "0")
-        SetItemIndex(0);
+    if (const auto periodicity = ExactPeriodicity(table.Field(r, AlarmTable::Periodicity)))
+        SetItemIndex(static_cast<int>(*periodicity));
     if (table.Field(r, AlarmTable::Sound) == "1")
         wave_ch->setChecked(true);
 }
@@ -134,7 +121,7 @@ void TForm2::FormActivate()
 {
     EditMode = 0;
     if (title->text().isEmpty()) {
-        const WallTime now = AppServices().clock->Now();
+        const WallTime now = m_clock.Now();
         data->setDate(kDayZero.addDays(now.day));
         ora->setTime(QTime(0, 0).addSecs(now.secondOfDay));
         msj_body->clear();
@@ -148,46 +135,28 @@ void TForm2::FormActivate()
 
 void TForm2::glBitBtn1Click()
 {
-    // The chosen date and time together must lie after now.
-    const int day = DayNumberOf(data->date());
-    const int second = QTime(0, 0).secsTo(ora->time());
-    if (MakeWallSecond(day, second) <= AppServices().clock->Now().Second()) {
-        ShowWarning(QStringLiteral("Ocassion passed!"));
-        return;
-    }
-    if (title->text().isEmpty()) {
-        ShowWarning(QStringLiteral("Complete the \"Alarm title\" field"));
-        return;
-    }
-    if (msj_body->toPlainText().isEmpty()) {
-        ShowWarning(QStringLiteral("Complete the \"Message\" field"));
-        return;
-    }
+    AlarmInput input;
+    input.title = title->text().toStdString();
+    input.message = msj_body->toPlainText().toStdString();
+    input.day = DayNumberOf(data->date());
+    input.secondOfDay = QTime(0, 0).secsTo(ora->time());
+    if (const int index = ItemIndex(); index >= 0)
+        input.periodicity = static_cast<Periodicity>(index);
+    input.sound = wave_ch->isChecked();
 
-    AlarmTable& table = Form1->table;
-    AlarmListView& rows = *Form1->ListView;
-    const std::string titleText = OneLine(title->text().toStdString());
-    const std::string message = StoredMessage(msj_body->toPlainText().toStdString());
-    const std::string dateText = CalendarText(day);
-    const std::string timeText = CalendarText(second / double(kSecondsPerDay));
-    const int index = ItemIndex();
-    const std::string wave = wave_ch->isChecked() ? "1" : "0";
-
-    // A modify replaces the alarm it was opened on, wherever a rebuild moved it; if that alarm is
-    // gone meanwhile, the edit is added so that nothing typed is lost.
-    const int r = EditMode == 1 && m_target ? table.IndexOfId(*m_target) : -1;
-    if (r >= 0) {
-        const std::string code = index < 0 ? table.Field(r, AlarmTable::Periodicity) : std::to_string(index);
-        table.ReplaceAlarm(r, titleText, message, dateText, timeText, code, wave);
-        std::string row = AlarmTable::RowText(titleText, message, dateText, timeText, code);
-        if (index < 0)
-            row = row.substr(0, row.rfind('`') + 1); // no choice: an empty label
-        rows.ReplaceRow(r, row);
-        rows.SelectRow(r);
-    } else {
-        const std::string code = std::to_string(index < 0 ? 0 : index);
-        table.AppendAlarm(titleText, message, dateText, timeText, code, wave);
-        rows.AppendRow(AlarmTable::RowText(titleText, message, dateText, timeText, code));
+    const std::optional<std::uint64_t> target = EditMode == 1 ? m_target : std::nullopt;
+    const EditResult result = StoreAlarmInput(m_table, input, target, m_clock.Now().Second());
+    switch (result.outcome) {
+    case EditOutcome::Passed:
+    case EditOutcome::NoTitle:
+    case EditOutcome::NoMessage:
+        ShowWarning(QString::fromStdString(RefusalText(result.outcome)));
+        return;
+    case EditOutcome::Replaced:
+        m_rows.SelectRow(result.index);
+        break;
+    case EditOutcome::Added:
+        break;
     }
     title->clear();
     msj_body->clear();

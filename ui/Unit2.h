@@ -19,15 +19,18 @@ class TForm2;
 
 namespace belvarin {
 
+class AlarmListView;
 class AlarmTable;
+class Clock;
 
 // The alarm editor. "Add alarm" opens it with an empty title, "Modify" with the selected alarm's
-// fields; OK checks the input and appends or replaces one alarm and its row.
+// fields; OK hands the input to StoreAlarmInput, which checks it and appends or replaces one alarm
+// (the list follows the table).
 class TForm2 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    TForm2(AlarmTable& table, AlarmListView& rows, const Clock& clock, QWidget* parent = nullptr);
     ~TForm2() override;
 
     // Copies alarm r into the fields, as the Modify action does. Raises the conversion error for a
@@ -61,6 +64,9 @@ protected:
 private:
     void LimitMessage();
 
+    AlarmTable& m_table;
+    AlarmListView& m_rows;
+    const Clock& m_clock;
     std::optional<std::uint64_t> m_target; // the alarm a modify was opened on
     bool m_placed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "settings/Colors.h"
 #include "ui/Forms.h"
+#include "ui/Guarded.h"
 #include "ui/MessageBox.h"
 #include "ui/Unit5.h"
 #include "ui_Unit3.h"
@@ -77,33 +78,33 @@ int TForm3::SelectedColor(const QComboBox* combo)
 
 void TForm3::fontChange()
 {
-    Form5->SetFontName(font->currentText());
+    m_alarmWindow->SetFontName(font->currentText());
 }
 
 void TForm3::color_fontChange()
 {
-    Form5->SetFontColor(SelectedColor(color_font));
+    m_alarmWindow->SetFontColor(SelectedColor(color_font));
 }
 
 void TForm3::colorChange()
 {
-    Form5->SetWindowColor(SelectedColor(color));
-    Form5->SetMemoColor(SelectedColor(color));
+    m_alarmWindow->SetWindowColor(SelectedColor(color));
+    m_alarmWindow->SetMemoColor(SelectedColor(color));
 }
 
 void TForm3::alphabChange()
 {
-    Form5->SetAlphaBlendValue(alphab->value());
+    m_alarmWindow->SetAlphaBlendValue(alphab->value());
 }
 
 void TForm3::glBitBtn1Click()
 {
-    Form5->Show();
+    m_alarmWindow->Show();
 }
 
 void TForm3::FormClose()
 {
-    Form5->hide();
+    m_alarmWindow->hide();
 }
 
 void TForm3::done(int result)

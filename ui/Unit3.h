@@ -14,6 +14,8 @@ class TForm3;
 
 namespace belvarin {
 
+class TForm5;
+
 // The Customize dialog. Its controls are the live preferences: nothing is copied in or out, every
 // change stays, and the appearance controls apply at once to the alarm window.
 class TForm3 : public QDialog
@@ -22,6 +24,9 @@ class TForm3 : public QDialog
 public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
+
+    // The alarm window the appearance controls apply to.
+    void ShowLookOn(TForm5& alarmWindow) { m_alarmWindow = &alarmWindow; }
 
     // The colour of a colour combo box's selected item as 0xRRGGBB, -1 without a selection.
     static int SelectedColor(const QComboBox* combo);
@@ -47,6 +52,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TForm5* m_alarmWindow = nullptr;
     bool m_placed = false;
 };
 

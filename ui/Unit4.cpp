@@ -1,7 +1,6 @@
 #include "ui/Unit4.h"
 
 #include "ui/Forms.h"
-#include "ui/Services.h"
 #include "ui_Unit4.h"
 
 #include <QMouseEvent>
@@ -36,7 +35,8 @@ QString TForm4::WebTarget()
     return QStringLiteral("https://") + QStringLiteral(BELVARIN_AUTHOR_WEB);
 }
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm4>())
+TForm4::TForm4(UrlOpener openUrl, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm4>()), m_openUrl(std::move(openUrl))
 {
     ui->setupUi(this);
     MakeFixedDialog(this, 236, 129);
@@ -73,8 +73,7 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
 void TForm4::Follow(QLabel* link, const QString& target)
 {
     LinkColour(link, QColor(128, 0, 128));
-    const auto& open = AppServices().openUrl;
-    if (!open || !open(target.toStdString())) {
+    if (!m_openUrl || !m_openUrl(target.toStdString())) {
         // A link the desktop cannot open stops being one.
         link->setEnabled(false);
         link->setCursor(Qt::ArrowCursor);

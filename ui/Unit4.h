@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class QLabel;
 
@@ -17,7 +19,8 @@ class TForm4 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    explicit TForm4(UrlOpener openUrl, QWidget* parent = nullptr);
     ~TForm4() override;
 
     static QString MailTarget();
@@ -31,6 +34,7 @@ protected:
 
 private:
     void Follow(QLabel* link, const QString& target);
+    UrlOpener m_openUrl;
     bool m_placed = false;
 };
 

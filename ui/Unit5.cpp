@@ -3,20 +3,17 @@
 #include "alarms/Errors.h"
 #include "alarms/MessageText.h"
 #include "alarms/SoundPlayer.h"
-#include "settings/SettingsStore.h"
+#include "settings/Settings.h"
 #include "timekeeping/Clock.h"
 #include "ui/Forms.h"
+#include "ui/Guarded.h"
 #include "ui/MessageBox.h"
-#include "ui/Services.h"
-#include "ui/Unit3.h"
 #include "ui_Unit5.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSlider>
 #include <QTimer>
 
 namespace belvarin {
@@ -41,13 +38,14 @@ void SetRole(QWidget* w, QPalette::ColorRole role, int rgb)
 
 } // namespace
 
-TForm5::TForm5(QWidget* parent)
+TForm5::TForm5(SoundPlayer* player, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm5>()),
-      sunet_cale(AppServices().player.get())
+      sunet_cale(player), m_clock(clock)
 {
     ui->setupUi(this);
     setFixedSize(228, 138);
-    move(214, 132); // the design position, until the first showing centres it
+    // The design position, until the first showing centres it.
+    move(SettingOf(Holder::Left).initial, SettingOf(Holder::Top).initial);
     setAutoFillBackground(true);
     const QFont base = FormFont(11);
     setFont(base);
@@ -65,6 +63,12 @@ TForm5::TForm5(QWidget* parent)
 }
 
 TForm5::~TForm5() = default;
+
+void TForm5::TakeLookFrom(LiveSettings& holders, SettingsStore& store)
+{
+    m_holders = &holders;
+    m_store = &store;
+}
 
 void TForm5::SetTitle(const std::string& title)
 {
@@ -119,28 +123,17 @@ void TForm5::FormActivate()
     // A position that cannot be read is reported, but only after the look and the sound: a bad
     // value in the settings file must not silence an alarm.
     std::string positionError;
-    if (Form3->rp->isChecked()) {
-        SettingsStore& store = *AppServices().store;
-        store.OpenKey(kSettingsKey);
-        try {
-            if (store.ValueExists("X"))
-                move(store.ReadInteger("X"), y());
-            if (store.ValueExists("Y"))
-                move(x(), store.ReadInteger("Y"));
-        } catch (const std::exception& e) {
-            positionError = e.what();
-        }
-        try {
-            store.CloseKey();
-        } catch (const std::exception&) {
-            // Only read: closing cannot lose anything.
-        }
+    try {
+        RestorePosition(*m_store, *m_holders);
+    } catch (const std::exception& e) {
+        positionError = e.what();
     }
-    SetWindowColor(Form3->SelectedColor(Form3->color));
-    SetMemoColor(Form3->SelectedColor(Form3->color));
-    SetFontColor(Form3->SelectedColor(Form3->color_font));
-    SetFontName(Form3->font->currentText());
-    AlphaBlend = Form3->alphab->value() != 0;
+    const AlarmWindowLook look = LookOf(*m_holders);
+    SetWindowColor(look.windowColor);
+    SetMemoColor(look.windowColor);
+    SetFontColor(look.fontColor);
+    SetFontName(QString::fromStdString(look.fontName));
+    AlphaBlend = look.alphaBlend;
     ApplyOpacity();
     if (ui->sn->isChecked() && sunet_cale)
         sunet_cale->Play();
@@ -285,7 +278,7 @@ void TForm5::LogPaint()
 {
     if (m_logNextPaint) {
         m_logNextPaint = false;
-        const WallTime now = AppServices().clock->Now();
+        const WallTime now = m_clock.Now();
         qCDebug(lcAlarmWindow, "alarm window painted %d ms into second %02d:%02d:%02d: %s", now.millisecond,
                 now.secondOfDay / 3600, now.secondOfDay / 60 % 60, now.secondOfDay % 60,
                 qUtf8Printable(ui->Label2->text()));

@@ -13,17 +13,24 @@ class TForm5;
 
 namespace belvarin {
 
+class Clock;
+class LiveSettings;
+class SettingsStore;
 class SoundPlayer;
 
 // The alarm window: a due alarm's title and message, "Stop alarm", and the looped sound. Each
-// activation takes the look from the Customize dialog's controls and starts the sound when `sn` is
-// ticked; dragging the surface or the message moves it.
+// activation takes the look from the live settings holders (the Customize dialog's controls) and
+// the remembered position from the store, and starts the sound when `sn` is ticked; dragging the
+// surface or the message moves it.
 class TForm5 : public QWidget, public AlarmWindowPort
 {
     Q_OBJECT
 public:
-    explicit TForm5(QWidget* parent = nullptr);
+    TForm5(SoundPlayer* player, const Clock& clock, QWidget* parent = nullptr);
     ~TForm5() override;
+
+    // Where each activation reads its look and its remembered position.
+    void TakeLookFrom(LiveSettings& holders, SettingsStore& store);
 
     // What the scheduler sets.
     void SetTitle(const std::string& title) override;
@@ -65,6 +72,9 @@ private:
     void LogPaint();
     void FitTitle();
 
+    const Clock& m_clock;
+    LiveSettings* m_holders = nullptr;
+    SettingsStore* m_store = nullptr;
     bool m_shownOnce = false;
     bool m_activatedByShow = false;
     bool m_logNextPaint = false;

@@ -44,7 +44,7 @@ TEST(AlarmTable, RemoveMovesLaterAlarmsDownInEveryColumn)
     AlarmTable t = ThreeAlarms();
     t.RemoveAlarm(0);
     ASSERT_EQ(t.AlarmCount(), 2);
-    for (auto* column : {&t.titluri, &t.lista_mesaj, &t.lista_data, &t.time, &t.del, &t.wave})
+    for (auto* column : {&t.titluri(), &t.lista_mesaj(), &t.lista_data(), &t.time(), &t.del(), &t.wave()})
         EXPECT_EQ(column->size(), 2u);
     EXPECT_EQ(t.AlarmAt(0).title, "b");
     EXPECT_EQ(t.AlarmAt(0).periodicity, "1");
@@ -55,14 +55,14 @@ TEST(AlarmTable, ReplaceKeepsThePlace)
 {
     AlarmTable t = ThreeAlarms();
     t.ReplaceAlarm(1, "B", "MB", "d", "t", "0", "1");
-    EXPECT_EQ(t.titluri, (std::vector<std::string>{"a", "B", "c"}));
-    EXPECT_EQ(t.wave[1], "1");
+    EXPECT_EQ(t.titluri(), (std::vector<std::string>{"a", "B", "c"}));
+    EXPECT_EQ(t.wave()[1], "1");
 }
 
 TEST(AlarmTable, IndexOutsideTheTableRaisesAndChangesNothing)
 {
     AlarmTable t = ThreeAlarms();
-    const auto before = t.titluri;
+    const auto before = t.titluri();
     for (int bad : {-1, 3}) {
         try {
             t.RemoveAlarm(bad);
@@ -74,7 +74,7 @@ TEST(AlarmTable, IndexOutsideTheTableRaisesAndChangesNothing)
         EXPECT_THROW(t.Field(bad, AlarmTable::Title), BelvarinError);
         EXPECT_THROW(t.SetField(bad, AlarmTable::Date, "x"), BelvarinError);
     }
-    EXPECT_EQ(t.titluri, before);
+    EXPECT_EQ(t.titluri(), before);
     EXPECT_EQ(t.AlarmCount(), 3);
 }
 

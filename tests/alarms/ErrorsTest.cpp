@@ -1,4 +1,5 @@
 #include "alarms/Errors.h"
+#include "alarms/IntegerText.h"
 
 #include <gtest/gtest.h>
 

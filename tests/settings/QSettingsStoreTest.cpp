@@ -2,6 +2,7 @@
 #include "alarms/Errors.h"
 #include "settings/LiveSettings.h"
 #include "settings/Settings.h"
+#include "support/Fakes.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,6 @@
 
 namespace belvarin {
 namespace {
-
-class NoEntry : public StartupEntry
-{
-public:
-    void Install(const std::string&) override {}
-    void Remove() override {}
-};
 
 class QSettingsStoreTest : public ::testing::Test
 {
@@ -96,7 +90,7 @@ TEST_F(QSettingsStoreTest, SettingsSurviveARestartThroughTheRealFile)
     before.top = 40;
     {
         QSettingsStore store;
-        NoEntry entry;
+        test::FakeStartupEntry entry;
         SaveSettings(store, before, entry, "/x");
     }
     PlainLiveSettings after;

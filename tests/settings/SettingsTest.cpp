@@ -1,27 +1,15 @@
 #include "settings/Settings.h"
 #include "alarms/Errors.h"
 #include "settings/Colors.h"
-#include "settings/MemorySettingsStore.h"
+#include "support/Fakes.h"
+#include "support/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
 
 namespace belvarin {
 namespace {
 
-class FakeEntry : public StartupEntry
-{
-public:
-    void Install(const std::string& path) override
-    {
-        if (fail)
-            throw BelvarinError("Failed to set data for 'Belvarin'");
-        installed = path;
-        present = true;
-    }
-    void Remove() override { present = false; }
-    bool present = false, fail = false;
-    std::string installed;
-};
+using test::MemorySettingsStore;
 
 class SettingsTest : public ::testing::Test
 {
@@ -30,7 +18,7 @@ protected:
 
     MemorySettingsStore store;
     PlainLiveSettings holders;
-    FakeEntry entry;
+    test::FakeStartupEntry entry;
 };
 
 TEST_F(SettingsTest, EmptyStoreGivesTheDefaults)

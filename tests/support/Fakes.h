@@ -1,11 +1,14 @@
 #pragma once
 
 #include "alarms/AlarmDatabase.h"
+#include "alarms/Errors.h"
 #include "alarms/RowList.h"
 #include "alarms/SoundPlayer.h"
+#include "settings/Settings.h"
 #include "timekeeping/AlarmWindowPort.h"
 #include "timekeeping/Clock.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,8 @@ public:
     {
         ++plays;
         playing = true;
+        if (onPlay)
+            onPlay();
     }
     void Stop() override
     {
@@ -72,6 +77,7 @@ public:
     }
 
     std::string fileName;
+    std::function<void()> onPlay;
     int plays = 0, stops = 0;
     bool playing = false;
 };
@@ -89,6 +95,26 @@ public:
     std::vector<std::string> messages;
     bool ended = false;
     bool fileEmptied = false;
+};
+
+// The start-up entry: remembers what was installed; `fail` makes Install raise as a store would.
+class FakeStartupEntry : public StartupEntry
+{
+public:
+    void Install(const std::string& path) override
+    {
+        if (fail)
+            throw BelvarinError("Failed to set data for 'Belvarin'");
+        installed = path;
+        present = true;
+    }
+    void Remove() override
+    {
+        installed.clear();
+        present = false;
+    }
+    bool present = false, fail = false;
+    std::string installed;
 };
 
 } // namespace belvarin::test

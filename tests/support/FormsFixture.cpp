@@ -19,7 +19,7 @@ void FormsFixture::SetUp()
     store = std::make_shared<MemorySettingsStore>();
     player = std::make_shared<FakePlayer>();
     entry = std::make_shared<FakeStartupEntry>();
-    Services& s = AppServices();
+    Services& s = services;
     s.clock = clock;
     s.store = store;
     s.player = player;
@@ -45,22 +45,12 @@ void FormsFixture::TearDown()
 
 void FormsFixture::CreateForms()
 {
-    Form1 = new TForm1;
-    Form2 = new TForm2(Form1);
-    Form3 = new TForm3(Form1);
-    Form5 = new TForm5;
-    Form4 = new TForm4(Form1);
+    program = std::make_unique<Program>(services);
 }
 
 void FormsFixture::DestroyForms()
 {
-    delete Form5;
-    Form5 = nullptr;
-    delete Form1; // owns Form2, Form3, Form4
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
+    program.reset();
     QApplication::processEvents();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "alarms/TextFormats.h"
-#include "settings/MemorySettingsStore.h"
 #include "settings/Settings.h"
 #include "support/Fakes.h"
+#include "support/MemorySettingsStore.h"
 #include "support/TempDir.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
+#include "ui/Program.h"
 #include "ui/Services.h"
 
 #include <QApplication>
@@ -19,14 +20,6 @@
 #include <memory>
 
 namespace belvarin::test {
-
-class FakeStartupEntry : public StartupEntry
-{
-public:
-    void Install(const std::string& path) override { installed = path; }
-    void Remove() override { installed.clear(); }
-    std::string installed;
-};
 
 struct Message
 {
@@ -48,6 +41,8 @@ protected:
     static bool WaitFor(const std::function<bool()>& condition, int ms = 3000);
     std::filesystem::path Db() const;
 
+    Services services; // the fakes below, as CreateForms hands them to the program
+    std::unique_ptr<Program> program;
     TempDir folder;
     std::shared_ptr<FakeClock> clock;
     std::shared_ptr<MemorySettingsStore> store;

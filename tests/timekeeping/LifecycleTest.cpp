@@ -85,7 +85,7 @@ protected:
     test::FakeClock clock{2026, 12, 24, 8, 0, 0};
     test::FakeAlarmWindow window;
     Recorder recorder;
-    Scheduler scheduler{table, recorder.rows, window, clock};
+    Scheduler scheduler{table, window, clock};
     test::FakePlayer player;
     std::unique_ptr<Lifecycle> lifecycle;
     std::vector<CloseAction> closeActions;
@@ -99,9 +99,9 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
     WriteBytes(Db(), kOverdueAndFuture);
     Lifecycle& l = Make();
     l.FormActivate();
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"focus", "load settings", "rows", "rows", "timer2"}));
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"focus", "load settings", "rows", "timer2"}));
     EXPECT_EQ(l.StartupDone, 1);
-    EXPECT_EQ(table.titluri, std::vector<std::string>{"new"}) << "the catch-up ran";
+    EXPECT_EQ(table.titluri(), std::vector<std::string>{"new"}) << "the catch-up ran";
     EXPECT_EQ(recorder.rows.rows.size(), 1u) << "rows rebuilt after the catch-up";
     EXPECT_TRUE(scheduler.Started());
     recorder.log.clear();
@@ -118,7 +118,7 @@ TEST_F(LifecycleTest, OnlyAnExactFirstArgumentTrayGoesToTheTray)
     for (const auto& [args, tray] : cases) {
         recorder.log.clear();
         AlarmTable t;
-        Scheduler s(t, recorder.rows, window, clock);
+        Scheduler s(t, window, clock);
         Lifecycle l(t, s, clock, recorder, recorder, nullptr, dir.Path(), args);
         l.FormActivate();
         ASSERT_GE(recorder.log.size(), 2u);
@@ -212,7 +212,7 @@ TEST_F(LifecycleTest, WrongSettingTypeIsReportedAndTheAlarmsStillLoad)
     recorder.loadError = true;
     Lifecycle& l = Make();
     l.FormActivate();
-    EXPECT_EQ(table.titluri, std::vector<std::string>{"new"});
+    EXPECT_EQ(table.titluri(), std::vector<std::string>{"new"});
     EXPECT_EQ(recorder.errors, std::vector<std::string>{"Invalid data type for 'start'"});
     EXPECT_TRUE(l.SettingsLoaded());
     EXPECT_TRUE(l.AlarmsLoaded());

@@ -26,13 +26,14 @@ protected:
             scheduler.Timer2Timer();
         }
     }
+    SchedulerTest() { table.ShowRowsIn(&rows); }
     void StartNow() { scheduler.Start(clock.Now().Second()); }
 
     AlarmTable table;
     PlainRowList rows;
     FakeAlarmWindow window;
     FakeClock clock{2026, 12, 24, 9, 59, 55};
-    Scheduler scheduler{table, rows, window, clock};
+    Scheduler scheduler{table, window, clock};
 };
 
 TEST_F(SchedulerTest, NothingHappensWithoutAlarms)
@@ -57,13 +58,13 @@ TEST_F(SchedulerTest, DueAlarmFiresOnceAndMovesOnByItsCode)
     EXPECT_EQ(window.shownTitles, std::vector<std::string>{"daily"});
     EXPECT_EQ(window.message, "m1");
     EXPECT_TRUE(window.sn);
-    EXPECT_EQ(table.lista_data[0], "25.12.2026");
+    EXPECT_EQ(table.lista_data()[0], "25.12.2026");
     EXPECT_EQ(rows.rows.size(), 4u);
     EXPECT_EQ(rows.rows[0], "daily`m1`25.12.2026`10:00:00`Daily");
     RunSeconds(60);
     EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"daily", "weekly", "once"}));
-    EXPECT_EQ(table.lista_data[1], "31.12.2026");
-    EXPECT_EQ(table.titluri, (std::vector<std::string>{"daily", "weekly", "later"}));
+    EXPECT_EQ(table.lista_data()[1], "31.12.2026");
+    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"daily", "weekly", "later"}));
     EXPECT_EQ(rows.rows.size(), 3u);
 }
 
@@ -88,8 +89,8 @@ TEST_F(SchedulerTest, AlarmsOfOneSecondAllFireAndEachMovesOn)
     EXPECT_EQ(window.title, "third");
     EXPECT_EQ(window.message, "m3");
     EXPECT_TRUE(window.sn) << "any of them asked for sound";
-    EXPECT_EQ(table.titluri, (std::vector<std::string>{"first", "third"}));
-    EXPECT_EQ(table.lista_data, (std::vector<std::string>{"25.12.2026", "31.12.2026"}));
+    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"first", "third"}));
+    EXPECT_EQ(table.lista_data(), (std::vector<std::string>{"25.12.2026", "31.12.2026"}));
 }
 
 TEST_F(SchedulerTest, UnknownCodeFiresAndStaysWithoutRebuildingRows)
@@ -100,7 +101,7 @@ TEST_F(SchedulerTest, UnknownCodeFiresAndStaysWithoutRebuildingRows)
     rows.rows = {"kept"};
     RunSeconds(5);
     EXPECT_EQ(window.shownTitles.size(), 2u);
-    EXPECT_EQ(table.lista_data, (std::vector<std::string>{"24.12.2026", "24.12.2026"}));
+    EXPECT_EQ(table.lista_data(), (std::vector<std::string>{"24.12.2026", "24.12.2026"}));
     EXPECT_EQ(rows.rows, std::vector<std::string>{"kept"});
 }
 
@@ -136,12 +137,13 @@ TEST_F(SchedulerTest, CalendarEdges)
         FakeAlarmWindow w;
         PlainRowList r;
         FakeClock at(c.y, c.m, c.d, 23, 59, 58);
-        Scheduler s(t, r, w, at);
+        t.ShowRowsIn(&r);
+        Scheduler s(t, w, at);
         t.AppendAlarm("x", "", DateText(DayNumber(c.y, c.m, c.d)), "23:59:59", c.code, "0");
         s.Start(at.Now().Second());
         at.AdvanceSeconds(1);
         s.Timer2Timer();
-        EXPECT_EQ(t.lista_data[0], c.next) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(t.lista_data()[0], c.next) << c.y << "-" << c.m << "-" << c.d;
     }
 }
 
@@ -183,14 +185,15 @@ TEST_F(SchedulerTest, DaylightSavingChangesInBothDirections)
     clock.Set(2026, 3, 29, 3, 0, 0);
     scheduler.Timer2Timer();
     EXPECT_EQ(window.shownTitles, std::vector<std::string>{"in the gap"});
-    EXPECT_EQ(table.lista_data[0], "30.03.2026");
+    EXPECT_EQ(table.lista_data()[0], "30.03.2026");
 
     // Fall back: 02:00 to 03:00 comes twice; the daily alarm of 02:30 fires once.
     AlarmTable t;
     FakeAlarmWindow w;
     PlainRowList r;
     FakeClock c(2026, 10, 25, 1, 59, 59);
-    Scheduler s(t, r, w, c);
+    t.ShowRowsIn(&r);
+    Scheduler s(t, w, c);
     t.AppendAlarm("repeated hour", "", "25.10.2026", "02:30:00", "0", "0");
     s.Start(c.Now().Second());
     for (int i = 0; i < 3600; ++i) {
@@ -203,7 +206,7 @@ TEST_F(SchedulerTest, DaylightSavingChangesInBothDirections)
         c.AdvanceSeconds(1);
     }
     EXPECT_EQ(w.shownTitles.size(), 1u);
-    EXPECT_EQ(t.lista_data[0], "26.10.2026");
+    EXPECT_EQ(t.lista_data()[0], "26.10.2026");
 }
 
 TEST_F(SchedulerTest, AfterALongSuspendEachAlarmFiresOnceAndMovesToItsNextOccurrence)
@@ -215,16 +218,16 @@ TEST_F(SchedulerTest, AfterALongSuspendEachAlarmFiresOnceAndMovesToItsNextOccurr
     clock.Set(2026, 12, 27, 12, 0, 0); // woke up three days later
     scheduler.Timer2Timer();
     EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"daily", "weekly"}));
-    EXPECT_EQ(table.lista_data[0], "28.12.2026");
-    EXPECT_EQ(table.lista_data[1], "01.01.2027");
-    EXPECT_EQ(table.lista_data[2], "25.12.2026");
+    EXPECT_EQ(table.lista_data()[0], "28.12.2026");
+    EXPECT_EQ(table.lista_data()[1], "01.01.2027");
+    EXPECT_EQ(table.lista_data()[2], "25.12.2026");
 }
 
 TEST_F(SchedulerTest, AdvanceAlarmDateDropsATimeInTheDateText)
 {
     table.AppendAlarm("x", "", "24.12.2026 10:00:00", "10:00:00", "0", "0");
     AdvanceAlarmDate(table, 0, 7);
-    EXPECT_EQ(table.lista_data[0], "31.12.2026");
+    EXPECT_EQ(table.lista_data()[0], "31.12.2026");
 }
 
 TEST(MsUntilNextSecond, AimsAtTheNextBoundary)

@@ -40,9 +40,10 @@ TEST(SimulatedRun, EveryAlarmFiresOncePerOccurrenceDespiteLateTicks)
     }
 
     test::PlainRowList rows;
+    table.ShowRowsIn(&rows);
     test::FakeAlarmWindow window;
     test::FakeClock clock(2026, 12, 30, 6, 0, 0);
-    Scheduler scheduler(table, rows, window, clock);
+    Scheduler scheduler(table, window, clock);
     scheduler.Start(start);
     long long nowMs = start * 1000;
     for (long long tick = 1; tick <= kSeconds + 2; ++tick) {
@@ -62,10 +63,10 @@ TEST(SimulatedRun, EveryAlarmFiresOncePerOccurrenceDespiteLateTicks)
     // What is left: no deleted alarm, every recurring alarm dated after the run.
     const WallSecond end = start + kSeconds;
     for (int i = 0; i < table.AlarmCount(); ++i) {
-        const std::string& c = table.del[i];
-        EXPECT_NE(c, "2") << table.titluri[i];
+        const std::string& c = table.del()[i];
+        EXPECT_NE(c, "2") << table.titluri()[i];
         if (c == "0" || c == "1") {
-            EXPECT_GT(MakeWallSecond(ParseDateText(table.lista_data[i]), ParseTimeText(table.time[i])),
+            EXPECT_GT(MakeWallSecond(ParseDateText(table.lista_data()[i]), ParseTimeText(table.time()[i])),
                       end - 2);
         }
     }

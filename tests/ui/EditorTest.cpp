@@ -160,8 +160,8 @@ TEST_F(EditorTest, ModifyFillsFromTheAlarmAndReplacesItInPlace)
     Form2->title->setText("renamed");
     Form2->glBitBtn1Click();
     EXPECT_EQ(Form1->table.AlarmCount(), 4);
-    EXPECT_EQ(Form1->table.titluri[3], "renamed");
-    EXPECT_EQ(Form1->table.del[3], "7") << "no choice keeps the code";
+    EXPECT_EQ(Form1->table.titluri()[3], "renamed");
+    EXPECT_EQ(Form1->table.del()[3], "7") << "no choice keeps the code";
     EXPECT_EQ(Form1->ListView->Rows()->RowText(3), "renamed`m`30.12.2026`18:30:15`");
     EXPECT_EQ(Form1->ListView->SelectedIndex(), 3);
 
@@ -169,7 +169,7 @@ TEST_F(EditorTest, ModifyFillsFromTheAlarmAndReplacesItInPlace)
     Form2->title->clear();
     Form2->glBitBtn1Click();
     EXPECT_EQ(Texts().back(), "Complete the \"Alarm title\" field");
-    EXPECT_EQ(Form1->table.titluri[0], "c0");
+    EXPECT_EQ(Form1->table.titluri()[0], "c0");
     Form2->reject();
 }
 
@@ -186,7 +186,7 @@ TEST_F(EditorTest, ModifyKeepsItsTargetWhenAnAlarmFiresMeanwhile)
     Form2->msj_body->setPlainText("changed");
     Form2->glBitBtn1Click();
     ASSERT_EQ(Form1->table.AlarmCount(), 1);
-    EXPECT_EQ(Form1->table.lista_mesaj[0], "changed");
+    EXPECT_EQ(Form1->table.lista_mesaj()[0], "changed");
 
     // The opened alarm removed meanwhile: the edit is kept as a new alarm.
     Form1->table.AppendAlarm("gone soon", "m", "30.12.2026", "10:00:00", "0", "0");
@@ -195,7 +195,7 @@ TEST_F(EditorTest, ModifyKeepsItsTargetWhenAnAlarmFiresMeanwhile)
     Form1->table.RemoveAlarm(1);
     Form1->table.RebuildRows(*Form1->ListView);
     Form2->glBitBtn1Click();
-    EXPECT_EQ(Form1->table.titluri, (std::vector<std::string>{"edited", "gone soon"}));
+    EXPECT_EQ(Form1->table.titluri(), (std::vector<std::string>{"edited", "gone soon"}));
 }
 
 TEST_F(EditorTest, ModeIsSettledOncePerOpening)
@@ -232,7 +232,7 @@ TEST_F(EditorTest, LineBreaksInTheMessageSurviveTheFile)
     OpenAdd();
     Fill("Lines", "first\nsecond\n\nfourth", today.addDays(1), now);
     Form2->glBitBtn1Click();
-    EXPECT_EQ(Form1->table.lista_mesaj[0], "first\vsecond\v\vfourth");
+    EXPECT_EQ(Form1->table.lista_mesaj()[0], "first\vsecond\v\vfourth");
     SaveAlarmDatabase(Form1->table, folder.Path());
     AlarmTable loaded;
     FakeDatabaseHost host;

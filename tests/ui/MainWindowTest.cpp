@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
 {
     StartUp("Old\r\nm\r\n23.12.2026\r\n08:00:00\r\n0\r\n1\r\n" + kTwoAlarms);
     EXPECT_EQ(Form1->ListView->RowCount(), 3);
-    EXPECT_EQ(Form1->table.lista_data[0], "25.12.2026") << "caught up to its next occurrence";
+    EXPECT_EQ(Form1->table.lista_data()[0], "25.12.2026") << "caught up to its next occurrence";
     EXPECT_EQ(Form1->ListView->Rows()->RowText(0), "Old`m`25.12.2026`08:00:00`Daily");
     EXPECT_TRUE(Form1->Timer2->isActive());
     EXPECT_TRUE(messages.empty());
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
     Form1->ListView->SelectRow(0);
     Form1->ui->Delete->trigger();
     EXPECT_TRUE(messages.empty()) << "no question asked";
-    EXPECT_EQ(Form1->table.titluri, std::vector<std::string>{"Stand-up"});
+    EXPECT_EQ(Form1->table.titluri(), std::vector<std::string>{"Stand-up"});
     EXPECT_EQ(Form1->ListView->RowCount(), 1);
     EXPECT_EQ(Form1->ListView->SelectedIndex(), -1);
     Form1->ui->Delete->trigger();
@@ -209,8 +209,10 @@ TEST_F(MainWindowTest, ExitFromTheTrayMenuWhileHiddenSavesAndEnds)
 TEST_F(MainWindowTest, ErrorInATimerTickIsReportedAndTheTimerGoesOn)
 {
     StartUp();
-    // A table whose columns went out of step makes the check raise at the first missing entry.
-    Form1->table.titluri.push_back("orphan");
+    // A table emptied under the check (here by the sound starting) makes it raise when it moves the
+    // fired alarm on.
+    Form1->table.AppendAlarm("due", "m", "24.12.2026", "09:00:01", "2", "1");
+    player->onPlay = [] { Form1->table.RemoveAlarm(0); };
     clock->AdvanceSeconds(1);
     ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }, 3000));
     EXPECT_EQ(messages[0].icon, QMessageBox::Critical);

@@ -6,7 +6,7 @@
 #include <set>
 #include <variant>
 
-namespace belvarin {
+namespace belvarin::test {
 
 // A store in memory, for tests: any value can have any type, and any operation can be made to fail.
 class MemorySettingsStore : public SettingsStore
@@ -34,4 +34,4 @@ public:
     int opens = 0;
 };
 
-} // namespace belvarin
+} // namespace belvarin::test

@@ -1,8 +1,8 @@
-#include "settings/MemorySettingsStore.h"
+#include "support/MemorySettingsStore.h"
 
 #include "alarms/Errors.h"
 
-namespace belvarin {
+namespace belvarin::test {
 
 bool MemorySettingsStore::OpenKey(const std::string&)
 {
@@ -56,4 +56,4 @@ void MemorySettingsStore::CloseKey()
     isOpen = false;
 }
 
-} // namespace belvarin
+} // namespace belvarin::test

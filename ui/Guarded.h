@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/MessageBox.h"
+
+#include <exception>
+
+namespace belvarin {
+
+// Runs a handler; what it raises is shown in the error dialog and goes no further, so that no
+// exception crosses the framework's own frames.
+template <typename F> void Guarded(F&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowErrorDialog(QString::fromStdString(e.what()));
+    }
+}
+
+// A slot that runs `handler` guarded.
+template <typename F> auto GuardedSlot(F handler)
+{
+    return [handler]() { Guarded(handler); };
+}
+
+} // namespace belvarin

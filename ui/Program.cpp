@@ -1,0 +1,84 @@
+#include "ui/Program.h"
+
+#include "settings/Settings.h"
+#include "timekeeping/Lifecycle.h"
+#include "timekeeping/Scheduler.h"
+#include "ui/Forms.h"
+#include "ui/QtLiveSettings.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+
+namespace belvarin {
+
+namespace {
+
+// The two settings operations over the store, the holders and the start-up entry.
+class StoredSettings : public SettingsPort
+{
+public:
+    StoredSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry, std::string executable)
+        : m_store(store), m_holders(holders), m_entry(entry), m_executable(std::move(executable))
+    {
+    }
+    void LoadSettings() override { belvarin::LoadSettings(m_store, m_holders); }
+    void SaveSettings() override { belvarin::SaveSettings(m_store, m_holders, m_entry, m_executable); }
+
+private:
+    SettingsStore& m_store;
+    LiveSettings& m_holders;
+    StartupEntry& m_entry;
+    std::string m_executable;
+};
+
+} // namespace
+
+Program::Program(Services services) : m_services(std::move(services))
+{
+    const Clock& clock = *m_services.clock;
+    m_form1 = std::make_unique<TForm1>(clock, m_table);
+    Form1 = m_form1.get();
+    m_form2 = std::make_unique<TForm2>(m_table, *m_form1->ListView, clock, m_form1.get());
+    Form2 = m_form2.get();
+    m_form3 = std::make_unique<TForm3>(m_form1.get());
+    Form3 = m_form3.get();
+    m_form5 = std::make_unique<TForm5>(m_services.player.get(), clock);
+    Form5 = m_form5.get();
+    m_form4 = std::make_unique<TForm4>(m_services.openUrl, m_form1.get());
+    Form4 = m_form4.get();
+
+    m_holders = std::make_unique<QtLiveSettings>(*m_form3, *m_form5);
+    m_form3->ShowLookOn(*m_form5);
+    m_form5->TakeLookFrom(*m_holders, *m_services.store);
+    m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_holders, *m_services.startupEntry,
+                                                  m_services.executablePath);
+
+    m_scheduler = std::make_unique<Scheduler>(m_table, *m_form5, clock);
+    m_lifecycle =
+        std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_form1, *m_settings,
+                                    m_services.player.get(), m_services.programFolder, m_services.arguments);
+    m_form1->Wire(*m_form2, *m_form3, *m_form4, *m_form5, *m_scheduler, *m_lifecycle);
+}
+
+Program::~Program()
+{
+    m_table.ShowRowsIn(nullptr);
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form3 = nullptr;
+    Form2 = nullptr;
+    Form1 = nullptr;
+    m_lifecycle.reset();
+    m_scheduler.reset();
+    m_settings.reset();
+    m_holders.reset();
+    m_form4.reset();
+    m_form5.reset();
+    m_form3.reset();
+    m_form2.reset();
+    m_form1.reset();
+}
+
+} // namespace belvarin
