@@ -108,6 +108,56 @@ TEST(MessageText, LineBreaksAreStoredAsVerticalTabs)
 namespace belvarin {
 namespace {
 
+TEST(AlarmTable, TheListFollowsEveryChangeAndABatchRebuildsItOnce)
+{
+    AlarmTable t = ThreeAlarms();
+    PlainRowList rows;
+    t.ShowRowsIn(&rows);
+    ASSERT_EQ(rows.rows.size(), 3u);
+    rows.selected = 1;
+    t.AppendAlarm("d", "md", "04.01.2030", "13:00:00", "1", "0");
+    EXPECT_EQ(rows.rows.back(), "d`md`04.01.2030`13:00:00`Weekly");
+    t.ReplaceAlarm(0, "A", "ma", "01.01.2030", "10:00:00", "2", "1");
+    EXPECT_EQ(rows.rows[0], "A`ma`01.01.2030`10:00:00`Delete after execute");
+    EXPECT_EQ(rows.selected, 1) << "an append or a replace keeps the selection";
+    t.SetField(1, AlarmTable::Date, "09.01.2030");
+    EXPECT_EQ(rows.rows[1], "b`mb`09.01.2030`11:00:00`Weekly");
+    t.RemoveAlarm(3);
+    EXPECT_EQ(rows.rows.size(), 3u);
+
+    struct CountingRows : PlainRowList
+    {
+        void ClearRows() override
+        {
+            ++clears;
+            PlainRowList::ClearRows();
+        }
+    } counting;
+    t.ShowRowsIn(&counting);
+    counting.clears = 0;
+    {
+        AlarmTable::ChangeBatch outer(t);
+        t.SetField(0, AlarmTable::Title, "x");
+        {
+            AlarmTable::ChangeBatch inner(t);
+            t.RemoveAlarm(2);
+            t.AppendAlarm("e", "", "", "", "0", "0");
+        }
+        EXPECT_EQ(counting.clears, 0) << "nothing before the outermost batch ends";
+    }
+    EXPECT_EQ(counting.clears, 1);
+    EXPECT_EQ(counting.rows, (std::vector<std::string>{"x`ma`01.01.2030`10:00:00`Delete after execute",
+                                                       "b`mb`09.01.2030`11:00:00`Weekly", "e````Daily"}));
+    {
+        AlarmTable::ChangeBatch nothing(t);
+    }
+    EXPECT_EQ(counting.clears, 1) << "a batch without a change leaves the list alone";
+
+    AlarmTable copy = t;
+    copy.RemoveAlarm(0);
+    EXPECT_EQ(counting.rows.size(), 3u) << "a copy does not drive the original's list";
+}
+
 TEST(AlarmTable, IdsFollowTheirAlarmsThroughRemovals)
 {
     AlarmTable t = ThreeAlarms();

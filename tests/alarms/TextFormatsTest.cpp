@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
 namespace belvarin {
 namespace {
 
@@ -90,6 +94,33 @@ TEST(TextFormats, LocaleFormatsAlwaysRoundTrip)
     const int day = DayNumber(2031, 11, 7);
     EXPECT_EQ(ParseDateText(DateText(day, f), f), day);
     EXPECT_EQ(ParseTimeText(TimeText(3723, f), f), 3723);
+}
+
+// Under the user's real locale, not only "C": the formats come from the locale the environment
+// names, whether or not anything else has switched to it before. The locales are made by the setup.
+TEST(TextFormats, UserLocaleIsSwitchedToAndItsFormatsRoundTrip)
+{
+    struct Case
+    {
+        const char* locale;
+        const char* date; // 7 November 2031 in that locale
+    };
+    const Case cases[] = {{"de_DE.UTF-8", "07.11.2031"}, {"en_US.UTF-8", "11/07/2031"}};
+    const int day = DayNumber(2031, 11, 7);
+    for (const Case& c : cases) {
+        std::setlocale(LC_ALL, "C");
+        ::setenv("LC_ALL", c.locale, 1);
+        const TextFormats f = TextFormats::FromUserLocale();
+        const char* current = std::setlocale(LC_TIME, nullptr);
+        ASSERT_EQ(std::string(current ? current : ""), c.locale) << "is the locale installed?";
+        EXPECT_EQ(DateText(day, f), c.date) << c.locale;
+        EXPECT_EQ(ParseDateText(DateText(day, f), f), day) << c.locale;
+        for (int second : {0, 3723, 12 * 3600, 13 * 3600 + 45 * 60 + 56, 86399})
+            EXPECT_EQ(ParseTimeText(TimeText(second, f), f), second)
+                << c.locale << " " << TimeText(second, f);
+    }
+    ::unsetenv("LC_ALL");
+    std::setlocale(LC_ALL, "C");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "settings/Settings.h"
 #include "support/Fakes.h"
 #include "support/MemorySettingsStore.h"
+#include "support/QtPrinters.h"
 #include "support/TempDir.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"

@@ -106,8 +106,8 @@ TEST_F(CustomizeTest, ChangesApplyAtOnceToTheSample)
     Form3->alphab->setValue(128);
     EXPECT_DOUBLE_EQ(Form5->windowOpacity(), 1.0) << "translucency is switched on only at activation";
 
-    Form3->rp->setChecked(true);
     const QPoint at = Form5->pos();
+    Form3->rp->setChecked(true);
     EXPECT_EQ(Form5->pos(), at) << "ticking rp does not move the window";
     Form3->reject();
     EXPECT_FALSE(Form5->isVisible()) << "closing the dialog hides the alarm window";

@@ -38,6 +38,8 @@ protected:
         Form2->PrepareModify(Form1->table, row);
         Form2->show();
     }
+    // OK, clicked as the user does.
+    static void PressOk() { QTest::mouseClick(Form2->ui->glBitBtn1, Qt::LeftButton); }
     void Fill(const QString& title, const QString& message, QDate date, QTime time)
     {
         Form2->title->setText(title);
@@ -96,7 +98,7 @@ TEST_F(EditorTest, PastTestTakesDateAndTimeTogether)
         messages.clear();
         OpenAdd();
         Fill("t", "m", today.addDays(c.days), now.addSecs(c.seconds));
-        Form2->glBitBtn1Click();
+        PressOk();
         EXPECT_EQ(!messages.empty() && messages[0].text == "Ocassion passed!", c.passed)
             << c.days << " " << c.seconds;
         Form2->reject();
@@ -106,13 +108,13 @@ TEST_F(EditorTest, PastTestTakesDateAndTimeTogether)
 TEST_F(EditorTest, ChecksRunInOrderOneMessagePerPress)
 {
     OpenAdd();
-    Form2->glBitBtn1Click(); // the picker still holds the opening time, now
+    PressOk(); // the picker still holds the opening time, now
     Fill("", "", today.addDays(1), now);
-    Form2->glBitBtn1Click();
+    PressOk();
     Form2->title->setText("t");
-    Form2->glBitBtn1Click();
+    PressOk();
     Form2->msj_body->setPlainText("   ");
-    Form2->glBitBtn1Click();
+    PressOk();
     EXPECT_EQ(Texts(), QStringList({"Ocassion passed!", "Complete the \"Alarm title\" field",
                                     "Complete the \"Message\" field"}));
     EXPECT_EQ(Form1->table.AlarmCount(), 1) << "blanks pass";
@@ -125,7 +127,7 @@ TEST_F(EditorTest, AddAppendsAlarmAndRow)
     Fill("Tea", "Kettle on", today, now.addSecs(300));
     Form2->SetItemIndex(1);
     Form2->wave_ch->setChecked(true);
-    Form2->glBitBtn1Click();
+    PressOk();
     ASSERT_EQ(Form1->table.AlarmCount(), 1);
     const AlarmTable::Alarm a = Form1->table.AlarmAt(0);
     EXPECT_EQ(a.title, "Tea");
@@ -158,7 +160,7 @@ TEST_F(EditorTest, ModifyFillsFromTheAlarmAndReplacesItInPlace)
     }
     OpenModify(3);
     Form2->title->setText("renamed");
-    Form2->glBitBtn1Click();
+    PressOk();
     EXPECT_EQ(Form1->table.AlarmCount(), 4);
     EXPECT_EQ(Form1->table.titluri()[3], "renamed");
     EXPECT_EQ(Form1->table.del()[3], "7") << "no choice keeps the code";
@@ -167,7 +169,7 @@ TEST_F(EditorTest, ModifyFillsFromTheAlarmAndReplacesItInPlace)
 
     OpenModify(0);
     Form2->title->clear();
-    Form2->glBitBtn1Click();
+    PressOk();
     EXPECT_EQ(Texts().back(), "Complete the \"Alarm title\" field");
     EXPECT_EQ(Form1->table.titluri()[0], "c0");
     Form2->reject();
@@ -184,7 +186,7 @@ TEST_F(EditorTest, ModifyKeepsItsTargetWhenAnAlarmFiresMeanwhile)
     ASSERT_EQ(Form1->table.AlarmCount(), 1);
     EXPECT_EQ(Form1->ListView->SelectedIndex(), -1);
     Form2->msj_body->setPlainText("changed");
-    Form2->glBitBtn1Click();
+    PressOk();
     ASSERT_EQ(Form1->table.AlarmCount(), 1);
     EXPECT_EQ(Form1->table.lista_mesaj()[0], "changed");
 
@@ -194,7 +196,7 @@ TEST_F(EditorTest, ModifyKeepsItsTargetWhenAnAlarmFiresMeanwhile)
     OpenModify(1);
     Form1->table.RemoveAlarm(1);
     Form1->table.RebuildRows(*Form1->ListView);
-    Form2->glBitBtn1Click();
+    PressOk();
     EXPECT_EQ(Form1->table.titluri(), (std::vector<std::string>{"edited", "gone soon"}));
 }
 
@@ -231,7 +233,7 @@ TEST_F(EditorTest, LineBreaksInTheMessageSurviveTheFile)
 {
     OpenAdd();
     Fill("Lines", "first\nsecond\n\nfourth", today.addDays(1), now);
-    Form2->glBitBtn1Click();
+    PressOk();
     EXPECT_EQ(Form1->table.lista_mesaj()[0], "first\vsecond\v\vfourth");
     SaveAlarmDatabase(Form1->table, folder.Path());
     AlarmTable loaded;

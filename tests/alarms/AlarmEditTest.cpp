@@ -1,0 +1,98 @@
+#include "alarms/AlarmEdit.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/TextFormats.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin {
+namespace {
+
+class AlarmEditTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
+        table.ShowRowsIn(&rows);
+    }
+    void TearDown() override { SetUserFormats({}); }
+
+    AlarmInput Input(const std::string& title, int secondsFromNow = 60)
+    {
+        AlarmInput in;
+        in.title = title;
+        in.message = "m";
+        in.day = DayOf(now + secondsFromNow);
+        in.secondOfDay = SecondOfDay(now + secondsFromNow);
+        return in;
+    }
+
+    const WallSecond now = MakeWallSecond(DayNumber(2026, 12, 24), 9 * 3600);
+    AlarmTable table;
+    test::PlainRowList rows;
+};
+
+TEST_F(AlarmEditTest, RefusesInTheEditorsOrderAndStoresNothing)
+{
+    AlarmInput past = Input("", 0);
+    past.message.clear();
+    EXPECT_EQ(StoreAlarmInput(table, past, std::nullopt, now).outcome, EditOutcome::Passed);
+    AlarmInput noTitle = Input("", 1);
+    noTitle.message.clear();
+    EXPECT_EQ(StoreAlarmInput(table, noTitle, std::nullopt, now).outcome, EditOutcome::NoTitle);
+    AlarmInput noMessage = Input("t", 1);
+    noMessage.message.clear();
+    EXPECT_EQ(StoreAlarmInput(table, noMessage, std::nullopt, now).outcome, EditOutcome::NoMessage);
+    EXPECT_EQ(table.AlarmCount(), 0);
+    EXPECT_EQ(RefusalText(EditOutcome::Passed), "Ocassion passed!");
+    EXPECT_EQ(RefusalText(EditOutcome::NoTitle), "Complete the \"Alarm title\" field");
+    EXPECT_EQ(RefusalText(EditOutcome::NoMessage), "Complete the \"Message\" field");
+    EXPECT_EQ(RefusalText(EditOutcome::Added), "");
+}
+
+TEST_F(AlarmEditTest, AddStoresTheFieldsAsTheFileKeepsThem)
+{
+    AlarmInput in = Input("two\r\nlines", 300);
+    in.message = "a\nb";
+    in.sound = true;
+    const EditResult r = StoreAlarmInput(table, in, std::nullopt, now);
+    EXPECT_EQ(r.outcome, EditOutcome::Added);
+    EXPECT_EQ(r.index, 0);
+    const AlarmTable::Alarm a = table.AlarmAt(0);
+    EXPECT_EQ(a.title, "two  lines");
+    EXPECT_EQ(a.message, "a\vb");
+    EXPECT_EQ(a.date, "24.12.2026");
+    EXPECT_EQ(a.time, "09:05:00");
+    EXPECT_EQ(a.periodicity, "0") << "no choice adds a daily alarm";
+    EXPECT_EQ(a.sound, "1");
+    EXPECT_EQ(rows.rows, std::vector<std::string>{"two  lines`a\vb`24.12.2026`09:05:00`Daily"});
+}
+
+TEST_F(AlarmEditTest, ModifyReplacesItsTargetWhereverItMovedOrAddsWhenItIsGone)
+{
+    table.AppendAlarm("before", "m", "30.12.2026", "10:00:00", "7", "0");
+    table.AppendAlarm("target", "m", "30.12.2026", "10:00:00", "7", "0");
+    const std::uint64_t target = table.IdAt(1);
+    table.RemoveAlarm(0);
+
+    const EditResult kept = StoreAlarmInput(table, Input("renamed"), target, now);
+    EXPECT_EQ(kept.outcome, EditOutcome::Replaced);
+    EXPECT_EQ(kept.index, 0);
+    EXPECT_EQ(table.Field(0, AlarmTable::Periodicity), "7") << "no choice keeps the code";
+    EXPECT_EQ(rows.rows[0], "renamed`m`24.12.2026`09:01:00`") << "and shows an empty label";
+
+    AlarmInput weekly = Input("weekly");
+    weekly.periodicity = Periodicity::Weekly;
+    EXPECT_EQ(StoreAlarmInput(table, weekly, target, now).outcome, EditOutcome::Replaced);
+    EXPECT_EQ(table.Field(0, AlarmTable::Periodicity), "1");
+    EXPECT_EQ(rows.rows[0], "weekly`m`24.12.2026`09:01:00`Weekly");
+
+    table.RemoveAlarm(0);
+    const EditResult added = StoreAlarmInput(table, Input("kept"), target, now);
+    EXPECT_EQ(added.outcome, EditOutcome::Added);
+    EXPECT_EQ(table.titluri(), std::vector<std::string>{"kept"});
+}
+
+} // namespace
+} // namespace belvarin

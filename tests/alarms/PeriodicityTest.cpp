@@ -1,0 +1,80 @@
+#include "alarms/Periodicity.h"
+#include "alarms/Errors.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin {
+namespace {
+
+TEST(Periodicity, ExactAndLenientReadingsDifferWhereTheyShould)
+{
+    using P = std::optional<Periodicity>;
+    struct Case
+    {
+        const char* code;
+        P exact;
+        P lenient; // as the catch-up reads it
+    };
+    const Case cases[] = {
+        {"0", Periodicity::Daily, Periodicity::Daily},
+        {"1", Periodicity::Weekly, Periodicity::Weekly},
+        {"2", Periodicity::DeleteAfterExecute, Periodicity::DeleteAfterExecute},
+        {" 1", std::nullopt, Periodicity::Weekly},
+        {"+0", std::nullopt, Periodicity::Daily},
+        {"0x2", std::nullopt, Periodicity::DeleteAfterExecute},
+        {"01", std::nullopt, Periodicity::Weekly},
+        {"3", std::nullopt, std::nullopt},
+        {"-1", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExactPeriodicity(c.code), c.exact) << "'" << c.code << "'";
+        EXPECT_EQ(LenientPeriodicity(c.code), c.lenient) << "'" << c.code << "'";
+    }
+    for (const char* notANumber : {"", "x", "1 ", "daily"}) {
+        EXPECT_EQ(ExactPeriodicity(notANumber), std::nullopt);
+        try {
+            LenientPeriodicity(notANumber);
+            ADD_FAILURE() << "'" << notANumber << "' was read";
+        } catch (const BelvarinError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "'" + std::string(notANumber) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(Periodicity, CodesAndLabels)
+{
+    for (Periodicity p : {Periodicity::Daily, Periodicity::Weekly, Periodicity::DeleteAfterExecute})
+        EXPECT_EQ(ExactPeriodicity(PeriodicityCode(p)), p);
+    EXPECT_EQ(PeriodicityLabel("0"), "Daily");
+    EXPECT_EQ(PeriodicityLabel("1"), "Weekly");
+    EXPECT_EQ(PeriodicityLabel("2"), "Delete after execute");
+    EXPECT_EQ(PeriodicityLabel(" 1"), "Delete after execute");
+}
+
+TEST(Periodicity, NextOccurrenceMovesByWholePeriodsPastTheMoment)
+{
+    const WallSecond due = MakeWallSecond(46000, 36000);
+    struct Case
+    {
+        Periodicity p;
+        WallSecond after;
+        int days;
+    };
+    const Case cases[] = {
+        {Periodicity::Daily, due, 1},
+        {Periodicity::Daily, due + kSecondsPerDay - 1, 1},
+        {Periodicity::Daily, due + kSecondsPerDay, 2},
+        {Periodicity::Daily, due + 10 * kSecondsPerDay + 5, 11},
+        {Periodicity::Weekly, due, 7},
+        {Periodicity::Weekly, due + 7 * kSecondsPerDay - 1, 7},
+        {Periodicity::Weekly, due + 7 * kSecondsPerDay, 14},
+        {Periodicity::DeleteAfterExecute, due + 3 * kSecondsPerDay, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DaysToNextOccurrence(c.p, due, c.after), c.days)
+            << static_cast<int>(c.p) << " " << (c.after - due);
+}
+
+} // namespace
+} // namespace belvarin
