@@ -90,6 +90,10 @@ int QtLiveSettings::FindItem(Holder combo, const std::string& text) const
 
 void QtLiveSettings::SelectItem(Holder combo, int index)
 {
+    // A family that is not installed (Tahoma rarely is) falls back to the desktop's own, so the
+    // sample and the next save have a font rather than none.
+    if (combo == Holder::font && index < 0)
+        index = m_customize.DesktopFontIndex();
     Combo(combo)->setCurrentIndex(index); // runs no `activated` handler
 }
 

@@ -8,6 +8,7 @@
 #include "ui_Unit3.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPixmap>
 
@@ -33,6 +34,24 @@ void FillColors(QComboBox* combo)
     combo->setCurrentIndex(-1);
 }
 
+// A family name as the user knows it: without the foundry tag ("Nimbus Sans [urw]") that the font
+// database adds where several foundries make a family of that name.
+QString WithoutFoundry(const QString& family)
+{
+    const qsizetype bracket = family.lastIndexOf(QLatin1String(" ["));
+    return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+
+QStringList FontFamilies()
+{
+    QStringList families;
+    for (const QString& f : QFontDatabase::families())
+        families << WithoutFoundry(f);
+    families.sort(Qt::CaseInsensitive);
+    families.removeDuplicates();
+    return families;
+}
+
 } // namespace
 
 TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
@@ -47,10 +66,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     color_font = ui->color_font;
     alphab = ui->alphab;
 
-    QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
-    families.removeDuplicates();
-    font->addItems(families);
+    font->addItems(FontFamilies());
     font->setCurrentIndex(-1);
     FillColors(color);
     FillColors(color_font);
@@ -74,6 +90,18 @@ int TForm3::SelectedColor(const QComboBox* combo)
     if (combo->currentIndex() < 0)
         return -1;
     return ColorValue(combo->currentData().toString().toStdString());
+}
+
+int TForm3::DesktopFontIndex() const
+{
+    // The general font is often an alias ("Sans Serif"); the family it resolves to is listed.
+    const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    for (const QString& family : {general.family(), QFontInfo(general).family()}) {
+        const int i = font->findText(WithoutFoundry(family), Qt::MatchFixedString);
+        if (i >= 0)
+            return i;
+    }
+    return -1;
 }
 
 void TForm3::fontChange()

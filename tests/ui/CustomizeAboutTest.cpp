@@ -44,12 +44,12 @@ TEST_F(CustomizeTest, StartingStateByObjectNames)
     EXPECT_EQ(Form3->windowTitle(), "Customize");
     EXPECT_EQ(Form3->height(), 276);
     EXPECT_GE(Form3->width(), 256) << "wider only where the font needs it";
-    EXPECT_EQ(Form3->check_start->text(), "Start \"Belvarin\" with Windows");
+    EXPECT_EQ(Form3->check_start->text(), "Start \"Belvarin\" at log-in");
     EXPECT_EQ(Form3->hide->text(), "Hide main window when Close button is pressed");
     EXPECT_EQ(Form3->rp->text(), "Remember alarm window position");
     EXPECT_EQ(Form3->ui->GroupBox1->title(), "Alarm window settings");
     EXPECT_EQ(Form3->ui->Label3->text(), "Window alpha blending* ");
-    EXPECT_EQ(Form3->ui->StatusBar1->text(), "* Only for Windows 2000 or higher!");
+    EXPECT_EQ(Form3->ui->StatusBar1->text(), "* Needs a desktop compositor!");
     EXPECT_EQ(Form3->ui->glBitBtn1->text(), "Open sample alarm window");
     ASSERT_EQ(Form3->color->count(), 16);
     EXPECT_EQ(Form3->color->itemText(12), "Blue");
@@ -161,6 +161,37 @@ TEST_F(CustomizeTest, PreferencesSurviveARestart)
     EXPECT_EQ(Form3->alphab->value(), 100);
     EXPECT_EQ(Form5->AlphaBlendValue, 100) << "reached the window before the dialog opened";
     EXPECT_EQ(Form5->pos(), QPoint(77, 88));
+}
+
+TEST_F(CustomizeTest, FontListShowsEachFamilyOnceWithoutFoundryTags)
+{
+    QStringList fonts;
+    for (int i = 0; i < Form3->font->count(); ++i)
+        fonts << Form3->font->itemText(i);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& f : fonts)
+        EXPECT_FALSE(f.contains(QLatin1String(" ["))) << f.toStdString();
+    QStringList unique = fonts;
+    unique.removeDuplicates();
+    EXPECT_EQ(unique.size(), fonts.size());
+}
+
+TEST_F(CustomizeTest, AFamilyThatIsNotInstalledFallsBackToTheDesktopFontWhichIsSaved)
+{
+    // The fixture loaded with nothing stored: the default Tahoma, or a stored family now removed.
+    for (const char* stored : {"", "No Such Family"}) {
+        if (*stored) {
+            store->values["font"] = std::string(stored);
+            DestroyForms();
+            CreateForms();
+            Form1->FormActivate();
+        }
+        ASSERT_EQ(Form3->font->findText("Tahoma", Qt::MatchFixedString), -1) << "this machine has Tahoma";
+        ASSERT_GE(Form3->DesktopFontIndex(), 0);
+        EXPECT_EQ(Form3->font->currentIndex(), Form3->DesktopFontIndex()) << stored;
+        Form1->Timer3Timer();
+        EXPECT_EQ(std::get<std::string>(store->values.at("font")), Form3->font->currentText().toStdString());
+    }
 }
 
 class AboutTest : public FormsFixture
