@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace belvarin {
+
+// What the command line asks for. New options get a field here and a line in CommandLine.cpp.
+struct CommandLine
+{
+    // "-tray": start in the notification area. Only the exact first argument counts, as the log-in
+    // entry writes it; the word anywhere else is ignored, as it always was.
+    bool tray = false;
+    // Set when the program ends at once (--help, --version, a wrong command line) with this status,
+    // after printing `message`: on stdout for status 0, else on stderr.
+    std::optional<int> exitStatus;
+    QString message;
+};
+
+enum class ParseStage
+{
+    // Before the application object exists: only --help and --version are answered, so they need no
+    // display. Anything else may be one of Qt's own options and waits for the next stage.
+    BeforeApplication,
+    // QCoreApplication::arguments(), from which the application object has taken Qt's options.
+    Complete
+};
+
+// Exit status for a command line that cannot be run.
+inline constexpr int kUsageError = 2;
+
+CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage);
+
+// The process's arguments as the stage before the application object sees them.
+QStringList RawArguments(int argc, char** argv);
+
+// Prints the message where it belongs and returns the exit status (0 when there is none).
+int PrintAndExitStatus(const CommandLine& commandLine);
+
+} // namespace belvarin
