@@ -9,6 +9,7 @@
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
+#include "ui/TrayHost.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -88,11 +89,13 @@ TForm1::TForm1(const Clock& clock, AlarmTable& table, QWidget* parent)
     tray->setObjectName(QStringLiteral("tray"));
     tray->setToolTip(QStringLiteral("Belvarin"));
     tray->setContextMenu(tray_menu);
-    connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            Restore();
-    });
     tray->show();
+    const bool statusNotifier = TrayIsStatusNotifier(); // what Qt chose at show()
+    connect(tray, &QSystemTrayIcon::activated, this,
+            [this, statusNotifier](QSystemTrayIcon::ActivationReason reason) {
+                if (ActivationRestores(reason, statusNotifier))
+                    Restore();
+            });
 
     connect(ui->Exit, &QAction::triggered, this, GuardedSlot([this] { ExitExecute(); }));
     connect(ui->Tray_miniz, &QAction::triggered, this, GuardedSlot([this] { Tray_minizExecute(); }));

@@ -461,6 +461,65 @@ def parse_exec(value):
     return [a.replace("%%", "%") for a in args]
 
 
+# A tray host that speaks StatusNotifierItem: a private session bus with a stand-in watcher.
+
+def start_session_bus(d):
+    """A D-Bus session bus of this case's own, stopped with the desktop."""
+    read_end, write_end = os.pipe()
+    p = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=%d" % write_end],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,),
+                         start_new_session=True)
+    d.services.append(p)
+    os.close(write_end)
+    try:
+        address = read_line(read_end, 10, "the session bus address")
+    finally:
+        os.close(read_end)
+    d.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+
+def read_line(fd, timeout, what):
+    """One line from a pipe, within the time."""
+    line = b""
+    deadline = time.monotonic() + timeout
+    while not line.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            raise Failure("timed out after %.0f s waiting for %s" % (timeout, what))
+        chunk = os.read(fd, 1)
+        if not chunk:
+            raise Failure("the pipe closed before %s" % what)
+        line += chunk
+    return line.decode().strip()
+
+
+def case_status_notifier_activation(exe, locale="en_US.UTF-8"):
+    """Such hosts send one activation and never a double click: it must bring the window back."""
+    with Desktop(exe, locale) as d:
+        start_session_bus(d)
+        watcher = subprocess.Popen([os.environ["BELVARIN_STANDIN_WATCHER"]], stdin=subprocess.PIPE,
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=d.env,
+                                   start_new_session=True)
+        d.services.append(watcher)
+        out = watcher.stdout.fileno()
+        if read_line(out, 10, "the watcher") != "ready":
+            raise Failure("the stand-in watcher did not start")
+        p = d.start("-tray")
+        item = read_line(out, 15, "the program's StatusNotifierItem")
+        if not item.startswith("item "):
+            raise Failure("the watcher said %r" % item)
+        wait_for("the start-up", lambda: d.rows(p) is not None, 10)
+        time.sleep(0.5)
+        if d.main_window():
+            raise Failure("the main window is on screen after -tray")
+        watcher.stdin.write(b"activate\n")
+        watcher.stdin.flush()
+        answer = read_line(out, 10, "the activation")
+        if answer != "activated":
+            raise Failure("the item did not take the activation: %s" % answer)
+        wait_for("the main window back after a single activation", d.main_window, 5)
+
+
 def measure_latency(exe, count=35, locale="en_US.UTF-8"):
     with Desktop(exe, locale) as d:
         start = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
@@ -494,6 +553,7 @@ CASES = {
     "tray": case_tray_and_second_start,
     "editor": case_add_through_the_editor,
     "autostart": case_start_at_login,
+    "status-notifier": case_status_notifier_activation,
     "latency": measure_latency,
 }
 
