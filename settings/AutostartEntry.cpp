@@ -122,6 +122,9 @@ std::string AutostartEntry::Contents(const std::string& executablePath)
            "Type=Application\n"
            "Name=Belvarin\n"
            "Comment=Alarm scheduler\n"
+           // The icon theme's name of the installed icon; where none is installed, desktops show their
+           // default.
+           "Icon=" BELVARIN_APP_ID "\n"
            "Exec=" +
            ExecValue(executablePath) +
            "\n"

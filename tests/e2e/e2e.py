@@ -41,17 +41,22 @@ class Desktop:
     """Xvfb, trayer, xcompmgr and PulseAudio with a null sink, all stopped at the end, and a fresh
     program folder (with a blank in its path), HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR."""
 
-    def __init__(self, exe, locale="en_US.UTF-8", sound=False):
+    def __init__(self, exe, locale="en_US.UTF-8", sound=False, installed=False):
         import locale as pylocale
         pylocale.setlocale(pylocale.LC_TIME, locale)  # the texts this side writes, as the program does
         self.root = tempfile.mkdtemp(prefix="belvarin e2e ")
-        self.prog = os.path.join(self.root, "prog dir")
-        self.data = os.path.join(self.prog, "Data")
-        os.makedirs(self.data)
-        self.exe = os.path.join(self.prog, "belvarin")
-        shutil.copy2(exe, self.exe)
-        shutil.copy2(os.path.join(os.path.dirname(exe), "Data", "sound.wav"), self.data)
         self.home = os.path.join(self.root, "home")
+        if installed:
+            # The installed program where it is; its alarms are the user's.
+            self.exe = exe
+            self.data = os.path.join(self.home, ".local", "share", "Belvarin")
+        else:
+            self.prog = os.path.join(self.root, "prog dir")
+            self.data = os.path.join(self.prog, "Data")
+            os.makedirs(self.data)
+            self.exe = os.path.join(self.prog, "belvarin")
+            shutil.copy2(exe, self.exe)
+            shutil.copy2(os.path.join(os.path.dirname(exe), "Data", "sound.wav"), self.data)
         self.config = os.path.join(self.home, ".config")
         self.runtime = os.path.join(self.root, "run")
         os.makedirs(self.config)
@@ -70,6 +75,7 @@ class Desktop:
         locale = self.locale
         self.display = self._start_x()
         self.env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime,
+                        XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                         DISPLAY=self.display, LC_ALL=locale, LANG=locale, QT_QPA_PLATFORM="xcb",
                         QT_LOGGING_RULES="belvarin.*.debug=true", NO_AT_BRIDGE="1")
         for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "DBUS_SESSION_BUS_ADDRESS"):
@@ -181,6 +187,7 @@ class Desktop:
         return os.path.join(self.data, "alarm.blv")
 
     def write_db(self, data):
+        os.makedirs(self.data, exist_ok=True)
         with open(self.db_path(), "wb") as f:
             f.write(data)
 
@@ -520,6 +527,80 @@ def case_status_notifier_activation(exe, locale="en_US.UTF-8"):
         wait_for("the main window back after a single activation", d.main_window, 5)
 
 
+# The installed program (from a package, or `cmake --install` into a prefix).
+
+def written_since(folder, since_ns):
+    """Paths under folder that were created, changed or written after the given time."""
+    found = []
+    for top, dirs, files in os.walk(folder):
+        for name in dirs + files:
+            path = os.path.join(top, name)
+            try:
+                st = os.lstat(path)
+            except OSError:
+                continue
+            if st.st_mtime_ns > since_ns or st.st_ctime_ns > since_ns:
+                found.append(path)
+    return found
+
+
+def wm_class(d, wid):
+    out = subprocess.run(["xprop", "-id", wid, "WM_CLASS"], env=d.env, capture_output=True, text=True).stdout
+    return re.findall(r'"([^"]*)"', out)
+
+
+def case_installed_program(exe, locale="en_US.UTF-8"):
+    """Started from its install prefix: the alarms are kept under $XDG_DATA_HOME, an alarm fires with the
+    installed sound, the windows match the launcher, and nothing is written in the prefix."""
+    prefix = os.path.dirname(os.path.dirname(exe))
+    app_id = os.environ["BELVARIN_APP_ID"]
+    launcher = configparser.RawConfigParser(interpolation=None)
+    launcher.optionxform = str
+    launcher.read(os.path.join(prefix, "share", "applications", app_id + ".desktop"))
+    since = time.time_ns()
+    with Desktop(exe, locale, sound=True, installed=True) as d:
+        # A new user: the first autosave makes the folder and the file.
+        p = d.start()
+        main = wait_for("the main window", d.main_window, 10)
+        classes = wm_class(d, main)
+        if launcher.get("Desktop Entry", "StartupWMClass") not in classes[1:]:
+            raise Failure("the window's class %r is not the launcher's StartupWMClass" % classes)
+        wait_autosave(lambda: d.read_db() == b"", "an empty alarm file under $XDG_DATA_HOME")
+        p.terminate()
+        if p.wait(10) != 0:
+            raise Failure("SIGTERM did not end the program cleanly")
+
+        os.makedirs(os.path.dirname(d.settings_path()), exist_ok=True)
+        with open(d.settings_path(), "w") as f:
+            f.write("[General]\nstart=1\n")
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
+        d.write_db(alarm_record("Installed", "Sound from the prefix", due, 2, 1, locale))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for_alarm_window(d, due)
+        playing, waited = 0.0, 0
+        while playing < 200 and waited < 8:
+            playing = d.record_rms(1.0)
+            waited += 1
+        if playing < 200:
+            raise Failure("no sound from the installed program within %d s (RMS %.0f)" % (waited, playing))
+        wait_autosave(lambda: d.read_db() == b"", "the fired alarm removed from the file")
+
+        entry = os.path.join(d.config, "autostart", "Belvarin.desktop")
+        wait_autosave(lambda: os.path.exists(entry), "the autostart entry")
+        parser = configparser.RawConfigParser(interpolation=None)
+        parser.optionxform = str
+        parser.read(entry)
+        if parse_exec(parser.get("Desktop Entry", "Exec")) != [exe, "-tray"]:
+            raise Failure("the autostart entry runs %r" % parser.get("Desktop Entry", "Exec"))
+        if parser.get("Desktop Entry", "Icon", fallback="") != app_id:
+            raise Failure("the autostart entry has no Icon=%s" % app_id)
+    written = written_since(prefix, since)
+    if written:
+        raise Failure("the program wrote in its prefix: %r" % written[:10])
+    print("installed program: sound RMS %.0f; alarms under $XDG_DATA_HOME; nothing written in %s" % (playing, prefix))
+
+
 def measure_latency(exe, count=35, locale="en_US.UTF-8"):
     with Desktop(exe, locale) as d:
         start = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
@@ -554,6 +635,7 @@ CASES = {
     "editor": case_add_through_the_editor,
     "autostart": case_start_at_login,
     "status-notifier": case_status_notifier_activation,
+    "installed": case_installed_program,
     "latency": measure_latency,
 }
 

@@ -37,6 +37,7 @@ TEST(AutostartEntry, InstallWritesRewritesAndRemoves)
     EXPECT_EQ(contents, AutostartEntry::Contents(exe));
     EXPECT_NE(contents.find("[Desktop Entry]\nType=Application\nName=Belvarin\n"), std::string::npos);
     EXPECT_NE(contents.find("\nExec=" + AutostartEntry::ExecValue(exe) + "\n"), std::string::npos);
+    EXPECT_NE(contents.find("\nIcon=" BELVARIN_APP_ID "\n"), std::string::npos);
 
     test::WriteBytes(file, "stale");
     entry.Install(exe);
