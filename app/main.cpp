@@ -1,6 +1,8 @@
 #include "alarms/TextFormats.h"
 #include "timekeeping/Lifecycle.h"
 #include "ui/BelvarinApplication.h"
+#include "ui/CommandLine.h"
+#include "ui/Platform.h"
 #include "ui/Program.h"
 #include "ui/SingleInstance.h"
 #include "ui/Termination.h"
@@ -14,10 +16,20 @@ using namespace belvarin;
 
 int main(int argc, char** argv)
 {
+    // --help and --version need no display and end before the single instance is looked at.
+    if (const CommandLine early = ParseCommandLine(RawArguments(argc, argv), ParseStage::BeforeApplication);
+        early.exitStatus)
+        return PrintAndExitStatus(early);
+    ChooseDefaultPlatform();
     BelvarinApplication app(argc, argv);
+    ForgetChosenPlatform();
     QApplication::setApplicationName(QStringLiteral("Belvarin"));
     QApplication::setApplicationVersion(QStringLiteral(BELVARIN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(BELVARIN_APP_ID)); // panels match windows to the launcher
     QApplication::setQuitOnLastWindowClosed(false);
+    const CommandLine commandLine = ParseCommandLine(QCoreApplication::arguments(), ParseStage::Complete);
+    if (commandLine.exitStatus)
+        return PrintAndExitStatus(commandLine);
 
     // One instance per user and executable file name; a second start brings the first one back.
     SingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).fileName());

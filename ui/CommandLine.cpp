@@ -41,7 +41,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage)
     Parser p;
     const bool parsed = p.parser.parse(words);
     // Known options are read even when an unknown one stood beside them.
-    if (p.parser.isSet(p.help)) {
+    // --help-all comes with the help option; Qt's options are named in the description.
+    if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"))) {
         result.exitStatus = 0;
         // The parser names the program by its path, or not at all before the application exists.
         result.message = p.parser.helpText();

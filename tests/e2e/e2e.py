@@ -527,6 +527,32 @@ def case_status_notifier_activation(exe, locale="en_US.UTF-8"):
         wait_for("the main window back after a single activation", d.main_window, 5)
 
 
+def case_command_line(exe, locale="en_US.UTF-8"):
+    """--help and --version need no display and never reach the running instance; an unknown option
+    is an error; Qt's own options still work beside -tray."""
+    with Desktop(exe, locale) as d:
+        first = d.start("-tray", "-name", "belvarin-e2e")
+        wait_for("the start-up", lambda: d.rows(first) is not None, 10)
+        no_display = {k: v for k, v in d.env.items() if k != "DISPLAY"}
+        for args, env, status, wanted in ((["--help"], no_display, 0, "Usage: belvarin [-tray] [options]"),
+                                          (["--version"], no_display, 0, "Belvarin "),
+                                          (["--bogus"], d.env, 2, "Unknown option 'bogus'")):
+            r = subprocess.run([d.exe] + args, env=env, capture_output=True, text=True, timeout=10)
+            said = r.stdout if status == 0 else r.stderr
+            if r.returncode != status or wanted not in said:
+                raise Failure("%s: status %d, said %r" % (" ".join(args), r.returncode, r.stdout + r.stderr))
+        time.sleep(1)
+        if d.main_window():
+            raise Failure("an option that ends at once asked the running instance to come back")
+        if first.poll() is not None:
+            raise Failure("the running instance ended")
+        if d.start().wait(10) != 0:
+            raise Failure("the second start did not hand over")
+        main = wait_for("the main window back on screen", d.main_window, 5)
+        if wm_class(d, main)[:1] != ["belvarin-e2e"]:
+            raise Failure("Qt's -name did not reach the window: %r" % wm_class(d, main))
+
+
 # The installed program (from a package, or `cmake --install` into a prefix).
 
 def written_since(folder, since_ns):
@@ -636,6 +662,7 @@ CASES = {
     "autostart": case_start_at_login,
     "status-notifier": case_status_notifier_activation,
     "installed": case_installed_program,
+    "command-line": case_command_line,
     "latency": measure_latency,
 }
 

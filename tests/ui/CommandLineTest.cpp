@@ -24,6 +24,7 @@ TEST(CommandLineTest, OptionsTrayAndErrors)
         {{"-tray", "-tray"}, complete, true, {}, ""},
         {{"--help"}, before, false, 0, "Usage: belvarin [-tray] [options]"},
         {{"-h"}, complete, false, 0, "-tray"},
+        {{"--help-all"}, complete, false, 0, "Usage: belvarin"},
         {{"--version"}, before, false, 0, "Belvarin " BELVARIN_VERSION "\n"},
         {{"-tray", "-v"}, complete, true, 0, "Belvarin "},
         // Before the application, words it has not yet taken out may be Qt's options.
