@@ -177,8 +177,14 @@ std::vector<std::string> SplitFileLines(std::string_view bytes)
 LoadResult LoadAlarmDatabase(AlarmTable& table, const fs::path& programFolder, SoundPlayer* player,
                              DatabaseHost& host)
 {
-    const fs::path soundPath = SoundFilePath(programFolder);
-    const fs::path dbPath = AlarmDatabasePath(programFolder);
+    return LoadAlarmDatabase(table, PortableDataLocation(programFolder), player, host);
+}
+
+LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, SoundPlayer* player,
+                             DatabaseHost& host)
+{
+    const fs::path& soundPath = location.soundFile;
+    const fs::path& dbPath = location.databaseFile;
 
     if (player) {
         FileDescriptor sound(::open(soundPath.c_str(), O_RDONLY | O_CLOEXEC));
@@ -266,7 +272,12 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
 
 void SaveAlarmDatabase(AlarmTable& table, const fs::path& programFolder)
 {
-    const fs::path dbPath = AlarmDatabasePath(programFolder);
+    SaveAlarmDatabase(table, PortableDataLocation(programFolder));
+}
+
+void SaveAlarmDatabase(AlarmTable& table, const DataLocation& location)
+{
+    const fs::path& dbPath = location.databaseFile;
     ClearOnExit clear{table.Cache};
 
     const int n = table.AlarmCount();
@@ -285,7 +296,8 @@ void SaveAlarmDatabase(AlarmTable& table, const fs::path& programFolder)
         bytes.append(line).append("\r\n");
 
     std::error_code ec;
-    fs::create_directory(dbPath.parent_path(), ec);
+    // Installed, a new user may have no ~/.local/share yet either.
+    fs::create_directories(dbPath.parent_path(), ec);
     WriteFileAtomically(dbPath, bytes);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/DataLocation.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -41,12 +43,16 @@ enum class LoadResult
 // A missing file loads as an empty table; one that exists but cannot be read raises
 // "Cannot open file %s". A file whose line count is not a multiple of six is copied aside, emptied,
 // reported, and the host ends the program.
+LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, SoundPlayer* player,
+                             DatabaseHost& host);
+// The same for the Data/ folder of a portable copy.
 LoadResult LoadAlarmDatabase(AlarmTable& table, const std::filesystem::path& programFolder,
                              SoundPlayer* player, DatabaseHost& host);
 
 // Writes the whole table: six CR LF lines per alarm, through a temporary file renamed over the old
-// one, so that a failed or interrupted save leaves the previous file whole. Creates Data/ when it is
-// missing. Raises "Cannot create file %s" on failure. Cache is empty afterwards in every case.
+// one, so that a failed or interrupted save leaves the previous file whole. Creates its folder when it
+// is missing. Raises "Cannot create file %s" on failure. Cache is empty afterwards in every case.
+void SaveAlarmDatabase(AlarmTable& table, const DataLocation& location);
 void SaveAlarmDatabase(AlarmTable& table, const std::filesystem::path& programFolder);
 
 // Writes bytes to path atomically (temporary file in the same folder, flushed, renamed over path).

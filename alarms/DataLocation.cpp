@@ -29,13 +29,17 @@ fs::path UserDataHome(const EnvironmentLookup& environment)
     return home / ".local" / "share";
 }
 
+DataLocation PortableDataLocation(const fs::path& programFolder)
+{
+    return {programFolder / "Data" / "alarm.blv", programFolder / "Data" / "sound.wav", true};
+}
+
 DataLocation FindDataLocation(const fs::path& executableFolder, const fs::path& dataFromExecutable,
                               const EnvironmentLookup& environment)
 {
-    const fs::path portableData = executableFolder / "Data";
     std::error_code ec;
-    if (fs::is_directory(portableData, ec))
-        return {portableData / "alarm.blv", portableData / "sound.wav", true};
+    if (fs::is_directory(executableFolder / "Data", ec))
+        return PortableDataLocation(executableFolder);
     return {UserDataHome(environment) / "Belvarin" / "alarm.blv",
             (executableFolder / dataFromExecutable).lexically_normal() / "sound.wav", false};
 }

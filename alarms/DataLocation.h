@@ -18,6 +18,9 @@ struct DataLocation
     bool portable = true;
 };
 
+// Data/ in the folder of a portable copy.
+DataLocation PortableDataLocation(const std::filesystem::path& programFolder);
+
 // Reads an environment variable; empty when it is not set.
 using EnvironmentLookup = std::function<std::string(const char* name)>;
 

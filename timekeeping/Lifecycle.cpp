@@ -24,10 +24,10 @@ template <typename F> std::string ErrorOf(F&& save)
 } // namespace
 
 Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock, MainWindowPort& window,
-                     SettingsPort& settings, SoundPlayer* player, std::filesystem::path programFolder,
+                     SettingsPort& settings, SoundPlayer* player, DataLocation data,
                      std::vector<std::string> arguments)
     : m_table(table), m_scheduler(scheduler), m_clock(clock), m_window(window), m_settings(settings),
-      m_player(player), m_programFolder(std::move(programFolder)), m_arguments(std::move(arguments))
+      m_player(player), m_data(std::move(data)), m_arguments(std::move(arguments))
 {
 }
 
@@ -51,7 +51,7 @@ void Lifecycle::FormActivate()
 
     try {
         AlarmTable::ChangeBatch batch(m_table);
-        if (LoadAlarmDatabase(m_table, m_programFolder, m_player, *this) == LoadResult::Loaded)
+        if (LoadAlarmDatabase(m_table, m_data, m_player, *this) == LoadResult::Loaded)
             m_alarmsLoaded = true;
     } catch (const std::exception& e) {
         // The file stays as it is for the rest of the run: the table was never loaded.
@@ -90,7 +90,7 @@ void Lifecycle::SaveBoth()
             reports.push_back(error);
     }
     if (m_alarmsLoaded) {
-        const std::string error = ErrorOf([this] { SaveAlarmDatabase(m_table, m_programFolder); });
+        const std::string error = ErrorOf([this] { SaveAlarmDatabase(m_table, m_data); });
         if (ShouldReport(m_alarmsStreak, !error.empty()))
             reports.push_back(error);
     }
@@ -124,7 +124,7 @@ void Lifecycle::SaveBeforeTermination()
     if (m_settingsLoaded)
         ErrorOf([this] { m_settings.SaveSettings(); });
     if (m_alarmsLoaded)
-        ErrorOf([this] { SaveAlarmDatabase(m_table, m_programFolder); });
+        ErrorOf([this] { SaveAlarmDatabase(m_table, m_data); });
 }
 
 void Lifecycle::ShowDatabaseError(const std::string& text)

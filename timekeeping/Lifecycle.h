@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/DataLocation.h"
+
 #include "alarms/AlarmDatabase.h"
 
 #include <cstdint>
@@ -61,7 +63,7 @@ class Lifecycle : private DatabaseHost
 {
 public:
     Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock, MainWindowPort& window,
-              SettingsPort& settings, SoundPlayer* player, std::filesystem::path programFolder,
+              SettingsPort& settings, SoundPlayer* player, DataLocation data,
               std::vector<std::string> arguments);
 
     void FormActivate();
@@ -97,7 +99,7 @@ private:
     MainWindowPort& m_window;
     SettingsPort& m_settings;
     SoundPlayer* m_player;
-    std::filesystem::path m_programFolder;
+    DataLocation m_data;
     std::vector<std::string> m_arguments;
     bool m_settingsLoaded = false;
     bool m_alarmsLoaded = false;

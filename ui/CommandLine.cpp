@@ -19,8 +19,6 @@ struct Parser
 
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
-        // -tray is no option of the parser: it is taken out by position before parsing, so it never
-        // reads as the short options -t -r -a -y.
         parser.setApplicationDescription(
             QStringLiteral("Belvarin, a desktop alarm scheduler.\n\n"
                            "  -tray          Start in the notification area (only as the first\n"
@@ -35,7 +33,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage)
 {
     CommandLine result;
     QStringList words = arguments;
-    result.tray = words.size() > 1 && words[1] == kTray;
+    // "-tray" is the start-up sequence's (only the exact first argument counts, as the log-in entry
+    // writes it; elsewhere it is ignored, as it always was). It is no option of the parser, so it
+    // never reads as the short options -t -r -a -y.
     words.removeAll(kTray);
 
     Parser p;

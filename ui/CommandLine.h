@@ -10,9 +10,6 @@ namespace belvarin {
 // What the command line asks for. New options get a field here and a line in CommandLine.cpp.
 struct CommandLine
 {
-    // "-tray": start in the notification area. Only the exact first argument counts, as the log-in
-    // entry writes it; the word anywhere else is ignored, as it always was.
-    bool tray = false;
     // Set when the program ends at once (--help, --version, a wrong command line) with this status,
     // after printing `message`: on stdout for status 0, else on stderr.
     std::optional<int> exitStatus;

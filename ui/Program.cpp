@@ -56,9 +56,8 @@ Program::Program(Services services) : m_services(std::move(services))
                                                   m_services.executablePath);
 
     m_scheduler = std::make_unique<Scheduler>(m_table, *m_form5, clock);
-    m_lifecycle =
-        std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_form1, *m_settings,
-                                    m_services.player.get(), m_services.programFolder, m_services.arguments);
+    m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_form1, *m_settings,
+                                              m_services.player.get(), m_services.data, m_services.arguments);
     m_form1->Wire(*m_form2, *m_form3, *m_form4, *m_form5, *m_scheduler, *m_lifecycle);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/DataLocation.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,7 +23,8 @@ struct Services
     std::shared_ptr<SettingsStore> store;
     std::shared_ptr<SoundPlayer> player;
     std::shared_ptr<StartupEntry> startupEntry;
-    std::filesystem::path programFolder;
+    // Data/ beside the executable, or the user's data folder when installed.
+    DataLocation data;
     std::string executablePath;
     std::vector<std::string> arguments;
     // Hands a link to the desktop; false when it could not be opened.

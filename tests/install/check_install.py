@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The installed tree: `cmake --install` into a fresh prefix lays out what the desktop reads, and the
-freedesktop validators accept it.
+freedesktop validators accept it, and the program run from there works as installed.
 
-    check_install.py BUILD_DIR APP_ID
+    check_install.py BUILD_DIR APP_ID E2E_SCRIPT
 """
 import configparser
 import gzip
@@ -93,12 +93,22 @@ def check_tree(prefix, app_id):
     return entry
 
 
+def run_installed_case(e2e, exe, app_id):
+    """The end-to-end case of the installed program, against exe."""
+    r = subprocess.run([sys.executable, e2e, exe, "installed"], env=dict(os.environ, BELVARIN_APP_ID=app_id),
+                       capture_output=True, text=True, timeout=240)
+    print(r.stdout.strip())
+    if r.returncode != 0:
+        raise Failure("the installed program's case failed:\n" + r.stdout + r.stderr)
+
+
 def main():
-    build, app_id = sys.argv[1], sys.argv[2]
+    build, app_id, e2e = sys.argv[1], sys.argv[2], sys.argv[3]
     prefix = tempfile.mkdtemp(prefix="belvarin-prefix-")
     try:
         run(["cmake", "--install", build, "--prefix", prefix], "cmake --install")
         check_tree(prefix, app_id)
+        run_installed_case(e2e, os.path.join(prefix, "bin", "belvarin"), app_id)
     except Failure as e:
         print("FAILED:", e)
         return 1

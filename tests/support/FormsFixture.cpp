@@ -24,7 +24,7 @@ void FormsFixture::SetUp()
     s.store = store;
     s.player = player;
     s.startupEntry = entry;
-    s.programFolder = folder.Path();
+    s.data = PortableDataLocation(folder.Path());
     s.executablePath = (folder / "belvarin").string();
     s.arguments = {"belvarin"};
     s.openUrl = [this](const std::string& url) {

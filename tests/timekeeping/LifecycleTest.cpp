@@ -70,7 +70,7 @@ protected:
     Lifecycle& Make(std::vector<std::string> args = {"belvarin"})
     {
         lifecycle = std::make_unique<Lifecycle>(table, scheduler, clock, recorder, recorder, &player,
-                                                dir.Path(), std::move(args));
+                                                PortableDataLocation(dir.Path()), std::move(args));
         recorder.onClose = [this] {
             CloseAction action = CloseAction::Hide;
             lifecycle->FormClose(action);
@@ -119,7 +119,7 @@ TEST_F(LifecycleTest, OnlyAnExactFirstArgumentTrayGoesToTheTray)
         recorder.log.clear();
         AlarmTable t;
         Scheduler s(t, window, clock);
-        Lifecycle l(t, s, clock, recorder, recorder, nullptr, dir.Path(), args);
+        Lifecycle l(t, s, clock, recorder, recorder, nullptr, PortableDataLocation(dir.Path()), args);
         l.FormActivate();
         ASSERT_GE(recorder.log.size(), 2u);
         EXPECT_EQ(recorder.log[1] == "tray", tray) << testing::PrintToString(args);

@@ -9,7 +9,6 @@ struct Case
 {
     QStringList arguments; // after the program name
     ParseStage stage;
-    bool tray;
     std::optional<int> exitStatus;
     const char* inMessage;
 };
@@ -19,32 +18,31 @@ TEST(CommandLineTest, OptionsTrayAndErrors)
     const auto before = ParseStage::BeforeApplication;
     const auto complete = ParseStage::Complete;
     const Case cases[] = {
-        {{}, complete, false, {}, ""},
-        {{"-tray"}, complete, true, {}, ""},
-        {{"-tray", "-tray"}, complete, true, {}, ""},
-        {{"--help"}, before, false, 0, "Usage: belvarin [-tray] [options]"},
-        {{"-h"}, complete, false, 0, "-tray"},
-        {{"--help-all"}, complete, false, 0, "Usage: belvarin"},
-        {{"--version"}, before, false, 0, "Belvarin " BELVARIN_VERSION "\n"},
-        {{"-tray", "-v"}, complete, true, 0, "Belvarin "},
+        {{}, complete, {}, ""},
+        {{"-tray"}, complete, {}, ""},
+        {{"-tray", "-tray"}, complete, {}, ""},
+        {{"--help"}, before, 0, "Usage: belvarin [-tray] [options]"},
+        {{"-h"}, complete, 0, "-tray"},
+        {{"--help-all"}, complete, 0, "Usage: belvarin"},
+        {{"--version"}, before, 0, "Belvarin " BELVARIN_VERSION "\n"},
+        {{"-tray", "-v"}, complete, 0, "Belvarin "},
         // Before the application, words it has not yet taken out may be Qt's options.
-        {{"-platform", "xcb", "--version"}, before, false, 0, "Belvarin "},
-        {{"-platform", "xcb"}, before, false, {}, ""},
-        {{"--bogus"}, before, false, {}, ""},
+        {{"-platform", "xcb", "--version"}, before, 0, "Belvarin "},
+        {{"-platform", "xcb"}, before, {}, ""},
+        {{"--bogus"}, before, {}, ""},
         // Afterwards anything left is wrong, and says so.
-        {{"--bogus"}, complete, false, kUsageError, "Unknown option 'bogus'"},
-        {{"-x", "-tray"}, complete, false, kUsageError, "Unknown option 'x'"},
-        {{"--tray"}, complete, false, kUsageError, "Unknown option 'tray'"},
-        {{"-trayx"}, complete, false, kUsageError, "Unknown options"},
-        {{"alarm.blv"}, complete, false, kUsageError, "Unexpected argument 'alarm.blv'"},
-        {{"-tray", "extra"}, complete, true, kUsageError, "belvarin --help"},
-        {{"other", "-tray"}, complete, false, kUsageError, "Unexpected argument 'other'"},
+        {{"--bogus"}, complete, kUsageError, "Unknown option 'bogus'"},
+        {{"-x", "-tray"}, complete, kUsageError, "Unknown option 'x'"},
+        {{"--tray"}, complete, kUsageError, "Unknown option 'tray'"},
+        {{"-trayx"}, complete, kUsageError, "Unknown options"},
+        {{"alarm.blv"}, complete, kUsageError, "Unexpected argument 'alarm.blv'"},
+        {{"-tray", "extra"}, complete, kUsageError, "belvarin --help"},
+        {{"other", "-tray"}, complete, kUsageError, "Unexpected argument 'other'"},
     };
     for (const Case& c : cases) {
         const QStringList arguments = QStringList{"/usr/bin/belvarin"} + c.arguments;
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const CommandLine cl = ParseCommandLine(arguments, c.stage);
-        EXPECT_EQ(cl.tray, c.tray);
         EXPECT_EQ(cl.exitStatus, c.exitStatus);
         EXPECT_TRUE(cl.message.contains(QString::fromUtf8(c.inMessage))) << cl.message.toStdString();
     }
