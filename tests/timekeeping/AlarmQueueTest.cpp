@@ -1,0 +1,110 @@
+#include "timekeeping/AlarmQueue.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/TextFormats.h"
+#include "support/Fakes.h"
+#include "timekeeping/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace belvarin {
+
+void PrintTo(const QueuedAlarm& a, std::ostream* os)
+{
+    *os << "{" << a.title << ", " << a.message << ", " << (a.sound ? "sound" : "silent") << "}";
+}
+
+namespace {
+
+using test::FakeClock;
+
+// The window as it is put on screen: each showing with the texts and the sound mark it had then.
+// "Stop alarm" unticks the mark, so every showing starts unticked here.
+class ScreenRecorder : public AlarmWindowPort
+{
+public:
+    void SetTitle(const std::string& t) override { current.title = t; }
+    void SetMessage(const std::string& m) override { current.message = m; }
+    void TickSound() override { current.sound = true; }
+    void Show() override
+    {
+        shown.push_back(current);
+        current = {};
+    }
+
+    QueuedAlarm current;
+    std::vector<QueuedAlarm> shown;
+};
+
+class AlarmQueueTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
+    void TearDown() override { SetUserFormats({}); }
+
+    void RunSeconds(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            clock.AdvanceSeconds(1);
+            scheduler.Timer2Timer();
+        }
+    }
+
+    AlarmTable table;
+    ScreenRecorder screen;
+    AlarmQueue queue{screen};
+    FakeClock clock{2026, 12, 24, 9, 59, 58};
+    Scheduler scheduler{table, queue, clock};
+};
+
+TEST_F(AlarmQueueTest, EveryFiredAlarmIsShownInTurn)
+{
+    table.AppendAlarm("first", "m1", "24.12.2026", "10:00:00", "0", "1");
+    table.AppendAlarm("second", "m2", "24.12.2026", "10:00:00", "2", "0");
+    table.AppendAlarm("third", "m3", "24.12.2026", "10:00:02", "1", "1");
+    scheduler.Start(clock.Now().Second());
+    RunSeconds(2); // 10:00:00: two alarms in one second
+    EXPECT_EQ(screen.shown, (std::vector<QueuedAlarm>{{"first", "m1", true}})) << "only the first on screen";
+    EXPECT_EQ(queue.Waiting(), 1u);
+    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"first", "third"})) << "each moves on as it fires";
+    EXPECT_EQ(table.lista_data()[0], "25.12.2026");
+
+    RunSeconds(2); // 10:00:02: fires while the first is still on screen, and waits
+    EXPECT_EQ(screen.shown.size(), 1u);
+    EXPECT_EQ(queue.Waiting(), 2u);
+    EXPECT_EQ(table.lista_data()[1], "31.12.2026");
+
+    ASSERT_TRUE(queue.Done());
+    ASSERT_TRUE(queue.Done());
+    EXPECT_EQ(*queue.Current(), (QueuedAlarm{"third", "m3", true}));
+    EXPECT_FALSE(queue.Done()) << "none left: the window hides";
+    EXPECT_EQ(screen.shown, (std::vector<QueuedAlarm>{
+                                {"first", "m1", true}, {"second", "m2", false}, {"third", "m3", true}}));
+    EXPECT_EQ(queue.Current(), nullptr);
+    EXPECT_FALSE(queue.Done()) << "done with nothing on screen changes nothing";
+    EXPECT_EQ(screen.shown.size(), 3u);
+
+    table.AppendAlarm("later", "m4", "24.12.2026", "10:00:03", "2", "0");
+    RunSeconds(1);
+    EXPECT_EQ(screen.shown.back(), (QueuedAlarm{"later", "m4", false})) << "an empty queue shows at once";
+}
+
+TEST_F(AlarmQueueTest, ManyInOneSecondPutOnlyTheFirstOnScreen)
+{
+    for (int i = 0; i < 10000; ++i)
+        table.AppendAlarm("a" + std::to_string(i), "", "24.12.2026", "10:00:00", "2", i % 2 ? "1" : "0");
+    scheduler.Start(clock.Now().Second());
+    RunSeconds(2);
+    EXPECT_EQ(screen.shown, (std::vector<QueuedAlarm>{{"a0", "", false}}));
+    EXPECT_EQ(queue.Waiting(), 9999u);
+    for (int i = 1; i < 10000; ++i) {
+        ASSERT_TRUE(queue.Done());
+        ASSERT_EQ(screen.shown.back(), (QueuedAlarm{"a" + std::to_string(i), "", i % 2 == 1}));
+    }
+    EXPECT_FALSE(queue.Done());
+    EXPECT_EQ(table.AlarmCount(), 0);
+}
+
+} // namespace
+} // namespace belvarin

@@ -1,0 +1,61 @@
+#include "timekeeping/AlarmQueue.h"
+
+namespace belvarin {
+
+AlarmQueue::AlarmQueue(AlarmWindowPort& window) : m_window(window) {}
+
+void AlarmQueue::SetTitle(const std::string& title)
+{
+    m_pending.title = title;
+}
+
+void AlarmQueue::SetMessage(const std::string& message)
+{
+    m_pending.message = message;
+}
+
+void AlarmQueue::TickSound()
+{
+    m_pending.sound = true;
+}
+
+void AlarmQueue::Show()
+{
+    m_queue.push_back(std::move(m_pending));
+    m_pending = {};
+    // Only the first goes to the window: many alarms in one second cost one showing.
+    if (m_queue.size() == 1)
+        Present(m_queue.front());
+}
+
+bool AlarmQueue::Done()
+{
+    if (m_queue.empty())
+        return false;
+    m_queue.pop_front();
+    if (m_queue.empty())
+        return false;
+    Present(m_queue.front());
+    return true;
+}
+
+const QueuedAlarm* AlarmQueue::Current() const
+{
+    return m_queue.empty() ? nullptr : &m_queue.front();
+}
+
+std::size_t AlarmQueue::Waiting() const
+{
+    return m_queue.empty() ? 0 : m_queue.size() - 1;
+}
+
+void AlarmQueue::Present(const QueuedAlarm& alarm)
+{
+    m_window.SetTitle(alarm.title);
+    m_window.SetMessage(alarm.message);
+    if (alarm.sound)
+        m_window.TickSound();
+    m_window.Show();
+}
+
+} // namespace belvarin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "timekeeping/AlarmWindowPort.h"
+
+#include <cstddef>
+#include <deque>
+#include <string>
+
+namespace belvarin {
+
+// One fired alarm as the alarm window shows it.
+struct QueuedAlarm
+{
+    std::string title;
+    std::string message;
+    bool sound = false;
+
+    bool operator==(const QueuedAlarm&) const = default;
+};
+
+// Fired alarms waiting for the alarm window, which shows one at a time. The scheduler fills the
+// queue as it would fill the window; the first alarm goes on screen at once, each later one only
+// when the one before it is done, so an alarm that fires while another is shown is never lost.
+class AlarmQueue : public AlarmWindowPort
+{
+public:
+    explicit AlarmQueue(AlarmWindowPort& window);
+
+    // What is set before each Show makes one alarm.
+    void SetTitle(const std::string& title) override;
+    void SetMessage(const std::string& message) override;
+    void TickSound() override;
+    void Show() override;
+
+    // The alarm on screen is done (stopped, or snoozed): the next waiting one goes on screen.
+    // False when none is left, and the window is to hide.
+    bool Done();
+
+    // The alarm on screen, or nullptr when none is.
+    const QueuedAlarm* Current() const;
+    // How many wait behind the one on screen.
+    std::size_t Waiting() const;
+
+private:
+    void Present(const QueuedAlarm& alarm);
+
+    AlarmWindowPort& m_window;
+    QueuedAlarm m_pending;
+    std::deque<QueuedAlarm> m_queue;
+};
+
+} // namespace belvarin
