@@ -30,6 +30,8 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
             // Read leniently, unlike the scheduler: " 1" or "0x0" recur, a text that is no number
             // is reported.
             const auto periodicity = LenientPeriodicity(table.Field(i, AlarmTable::Periodicity));
+            if (periodicity)
+                result.missed.push_back({table.Field(i, AlarmTable::Title), moment});
             if (periodicity == Periodicity::DeleteAfterExecute) {
                 table.RemoveAlarm(i);
                 continue;
@@ -43,6 +45,25 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
         ++i;
     }
     return result;
+}
+
+MissedAlarmsNotice MakeMissedAlarmsNotice(const std::vector<MissedAlarm>& missed, std::size_t shownLines)
+{
+    MissedAlarmsNotice notice;
+    if (missed.empty())
+        return notice;
+    notice.text = missed.size() == 1 ? "This alarm came due while Belvarin was not running:\n"
+                                     : "These alarms came due while Belvarin was not running:\n";
+    for (std::size_t i = 0; i < missed.size(); ++i) {
+        const MissedAlarm& m = missed[i];
+        const std::string line = DateText(DayOf(m.due)) + " " + TimeText(SecondOfDay(m.due)) + "  " + m.title;
+        notice.details += (i == 0 ? "" : "\n") + line;
+        if (i < shownLines)
+            notice.text += "\n" + line;
+    }
+    if (missed.size() > shownLines)
+        notice.text += "\n... and " + std::to_string(missed.size() - shownLines) + " more";
+    return notice;
 }
 
 } // namespace belvarin

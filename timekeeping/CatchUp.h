@@ -2,6 +2,7 @@
 
 #include "alarms/Calendar.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,17 +10,40 @@ namespace belvarin {
 
 class AlarmTable;
 
+// An alarm that came due while the program was not running, and that the catch-up moved on or
+// removed.
+struct MissedAlarm
+{
+    std::string title;
+    WallSecond due = 0;
+
+    bool operator==(const MissedAlarm&) const = default;
+};
+
 struct CatchUpResult
 {
     // The second the pass treated as now: everything at or before it has been dealt with.
     WallSecond checkedUpTo = 0;
     // One line per alarm that could not be examined, with the error's text.
     std::vector<std::string> problems;
+    // Every alarm moved on or removed, in table order, with the moment it was due.
+    std::vector<MissedAlarm> missed;
 };
 
 // Moves on or removes the alarms whose date and time together are at or before now, without showing
 // them: a recurring alarm moves by whole periods to its first occurrence after now. An alarm whose
 // date, time or periodicity cannot be read is left as it is and reported; the pass goes on.
 CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now);
+
+// The notice of missed alarms: one line each, the date and time it was due in the user's formats and
+// the title. `text` lists the first `shownLines` and counts the rest; `details` lists them all.
+// Both empty when nothing was missed.
+struct MissedAlarmsNotice
+{
+    std::string text;
+    std::string details;
+};
+MissedAlarmsNotice MakeMissedAlarmsNotice(const std::vector<MissedAlarm>& missed,
+                                          std::size_t shownLines = 15);
 
 } // namespace belvarin

@@ -65,6 +65,11 @@ void Lifecycle::FormActivate()
     m_scheduler.Start(caughtUp.checkedUpTo);
     m_window.EnableTimer2();
 
+    // Shown once the scheduler runs, so that the notice delays no alarm.
+    const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(caughtUp.missed);
+    if (!notice.text.empty())
+        m_window.ShowMissedAlarms(notice.text, notice.details);
+
     // Reported last: the dialog's own loop keeps the timers, and with them the alarms, running.
     if (!problems.empty()) {
         std::string text;
@@ -121,6 +126,7 @@ void Lifecycle::ExitExecute()
 
 void Lifecycle::SaveBeforeTermination()
 {
+    ExitRequested = 1;
     if (m_settingsLoaded)
         ErrorOf([this] { m_settings.SaveSettings(); });
     if (m_alarmsLoaded)

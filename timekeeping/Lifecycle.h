@@ -33,6 +33,9 @@ public:
     virtual void ShowError(const std::string& text) = 0;
     // The damaged-database message: a modal box with the error icon.
     virtual void ShowDatabaseError(const std::string& text) = 0;
+    // The one notice of alarms missed while the program was not running: no sound, and the
+    // scheduler goes on while it is open.
+    virtual void ShowMissedAlarms(const std::string& text, const std::string& details) = 0;
     // The Customize option `hide`.
     virtual bool HideOnClose() const = 0;
     // The list the table shows its rows in, from the start-up on.
@@ -70,7 +73,8 @@ public:
     void Timer3Timer();
     void FormClose(CloseAction& action);
     void ExitExecute();
-    // The session is ending (a terminate signal): both stores are saved, failures go unreported.
+    // The session is ending (a terminate signal): both stores are saved, failures go unreported, and
+    // no close after it goes to the tray.
     void SaveBeforeTermination();
 
     std::int32_t StartupDone = 0;

@@ -163,6 +163,11 @@ void TForm1::ShowDatabaseError(const std::string& text)
     ShowMessage(QString::fromStdString(text), QMessageBox::Critical);
 }
 
+void TForm1::ShowMissedAlarms(const std::string& text, const std::string&)
+{
+    ShowMessage(QString::fromStdString(text), QMessageBox::Information);
+}
+
 bool TForm1::HideOnClose() const
 {
     return m_customize->hide->isChecked();

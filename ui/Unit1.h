@@ -74,6 +74,7 @@ public:
     void CloseMainWindow() override { close(); }
     void ShowError(const std::string& text) override;
     void ShowDatabaseError(const std::string& text) override;
+    void ShowMissedAlarms(const std::string& text, const std::string& details) override;
     bool HideOnClose() const override;
     RowList& Rows() override;
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace belvarin {
 namespace {
 
@@ -58,6 +60,56 @@ TEST_F(CatchUpTest, MovesOrRemovesWhatIsOverdue)
         ++row;
     }
     EXPECT_EQ(row, table.AlarmCount());
+
+    // What was moved or removed is listed, in table order; what was left is not.
+    std::vector<std::string> missed, expected;
+    for (const MissedAlarm& m : result.missed)
+        missed.push_back(m.title);
+    for (const Case& c : cases)
+        if (!c.expected || std::string(c.expected) != c.date)
+            expected.push_back(std::string(c.date) + " " + c.time + " " + c.code);
+    EXPECT_EQ(missed, expected);
+}
+
+TEST_F(CatchUpTest, MissedAlarmsAreNoticedWithTheMomentTheyWereDue)
+{
+    AlarmTable table;
+    table.AppendAlarm("Dentist", "", "21.12.2026", "10:00:00", "0", "0");
+    table.AppendAlarm("Future", "", "24.12.2026", "09:00:00", "2", "0");
+    table.AppendAlarm("Call mum", "", "24.12.2026", "07:30:15", "2", "1");
+    const CatchUpResult result = CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
+    EXPECT_EQ(result.missed, (std::vector<MissedAlarm>{{"Dentist", At(2026, 12, 21, 10, 0, 0)},
+                                                       {"Call mum", At(2026, 12, 24, 7, 30, 15)}}));
+
+    const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(result.missed);
+    EXPECT_EQ(notice.text, "These alarms came due while Belvarin was not running:\n"
+                           "\n21.12.2026 10:00:00  Dentist"
+                           "\n24.12.2026 07:30:15  Call mum");
+    EXPECT_EQ(notice.details, "21.12.2026 10:00:00  Dentist\n24.12.2026 07:30:15  Call mum");
+
+    // In the formats of the day, not as the file had them.
+    SetUserFormats({"%m/%d/%Y", "%I:%M:%S %p"});
+    EXPECT_EQ(MakeMissedAlarmsNotice({result.missed[1]}).text,
+              "This alarm came due while Belvarin was not running:\n\n12/24/2026 07:30:15 AM  Call mum");
+
+    // Nothing missed: no notice.
+    EXPECT_EQ(MakeMissedAlarmsNotice({}).text, "");
+    AlarmTable later;
+    later.AppendAlarm("Future", "", "24.12.2026", "09:00:00", "2", "0");
+    EXPECT_TRUE(CatchUpAlarms(later, At(2026, 12, 24, 8, 0, 0)).missed.empty());
+}
+
+TEST_F(CatchUpTest, ALongListOfMissedAlarmsIsCountedPastTheFirstLines)
+{
+    std::vector<MissedAlarm> missed;
+    for (int i = 0; i < 20; ++i)
+        missed.push_back({"a" + std::to_string(i), At(2026, 12, 24, 7, 0, i)});
+    const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(missed, 15);
+    EXPECT_NE(notice.text.find("24.12.2026 07:00:14  a14"), std::string::npos);
+    EXPECT_EQ(notice.text.find("a15"), std::string::npos);
+    EXPECT_TRUE(notice.text.ends_with("\n... and 5 more")) << notice.text;
+    EXPECT_TRUE(notice.details.ends_with("\n24.12.2026 07:00:19  a19")) << notice.details;
+    EXPECT_EQ(std::count(notice.details.begin(), notice.details.end(), '\n'), 19);
 }
 
 TEST_F(CatchUpTest, WeeklyFromTheEndOfFebruaryInAnOrdinaryYear)
@@ -108,6 +160,8 @@ TEST_F(CatchUpTest, BadRecordsAreReportedLeftAndTheRestGoOn)
     EXPECT_EQ(table.AlarmCount(), 5);
     EXPECT_EQ(table.lista_data()[0], "01.12.2026");
     EXPECT_EQ(table.titluri().back(), "future bad code");
+    ASSERT_EQ(result.missed.size(), 1u) << "a record left as it is was not missed";
+    EXPECT_EQ(result.missed[0].title, "good");
 }
 
 TEST_F(CatchUpTest, EmptyTableDoesNothing)

@@ -36,6 +36,12 @@ public:
         log.push_back("damaged message");
         databaseErrors.push_back(text);
     }
+    void ShowMissedAlarms(const std::string& text, const std::string& details) override
+    {
+        log.push_back("missed notice");
+        notices.push_back(text);
+        noticeDetails.push_back(details);
+    }
     bool HideOnClose() const override { return hide; }
     RowList& Rows() override
     {
@@ -55,7 +61,7 @@ public:
             throw BelvarinError("Failed to set data for 'Belvarin'");
     }
 
-    std::vector<std::string> log, errors, databaseErrors;
+    std::vector<std::string> log, errors, databaseErrors, notices, noticeDetails;
     bool hide = false, loadError = false, saveError = false;
     std::function<void()> onClose;
     test::PlainRowList rows;
@@ -99,9 +105,14 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
     WriteBytes(Db(), kOverdueAndFuture);
     Lifecycle& l = Make();
     l.FormActivate();
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"focus", "load settings", "rows", "timer2"}));
+    EXPECT_EQ(recorder.log,
+              (std::vector<std::string>{"focus", "load settings", "rows", "timer2", "missed notice"}));
     EXPECT_EQ(l.StartupDone, 1);
     EXPECT_EQ(table.titluri(), std::vector<std::string>{"new"}) << "the catch-up ran";
+    EXPECT_EQ(recorder.notices,
+              std::vector<std::string>{"This alarm came due while Belvarin was not running:\n"
+                                       "\n23.12.2026 09:00:00  old"});
+    EXPECT_EQ(recorder.noticeDetails, std::vector<std::string>{"23.12.2026 09:00:00  old"});
     EXPECT_EQ(recorder.rows.rows.size(), 1u) << "rows rebuilt after the catch-up";
     EXPECT_TRUE(scheduler.Started());
     recorder.log.clear();
@@ -294,6 +305,12 @@ TEST_F(LifecycleTest, TerminationSavesOnlyWhatWasLoaded)
     l.SaveBeforeTermination();
     EXPECT_NE(ReadBytes(Db()).find("late\r\n"), std::string::npos);
     EXPECT_TRUE(recorder.errors.empty()) << "nothing is reported while the program goes";
+
+    recorder.saveError = false;
+    recorder.hide = true;
+    CloseAction action = CloseAction::Hide;
+    l.FormClose(action);
+    EXPECT_EQ(action, CloseAction::Hide) << "with `hide` ticked, the close after it still ends the program";
 }
 
 } // namespace

@@ -113,7 +113,10 @@ TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
     EXPECT_EQ(Form1->table.lista_data()[0], "25.12.2026") << "caught up to its next occurrence";
     EXPECT_EQ(Form1->ListView->Rows()->RowText(0), "Old`m`25.12.2026`08:00:00`Daily");
     EXPECT_TRUE(Form1->Timer2->isActive());
-    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(messages.size(), 1u) << "the notice of the missed alarm, and nothing else";
+    EXPECT_EQ(messages[0].text,
+              "This alarm came due while Belvarin was not running:\n\n23.12.2026 08:00:00  Old");
+    EXPECT_EQ(messages[0].icon, QMessageBox::Information);
 }
 
 TEST_F(MainWindowTest, StartUpRunsWhenTheLoopFirstRunsAfterShow)
