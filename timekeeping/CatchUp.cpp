@@ -63,6 +63,8 @@ MissedAlarmsNotice MakeMissedAlarmsNotice(const std::vector<MissedAlarm>& missed
     }
     if (missed.size() > shownLines)
         notice.text += "\n... and " + std::to_string(missed.size() - shownLines) + " more";
+    else
+        notice.details.clear();
     return notice;
 }
 

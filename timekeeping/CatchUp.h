@@ -36,8 +36,8 @@ struct CatchUpResult
 CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now);
 
 // The notice of missed alarms: one line each, the date and time it was due in the user's formats and
-// the title. `text` lists the first `shownLines` and counts the rest; `details` lists them all.
-// Both empty when nothing was missed.
+// the title. `text` lists the first `shownLines` and counts the rest, and then `details` lists
+// them all. Both empty when nothing was missed.
 struct MissedAlarmsNotice
 {
     std::string text;

@@ -85,7 +85,7 @@ TEST_F(CatchUpTest, MissedAlarmsAreNoticedWithTheMomentTheyWereDue)
     EXPECT_EQ(notice.text, "These alarms came due while Belvarin was not running:\n"
                            "\n21.12.2026 10:00:00  Dentist"
                            "\n24.12.2026 07:30:15  Call mum");
-    EXPECT_EQ(notice.details, "21.12.2026 10:00:00  Dentist\n24.12.2026 07:30:15  Call mum");
+    EXPECT_EQ(notice.details, "") << "all of them in the text";
 
     // In the formats of the day, not as the file had them.
     SetUserFormats({"%m/%d/%Y", "%I:%M:%S %p"});

@@ -112,7 +112,7 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
     EXPECT_EQ(recorder.notices,
               std::vector<std::string>{"This alarm came due while Belvarin was not running:\n"
                                        "\n23.12.2026 09:00:00  old"});
-    EXPECT_EQ(recorder.noticeDetails, std::vector<std::string>{"23.12.2026 09:00:00  old"});
+    EXPECT_EQ(recorder.noticeDetails, std::vector<std::string>{""});
     EXPECT_EQ(recorder.rows.rows.size(), 1u) << "rows rebuilt after the catch-up";
     EXPECT_TRUE(scheduler.Started());
     recorder.log.clear();
