@@ -160,12 +160,13 @@ void TForm1::ShowError(const std::string& text)
 
 void TForm1::ShowDatabaseError(const std::string& text)
 {
-    ShowMessage(QString::fromStdString(text), QMessageBox::Critical);
+    // The program ends after it, so it waits for the user; Timer2 has not started yet.
+    ShowMessageAndWait(QString::fromStdString(text), QMessageBox::Critical);
 }
 
-void TForm1::ShowMissedAlarms(const std::string& text, const std::string&)
+void TForm1::ShowMissedAlarms(const std::string& text, const std::string& details)
 {
-    ShowMessage(QString::fromStdString(text), QMessageBox::Information);
+    ShowNotice(QString::fromStdString(text), QString::fromStdString(details), this);
 }
 
 bool TForm1::HideOnClose() const
@@ -270,7 +271,7 @@ void TForm1::DeleteExecute()
 {
     const int r = ListView->SelectedIndex();
     if (r == -1) {
-        ShowWarning(QStringLiteral("Select a belvarin to delete!"));
+        ShowWarning(QStringLiteral("Select a belvarin to delete!"), this);
         return;
     }
     table.RemoveAlarm(r);
@@ -280,7 +281,7 @@ void TForm1::ModifyExecute()
 {
     const int r = ListView->SelectedIndex();
     if (r == -1) {
-        ShowWarning(QStringLiteral("Select a belvarin!"));
+        ShowWarning(QStringLiteral("Select a belvarin!"), this);
         return;
     }
     m_editor->PrepareModify(table, r);

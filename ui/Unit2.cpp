@@ -150,7 +150,7 @@ void TForm2::glBitBtn1Click()
     case EditOutcome::Passed:
     case EditOutcome::NoTitle:
     case EditOutcome::NoMessage:
-        ShowWarning(QString::fromStdString(RefusalText(result.outcome)));
+        ShowWarning(QString::fromStdString(RefusalText(result.outcome)), this);
         return;
     case EditOutcome::Replaced:
         m_rows.SelectRow(result.index);

@@ -4,6 +4,7 @@
 #include "timekeeping/Scheduler.h"
 #include "ui/AlarmListView.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui_Unit1.h"
 
@@ -11,9 +12,11 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace belvarin::test {
 namespace {
@@ -221,6 +224,52 @@ TEST_F(MainWindowTest, ErrorInATimerTickIsReportedAndTheTimerGoesOn)
     EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(messages[0].text.startsWith("List index out of bounds"));
     EXPECT_TRUE(Form1->Timer2->isActive());
+}
+
+TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
+{
+    StartUp();
+    SetMessageHandler({}); // real boxes
+    Form1->show();
+    Form2->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+    const auto boxes = [] {
+        std::vector<QMessageBox*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                shown.push_back(box);
+        return shown;
+    };
+    // A box that ran a loop of its own would hold the call; bounded, it is closed from outside.
+    bool held = false;
+    QTimer::singleShot(3000, Form1, [&] {
+        held = true;
+        for (QMessageBox* box : boxes())
+            box->done(0);
+    });
+    Form2->glBitBtn1Click(); // a warning about the editor's fields; returns with the box open
+    ASSERT_FALSE(held) << "the box held the handler that opened it";
+    ASSERT_EQ(boxes().size(), 1u);
+    QMessageBox* warning = boxes()[0];
+    EXPECT_EQ(warning->windowHandle()->transientParent(), Form2->windowHandle()) << "above the editor";
+    EXPECT_EQ(warning->windowModality(), Qt::WindowModal) << "a second OK cannot stack another";
+    EXPECT_EQ(warning->windowTitle(), "Belvarin");
+    EXPECT_EQ(warning->icon(), QMessageBox::Warning);
+
+    // A timer whose slot opens a box goes on firing, and so do the program's own.
+    int ticks = 0;
+    QTimer failing;
+    QObject::connect(&failing, &QTimer::timeout, &failing, [&] {
+        ++ticks;
+        ShowErrorDialog(QStringLiteral("Cannot create file"), Form1);
+    });
+    failing.start(20);
+    EXPECT_TRUE(WaitFor([&] { return ticks >= 3; }));
+    failing.stop();
+    EXPECT_EQ(boxes().size(), 4u);
+    EXPECT_TRUE(Form1->Timer2->isActive());
+    CloseMessageBoxes();
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(MainWindowTest, DamagedDatabaseEndsTheProgramFromTheStartUp)
