@@ -1,9 +1,11 @@
 #include "ui/Program.h"
 
 #include "settings/Settings.h"
+#include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
 #include "ui/Forms.h"
+#include "ui/MessageBox.h"
 #include "ui/QtLiveSettings.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -55,7 +57,10 @@ Program::Program(Services services) : m_services(std::move(services))
     m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_holders, *m_services.startupEntry,
                                                   m_services.executablePath);
 
-    m_scheduler = std::make_unique<Scheduler>(m_table, *m_form5, clock);
+    // Fired alarms wait their turn here: the alarm window shows one at a time.
+    m_alarmQueue = std::make_unique<AlarmQueue>(*m_form5);
+    m_form5->SetQueue(*m_alarmQueue);
+    m_scheduler = std::make_unique<Scheduler>(m_table, *m_alarmQueue, clock);
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_form1, *m_settings,
                                               m_services.player.get(), m_services.data, m_services.arguments);
     m_form1->Wire(*m_form2, *m_form3, *m_form4, *m_form5, *m_scheduler, *m_lifecycle);
@@ -63,6 +68,7 @@ Program::Program(Services services) : m_services(std::move(services))
 
 Program::~Program()
 {
+    CloseMessageBoxes();
     m_table.ShowRowsIn(nullptr);
     Form4 = nullptr;
     Form5 = nullptr;
@@ -71,6 +77,7 @@ Program::~Program()
     Form1 = nullptr;
     m_lifecycle.reset();
     m_scheduler.reset();
+    m_alarmQueue.reset();
     m_settings.reset();
     m_holders.reset();
     m_form4.reset();

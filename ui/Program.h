@@ -7,6 +7,7 @@
 
 namespace belvarin {
 
+class AlarmQueue;
 class Lifecycle;
 class QtLiveSettings;
 class Scheduler;
@@ -19,8 +20,9 @@ class TForm5;
 
 // The one place that wires the program. It creates, in this order: the services it is given, the
 // alarm table, the windows Form1, Form2, Form3, Form5, Form4 (each handed the references it needs),
-// the live settings holders over the Customize dialog and the alarm window, then the scheduler and
-// the start-up/close lifecycle, which are handed to the main window last. The global Form1..Form5
+// the live settings holders over the Customize dialog and the alarm window, then the queue of fired
+// alarms in front of the alarm window, the scheduler and the start-up/close lifecycle, which are
+// handed to the main window last. The global Form1..Form5
 // pointers are set here and nowhere else. Everything is destroyed in the reverse order.
 //
 // Where new features go: logic that changes alarms (snooze, a command-line add) is a function in
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<QtLiveSettings> m_holders;
     std::unique_ptr<SettingsPort> m_settings;
+    std::unique_ptr<AlarmQueue> m_alarmQueue;
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<Lifecycle> m_lifecycle;
 };

@@ -109,9 +109,9 @@ int QtLiveSettings::Integer(Holder holder) const
     case Holder::alphab:
         return m_customize.alphab->value();
     case Holder::Left:
-        return m_alarmWindow.x();
+        return m_alarmWindow.Left();
     case Holder::Top:
-        return m_alarmWindow.y();
+        return m_alarmWindow.Top();
     case Holder::check_start:
     case Holder::hide:
     case Holder::font:
@@ -130,10 +130,10 @@ void QtLiveSettings::SetInteger(Holder holder, int value)
         m_customize.alphab->setValue(std::clamp(value, 0, 255)); // the slider signals only a change
         return;
     case Holder::Left:
-        m_alarmWindow.move(value, m_alarmWindow.y());
+        m_alarmWindow.SetLeft(value);
         return;
     case Holder::Top:
-        m_alarmWindow.move(m_alarmWindow.x(), value);
+        m_alarmWindow.SetTop(value);
         return;
     case Holder::check_start:
     case Holder::hide:

@@ -132,7 +132,7 @@ void TForm3::glBitBtn1Click()
 
 void TForm3::FormClose()
 {
-    m_alarmWindow->hide();
+    m_alarmWindow->HideSample();
 }
 
 void TForm3::done(int result)

@@ -4,6 +4,8 @@
 #include "alarms/MessageText.h"
 #include "alarms/SoundPlayer.h"
 #include "settings/Settings.h"
+#include "settings/WindowPlacement.h"
+#include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Clock.h"
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
@@ -11,6 +13,7 @@
 #include "ui_Unit5.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QScreen>
@@ -40,12 +43,15 @@ void SetRole(QWidget* w, QPalette::ColorRole role, int rgb)
 
 TForm5::TForm5(SoundPlayer* player, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm5>()),
-      sunet_cale(player), m_clock(clock)
+      sunet_cale(player), m_clock(clock), m_left(SettingOf(Holder::Left).initial),
+      m_top(SettingOf(Holder::Top).initial)
 {
     ui->setupUi(this);
+    // Shown on top, the keyboard stays where the user types: a key meant for another window must
+    // not press "Stop alarm". A click or a switch to the window gives it the focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(228, 138);
-    // The design position, until the first showing centres it.
-    move(SettingOf(Holder::Left).initial, SettingOf(Holder::Top).initial);
+    move(m_left, m_top); // the design position, until the first showing centres it
     setAutoFillBackground(true);
     const QFont base = FormFont(11);
     setFont(base);
@@ -84,6 +90,7 @@ void TForm5::SetMessage(const std::string& message)
 void TForm5::TickSound()
 {
     ui->sn->setChecked(true);
+    m_soundPending = true;
 }
 
 void TForm5::Show()
@@ -91,18 +98,18 @@ void TForm5::Show()
     if (!m_shownOnce) {
         m_shownOnce = true;
         const QRect desktop = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-        move(std::max(0, (desktop.width() - width()) / 2), std::max(0, (desktop.height() - height()) / 2));
+        m_left = std::max(0, (desktop.width() - width()) / 2);
+        m_top = std::max(0, (desktop.height() - height()) / 2);
     }
     m_logNextPaint = lcAlarmWindow().isDebugEnabled();
     const bool wasVisible = isVisible();
-    const bool hadFocus = wasVisible && isActiveWindow();
+    if (!wasVisible)
+        PlaceWindow();
     show();
     raise();
-    activateWindow();
-    if (!hadFocus) {
-        // Window managers that prevent focus stealing may never activate a window shown from the
-        // background; the alarm must take its look and start its sound all the same. The
-        // activation that may still follow is then not run a second time.
+    if (!isActiveWindow()) {
+        // Not activated by the showing: the alarm takes its look and starts its sound all the
+        // same. An activation that the window manager may still give it is not run a second time.
         m_activatedByShow = true;
         QTimer::singleShot(1s, this, [this] { m_activatedByShow = false; });
         try {
@@ -112,6 +119,10 @@ void TForm5::Show()
             const QString text = QString::fromStdString(e.what());
             QTimer::singleShot(0, this, [text] { ShowErrorDialog(text); });
         }
+    } else if (m_soundPending && sunet_cale) {
+        // The next alarm after "Stop alarm", in the window that has kept the focus.
+        m_soundPending = false;
+        sunet_cale->Play();
     }
     // Already on screen: draw the new texts now rather than on the next pass of the loop.
     if (wasVisible)
@@ -135,6 +146,7 @@ void TForm5::FormActivate()
     SetFontName(QString::fromStdString(look.fontName));
     AlphaBlend = look.alphaBlend;
     ApplyOpacity();
+    m_soundPending = false;
     if (ui->sn->isChecked() && sunet_cale)
         sunet_cale->Play();
     if (!positionError.empty())
@@ -146,7 +158,50 @@ void TForm5::Button1Click()
     if (sunet_cale)
         sunet_cale->Stop();
     ui->sn->setChecked(false);
-    hide();
+    m_soundPending = false;
+    if (!m_queue || !m_queue->Done())
+        hide();
+}
+
+void TForm5::HideSample()
+{
+    if (!m_queue || !m_queue->Current())
+        hide();
+}
+
+void TForm5::closeEvent(QCloseEvent* event)
+{
+    // Closed by the window manager (Alt+F4): as "Stop alarm", so that the queue moves on.
+    event->ignore();
+    Guarded([this] { Button1Click(); });
+}
+
+void TForm5::SetLeft(int left)
+{
+    m_left = left;
+    if (isVisible())
+        PlaceWindow();
+}
+
+void TForm5::SetTop(int top)
+{
+    m_top = top;
+    if (isVisible())
+        PlaceWindow();
+}
+
+void TForm5::PlaceWindow()
+{
+    const auto rect = [](const QScreen* s) {
+        const QRect g = s ? s->geometry() : QRect();
+        return ScreenRect{g.x(), g.y(), g.width(), g.height()};
+    };
+    std::vector<ScreenRect> screens;
+    for (const QScreen* s : QGuiApplication::screens())
+        screens.push_back(rect(s));
+    const WindowPosition at =
+        PlaceOnScreen({m_left, m_top}, width(), height(), screens, rect(QGuiApplication::primaryScreen()));
+    move(at.x, at.y);
 }
 
 void TForm5::SetWindowColor(int rgb)
@@ -256,8 +311,11 @@ bool TForm5::Drag(QWidget* control, QEvent* event)
             // window system has not finished yet does not throw the next one off.
             const QPoint pressInWindow = control->mapTo(this, QPoint(DragOriginX, DragOriginY));
             const QPoint target = mouse->globalPosition().toPoint() - pressInWindow;
-            move(target.x(), y());
-            move(x(), target.y());
+            // Where the user puts it, off the screens or not: that is their move.
+            m_left = target.x();
+            move(m_left, y());
+            m_top = target.y();
+            move(x(), m_top);
         }
         return true;
     case QEvent::MouseButtonRelease:

@@ -13,6 +13,7 @@ class TForm5;
 
 namespace belvarin {
 
+class AlarmQueue;
 class Clock;
 class LiveSettings;
 class SettingsStore;
@@ -45,8 +46,20 @@ public:
     void SetFontName(const QString& family);
     void SetAlphaBlendValue(int value);
 
+    // The remembered position, `Left` and `Top`: what the settings load and save and a drag
+    // changes. The window is shown there unless that would leave most of it off every screen.
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    void SetLeft(int left);
+    void SetTop(int top);
+
     void FormActivate();
+    // Stops the sound and shows the next waiting alarm, or hides the window when none is left.
     void Button1Click();
+    // The queue whose alarm is on screen; "Stop alarm" takes the next from it.
+    void SetQueue(AlarmQueue& queue) { m_queue = &queue; }
+    // The Customize dialog's sample goes; an alarm on screen stays.
+    void HideSample();
 
     std::unique_ptr<Ui::TForm5> ui;
     SoundPlayer* sunet_cale;
@@ -59,6 +72,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -71,10 +85,17 @@ private:
     // on screen, for latency measurements from outside.
     void LogPaint();
     void FitTitle();
+    void PlaceWindow();
 
     const Clock& m_clock;
     LiveSettings* m_holders = nullptr;
     SettingsStore* m_store = nullptr;
+    AlarmQueue* m_queue = nullptr;
+    int m_left;
+    int m_top;
+    // A sound asked for since the last activation: the next alarm after "Stop alarm" is shown in a
+    // window that keeps the focus, so no activation starts it.
+    bool m_soundPending = false;
     bool m_shownOnce = false;
     bool m_activatedByShow = false;
     bool m_logNextPaint = false;

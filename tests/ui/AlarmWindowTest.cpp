@@ -11,6 +11,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <climits>
+
 namespace belvarin::test {
 namespace {
 
@@ -23,9 +25,16 @@ protected:
         CreateForms();
         Form1->FormActivate(); // loads the settings: clBlue window, clBlack text
     }
+    // Shown as the scheduler shows it: on screen, without the focus.
     void ShowAndWait()
     {
         Form5->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+    }
+    // Clicked or switched to by the user.
+    void Activate()
+    {
+        Form5->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
     }
     // Takes the focus away from the alarm window, as a click on the main window would.
@@ -72,6 +81,7 @@ TEST_F(AlarmWindowTest, FirstShowCentresActivationAppliesTheLookAndPlays)
     EXPECT_EQ(player->plays, 1);
 
     // Another alarm while the window has the focus: texts replaced, no new Play.
+    Activate();
     Form5->SetTitle("Second");
     Form5->Show();
     QApplication::processEvents();
@@ -88,15 +98,88 @@ TEST_F(AlarmWindowTest, FirstShowCentresActivationAppliesTheLookAndPlays)
     EXPECT_EQ(Form5->ui->Label2->text(), "Second") << "the texts stay";
 }
 
-TEST_F(AlarmWindowTest, ShowPlaysWithoutWaitingForTheWindowManagerAndOnlyOnce)
+// Whether the focus stays in the window the user types in is for a real X server to tell: the
+// offscreen platform activates every window it shows (e2e case "focus").
+TEST_F(AlarmWindowTest, ShowPlaysWithoutAnActivationAndOnlyOnce)
 {
     Form5->TickSound();
     Form5->Show();
-    EXPECT_EQ(player->plays, 1) << "a desktop that refuses focus to background windows still hears it";
+    EXPECT_EQ(player->plays, 1) << "look and sound without waiting for an activation";
     EXPECT_EQ(Form5->palette().color(QPalette::Window), QColor(0, 0, 255));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
-    QApplication::processEvents();
-    EXPECT_EQ(player->plays, 1) << "the activation that follows does not start it again";
+    Activate(); // the user clicks it at once
+    EXPECT_EQ(player->plays, 1) << "the activation that follows the showing does not start it again";
+    Form5->ui->Button1->setFocus();
+    QTest::keyClick(Form5->ui->Button1, Qt::Key_Space);
+    EXPECT_FALSE(Form5->isVisible()) << "with the focus, Space on \"Stop alarm\" works as before";
+    EXPECT_FALSE(player->playing);
+}
+
+TEST_F(AlarmWindowTest, StopShowsEachWaitingAlarmInTurn)
+{
+    Form1->table.AppendAlarm("First", "m1", "24.12.2026", "09:00:01", "2", "1");
+    Form1->table.AppendAlarm("Second", "m2", "24.12.2026", "09:00:01", "2", "0");
+    Form1->table.AppendAlarm("Third", "m3", "24.12.2026", "09:00:02", "2", "1");
+    for (int i = 0; i < 2; ++i) {
+        clock->AdvanceSeconds(1);
+        Form1->Timer2Timer();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+    EXPECT_EQ(Form5->ui->Label2->text(), "First") << "the third fired while the first was on screen";
+    EXPECT_EQ(Form1->table.AlarmCount(), 0) << "each moved on as it fired";
+    EXPECT_EQ(player->plays, 1);
+
+    QTest::mouseClick(Form5->ui->Button1, Qt::LeftButton);
+    EXPECT_TRUE(Form5->isVisible());
+    EXPECT_EQ(Form5->ui->Label2->text(), "Second");
+    EXPECT_EQ(Form5->ui->Label1->toPlainText(), "m2");
+    EXPECT_FALSE(player->playing) << "a silent alarm after a loud one";
+    Activate(); // clicked: the activation plays nothing for a silent alarm
+    EXPECT_FALSE(player->playing);
+
+    QTest::mouseClick(Form5->ui->Button1, Qt::LeftButton);
+    EXPECT_EQ(Form5->ui->Label2->text(), "Third");
+    EXPECT_TRUE(player->playing) << "the next one plays its sound, focus or not";
+    EXPECT_EQ(player->plays, 2);
+
+    QTest::mouseClick(Form5->ui->Button1, Qt::LeftButton);
+    EXPECT_FALSE(Form5->isVisible()) << "none left";
+    EXPECT_FALSE(player->playing);
+}
+
+TEST_F(AlarmWindowTest, ClosedByTheWindowManagerItMovesOnAsStopDoes)
+{
+    Form1->table.AppendAlarm("First", "", "24.12.2026", "09:00:01", "2", "1");
+    Form1->table.AppendAlarm("Second", "", "24.12.2026", "09:00:01", "2", "0");
+    clock->AdvanceSeconds(1);
+    Form1->Timer2Timer();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+    Form5->close();
+    EXPECT_EQ(Form5->ui->Label2->text(), "Second");
+    EXPECT_FALSE(player->playing);
+    Form5->close();
+    EXPECT_FALSE(Form5->isVisible());
+}
+
+TEST_F(AlarmWindowTest, ARememberedPositionOffEveryScreenShowsCentredAndStaysStored)
+{
+    Form3->rp->setChecked(true);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint centred((screen.width() - 228) / 2, (screen.height() - 138) / 2);
+    const std::pair<int, int> cases[] = {{3000, 2000}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}, {-200, 40}};
+    for (const auto& [x, y] : cases) {
+        store->values["X"] = x;
+        store->values["Y"] = y;
+        ShowAndWait();
+        EXPECT_EQ(Form5->pos(), centred) << x << ", " << y;
+        Form1->Timer3Timer();
+        EXPECT_EQ(std::get<int>(store->values["X"]), x) << "stored as it was until the user moves it";
+        EXPECT_EQ(std::get<int>(store->values["Y"]), y);
+        Form5->Button1Click();
+    }
+    store->values["X"] = 10;
+    store->values["Y"] = 20;
+    ShowAndWait();
+    EXPECT_EQ(Form5->pos(), QPoint(10, 20)) << "on screen: where it was remembered";
 }
 
 TEST_F(AlarmWindowTest, LevelZeroShowsOpaqueAndSilentAlarmsPlayNothing)
@@ -151,7 +234,8 @@ TEST_F(AlarmWindowTest, RememberedPositionIsReadBackAtEachActivation)
     store->values["Y"] = 50;
     ShowAndWait();
     EXPECT_EQ(Form5->pos(), QPoint(40, 50));
-    Form5->move(300, 300); // dragged, not saved yet
+    Form5->SetLeft(300); // dragged, not saved yet
+    Form5->SetTop(300);
     Deactivate();
     ShowAndWait();
     EXPECT_EQ(Form5->pos(), QPoint(40, 50));

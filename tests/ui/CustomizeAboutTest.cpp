@@ -35,7 +35,7 @@ protected:
     void ShowSample()
     {
         Form3->ui->glBitBtn1->click();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
     }
 };
 
@@ -113,26 +113,27 @@ TEST_F(CustomizeTest, ChangesApplyAtOnceToTheSample)
     EXPECT_FALSE(Form5->isVisible()) << "closing the dialog hides the alarm window";
 }
 
-TEST_F(CustomizeTest, ClosingHidesARealAlarmWithItsSoundStillRunning)
+TEST_F(CustomizeTest, ClosingHidesTheSampleButNotARealAlarm)
 {
     Form1->table.AppendAlarm("Tea", "m", "24.12.2026", "09:00:01", "2", "1");
     Form1->table.RebuildRows(*Form1->ListView);
     Form3->show();
     clock->AdvanceSeconds(1);
     Form1->Timer2Timer();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
     EXPECT_EQ(player->plays, 1);
     Form3->reject();
-    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_TRUE(Form5->isVisible()) << "an alarm on screen stays until it is stopped";
     EXPECT_TRUE(player->playing);
-    EXPECT_TRUE(Form5->ui->sn->isChecked());
-    Form3->show();
-    Form3->ui->glBitBtn1->click();
-    EXPECT_TRUE(WaitFor([this] { return player->plays == 2; })) << "the sample starts it again";
-    EXPECT_EQ(Form5->ui->Label2->text(), "Tea") << "the sample shows the last alarm";
     Form5->Button1Click();
+    EXPECT_FALSE(Form5->isVisible());
     EXPECT_FALSE(player->playing);
+
+    Form3->show();
+    ShowSample();
+    EXPECT_EQ(Form5->ui->Label2->text(), "Tea") << "the sample shows the last alarm";
     Form3->reject();
+    EXPECT_FALSE(Form5->isVisible()) << "the sample goes with the dialog";
 }
 
 TEST_F(CustomizeTest, PreferencesSurviveARestart)
@@ -144,7 +145,8 @@ TEST_F(CustomizeTest, PreferencesSurviveARestart)
     Pick(Form3->color_font, 15);
     Pick(Form3->font, 0);
     Form3->alphab->setValue(100);
-    Form5->move(77, 88);
+    Form5->SetLeft(77);
+    Form5->SetTop(88);
     const QString family = Form3->font->currentText();
     Form1->Timer3Timer();
     EXPECT_EQ(entry->installed, (folder / "belvarin").string());
@@ -160,7 +162,7 @@ TEST_F(CustomizeTest, PreferencesSurviveARestart)
     EXPECT_EQ(Form3->font->currentText(), family);
     EXPECT_EQ(Form3->alphab->value(), 100);
     EXPECT_EQ(Form5->AlphaBlendValue, 100) << "reached the window before the dialog opened";
-    EXPECT_EQ(Form5->pos(), QPoint(77, 88));
+    EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(77, 88));
 }
 
 TEST_F(CustomizeTest, FontListShowsEachFamilyOnceWithoutFoundryTags)
