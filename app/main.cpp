@@ -49,7 +49,9 @@ int main(int argc, char** argv)
     instance.SetRestoreHandler([&mainWindow] { mainWindow.Restore(); });
     Termination termination([&mainWindow] {
         mainWindow.lifecycle().SaveBeforeTermination();
-        QCoreApplication::quit();
+        // exit(), not quit(): quit() asks the windows first, and the close-to-tray rule refuses.
+        // It leaves every loop, a dialog's included.
+        QCoreApplication::exit(0);
     });
 
     mainWindow.show();

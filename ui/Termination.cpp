@@ -2,15 +2,21 @@
 
 #include <QSocketNotifier>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace belvarin {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 int g_pipe[2] = {-1, -1};
+// A session manager waits a few seconds before it kills; the end comes before that.
+constexpr auto kLongestEnd = 1800ms;
 
 void OnSignal(int)
 {
@@ -29,6 +35,16 @@ Termination::Termination(std::function<void()> onTerminate) : m_onTerminate(std:
         char buf[16];
         while (::read(g_pipe[0], buf, sizeof buf) > 0) {
         }
+        if (m_terminating)
+            return;
+        m_terminating = true;
+        // Whatever may hold the way out (a hung device, a loop that does not return), the session
+        // gets its answer in time. The saves are atomic, so ending in the middle of one keeps the
+        // old file.
+        std::thread([] {
+            std::this_thread::sleep_for(kLongestEnd);
+            ::_exit(0);
+        }).detach();
         if (m_onTerminate)
             m_onTerminate();
     });

@@ -9,7 +9,8 @@ class QSocketNotifier;
 namespace belvarin {
 
 // Turns SIGTERM, SIGINT and SIGHUP (a session ending, a kill) into a call on the GUI thread, so that
-// the stores are saved before the program goes.
+// the stores are saved before the program goes. A further signal while it goes is ignored, and the
+// process ends with status 0 at most 1.8 s after the first, whatever holds it.
 class Termination : public QObject
 {
 public:
@@ -19,6 +20,7 @@ public:
 private:
     std::function<void()> m_onTerminate;
     QSocketNotifier* m_notifier = nullptr;
+    bool m_terminating = false;
 };
 
 } // namespace belvarin
