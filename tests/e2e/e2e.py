@@ -650,6 +650,249 @@ def measure_latency(exe, count=35, locale="en_US.UTF-8"):
             raise Failure("%d alarms never showed" % missed)
 
 
+# Every alarm seen: focus, the queue, the position, missed alarms, boxes and the end of the program.
+
+STOP_BUTTON = (34 + 76, 114 + 10)
+
+
+def painted_titles(d, p):
+    """The titles the alarm window put on screen, in order (the belvarin.alarmwindow category)."""
+    return re.findall(r"alarm window painted -?\d+ ms into second [\d:]+: (.*)", d.log(p))
+
+
+def message_box_texts(d, p):
+    """Each message box's text, as the belvarin.messages category logs it (line breaks as ' / ')."""
+    return re.findall(r"message box: (.*)", d.log(p))
+
+
+def other_belvarin_window(d):
+    """A window captioned "Belvarin" that is not the main window: a message box."""
+    for wid in d.window_ids("^Belvarin$"):
+        if d.geometry(wid)[2] < 585:
+            return wid
+    return None
+
+
+def listen_for_sound(d, seconds=8):
+    playing, waited = 0.0, 0
+    while playing < 200 and waited < seconds:
+        playing = d.record_rms(1.0)
+        waited += 1
+    return playing
+
+
+def case_typing_elsewhere_does_not_stop_an_alarm(exe, locale="en_US.UTF-8"):
+    with Desktop(exe, locale, sound=True) as d:
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=8)
+        d.write_db(alarm_record("Typing", "across", due, 2, 1, locale))
+        p = d.start()
+        main = wait_for("the main window", d.main_window, 10)
+        wait_for("the start-up", lambda: d.rows(p) == 1, 10)
+        menu = d.geometry(main)[3] - 256
+        d.click(main, 8 + 44, menu + 7 + 17)  # "Add alarm"
+        editor = wait_for("the editor", lambda: d.window_ids("^Add alarm$"), 5)[0]
+        d.xdotool("windowfocus", "--sync", editor)
+        time.sleep(max(0.0, (due - datetime.datetime.now()).total_seconds() - 2))
+        typing_from = datetime.datetime.now()
+        # About four seconds of typing, with blanks, across the alarm's second.
+        d.xdotool("type", "--delay", "200", "one two three four five six seven eight")
+        typing_to = datetime.datetime.now()
+        if typing_from > due or typing_to < due + datetime.timedelta(seconds=1):
+            raise Failure("the typing (%s to %s) did not last across the alarm's second %s" %
+                          (typing_from, typing_to, due))
+        wid = wait_for("the alarm window", lambda: d.window_ids("^Attention$"), 3)[0]
+        focus = d.xdotool("getwindowfocus")
+        if focus and int(focus[0]) == int(wid):
+            raise Failure("the alarm window took the keyboard focus")
+        playing = listen_for_sound(d)
+        if playing < 200:
+            raise Failure("no sound after typing across the alarm (RMS %.0f)" % playing)
+        if not d.window_ids("^Attention$"):
+            raise Failure("the alarm window went while another window was typed into")
+        d.click(wid, *STOP_BUTTON)
+        wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
+        time.sleep(0.5)
+        silent = d.record_rms(1.0)
+        if silent > 20:
+            raise Failure("sound goes on after Stop alarm (RMS %.0f)" % silent)
+
+
+def case_alarms_wait_their_turn(exe, locale="de_DE.UTF-8"):
+    with Desktop(exe, locale) as d:
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
+        d.write_db(alarm_record("First", "1", due, 2, 0, locale) + alarm_record("Second", "2", due, 2, 0, locale) +
+                   alarm_record("Third", "3", due + datetime.timedelta(seconds=2), 2, 0, locale))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("the start-up", lambda: d.rows(p) == 3, 10)
+        wid = wait_for_alarm_window(d, due)
+        wait_for("the first title on screen", lambda: painted_titles(d, p), 3)
+        # The third fires while the first is on screen; the table moves each on as it fires.
+        wait_for("all three fired", lambda: d.rows(p) == 0, (due - datetime.datetime.now()).total_seconds() + 5)
+        time.sleep(0.5)
+        if painted_titles(d, p) != ["First"]:
+            raise Failure("the first alarm was replaced before it was stopped: %r" % painted_titles(d, p))
+        seen = ["First"]
+        for title in ("Second", "Third"):
+            d.click(wid, *STOP_BUTTON)
+            seen.append(title)
+            wait_for("%s after Stop alarm" % title, lambda: painted_titles(d, p) == seen, 3)
+            if not d.window_ids("^Attention$"):
+                raise Failure("the alarm window hid with %s still waiting" % title)
+        d.click(wid, *STOP_BUTTON)
+        wait_for("the alarm window to go after the last", lambda: not d.window_ids("^Attention$"), 5)
+        wait_autosave(lambda: d.read_db() == b"", "all three removed from the file")
+        if message_box_texts(d, p):
+            raise Failure("a notice came with nothing overdue: %r" % message_box_texts(d, p))
+
+
+def case_off_screen_position(exe, locale="en_US.UTF-8"):
+    with Desktop(exe, locale) as d:
+        os.makedirs(os.path.dirname(d.settings_path()))
+        for x, y in ((3000, 2000), (2147483647, -2147483648)):
+            with open(d.settings_path(), "w") as f:
+                f.write("[General]\npoz=1\nX=%d\nY=%d\n" % (x, y))
+            due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=5)
+            d.write_db(alarm_record("Where", "m", due, 2, 0, locale))
+            p = d.start()
+            wait_for("the main window", d.main_window, 10)
+            wid = wait_for_alarm_window(d, due)
+            time.sleep(0.3)
+            left, top, width, height = d.geometry(wid)
+            if (left, top) != ((1024 - width) // 2, (768 - height) // 2):
+                raise Failure("remembered at %d, %d, shown at %d, %d, not centred" % (x, y, left, top))
+            wait_autosave(lambda: d.read_db() == b"", "the next save")
+            stored = configparser.RawConfigParser()
+            stored.read(d.settings_path())
+            if (stored.get("General", "X"), stored.get("General", "Y")) != (str(x), str(y)):
+                raise Failure("the stored position changed without a move: %r" % dict(stored["General"]))
+            p.terminate()
+            if p.wait(5) != 0:
+                raise Failure("exit status %s" % p.returncode)
+
+
+def case_missed_alarms_are_noticed(exe, locale="de_DE.UTF-8"):
+    with Desktop(exe, locale) as d:
+        now = datetime.datetime.now().replace(microsecond=0)
+        dentist = now - datetime.timedelta(days=2, hours=1)
+        mum = now - datetime.timedelta(hours=3)
+        due = now + datetime.timedelta(seconds=8)
+        d.write_db(alarm_record("Dentist", "d", dentist, 0, 1, locale) +
+                   alarm_record("Call mum", "m", mum, 2, 1, locale) + alarm_record("Soon", "s", due, 2, 0, locale))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        box = wait_for("the notice", lambda: other_belvarin_window(d), 10)
+        texts = message_box_texts(d, p)
+        date_fmt, time_fmt = LOCALES[locale]
+        for title, when in (("Dentist", dentist), ("Call mum", mum)):
+            line = "%s %s  %s" % (when.strftime(date_fmt), when.strftime(time_fmt), title)
+            if len(texts) != 1 or line not in texts[0]:
+                raise Failure("the notice %r does not list %r" % (texts, line))
+        # The scheduler goes on under the open notice.
+        wait_for_alarm_window(d, due)
+        if not d.window_ids("^Belvarin$") or other_belvarin_window(d) != box:
+            raise Failure("the notice went away by itself")
+        if len(message_box_texts(d, p)) != 1:
+            raise Failure("more than one notice: %r" % message_box_texts(d, p))
+
+
+def case_save_error_box_stops_no_timer(exe, locale="en_US.UTF-8"):
+    with Desktop(exe, locale) as d:
+        past = datetime.datetime.now().replace(microsecond=0) - datetime.timedelta(hours=1)
+        original = alarm_record("Kept", "k", past, 0, 0, locale)
+        d.write_db(original)
+        os.chmod(d.db_path(), 0o444)  # refused by the save, also for root
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("the save-error box", lambda: any("Cannot create file" in t for t in message_box_texts(d, p)), 25)
+        box = wait_for("the box on screen", lambda: other_belvarin_window(d), 5)
+        os.chmod(d.db_path(), 0o644)
+        expected = alarm_record("Kept", "k", past + datetime.timedelta(days=1), 0, 0, locale)
+        wait_autosave(lambda: d.read_db() == expected, "an autosave with the error box still open")
+        if other_belvarin_window(d) != box:
+            raise Failure("the box went away by itself")
+
+
+def case_signals_always_end_the_program(exe, locale="en_US.UTF-8"):
+    with Desktop(exe, locale) as d:
+        os.makedirs(os.path.dirname(d.settings_path()))
+        with open(d.settings_path(), "w") as f:
+            f.write("[General]\nhide=1\n")
+        past = datetime.datetime.now().replace(microsecond=0) - datetime.timedelta(hours=1)
+        for sig, open_first in ((signal.SIGTERM, "warning"), (signal.SIGINT, "read-only file"),
+                                (signal.SIGHUP, "editor")):
+            original = alarm_record("Daily", "d", past, 0, 0, locale)
+            moved = alarm_record("Daily", "d", past + datetime.timedelta(days=1), 0, 0, locale)
+            if os.path.exists(d.db_path()):
+                os.chmod(d.db_path(), 0o644)
+            d.write_db(original)
+            if open_first == "read-only file":
+                os.chmod(d.db_path(), 0o444)
+            p = d.start()
+            main = wait_for("the main window", d.main_window, 10)
+            wait_for("the start-up", lambda: d.rows(p) == 1, 10)
+            menu = d.geometry(main)[3] - 256
+            if open_first == "warning":
+                d.click(main, 195 + 44, menu + 7 + 17)  # Delete with no row selected
+                wait_for("the warning", lambda: "Select a belvarin to delete!" in message_box_texts(d, p), 5)
+            elif open_first == "editor":
+                d.click(main, 8 + 44, menu + 7 + 17)
+                wait_for("the editor", lambda: d.window_ids("^Add alarm$"), 5)
+            started = time.monotonic()
+            os.kill(p.pid, sig)
+            try:
+                status = p.wait(2.0)
+            except subprocess.TimeoutExpired:
+                raise Failure("%s with `hide` ticked and the %s open: still running after 2 s" %
+                              (signal.Signals(sig).name, open_first))
+            if status != 0:
+                raise Failure("%s: exit status %d" % (signal.Signals(sig).name, status))
+            if open_first == "read-only file":
+                if d.read_db() != original:
+                    raise Failure("the read-only file changed")
+            elif d.read_db() != moved:
+                raise Failure("%s: the alarms were not saved at the end" % signal.Signals(sig).name)
+            if sig == signal.SIGTERM:
+                stored = configparser.RawConfigParser()
+                stored.read(d.settings_path())
+                if not stored.has_option("General", "alpha") or stored.get("General", "hide") != "1":
+                    raise Failure("the settings were not saved at the end: %r" % dict(stored["General"]))
+            print("%s with the %s open: gone in %.2f s" % (signal.Signals(sig).name, open_first,
+                                                           time.monotonic() - started))
+
+
+def case_terminated_while_ringing(exe, locale="en_US.UTF-8"):
+    with Desktop(exe, locale, sound=True) as d:
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
+        d.write_db(alarm_record("Ringing", "r", due, 0, 1, locale))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for_alarm_window(d, due)
+        if listen_for_sound(d) < 200:
+            raise Failure("the alarm did not ring")
+        os.kill(p.pid, signal.SIGTERM)
+        try:
+            status = p.wait(2.0)
+        except subprocess.TimeoutExpired:
+            raise Failure("still running 2 s after SIGTERM")
+        if status != 0:
+            raise Failure("exit status %d after SIGTERM while ringing:\n%s" % (status, d.log(p)[-2000:]))
+        expected = alarm_record("Ringing", "r", due + datetime.timedelta(days=1), 0, 1, locale)
+        if d.read_db() != expected:
+            raise Failure("the moved alarm was not saved at the end")
+
+
+CASES_EVERY_ALARM_SEEN = {
+    "focus": case_typing_elsewhere_does_not_stop_an_alarm,
+    "queue": case_alarms_wait_their_turn,
+    "offscreen": case_off_screen_position,
+    "missed": case_missed_alarms_are_noticed,
+    "save-error-box": case_save_error_box_stops_no_timer,
+    "signals": case_signals_always_end_the_program,
+    "ring-sigterm": case_terminated_while_ringing,
+}
+
+
 CASES = {
     "start-en": lambda exe: case_start_shows_alarms(exe, "en_US.UTF-8"),
     "start-de": lambda exe: case_start_shows_alarms(exe, "de_DE.UTF-8"),
@@ -665,6 +908,7 @@ CASES = {
     "command-line": case_command_line,
     "latency": measure_latency,
 }
+CASES.update(CASES_EVERY_ALARM_SEEN)
 
 
 def main():
