@@ -11,6 +11,10 @@ namespace belvarin {
 
 class AlarmTable;
 
+// The editor's field limits, in characters; the editor enforces them while typing.
+inline constexpr int kTitleLimit = 30;
+inline constexpr int kMessageLimit = 230;
+
 // One alarm as a user enters it: in the editor, or from a command line.
 struct AlarmInput
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/AlarmEdit.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -55,7 +57,7 @@ public:
     QCheckBox* wave_ch;
     QButtonGroup* del_ch;
 
-    static constexpr int kMessageLimit = 230;
+    static constexpr int kMessageLimit = belvarin::kMessageLimit;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "alarms/Calendar.h"
+#include "alarms/Periodicity.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace belvarin {
+
+class AlarmTable;
+
+// One change or question from the command line. The same command is run by the running program
+// (it arrives over the single-instance channel) or, when none runs, by the command-line process
+// itself; `RunAlarmCommand` does the work in both cases.
+struct AlarmCommand
+{
+    enum class Kind
+    {
+        Add,
+        List,
+        Delete
+    };
+    Kind kind = Kind::List;
+
+    // Add. Exactly one of `at` (WHEN) and `in` (DURATION) is set; they are read against the
+    // moment the command runs.
+    std::string title;
+    std::string message; // as typed: its line breaks are stored as 0x0B
+    std::string at;
+    std::string in;
+    Periodicity periodicity = Periodicity::DeleteAfterExecute;
+    bool sound = false;
+
+    // List
+    bool json = false;
+
+    // Delete: a row number as the list prints it, from 1.
+    int row = 0;
+
+    bool operator==(const AlarmCommand&) const = default;
+};
+
+// What a command answers: the exit status and the texts for standard output and standard error.
+struct CommandReply
+{
+    int status = 0;
+    std::string out;
+    std::string err;
+
+    bool operator==(const CommandReply&) const = default;
+};
+
+inline constexpr int kCommandDone = 0;
+inline constexpr int kCommandFailed = 1; // not saved, or no answer
+inline constexpr int kCommandUsage = 2;  // bad usage, or refused by the editor's rules
+
+// DURATION: one or more of <number>h, <number>m, <number>s in that order ("90s", "10m", "1h30m");
+// the seconds it names, which are at least one and at most a hundred years' worth.
+std::optional<WallSecond> ParseDuration(std::string_view text);
+
+// WHEN: "YYYY-MM-DD HH:MM[:SS]", or "HH:MM[:SS]" for the next such moment after `now` (today or
+// tomorrow), in local wall-clock time.
+std::optional<WallSecond> ParseWhen(std::string_view text, WallSecond now);
+
+// Applies the command to the table and answers it; `now` is the current second. A command that
+// changed the table calls `save` before answering; whatever `save` raises makes the answer a
+// failure that names it. Refusals change nothing and answer with the editor's messages.
+CommandReply RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
+                             const std::function<void()>& save);
+
+// The alarms as `--list` prints them: one line per alarm, tab-separated (row number, date and time,
+// periodicity, sound, title, message with a line break shown as \n), or a JSON array.
+std::string ListAlarms(const AlarmTable& table, bool json);
+
+// The single-instance channel's line protocol: a command is one line, and so is its answer. The
+// texts inside may hold any byte but a line end, which is escaped.
+std::string EncodeCommand(const AlarmCommand& command);
+std::optional<AlarmCommand> DecodeCommand(std::string_view line);
+std::string EncodeReply(const CommandReply& reply);
+std::optional<CommandReply> DecodeReply(std::string_view line);
+// The start of every command line, so that the channel tells it from its other requests.
+inline constexpr std::string_view kCommandPrefix = "command\t";
+
+} // namespace belvarin

@@ -1,0 +1,259 @@
+#include "alarms/AlarmCommand.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/Errors.h"
+#include "alarms/TextFormats.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin {
+namespace {
+
+const WallSecond kNow = MakeWallSecond(DayNumber(2026, 12, 24), 9 * 3600 + 30 * 60); // 09:30:00
+
+TEST(AlarmCommandParseTest, DurationsGoodAndBad)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<WallSecond> seconds;
+    } cases[] = {
+        {"90s", 90},
+        {"10m", 600},
+        {"1h30m", 5400},
+        {"2h", 7200},
+        {"1m30s", 90},
+        {"1h0m5s", 3605},
+        {"007s", 7},
+        {"876000h", WallSecond{876000} * 3600}, // a hundred years
+        {"", std::nullopt},
+        {"10", std::nullopt}, // no unit
+        {"m", std::nullopt},  // no number
+        {"0s", std::nullopt}, // now is not later
+        {"0h0m", std::nullopt},
+        {"30m1h", std::nullopt}, // units out of order
+        {"1m1m", std::nullopt},  // a unit twice
+        {"10x", std::nullopt},
+        {"-5m", std::nullopt},
+        {"+5m", std::nullopt},
+        {" 5m", std::nullopt},
+        {"5m ", std::nullopt},
+        {"1d", std::nullopt},
+        {"1.5h", std::nullopt},
+        {"1000000h", std::nullopt},    // past a hundred years
+        {"9999999999s", std::nullopt}, // more digits than a number holds here
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseDuration(c.text), c.seconds) << "'" << c.text << "'";
+}
+
+TEST(AlarmCommandParseTest, MomentsGoodAndBad)
+{
+    const int today = DayNumber(2026, 12, 24);
+    const struct
+    {
+        const char* text;
+        std::optional<WallSecond> moment;
+    } cases[] = {
+        {"2027-01-01 08:00", MakeWallSecond(DayNumber(2027, 1, 1), 8 * 3600)},
+        {"2027-01-01 08:00:59", MakeWallSecond(DayNumber(2027, 1, 1), 8 * 3600 + 59)},
+        {"2028-02-29 23:59:59", MakeWallSecond(DayNumber(2028, 2, 29), 86399)},
+        {"2020-01-01 08:00",
+         MakeWallSecond(DayNumber(2020, 1, 1), 8 * 3600)}, // past: the edit rules refuse it
+        // A time alone is the next such moment: later today, or tomorrow when it has passed or is now.
+        {"09:30:01", MakeWallSecond(today, 9 * 3600 + 30 * 60 + 1)},
+        {"23:00", MakeWallSecond(today, 23 * 3600)},
+        {"9:45", MakeWallSecond(today, 9 * 3600 + 45 * 60)},
+        {"09:30", MakeWallSecond(today + 1, 9 * 3600 + 30 * 60)},
+        {"00:00", MakeWallSecond(today + 1, 0)},
+        {"2027-02-29 08:00", std::nullopt}, // no such day
+        {"2027-13-01 08:00", std::nullopt},
+        {"2027-1-01 08:00", std::nullopt},
+        {"27-01-01 08:00", std::nullopt},
+        {"2027-01-01", std::nullopt}, // no time
+        {"2027-01-01T08:00", std::nullopt},
+        {"2027-01-01  08:00", std::nullopt},
+        {"24:00", std::nullopt},
+        {"12:60", std::nullopt},
+        {"12:00:60", std::nullopt},
+        {"12", std::nullopt},
+        {"12:5", std::nullopt},
+        {"123:00", std::nullopt},
+        {"12:00:", std::nullopt},
+        {"12:00pm", std::nullopt},
+        {"", std::nullopt},
+        {"tomorrow", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseWhen(c.text, kNow), c.moment) << "'" << c.text << "'";
+}
+
+class AlarmCommandTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
+    void TearDown() override { SetUserFormats({}); }
+
+    CommandReply Run(const AlarmCommand& c)
+    {
+        return RunAlarmCommand(table, c, kNow, [this] { ++saves; });
+    }
+
+    static AlarmCommand Add(std::string title, std::string message, std::string in)
+    {
+        AlarmCommand c;
+        c.kind = AlarmCommand::Kind::Add;
+        c.title = std::move(title);
+        c.message = std::move(message);
+        c.in = std::move(in);
+        return c;
+    }
+
+    AlarmTable table;
+    int saves = 0;
+};
+
+TEST_F(AlarmCommandTest, AddStoresWhatTheEditorStoresSavesAndPrintsTheNewLine)
+{
+    AlarmCommand c = Add("Tea", "kettle\non", "1h30m");
+    c.sound = true;
+    const CommandReply r = Run(c);
+    EXPECT_EQ(
+        r, (CommandReply{0, "1\t2026-12-24 11:00:00\tDelete after execute\tsound\tTea\tkettle\\non\n", ""}));
+    ASSERT_EQ(table.AlarmCount(), 1);
+    const AlarmTable::Alarm a = table.AlarmAt(0);
+    EXPECT_EQ(a.title, "Tea");
+    EXPECT_EQ(a.message, "kettle\x0Bon");
+    EXPECT_EQ(a.date, "24.12.2026");
+    EXPECT_EQ(a.time, "11:00:00");
+    EXPECT_EQ(a.periodicity, "2");
+    EXPECT_EQ(a.sound, "1");
+    EXPECT_EQ(saves, 1);
+
+    AlarmCommand weekly = Add("W", "m", "");
+    weekly.at = "08:00";
+    weekly.periodicity = Periodicity::Weekly;
+    EXPECT_EQ(Run(weekly).status, 0);
+    EXPECT_EQ(table.AlarmAt(1).date, "25.12.2026");
+    EXPECT_EQ(table.AlarmAt(1).periodicity, "1");
+    EXPECT_EQ(table.AlarmAt(1).sound, "0");
+}
+
+TEST_F(AlarmCommandTest, RefusalsChangeNothingAndSaveNothing)
+{
+    AlarmCommand past = Add("", "", "");
+    past.at = "2026-12-24 09:30:00"; // now is not after now
+    AlarmCommand badAt = Add("t", "m", "");
+    badAt.at = "25:00";
+    AlarmCommand deleteZero;
+    deleteZero.kind = AlarmCommand::Kind::Delete;
+    AlarmCommand deleteTwo = deleteZero;
+    deleteTwo.row = 2;
+    const struct
+    {
+        AlarmCommand command;
+        const char* err;
+    } cases[] = {
+        {past, "belvarin: Ocassion passed!\n"},
+        {Add("", "m", "1m"), "belvarin: Complete the \"Alarm title\" field\n"},
+        {Add("t", "", "1m"), "belvarin: Complete the \"Message\" field\n"},
+        {Add("t", "m", "1"), "belvarin: '1' is no duration: DURATION is like 90s, 10m or 1h30m\n"},
+        {badAt, "belvarin: '25:00' is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]\n"},
+        // The editor's limits, counted in characters: thirty "ä" are 60 bytes and still fit.
+        {Add(std::string(31, 'x'), "m", "1m"), "belvarin: the title is longer than 30 characters\n"},
+        {Add("t", std::string(231, 'x'), "1m"), "belvarin: the message is longer than 230 characters\n"},
+        {deleteZero, "belvarin: there is no alarm 0 (the list has 0 alarms)\n"},
+        {deleteTwo, "belvarin: there is no alarm 2 (the list has 0 alarms)\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.command), (CommandReply{2, "", c.err}));
+        EXPECT_EQ(table.AlarmCount(), 0);
+    }
+    EXPECT_EQ(saves, 0);
+
+    std::string thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty += "\xC3\xA4";
+    EXPECT_EQ(Run(Add(thirty, std::string(230, 'x'), "1m")).status, 0);
+}
+
+TEST_F(AlarmCommandTest, DeleteRemovesTheListedRowAndAFailedSaveSaysSo)
+{
+    Run(Add("a", "1", "1m"));
+    Run(Add("b", "2", "2m"));
+    Run(Add("c", "3", "3m"));
+    AlarmCommand del;
+    del.kind = AlarmCommand::Kind::Delete;
+    del.row = 2;
+    EXPECT_EQ(Run(del),
+              (CommandReply{0, "2\t2026-12-24 09:32:00\tDelete after execute\tsilent\tb\t2\n", ""}));
+    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"a", "c"}));
+
+    const CommandReply failed = RunAlarmCommand(table, Add("d", "4", "4m"), kNow,
+                                                [] { RaiseError("Cannot create file %s", "/x/alarm.blv"); });
+    EXPECT_EQ(
+        failed,
+        (CommandReply{1, "", "belvarin: the change could not be saved: Cannot create file /x/alarm.blv\n"}));
+}
+
+TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
+{
+    EXPECT_EQ(ListAlarms(table, false), "");
+    EXPECT_EQ(ListAlarms(table, true), "[]\n");
+    table.AppendAlarm("Tab\there \\ \"q\"", "two\x0Blines", "25.12.2026", "07:05:09", "0", "1");
+    // A record the formats cannot read is listed as stored; bytes that are no UTF-8 stay valid JSON.
+    table.AppendAlarm("caf\xC3\xA9 \xFF", "m", "someday", "noon", "x", "0");
+    EXPECT_EQ(ListAlarms(table, false),
+              "1\t2026-12-25 07:05:09\tDaily\tsound\tTab\\there \\\\ \"q\"\ttwo\\nlines\n"
+              "2\tsomeday noon\tDelete after execute\tsilent\tcaf\xC3\xA9 \xFF\tm\n");
+    EXPECT_EQ(ListAlarms(table, true),
+              "[\n"
+              "  {\"row\": 1, \"date\": \"2026-12-25\", \"time\": \"07:05:09\", \"periodicity\": \"Daily\", "
+              "\"sound\": true, \"title\": \"Tab\\there \\\\ \\\"q\\\"\", \"message\": \"two\\nlines\"},\n"
+              "  {\"row\": 2, \"date\": \"someday\", \"time\": \"noon\", \"periodicity\": \"Delete after "
+              "execute\", "
+              "\"sound\": false, \"title\": \"caf\xC3\xA9 \xEF\xBF\xBD\", \"message\": \"m\"}\n"
+              "]\n");
+    AlarmCommand list;
+    list.json = true;
+    EXPECT_EQ(Run(list), (CommandReply{0, ListAlarms(table, true), ""}));
+    EXPECT_EQ(saves, 0);
+}
+
+TEST(AlarmCommandProtocolTest, CommandsAndRepliesCrossAsOneLineWithAnyBytes)
+{
+    AlarmCommand c;
+    c.kind = AlarmCommand::Kind::Add;
+    c.title = "tab\there\\n not a break";
+    c.message = "line\nbreak\r\nand \xFF\x01 bytes=";
+    c.at = "2027-01-01 08:00";
+    c.periodicity = Periodicity::Weekly;
+    c.sound = true;
+    AlarmCommand list;
+    list.json = true;
+    AlarmCommand del;
+    del.kind = AlarmCommand::Kind::Delete;
+    del.row = 12;
+    for (const AlarmCommand& command : {c, list, del}) {
+        const std::string line = EncodeCommand(command);
+        EXPECT_EQ(line.find('\n'), line.size() - 1);
+        EXPECT_EQ(line.rfind(kCommandPrefix, 0), 0u);
+        EXPECT_EQ(DecodeCommand(line), command);
+    }
+    const CommandReply reply{2, "out\twith\nlines\\", "err\r\n"};
+    const std::string line = EncodeReply(reply);
+    EXPECT_EQ(line.find('\n'), line.size() - 1);
+    EXPECT_EQ(DecodeReply(line), reply);
+
+    for (const char* bad :
+         {"", "restore\n", "command\n", "command\tkind=snooze\n", "command\tkind=add\tsound=2\n",
+          "command\tkind=delete\trow=x\n", "command\tkind=add\ttitle=bad\\q\n",
+          "command\tkind=add\ttitle=end\\\n", "command\tkind=add\tnoequals\n"})
+        EXPECT_EQ(DecodeCommand(bad), std::nullopt) << bad;
+    EXPECT_EQ(DecodeCommand("command\tkind=list\tfuture=1\n"), AlarmCommand{}); // a newer field is ignored
+    for (const char* bad : {"", "reply\t0\t\n", "reply\tx\t\t\n", "answer\t0\t\t\n"})
+        EXPECT_EQ(DecodeReply(bad), std::nullopt) << bad;
+}
+
+} // namespace
+} // namespace belvarin
