@@ -1,0 +1,77 @@
+#include "timekeeping/Snooze.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/TextFormats.h"
+#include "support/Fakes.h"
+#include "timekeeping/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin {
+namespace {
+
+using test::FakeAlarmWindow;
+using test::FakeClock;
+using test::PlainRowList;
+
+class SnoozeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
+        table.ShowRowsIn(&rows);
+    }
+    void TearDown() override { SetUserFormats({}); }
+
+    AlarmTable table;
+    PlainRowList rows;
+    // Late in a second, and ten minutes before midnight: the new moment is a whole second on the next day.
+    FakeClock clock{2026, 12, 31, 23, 55, 30};
+};
+
+TEST_F(SnoozeTest, TheNewAlarmCopiesTheFiredOneAtNowPlusTheDurationAndIsDeletedAfterItFires)
+{
+    clock.now.millisecond = 870;
+    table.AppendAlarm("other", "x", "01.01.2027", "08:00:00", "0", "0");
+    const EditResult r = SnoozeAlarm(table, "Tea & cake", "two\x0Blines", true, 10, clock);
+    EXPECT_EQ(r.outcome, EditOutcome::Added);
+    ASSERT_EQ(r.index, 1);
+    const AlarmTable::Alarm a = table.AlarmAt(1);
+    EXPECT_EQ(a.title, "Tea & cake");
+    EXPECT_EQ(a.message, "two\x0Blines"); // the stored line break stays one
+    EXPECT_EQ(a.date, "01.01.2027");
+    EXPECT_EQ(a.time, "00:05:30");
+    EXPECT_EQ(a.periodicity, "2");
+    EXPECT_EQ(a.sound, "1");
+    EXPECT_EQ(rows.rows.at(1), AlarmTable::RowText(a)); // listed at once
+
+    EXPECT_EQ(SnoozeAlarm(table, "quiet", "m", false, 60, clock).outcome, EditOutcome::Added);
+    EXPECT_EQ(table.AlarmAt(2).time, "00:55:30");
+    EXPECT_EQ(table.AlarmAt(2).sound, "0");
+
+    // It is an ordinary alarm: the scheduler fires it in its second and then removes it.
+    FakeAlarmWindow window;
+    Scheduler scheduler(table, window, clock);
+    scheduler.Start(clock.Now().Second());
+    for (int s = 0; s < 10 * 60 - 1; ++s) {
+        clock.AdvanceSeconds(1);
+        scheduler.Timer2Timer();
+    }
+    EXPECT_TRUE(window.shownTitles.empty());
+    clock.AdvanceSeconds(1);
+    scheduler.Timer2Timer();
+    EXPECT_EQ(window.shownTitles, std::vector<std::string>{"Tea & cake"});
+    EXPECT_EQ(window.message, "two\x0Blines");
+    EXPECT_TRUE(window.sn);
+    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"other", "quiet"}));
+}
+
+TEST_F(SnoozeTest, AnOldRecordWithoutTitleOrMessageIsRefusedByTheEditorsRules)
+{
+    EXPECT_EQ(SnoozeAlarm(table, "", "m", false, 5, clock).outcome, EditOutcome::NoTitle);
+    EXPECT_EQ(SnoozeAlarm(table, "t", "", false, 5, clock).outcome, EditOutcome::NoMessage);
+    EXPECT_EQ(table.AlarmCount(), 0);
+}
+
+} // namespace
+} // namespace belvarin

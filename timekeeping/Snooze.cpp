@@ -1,0 +1,22 @@
+#include "timekeeping/Snooze.h"
+
+#include "timekeeping/Clock.h"
+
+namespace belvarin {
+
+EditResult SnoozeAlarm(AlarmTable& table, const std::string& title, const std::string& message, bool sound,
+                       int minutes, const Clock& clock)
+{
+    const WallSecond now = clock.Now().Second();
+    const WallSecond moment = now + WallSecond{minutes} * 60;
+    AlarmInput input;
+    input.title = title;
+    input.message = message;
+    input.day = DayOf(moment);
+    input.secondOfDay = SecondOfDay(moment);
+    input.periodicity = Periodicity::DeleteAfterExecute;
+    input.sound = sound;
+    return StoreAlarmInput(table, input, std::nullopt, now);
+}
+
+} // namespace belvarin
