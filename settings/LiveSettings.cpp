@@ -20,7 +20,7 @@ namespace {
 
 PlainLiveSettings::PlainLiveSettings()
     : alphab(SettingOf(Holder::alphab).initial), left(SettingOf(Holder::Left).initial),
-      top(SettingOf(Holder::Top).initial)
+      top(SettingOf(Holder::Top).initial), snooze(SettingOf(Holder::snooze).initial)
 {
     for (const auto& c : kColorIdentifiers) {
         color.items.emplace_back(c.text);
@@ -44,6 +44,7 @@ bool& PlainLiveSettings::BoxOf(Holder box)
     case Holder::alphab:
     case Holder::Left:
     case Holder::Top:
+    case Holder::snooze:
         break;
     }
     WrongHolder("a tick");
@@ -85,6 +86,8 @@ int PlainLiveSettings::Integer(Holder holder) const
         return left;
     case Holder::Top:
         return top;
+    case Holder::snooze:
+        return snooze;
     case Holder::check_start:
     case Holder::hide:
     case Holder::font:
@@ -104,6 +107,10 @@ void PlainLiveSettings::SetInteger(Holder holder, int value)
         return;
     case Holder::Top:
         top = value;
+        return;
+    case Holder::snooze:
+        if (IsSnoozeChoice(value))
+            snooze = value;
         return;
     case Holder::alphab: {
         const int clamped = std::clamp(value, 0, 255);
@@ -145,6 +152,7 @@ const PlainLiveSettings::Combo& PlainLiveSettings::ComboOf(Holder combo) const
     case Holder::rp:
     case Holder::Left:
     case Holder::Top:
+    case Holder::snooze:
         break;
     }
     WrongHolder("items");

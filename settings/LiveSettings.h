@@ -18,7 +18,8 @@ enum class Holder
     alphab,
     rp,
     Left,
-    Top
+    Top,
+    snooze // the alarm window's snooze duration in minutes
 };
 
 class LiveSettings
@@ -33,8 +34,9 @@ public:
     virtual int FindItem(Holder combo, const std::string& text) const = 0;
     virtual void SelectItem(Holder combo, int index) = 0;
     virtual std::string ItemText(Holder combo) const = 0;
-    // alphab, Left, Top. Setting alphab clamps into 0..255 and runs its change handler only when the
-    // clamped value differs from the current one.
+    // alphab, Left, Top, snooze. Setting alphab clamps into 0..255 and runs its change handler only
+    // when the clamped value differs from the current one; setting snooze to a duration the alarm
+    // window does not offer leaves it as it was.
     virtual int Integer(Holder holder) const = 0;
     virtual void SetInteger(Holder holder, int value) = 0;
 };
@@ -60,7 +62,7 @@ public:
     };
     bool check_start = false, hide = false, rp = false;
     Combo font, color, color_font;
-    int alphab, left, top;                 // start from the settings table's values
+    int alphab, left, top, snooze;         // start from the settings table's values
     std::function<void(int)> alphabChange; // the track bar's change handler
 
 private:

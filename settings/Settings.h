@@ -47,8 +47,8 @@ struct SettingDefinition
     int initial;                // an integer holder's value before anything is loaded
 };
 
-// The nine stored values, in the order both operations handle them.
-inline constexpr std::array<SettingDefinition, 9> kSettings{{
+// The stored values, in the order both operations handle them.
+inline constexpr std::array<SettingDefinition, 10> kSettings{{
     {"start", Holder::check_start, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
     {"hide", Holder::hide, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
     {"font", Holder::font, ValueType::String, HolderKind::ComboBox, "Tahoma", 0},
@@ -58,7 +58,19 @@ inline constexpr std::array<SettingDefinition, 9> kSettings{{
     {"poz", Holder::rp, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
     {"X", Holder::Left, ValueType::Integer, HolderKind::Position, nullptr, 214},
     {"Y", Holder::Top, ValueType::Integer, HolderKind::Position, nullptr, 132},
+    {"snooze", Holder::snooze, ValueType::Integer, HolderKind::Integer, nullptr, 10},
 }};
+
+// The snooze durations the alarm window offers, in minutes.
+inline constexpr std::array<int, 5> kSnoozeMinutes{5, 10, 15, 30, 60};
+constexpr bool IsSnoozeChoice(int minutes)
+{
+    for (const int m : kSnoozeMinutes)
+        if (m == minutes)
+            return true;
+    return false;
+}
+static_assert(IsSnoozeChoice(10), "the first snooze duration is one of the choices");
 
 static_assert(
     [] {
@@ -92,7 +104,7 @@ AlarmWindowLook LookOf(const LiveSettings& holders);
 // was; the others still load, and one error naming every such value is raised at the end.
 void LoadSettings(SettingsStore& store, LiveSettings& holders);
 
-// Writes all nine values, then installs or removes the start-up entry by check_start. Writes what it
+// Writes all the values, then installs or removes the start-up entry by check_start. Writes what it
 // can, then raises one error naming everything that failed.
 void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry,
                   const std::string& executablePath);

@@ -4,6 +4,7 @@
 #include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
+#include "timekeeping/Snooze.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/QtLiveSettings.h"
@@ -60,6 +61,10 @@ Program::Program(Services services) : m_services(std::move(services))
     // Fired alarms wait their turn here: the alarm window shows one at a time.
     m_alarmQueue = std::make_unique<AlarmQueue>(*m_form5);
     m_form5->SetQueue(*m_alarmQueue);
+    m_form5->SetSnoozeHandler(
+        [this](const std::string& title, const std::string& message, bool sound, int minutes) {
+            return SnoozeAlarm(m_table, title, message, sound, minutes, *m_services.clock);
+        });
     m_scheduler = std::make_unique<Scheduler>(m_table, *m_alarmQueue, clock);
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_form1, *m_settings,
                                               m_services.player.get(), m_services.data, m_services.arguments);

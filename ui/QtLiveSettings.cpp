@@ -43,6 +43,7 @@ QCheckBox* QtLiveSettings::Box(Holder h) const
     case Holder::alphab:
     case Holder::Left:
     case Holder::Top:
+    case Holder::snooze:
         break;
     }
     WrongHolder("a tick");
@@ -63,6 +64,7 @@ QComboBox* QtLiveSettings::Combo(Holder h) const
     case Holder::rp:
     case Holder::Left:
     case Holder::Top:
+    case Holder::snooze:
         break;
     }
     WrongHolder("items");
@@ -112,6 +114,8 @@ int QtLiveSettings::Integer(Holder holder) const
         return m_alarmWindow.Left();
     case Holder::Top:
         return m_alarmWindow.Top();
+    case Holder::snooze:
+        return m_alarmWindow.SnoozeMinutes();
     case Holder::check_start:
     case Holder::hide:
     case Holder::font:
@@ -134,6 +138,9 @@ void QtLiveSettings::SetInteger(Holder holder, int value)
         return;
     case Holder::Top:
         m_alarmWindow.SetTop(value);
+        return;
+    case Holder::snooze:
+        m_alarmWindow.SetSnoozeMinutes(value);
         return;
     case Holder::check_start:
     case Holder::hide:

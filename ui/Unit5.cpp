@@ -12,9 +12,11 @@
 #include "ui/MessageBox.h"
 #include "ui_Unit5.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -44,7 +46,7 @@ void SetRole(QWidget* w, QPalette::ColorRole role, int rgb)
 TForm5::TForm5(SoundPlayer* player, const Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TForm5>()),
       sunet_cale(player), m_clock(clock), m_left(SettingOf(Holder::Left).initial),
-      m_top(SettingOf(Holder::Top).initial)
+      m_top(SettingOf(Holder::Top).initial), m_snoozeMinutes(SettingOf(Holder::snooze).initial)
 {
     ui->setupUi(this);
     // Shown on top, the keyboard stays where the user types: a key meant for another window must
@@ -66,6 +68,26 @@ TForm5::TForm5(SoundPlayer* player, const Clock& clock, QWidget* parent)
     ui->Label2->installEventFilter(this);
     FitTitle();
     connect(ui->Button1, &QPushButton::clicked, this, GuardedSlot([this] { Button1Click(); }));
+
+    // A click snoozes for the last chosen duration; a choice from the menu snoozes for it and is
+    // remembered.
+    auto* menu = new QMenu(ui->snooze);
+    auto* choices = new QActionGroup(menu);
+    for (const int minutes : kSnoozeMinutes) {
+        QAction* action = menu->addAction(minutes == 60 ? QStringLiteral("1 hour")
+                                                        : QStringLiteral("%1 minutes").arg(minutes));
+        action->setCheckable(true);
+        action->setData(minutes);
+        choices->addAction(action);
+        connect(action, &QAction::triggered, this, GuardedSlot([this, minutes] {
+                    SetSnoozeMinutes(minutes);
+                    Snooze(minutes);
+                }));
+    }
+    ui->snooze->setMenu(menu);
+    SetSnoozeMinutes(m_snoozeMinutes);
+    connect(ui->snooze, &QToolButton::clicked, this, GuardedSlot([this] { SnoozeClick(); }));
+    UpdateSnooze();
 }
 
 TForm5::~TForm5() = default;
@@ -95,6 +117,7 @@ void TForm5::TickSound()
 
 void TForm5::Show()
 {
+    UpdateSnooze();
     if (!m_shownOnce) {
         m_shownOnce = true;
         const QRect desktop = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
@@ -155,12 +178,54 @@ void TForm5::FormActivate()
 
 void TForm5::Button1Click()
 {
+    AlarmDone();
+}
+
+void TForm5::AlarmDone()
+{
     if (sunet_cale)
         sunet_cale->Stop();
     ui->sn->setChecked(false);
     m_soundPending = false;
     if (!m_queue || !m_queue->Done())
         hide();
+    UpdateSnooze();
+}
+
+void TForm5::SnoozeClick()
+{
+    Snooze(m_snoozeMinutes);
+}
+
+void TForm5::SetSnoozeMinutes(int minutes)
+{
+    if (!IsSnoozeChoice(minutes))
+        return;
+    m_snoozeMinutes = minutes;
+    for (QAction* action : ui->snooze->menu()->actions())
+        action->setChecked(action->data().toInt() == minutes);
+    ui->snooze->setToolTip(minutes == 60 ? QStringLiteral("Snooze for 1 hour")
+                                         : QStringLiteral("Snooze for %1 minutes").arg(minutes));
+}
+
+void TForm5::Snooze(int minutes)
+{
+    const QueuedAlarm* onScreen = m_queue ? m_queue->Current() : nullptr;
+    if (!onScreen || !m_snooze)
+        return;
+    const QueuedAlarm alarm = *onScreen;
+    const EditResult r = m_snooze(alarm.title, alarm.message, alarm.sound, minutes);
+    if (r.outcome != EditOutcome::Added) {
+        // The alarm stays on screen: it is not lost because its copy was refused.
+        ShowWarning(QString::fromStdString(RefusalText(r.outcome)), this);
+        return;
+    }
+    AlarmDone();
+}
+
+void TForm5::UpdateSnooze()
+{
+    ui->snooze->setEnabled(m_queue && m_queue->Current());
 }
 
 void TForm5::HideSample()

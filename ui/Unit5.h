@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+#include "alarms/AlarmEdit.h"
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -19,10 +22,11 @@ class LiveSettings;
 class SettingsStore;
 class SoundPlayer;
 
-// The alarm window: a due alarm's title and message, "Stop alarm", and the looped sound. Each
-// activation takes the look from the live settings holders (the Customize dialog's controls) and
-// the remembered position from the store, and starts the sound when `sn` is ticked; dragging the
-// surface or the message moves it.
+// The alarm window: a due alarm's title and message, "Stop alarm", "Snooze", and the looped sound.
+// Each activation takes the look from the live settings holders (the Customize dialog's controls)
+// and the remembered position from the store, and starts the sound when `sn` is ticked; dragging the
+// surface or the message moves it. Snooze adds the alarm on screen again, through the handler the
+// program gives it, for the duration last chosen on the button's menu.
 class TForm5 : public QWidget, public AlarmWindowPort
 {
     Q_OBJECT
@@ -61,6 +65,16 @@ public:
     // The Customize dialog's sample goes; an alarm on screen stays.
     void HideSample();
 
+    // Stores the alarm on screen again `minutes` from now; the result says whether it was stored.
+    using SnoozeHandler = std::function<EditResult(const std::string& title, const std::string& message,
+                                                   bool sound, int minutes)>;
+    void SetSnoozeHandler(SnoozeHandler handler) { m_snooze = std::move(handler); }
+    // The remembered snooze duration: one of kSnoozeMinutes; any other value is ignored.
+    int SnoozeMinutes() const { return m_snoozeMinutes; }
+    void SetSnoozeMinutes(int minutes);
+    // Snoozes the alarm on screen for the remembered duration; the sample has none, and stays.
+    void SnoozeClick();
+
     std::unique_ptr<Ui::TForm5> ui;
     SoundPlayer* sunet_cale;
     bool AlphaBlend = true;
@@ -86,6 +100,12 @@ private:
     void LogPaint();
     void FitTitle();
     void PlaceWindow();
+    // The alarm on screen is dealt with: the sound stops, and the next waiting alarm is shown or
+    // the window hides. Stop and Snooze both end here.
+    void AlarmDone();
+    void Snooze(int minutes);
+    // Snooze works only while an alarm of the queue is on screen, never on the sample.
+    void UpdateSnooze();
 
     const Clock& m_clock;
     LiveSettings* m_holders = nullptr;
@@ -93,6 +113,8 @@ private:
     AlarmQueue* m_queue = nullptr;
     int m_left;
     int m_top;
+    SnoozeHandler m_snooze;
+    int m_snoozeMinutes;
     // A sound asked for since the last activation: the next alarm after "Stop alarm" is shown in a
     // window that keeps the focus, so no activation starts it.
     bool m_soundPending = false;

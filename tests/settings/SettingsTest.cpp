@@ -41,7 +41,7 @@ TEST_F(SettingsTest, DefaultsNeedTheirItemInTheList)
     EXPECT_EQ(holders.font.selected, -1);
 }
 
-TEST_F(SettingsTest, SaveWritesAllNineValues)
+TEST_F(SettingsTest, SaveWritesEveryValue)
 {
     holders.hide = true;
     holders.SelectItem(Holder::font, 0);
@@ -59,7 +59,8 @@ TEST_F(SettingsTest, SaveWritesAllNineValues)
                                                       {"alpha", 128},
                                                       {"poz", 0},
                                                       {"X", -20},
-                                                      {"Y", -5}}));
+                                                      {"Y", -5},
+                                                      {"snooze", 10}}));
 }
 
 TEST_F(SettingsTest, OnlyTheExactValueOneTicksABox)
@@ -110,6 +111,24 @@ TEST_F(SettingsTest, AlphaIsClampedAndTheHandlerRunsOnlyOnAChange)
         SaveSettings(store, h, entry, "/x");
         EXPECT_EQ(std::get<int>(store.values["alpha"]), shown);
     }
+}
+
+TEST_F(SettingsTest, SnoozeKeepsOnlyADurationTheAlarmWindowOffers)
+{
+    const std::pair<MemorySettingsStore::Value, int> cases[] = {{5, 5},  {60, 60}, {15, 15},  {0, 10},
+                                                                {7, 10}, {-5, 10}, {3600, 10}};
+    for (const auto& [stored, kept] : cases) {
+        PlainLiveSettings h;
+        store.values = {{"snooze", stored}};
+        LoadSettings(store, h);
+        EXPECT_EQ(h.snooze, kept) << std::get<int>(stored);
+        SaveSettings(store, h, entry, "/x");
+        EXPECT_EQ(std::get<int>(store.values["snooze"]), kept);
+    }
+    PlainLiveSettings h;
+    store.values = {{"snooze", std::string("15")}};
+    EXPECT_THROW(LoadSettings(store, h), BelvarinError);
+    EXPECT_EQ(h.snooze, 10);
 }
 
 TEST_F(SettingsTest, PositionIsRestoredOnlyWithRememberTicked)

@@ -1,4 +1,5 @@
 #include "support/FormsFixture.h"
+#include "ui/AlarmListView.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit5.h"
@@ -6,10 +7,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 
 #include <climits>
 
@@ -259,6 +262,85 @@ TEST_F(AlarmWindowTest, NoColourChosenKeepsTheSystemColours)
     EXPECT_EQ(Form5->palette().color(QPalette::Window), QApplication::palette(Form5).color(QPalette::Window));
     EXPECT_EQ(Form5->ui->Label1->palette().color(QPalette::Text),
               QApplication::palette(Form5->ui->Label1).color(QPalette::Text));
+}
+
+TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne)
+{
+    QToolButton* snooze = Form5->ui->snooze;
+    EXPECT_EQ(snooze->text(), "Snooze");
+    EXPECT_FALSE(snooze->isEnabled()) << "nothing to snooze yet";
+    ASSERT_NE(snooze->menu(), nullptr);
+    QStringList choices;
+    for (QAction* a : snooze->menu()->actions())
+        choices << a->text() + (a->isChecked() ? "*" : "");
+    EXPECT_EQ(choices, (QStringList{"5 minutes", "10 minutes*", "15 minutes", "30 minutes", "1 hour"}));
+
+    Form1->table.AppendAlarm("Tea", "kettle\x0Bon", "24.12.2026", "09:00:01", "2", "1");
+    Form1->table.AppendAlarm("Silent", "m", "24.12.2026", "09:00:01", "0", "0");
+    clock->Set(2026, 12, 24, 9, 0, 1, 640); // late in the second: the copy is due on a whole one
+    Form1->Timer2Timer();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+    EXPECT_TRUE(snooze->isEnabled());
+    EXPECT_TRUE(player->playing);
+    QTest::mouseClick(snooze, Qt::LeftButton, {}, QPoint(8, snooze->height() / 2));
+    EXPECT_FALSE(player->playing) << "a silent alarm is next";
+    EXPECT_TRUE(Form5->isVisible());
+    EXPECT_EQ(Form5->ui->Label2->text(), "Silent") << "the next waiting alarm, as after Stop";
+    ASSERT_EQ(Form1->table.AlarmCount(), 2);
+    const AlarmTable::Alarm a = Form1->table.AlarmAt(1);
+    EXPECT_EQ(a.title, "Tea");
+    EXPECT_EQ(a.message, "kettle\x0Bon");
+    EXPECT_EQ(a.date, "24.12.2026");
+    EXPECT_EQ(a.time, "09:10:01");
+    EXPECT_EQ(a.periodicity, "2");
+    EXPECT_EQ(a.sound, "1");
+    EXPECT_EQ(Form1->ListView->RowCount(), 2);
+
+    // A choice from the menu snoozes for it, and is the next click's duration and the saved value.
+    QAction* hour = snooze->menu()->actions().at(4);
+    hour->trigger();
+    EXPECT_TRUE(hour->isChecked());
+    EXPECT_EQ(Form5->SnoozeMinutes(), 60);
+    EXPECT_FALSE(Form5->isVisible()) << "none left";
+    EXPECT_FALSE(snooze->isEnabled());
+    ASSERT_EQ(Form1->table.AlarmCount(), 3);
+    EXPECT_EQ(Form1->table.AlarmAt(2).time, "10:00:01");
+    EXPECT_EQ(Form1->table.AlarmAt(2).periodicity, "2")
+        << "a copy of a daily alarm is deleted after it fires";
+    EXPECT_EQ(Form1->table.AlarmAt(2).sound, "0");
+    Form1->Timer3Timer();
+    EXPECT_EQ(std::get<int>(store->values.at("snooze")), 60);
+    EXPECT_EQ(ReadBytes(Db()), "Silent\r\nm\r\n25.12.2026\r\n09:00:01\r\n0\r\n0\r\n"
+                               "Tea\r\nkettle\x0Bon\r\n24.12.2026\r\n09:10:01\r\n2\r\n1\r\n"
+                               "Silent\r\nm\r\n24.12.2026\r\n10:00:01\r\n2\r\n0\r\n")
+        << "saved with the others";
+}
+
+TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScreen)
+{
+    Form3->glBitBtn1Click(); // the Customize dialog's sample
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+    EXPECT_FALSE(Form5->ui->snooze->isEnabled());
+    Form5->SnoozeClick();
+    EXPECT_EQ(Form1->table.AlarmCount(), 0);
+    EXPECT_TRUE(Form5->isVisible());
+    Form3->FormClose();
+
+    // An old record without a title: the editor's rule refuses the copy, and the alarm stays.
+    Form1->table.AppendAlarm("", "m", "24.12.2026", "09:00:01", "2", "1");
+    clock->AdvanceSeconds(1);
+    Form1->Timer2Timer();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+    EXPECT_TRUE(Form5->ui->snooze->isEnabled());
+    Form5->SnoozeClick();
+    ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }));
+    EXPECT_EQ(messages[0].text, "Complete the \"Alarm title\" field");
+    EXPECT_EQ(Form1->table.AlarmCount(), 0);
+    EXPECT_TRUE(Form5->isVisible());
+    EXPECT_TRUE(player->playing);
+    Form5->Button1Click();
+    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_FALSE(Form5->ui->snooze->isEnabled());
 }
 
 } // namespace
