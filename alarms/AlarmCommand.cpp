@@ -230,21 +230,9 @@ CommandReply Saved(const std::function<void()>& save, std::string out)
 
 CommandReply Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const std::function<void()>& save)
 {
-    std::optional<WallSecond> moment;
-    if (!c.at.empty()) {
-        moment = ParseWhen(c.at, now);
-        if (!moment)
-            return Refused("'" + c.at + "' is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]");
-    } else {
-        const auto duration = ParseDuration(c.in);
-        if (!duration)
-            return Refused("'" + c.in + "' is no duration: DURATION is like 90s, 10m or 1h30m");
-        moment = now + *duration;
-    }
-    if (CharacterCount(c.title) > kTitleLimit)
-        return Refused("the title is longer than " + std::to_string(kTitleLimit) + " characters");
-    if (CharacterCount(c.message) > kMessageLimit)
-        return Refused("the message is longer than " + std::to_string(kMessageLimit) + " characters");
+    if (const std::string problem = UsageProblem(c); !problem.empty())
+        return Refused(problem);
+    const std::optional<WallSecond> moment = c.at.empty() ? now + *ParseDuration(c.in) : ParseWhen(c.at, now);
 
     AlarmInput input;
     input.title = c.title;
@@ -261,8 +249,10 @@ CommandReply Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const
 
 CommandReply Delete(AlarmTable& table, const AlarmCommand& c, const std::function<void()>& save)
 {
+    if (const std::string problem = UsageProblem(c); !problem.empty())
+        return Refused(problem);
     const int count = table.AlarmCount();
-    if (c.row < 1 || c.row > count)
+    if (c.row > count)
         return Refused("there is no alarm " + std::to_string(c.row) + " (the list has " +
                        std::to_string(count) + (count == 1 ? " alarm)" : " alarms)"));
     const std::string line = ListLine(table, c.row - 1);
@@ -355,6 +345,30 @@ std::optional<int> Number(std::string_view text)
 constexpr std::string_view kReplyPrefix = "reply";
 
 } // namespace
+
+std::string UsageProblem(const AlarmCommand& c)
+{
+    switch (c.kind) {
+    case AlarmCommand::Kind::Add:
+        // The moment's form does not depend on when it is read.
+        if (!c.at.empty() && !ParseWhen(c.at, 0))
+            return "'" + c.at + "' is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]";
+        if (c.at.empty() && !ParseDuration(c.in))
+            return "'" + c.in + "' is no duration: DURATION is like 90s, 10m or 1h30m";
+        if (CharacterCount(c.title) > kTitleLimit)
+            return "the title is longer than " + std::to_string(kTitleLimit) + " characters";
+        if (CharacterCount(c.message) > kMessageLimit)
+            return "the message is longer than " + std::to_string(kMessageLimit) + " characters";
+        return {};
+    case AlarmCommand::Kind::Delete:
+        if (c.row < 1)
+            return "there is no alarm " + std::to_string(c.row) + ": the rows of --list count from 1";
+        return {};
+    case AlarmCommand::Kind::List:
+        break;
+    }
+    return {};
+}
 
 std::optional<WallSecond> ParseDuration(std::string_view text)
 {

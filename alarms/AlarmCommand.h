@@ -65,6 +65,10 @@ std::optional<WallSecond> ParseDuration(std::string_view text);
 // tomorrow), in local wall-clock time.
 std::optional<WallSecond> ParseWhen(std::string_view text, WallSecond now);
 
+// What makes the command unusable whatever the table holds (a WHEN or DURATION that does not read,
+// a title or message past the editor's limits, a row number below 1), or an empty text.
+std::string UsageProblem(const AlarmCommand& command);
+
 // Applies the command to the table and answers it; `now` is the current second. A command that
 // changed the table calls `save` before answering; whatever `save` raises makes the answer a
 // failure that names it. Refusals change nothing and answer with the editor's messages.

@@ -1,9 +1,11 @@
 #include "alarms/TextFormats.h"
 #include "timekeeping/Lifecycle.h"
+#include "ui/AlarmCommandLine.h"
 #include "ui/BelvarinApplication.h"
 #include "ui/CommandLine.h"
 #include "ui/Platform.h"
 #include "ui/Program.h"
+#include "ui/Services.h"
 #include "ui/SingleInstance.h"
 #include "ui/Termination.h"
 #include "ui/Unit1.h"
@@ -16,10 +18,18 @@ using namespace belvarin;
 
 int main(int argc, char** argv)
 {
-    // --help and --version need no display and end before the single instance is looked at.
-    if (const CommandLine early = ParseCommandLine(RawArguments(argc, argv), ParseStage::BeforeApplication);
-        early.exitStatus)
+    // --help, --version and the alarm commands need no display and end before the single instance
+    // is looked at (a command then uses it itself).
+    const CommandLine early = ParseCommandLine(RawArguments(argc, argv), ParseStage::BeforeApplication);
+    if (early.exitStatus)
         return PrintAndExitStatus(early);
+    if (early.command) {
+        QCoreApplication core(argc, argv);
+        SetUserFormats(TextFormats::FromUserLocale());
+        return RunAlarmCommandLine(*early.command,
+                                   QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                                   RealDataLocation());
+    }
     ChooseDefaultPlatform();
     BelvarinApplication app(argc, argv);
     ForgetChosenPlatform();
@@ -47,6 +57,7 @@ int main(int argc, char** argv)
     TForm1& mainWindow = program.MainWindow();
 
     instance.SetRestoreHandler([&mainWindow] { mainWindow.Restore(); });
+    instance.SetCommandHandler([&program](const std::string& line) { return program.AnswerCommand(line); });
     Termination termination([&mainWindow] {
         mainWindow.lifecycle().SaveBeforeTermination();
         // exit(), not quit(): quit() asks the windows first, and the close-to-tray rule refuses.

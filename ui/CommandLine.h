@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/AlarmCommand.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,9 @@ struct CommandLine
     // after printing `message`: on stdout for status 0, else on stderr.
     std::optional<int> exitStatus;
     QString message;
+    // --add, --list or --delete: a command for the alarms, run instead of the program. Read at the
+    // first stage already, since it needs no display.
+    std::optional<AlarmCommand> command;
 };
 
 enum class ParseStage

@@ -1,10 +1,13 @@
 #include "ui/Program.h"
 
+#include "alarms/AlarmDatabase.h"
 #include "settings/Settings.h"
 #include "timekeeping/AlarmQueue.h"
+#include "timekeeping/Clock.h"
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
 #include "timekeeping/Snooze.h"
+#include "ui/AlarmCommandLine.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/QtLiveSettings.h"
@@ -69,6 +72,12 @@ Program::Program(Services services) : m_services(std::move(services))
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_form1, *m_settings,
                                               m_services.player.get(), m_services.data, m_services.arguments);
     m_form1->Wire(*m_form2, *m_form3, *m_form4, *m_form5, *m_scheduler, *m_lifecycle);
+}
+
+std::string Program::AnswerCommand(const std::string& line)
+{
+    return AnswerCommandLine(line, m_table, m_lifecycle->AlarmsLoaded(), m_services.clock->Now().Second(),
+                             [this] { SaveAlarmDatabase(m_table, m_services.data); });
 }
 
 Program::~Program()

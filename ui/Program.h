@@ -4,6 +4,7 @@
 #include "ui/Services.h"
 
 #include <memory>
+#include <string>
 
 namespace belvarin {
 
@@ -37,6 +38,10 @@ public:
     Program& operator=(const Program&) = delete;
 
     TForm1& MainWindow() { return *m_form1; }
+
+    // A command-line command from another process, as the single-instance channel hands it over:
+    // run on the table, saved at once, answered with the reply line.
+    std::string AnswerCommand(const std::string& line);
 
 private:
     Services m_services;

@@ -11,6 +11,11 @@
 
 namespace belvarin {
 
+DataLocation RealDataLocation()
+{
+    return FindDataLocation(ExecutableFolder(), BELVARIN_DATA_FROM_BINARY, ProcessEnvironment);
+}
+
 Services RealServices(int argc, char** argv)
 {
     Services s;
@@ -18,7 +23,7 @@ Services RealServices(int argc, char** argv)
     s.store = std::make_shared<QSettingsStore>();
     s.player = std::make_shared<QtSoundPlayer>();
     s.startupEntry = std::make_shared<AutostartEntry>();
-    s.data = FindDataLocation(ExecutableFolder(), BELVARIN_DATA_FROM_BINARY, ProcessEnvironment);
+    s.data = RealDataLocation();
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     s.executablePath = ec ? std::string(argv[0]) : exe.string();

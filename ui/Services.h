@@ -34,5 +34,7 @@ struct Services
 // The real ones: system clock, the per-user INI store, QSoundEffect, the XDG autostart entry, the
 // executable's folder.
 Services RealServices(int argc, char** argv);
+// Where the real program keeps its alarms and finds its sound; the command line uses the same.
+DataLocation RealDataLocation();
 
 } // namespace belvarin

@@ -1,5 +1,7 @@
 #include "ui/SingleInstance.h"
 
+#include "alarms/AlarmCommand.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -17,6 +19,8 @@ namespace {
 
 constexpr char kRestoreRequest[] = "restore\n";
 constexpr char kAnswer[] = "ok\n";
+// A request longer than this is no request of ours.
+constexpr qint64 kLongestRequest = 1 << 20;
 
 // Only this user's processes may ask anything of the running instance.
 bool PeerIsThisUser(const QLocalSocket& socket)
@@ -51,7 +55,7 @@ QString SingleInstance::SocketPath() const
     return m_folder + u'/' + m_key + QStringLiteral(".socket");
 }
 
-bool SingleInstance::Acquire()
+bool SingleInstance::TryLock()
 {
     m_lock = std::make_unique<QLockFile>(LockPath());
     m_lock->setStaleLockTime(0); // stale only when its holder is gone, never by age
@@ -59,6 +63,13 @@ bool SingleInstance::Acquire()
         m_lock.reset();
         return false;
     }
+    return true;
+}
+
+bool SingleInstance::Acquire()
+{
+    if (!TryLock())
+        return false;
     // The lock is ours, so a socket file left here belongs to a dead instance.
     QLocalServer::removeServer(SocketPath());
     m_server = std::make_unique<QLocalServer>();
@@ -77,17 +88,41 @@ void SingleInstance::ServeConnection()
             continue;
         }
         connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            if (!socket->canReadLine())
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() > kLongestRequest)
+                    socket->abort();
                 return;
-            if (socket->readLine() == kRestoreRequest) {
+            }
+            const QByteArray request = socket->readLine();
+            if (request == kRestoreRequest) {
                 if (m_onRestore)
                     m_onRestore();
                 socket->write(kAnswer);
-                socket->flush();
+            } else if (request.startsWith(QByteArray::fromStdString(std::string(kCommandPrefix))) &&
+                       m_onCommand) {
+                socket->write(QByteArray::fromStdString(m_onCommand(request.toStdString())));
             }
+            socket->flush();
             socket->disconnectFromServer();
         });
     }
+}
+
+SingleInstance::CommandAnswer SingleInstance::SendCommand(const std::string& line, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QLocalSocket socket;
+    socket.connectToServer(SocketPath());
+    if (!socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime()))))
+        return {Delivery::NotListening, {}};
+    socket.write(QByteArray::fromStdString(line));
+    socket.flush();
+    while (!socket.canReadLine() &&
+           socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+        ;
+    if (!socket.canReadLine())
+        return {Delivery::NoAnswer, {}};
+    return {Delivery::Answered, socket.readLine().toStdString()};
 }
 
 bool SingleInstance::AskRunningInstanceToRestore(int timeoutMs)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QLocalServer;
 class QLockFile;
@@ -13,7 +14,8 @@ namespace belvarin {
 
 // One running instance per user and executable file name. A lock file in the user's runtime folder
 // decides between starts (a dead holder's lock is taken over); a local socket beside it carries the
-// request of a second start to bring the running instance back on screen.
+// requests of later starts, one line each with a one-line answer: come back on screen, or a
+// command-line command for the alarms. Only this user's processes are answered.
 class SingleInstance : public QObject
 {
 public:
@@ -24,10 +26,32 @@ public:
 
     // True when this process is now the running instance; it then listens for requests.
     bool Acquire();
+    // Takes the lock without listening: a command-line process that changes the alarm file itself
+    // keeps an instance from starting meanwhile. True when taken; it is held until destruction.
+    bool TryLock();
     // From a second start: asks the running instance to come back on screen. True when it answered.
     bool AskRunningInstanceToRestore(int timeoutMs = 5000);
 
     void SetRestoreHandler(std::function<void()> handler) { m_onRestore = std::move(handler); }
+    // Answers a command line (it starts with kCommandPrefix) with the reply line.
+    void SetCommandHandler(std::function<std::string(const std::string& line)> handler)
+    {
+        m_onCommand = std::move(handler);
+    }
+
+    // From a command-line process: one attempt to hand a command line to the running instance.
+    enum class Delivery
+    {
+        NotListening, // nobody listens (none runs, or one is starting or ending): try again, or lock
+        NoAnswer,     // it took the command but did not answer in time
+        Answered
+    };
+    struct CommandAnswer
+    {
+        Delivery delivery;
+        std::string line;
+    };
+    CommandAnswer SendCommand(const std::string& line, int timeoutMs);
 
     QString LockPath() const;
     QString SocketPath() const;
@@ -40,6 +64,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server;
     std::function<void()> m_onRestore;
+    std::function<std::string(const std::string& line)> m_onCommand;
 };
 
 } // namespace belvarin

@@ -162,7 +162,7 @@ TEST_F(AlarmCommandTest, RefusalsChangeNothingAndSaveNothing)
         // The editor's limits, counted in characters: thirty "ä" are 60 bytes and still fit.
         {Add(std::string(31, 'x'), "m", "1m"), "belvarin: the title is longer than 30 characters\n"},
         {Add("t", std::string(231, 'x'), "1m"), "belvarin: the message is longer than 230 characters\n"},
-        {deleteZero, "belvarin: there is no alarm 0 (the list has 0 alarms)\n"},
+        {deleteZero, "belvarin: there is no alarm 0: the rows of --list count from 1\n"},
         {deleteTwo, "belvarin: there is no alarm 2 (the list has 0 alarms)\n"},
     };
     for (const auto& c : cases) {
