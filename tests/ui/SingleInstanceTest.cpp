@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QThread>
 
@@ -41,7 +44,7 @@ protected:
             }
         }
     }
-    QProcess* Start(const std::string& exe = "belvarin")
+    QProcess* Start(const std::string& exe = "belvarin", const QStringList& arguments = {})
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -50,8 +53,9 @@ protected:
         env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir / "config").string()));
         env.insert("HOME", QString::fromStdString(dir.Path().string()));
         p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QString::fromStdString((dir / ("prog/" + exe)).string()), {});
+        p->setProcessChannelMode(arguments.isEmpty() ? QProcess::ForwardedErrorChannel
+                                                     : QProcess::SeparateChannels);
+        p->start(QString::fromStdString((dir / ("prog/" + exe)).string()), arguments);
         p->waitForStarted(5000);
         processes.push_back(std::move(p));
         return processes.back().get();
@@ -67,6 +71,36 @@ protected:
         }
         return true;
     }
+    struct Outcome
+    {
+        int status = -1;
+        std::string out, err;
+    };
+    // Starts a command-line run of the program; Finish collects it, serving events meanwhile.
+    QProcess* StartCommand(const QStringList& arguments)
+    {
+        QProcess* p = Start("belvarin", arguments);
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        return p;
+    }
+    Outcome Finish(QProcess* p)
+    {
+        if (!WaitFor([p] { return p->state() == QProcess::NotRunning; }, 20000))
+            return {};
+        return {p->exitCode(), p->readAllStandardOutput().toStdString(),
+                p->readAllStandardError().toStdString()};
+    }
+    Outcome Command(const QStringList& arguments) { return Finish(StartCommand(arguments)); }
+    static QStringList Add(const QString& title) { return {"--add", title, "--message", "m", "--in", "1h"}; }
+    std::string Database() const { return ReadBytes(dir / "prog/Data/alarm.blv"); }
+    static int Count(const std::string& text, const std::string& what)
+    {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    }
+
     fs::path Socket(const std::string& exe = "belvarin") const { return dir / "run" / (exe + ".socket"); }
     bool Listening(const std::string& exe = "belvarin") const { return fs::exists(Socket(exe)); }
 
@@ -154,6 +188,87 @@ TEST_F(SingleInstanceTest, AnotherUserCannotReachTheSocket)
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "another user connected";
+}
+
+TEST_F(SingleInstanceTest, CommandsRunUnderTheLockOrInTheRunningInstanceAndConcurrentOnesAllLand)
+{
+    // None runs: each command changes the file itself, one at a time under the lock.
+    EXPECT_EQ(Command(Add("first")).status, 0);
+    std::vector<QProcess*> adds;
+    for (int i = 0; i < 4; ++i)
+        adds.push_back(StartCommand(Add(QStringLiteral("alone%1").arg(i))));
+    for (QProcess* p : adds)
+        EXPECT_EQ(Finish(p).status, 0);
+    EXPECT_EQ(Count(Database(), "\r\nm\r\n"), 5);
+    EXPECT_FALSE(Listening()) << "a command never listens";
+
+    // One runs: it takes the commands, lists them, and saves each change at once.
+    QProcess* instance = Start();
+    ASSERT_TRUE(WaitFor([&] { return Listening(); }));
+    Outcome list;
+    ASSERT_TRUE(WaitFor([&] { return (list = Command({"--list"})).status == 0; })) << list.err;
+    EXPECT_EQ(Count(list.out, "\n"), 5);
+    adds.clear();
+    for (int i = 0; i < 4; ++i)
+        adds.push_back(StartCommand(Add(QStringLiteral("running%1").arg(i))));
+    for (QProcess* p : adds)
+        EXPECT_EQ(Finish(p).status, 0);
+    EXPECT_EQ(Count(Database(), "\r\nm\r\n"), 9);
+    const Outcome refused = Command({"--add", "", "--message", "m", "--in", "1m"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "belvarin: Complete the \"Alarm title\" field\n");
+    const Outcome deleted = Command({"--delete", "1"});
+    EXPECT_EQ(deleted.status, 0);
+    EXPECT_NE(deleted.out.find("\tfirst\tm\n"), std::string::npos) << deleted.out;
+    EXPECT_EQ(Count(Command({"--list"}).out, "\n"), 8);
+    EXPECT_EQ(Count(Database(), "\r\nm\r\n"), 8);
+    // The old request still works beside the commands.
+    QProcess* second = Start();
+    ASSERT_TRUE(second->waitForFinished(10000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(instance->state(), QProcess::Running);
+}
+
+TEST_F(SingleInstanceTest, ACommandThatCannotSaveGivesStatusOneAndLeavesTheFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the command as another user";
+    ASSERT_EQ(Command(Add("kept")).status, 0);
+    const std::string before = Database();
+    // Run as nobody, whose runtime folder it is, on a program folder that only root may write.
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    ASSERT_EQ(::chown((dir / "run").c_str(), 65534, 65534), 0);
+    fs::remove(dir / "run/belvarin.lock");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((dir / "run").string()));
+    env.insert("HOME", QString::fromStdString((dir / "run").string()));
+    p.setProcessEnvironment(env);
+    p.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                        QString::fromStdString((dir / "prog/belvarin").string()), "--add", "lost",
+                        "--message", "m", "--in", "1h"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const std::string err = p.readAllStandardError().toStdString();
+    EXPECT_EQ(err.rfind("belvarin: the change could not be saved: Cannot create file ", 0), 0u) << err;
+    EXPECT_EQ(Database(), before);
+}
+
+TEST_F(SingleInstanceTest, AnInstanceThatDoesNotAnswerGivesStatusOne)
+{
+    // The lock is held and the socket hangs up on every request, as a stuck or older instance would.
+    QLockFile lock(QString::fromStdString((dir / "run/belvarin.lock").string()));
+    ASSERT_TRUE(lock.tryLock(0));
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(QString::fromStdString(Socket().string())));
+    QObject::connect(&server, &QLocalServer::newConnection, &server, [&server] {
+        while (QLocalSocket* s = server.nextPendingConnection())
+            s->disconnectFromServer();
+    });
+    const Outcome o = Command({"--list"});
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "belvarin: Belvarin is running, but did not answer.\n");
+    EXPECT_FALSE(fs::exists(dir / "prog/Data/alarm.blv"));
 }
 
 } // namespace
