@@ -178,6 +178,7 @@ void AlarmListView::ClearRows()
 void AlarmListView::AppendRow(const std::string& rowText)
 {
     m_model->Append({rowText});
+    qCDebug(lcRows, "rows: %d", RowCount());
 }
 
 void AlarmListView::AppendRows(std::vector<std::string> rowTexts)

@@ -553,6 +553,143 @@ def case_command_line(exe, locale="en_US.UTF-8"):
             raise Failure("Qt's -name did not reach the window: %r" % wm_class(d, main))
 
 
+# The alarm commands of the command line, and Snooze.
+
+def run_command(d, *args, env=None):
+    """One command-line run of the program; its status, standard output and standard error."""
+    r = subprocess.run([d.exe] + list(args), env=env or d.env, capture_output=True, text=True, timeout=30)
+    return r.returncode, r.stdout, r.stderr
+
+
+def listed(d, env=None):
+    """The alarms as --list prints them: one list of fields per alarm."""
+    status, out, err = run_command(d, "--list", env=env)
+    if status != 0:
+        raise Failure("--list: status %d, %s" % (status, err))
+    return [line.split("\t") for line in out.splitlines()]
+
+
+def two_at_once(d, first, second, env=None):
+    """Two --add commands started together, as from two shells; both must succeed."""
+    procs = [subprocess.Popen([d.exe, "--add", title, "--message", "at once", "--in", "2h"], env=env or d.env,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True) for title in (first, second)]
+    for p in procs:
+        out, err = p.communicate(timeout=30)
+        if p.returncode != 0:
+            raise Failure("an --add started beside another: status %d, %s" % (p.returncode, err))
+
+
+def case_commands_while_running(exe, locale="en_US.UTF-8"):
+    """With the program running, --add ... --in 3s --sound fires in its second with sound and shows in the
+    list at once; --list prints it; two --add at once both land."""
+    with Desktop(exe, locale, sound=True) as d:
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("the start-up", lambda: d.rows(p) == 0, 10)
+        status, out, err = run_command(d, "--add", "Kettle", "--message", "Tea\nis ready", "--in", "3s", "--sound")
+        if status != 0:
+            raise Failure("--add: status %d, %s" % (status, err))
+        fields = out.rstrip("\n").split("\t")
+        due = datetime.datetime.strptime(fields[1], "%Y-%m-%d %H:%M:%S")
+        if fields[2:] != ["Delete after execute", "sound", "Kettle", "Tea\\nis ready"]:
+            raise Failure("--add printed %r" % out)
+        wait_for("the new row in the main window's list", lambda: d.rows(p) == 1, 2)
+        if [f[2:] for f in listed(d)] != [fields[2:]]:
+            raise Failure("--list does not print the new alarm: %r" % listed(d))
+        # Saved at once, in the user's formats.
+        if d.read_db() != alarm_record("Kettle", "Tea\x0bis ready", due, 2, 1, locale):
+            raise Failure("the file after --add holds %r" % d.read_db())
+
+        time.sleep(max(0.0, (due - datetime.datetime.now()).total_seconds() - 0.3))
+        if d.window_ids("^Attention$"):
+            raise Failure("the alarm window came before its second")
+        wid = wait_for_alarm_window(d, due)
+        playing, waited = 0.0, 0
+        while playing < 200 and waited < 8:
+            playing = d.record_rms(1.0)
+            waited += 1
+        if playing < 200:
+            raise Failure("no sound from the added alarm within %d s (RMS %.0f)" % (waited, playing))
+        d.click(wid, 8 + 60, 114 + 10)  # Stop alarm
+        wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
+        if listed(d):
+            raise Failure("the fired alarm is still listed: %r" % listed(d))
+
+        two_at_once(d, "First", "Second")
+        titles = sorted(f[4] for f in listed(d))
+        if titles != ["First", "Second"]:
+            raise Failure("two --add at once left %r" % titles)
+        wait_for("both rows in the list", lambda: d.rows(p) == 2, 2)
+        data = d.read_db() or b""
+        if b"First\r\n" not in data or b"Second\r\n" not in data:
+            raise Failure("two --add at once: the file holds %r" % data)
+        status, out, err = run_command(d, "--add", "Late", "--message", "m", "--at", "2001-01-01 08:00")
+        if status != 2 or err != "belvarin: Ocassion passed!\n":
+            raise Failure("a moment in the past: status %d, %r" % (status, err))
+        print("added alarm heard within %d s (RMS %.0f)" % (waited, playing))
+
+
+def case_commands_without_instance(exe, locale="de_DE.UTF-8"):
+    """Not running: --add writes the file itself (in the user's formats), two at once both land, and
+    the next start lists them. No display is needed."""
+    with Desktop(exe, locale) as d:
+        no_display = {k: v for k, v in d.env.items() if k != "DISPLAY"}
+        tomorrow = datetime.datetime.now().replace(microsecond=0, second=0) + datetime.timedelta(days=1)
+        at = tomorrow.strftime("%Y-%m-%d %H:%M")
+        status, out, err = run_command(d, "--add", "Dentist", "--message", "Bring the card", "--at", at,
+                                       "--weekly", env=no_display)
+        if status != 0:
+            raise Failure("--add without an instance: status %d, %s" % (status, err))
+        if d.read_db() != alarm_record("Dentist", "Bring the card", tomorrow, 1, 0, locale):
+            raise Failure("the file holds %r" % d.read_db())
+        two_at_once(d, "One", "Two", env=no_display)
+        rows = listed(d, env=no_display)
+        if sorted(r[4] for r in rows) != ["Dentist", "One", "Two"]:
+            raise Failure("--list without an instance: %r" % rows)
+        if rows[0][1:4] != [tomorrow.strftime("%Y-%m-%d %H:%M:%S"), "Weekly", "silent"]:
+            raise Failure("--list printed %r" % rows[0])
+        status, out, err = run_command(d, "--delete", "9", env=no_display)
+        if status != 2 or "there is no alarm 9" not in err:
+            raise Failure("--delete of a missing row: status %d, %r" % (status, err))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("the three alarms listed after the start", lambda: d.rows(p) == 3, 10)
+
+
+def case_snooze(exe, locale="en_US.UTF-8"):
+    """Snoozing a firing alarm stops it and puts a Delete after execute copy, due ten minutes later, in
+    the list and in the file."""
+    with Desktop(exe, locale, sound=True) as d:
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
+        d.write_db(alarm_record("Stretch", "Stand up", due, 0, 1, locale))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wid = wait_for_alarm_window(d, due)
+        time.sleep(1)
+        before = datetime.datetime.now()
+        d.click(wid, 132 + 30, 114 + 10)  # Snooze, not its menu arrow
+        after = datetime.datetime.now()
+        wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
+        time.sleep(0.5)
+        if d.record_rms(1.0) > 20:
+            raise Failure("the sound goes on after Snooze")
+        rows = listed(d)
+        snoozed = [r for r in rows if r[2] == "Delete after execute"]
+        if len(rows) != 2 or len(snoozed) != 1 or snoozed[0][3:] != ["sound", "Stretch", "Stand up"]:
+            raise Failure("after Snooze the list is %r" % rows)
+        moment = datetime.datetime.strptime(snoozed[0][1], "%Y-%m-%d %H:%M:%S")
+        low = before.replace(microsecond=0) + datetime.timedelta(minutes=10)
+        if not low <= moment <= after + datetime.timedelta(minutes=10):
+            raise Failure("snoozed to %s, clicked between %s and %s" % (moment, before, after))
+        wait_for("two rows in the main window's list", lambda: d.rows(p) == 2, 2)
+        expected = alarm_record("Stretch", "Stand up", due + datetime.timedelta(days=1), 0, 1, locale) + \
+            alarm_record("Stretch", "Stand up", moment, 2, 1, locale)
+        wait_autosave(lambda: d.read_db() == expected, "the snoozed alarm in the file")
+        settings = configparser.RawConfigParser()
+        wait_autosave(lambda: settings.read(d.settings_path()) and settings.get("General", "snooze") == "10",
+                      "the snooze duration in the settings file")
+
+
 # The installed program (from a package, or `cmake --install` into a prefix).
 
 def written_since(folder, since_ns):
@@ -906,6 +1043,9 @@ CASES = {
     "status-notifier": case_status_notifier_activation,
     "installed": case_installed_program,
     "command-line": case_command_line,
+    "commands-running": case_commands_while_running,
+    "commands-alone": case_commands_without_instance,
+    "snooze": case_snooze,
     "latency": measure_latency,
 }
 CASES.update(CASES_EVERY_ALARM_SEEN)
