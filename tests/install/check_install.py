@@ -87,7 +87,9 @@ def check_tree(prefix, app_id):
     lint = subprocess.run(["groff", "-man", "-ww", "-z", "-Tutf8"], input=page, capture_output=True, text=True)
     if lint.returncode != 0 or lint.stderr.strip():
         raise Failure("groff warns about the man page:\n" + lint.stderr)
-    for word in (r"\-tray", r"\-\-help", r"\-\-version", "XDG_DATA_HOME", "alarm.blv", "QT_QPA_PLATFORM"):
+    for word in (r"\-tray", r"\-\-help", r"\-\-version", "XDG_DATA_HOME", "alarm.blv", "QT_QPA_PLATFORM",
+                 r"\-\-add", r"\-\-message", r"\-\-at", r"\-\-in", r"\-\-daily", r"\-\-weekly", r"\-\-sound",
+                 r"\-\-list", r"\-\-json", r"\-\-delete", "Snooze", "EXAMPLES"):
         if word not in page:
             raise Failure("the man page does not mention %s" % word)
     return entry
