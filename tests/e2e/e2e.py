@@ -308,6 +308,11 @@ def case_overdue_at_start(exe, locale="de_DE.UTF-8"):
             raise Failure("an alarm window was shown for an overdue alarm")
 
 
+# The alarm window's buttons, in its own coordinates: "Stop alarm", and "Snooze" left of its menu arrow.
+STOP_BUTTON = (8 + 60, 114 + 10)
+SNOOZE_BUTTON = (132 + 30, 114 + 10)
+
+
 def wait_for_alarm_window(d, due):
     """The alarm window, which must appear within a second of its alarm's second."""
     wid = wait_for("the alarm window", lambda: d.window_ids("^Attention$"), (due - datetime.datetime.now())
@@ -333,7 +338,7 @@ def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
             waited += 1
         if playing < 200:
             raise Failure("no sound from the alarm within %d s (RMS %.0f)" % (waited, playing))
-        d.click(wid, 34 + 76, 114 + 10)
+        d.click(wid, *STOP_BUTTON)
         wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
         time.sleep(0.5)
         silent = d.record_rms(1.0)
@@ -610,7 +615,7 @@ def case_commands_while_running(exe, locale="en_US.UTF-8"):
             waited += 1
         if playing < 200:
             raise Failure("no sound from the added alarm within %d s (RMS %.0f)" % (waited, playing))
-        d.click(wid, 8 + 60, 114 + 10)  # Stop alarm
+        d.click(wid, *STOP_BUTTON)
         wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
         if listed(d):
             raise Failure("the fired alarm is still listed: %r" % listed(d))
@@ -667,7 +672,7 @@ def case_snooze(exe, locale="en_US.UTF-8"):
         wid = wait_for_alarm_window(d, due)
         time.sleep(1)
         before = datetime.datetime.now()
-        d.click(wid, 132 + 30, 114 + 10)  # Snooze, not its menu arrow
+        d.click(wid, *SNOOZE_BUTTON)
         after = datetime.datetime.now()
         wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
         time.sleep(0.5)
@@ -788,9 +793,6 @@ def measure_latency(exe, count=35, locale="en_US.UTF-8"):
 
 
 # Every alarm seen: focus, the queue, the position, missed alarms, boxes and the end of the program.
-
-STOP_BUTTON = (34 + 76, 114 + 10)
-
 
 def painted_titles(d, p):
     """The titles the alarm window put on screen, in order (the belvarin.alarmwindow category)."""
