@@ -43,9 +43,12 @@ int main(int argc, char** argv)
 
     // One instance per user and executable file name; a second start brings the first one back.
     SingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    if (!instance.Acquire()) {
-        if (instance.AskRunningInstanceToRestore())
-            return 0;
+    switch (instance.AcquireOrHandOver()) {
+    case SingleInstance::Start::Acquired:
+        break;
+    case SingleInstance::Start::HandedOver:
+        return 0;
+    case SingleInstance::Start::NoAnswer:
         std::fprintf(stderr, "Belvarin is already running, but did not answer.\n");
         return 1;
     }

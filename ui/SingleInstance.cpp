@@ -108,6 +108,18 @@ void SingleInstance::ServeConnection()
     }
 }
 
+SingleInstance::Start SingleInstance::AcquireOrHandOver(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!Acquire()) {
+        if (AskRunningInstanceToRestore(int(std::clamp<qint64>(deadline.remainingTime(), 1, 250))))
+            return Start::HandedOver;
+        if (deadline.hasExpired())
+            return Start::NoAnswer;
+    }
+    return Start::Acquired;
+}
+
 SingleInstance::CommandAnswer SingleInstance::SendCommand(const std::string& line, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);

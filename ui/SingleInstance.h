@@ -32,6 +32,17 @@ public:
     // From a second start: asks the running instance to come back on screen. True when it answered.
     bool AskRunningInstanceToRestore(int timeoutMs = 5000);
 
+    // A start of the program: becomes the running instance, or hands over to the one that runs.
+    // A command-line command that changes the file holds the lock for a moment without listening,
+    // so the lock is tried again until the holder answers or the time is up.
+    enum class Start
+    {
+        Acquired,
+        HandedOver,
+        NoAnswer
+    };
+    Start AcquireOrHandOver(int timeoutMs = 5000);
+
     void SetRestoreHandler(std::function<void()> handler) { m_onRestore = std::move(handler); }
     // Answers a command line (it starts with kCommandPrefix) with the reply line.
     void SetCommandHandler(std::function<std::string(const std::string& line)> handler)

@@ -254,6 +254,19 @@ TEST_F(SingleInstanceTest, ACommandThatCannotSaveGivesStatusOneAndLeavesTheFile)
     EXPECT_EQ(Database(), before);
 }
 
+TEST_F(SingleInstanceTest, AStartWhileACommandHoldsTheLockWaitsForItAndRuns)
+{
+    // As a command-line command changing the file holds it: locked, nobody listening.
+    QLockFile lock(QString::fromStdString((dir / "run/belvarin.lock").string()));
+    ASSERT_TRUE(lock.tryLock(0));
+    QProcess* p = Start();
+    QThread::msleep(700);
+    lock.unlock();
+    ASSERT_TRUE(WaitFor([&] { return Listening(); }, 5000));
+    QThread::msleep(300);
+    EXPECT_EQ(p->state(), QProcess::Running);
+}
+
 TEST_F(SingleInstanceTest, AnInstanceThatDoesNotAnswerGivesStatusOne)
 {
     // The lock is held and the socket hangs up on every request, as a stuck or older instance would.
