@@ -16,6 +16,8 @@ namespace {
 
 // Long enough for a running instance busy with a dialog's loop or a large save.
 constexpr int kAnswerTimeoutMs = 10000;
+// The answer of an instance whose start-up has not loaded the table yet: ask again.
+constexpr int kAskAgain = -1;
 
 // A damaged file is dealt with as the program deals with it (kept aside, emptied); the command
 // then changes nothing and says why.
@@ -50,17 +52,19 @@ CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, co
         if (instance.TryLock())
             return RunHere(command, data);
         const auto answer = instance.SendCommand(line, int(std::max<qint64>(1, deadline.remainingTime())));
-        if (answer.delivery == SingleInstance::Delivery::Answered) {
-            if (auto reply = DecodeReply(answer.line))
-                return *reply;
-            return {kCommandFailed,
-                    {},
-                    "belvarin: the running Belvarin gave an answer that is not understood.\n"};
-        }
         if (answer.delivery == SingleInstance::Delivery::NoAnswer)
             break;
-        // The lock's holder does not listen: an instance starting or ending, or another command
-        // changing the file. Either is a matter of moments.
+        if (answer.delivery == SingleInstance::Delivery::Answered) {
+            const auto reply = DecodeReply(answer.line);
+            if (!reply)
+                return {kCommandFailed,
+                        {},
+                        "belvarin: the running Belvarin gave an answer that is not understood.\n"};
+            if (reply->status != kAskAgain)
+                return *reply;
+        }
+        // The lock's holder does not listen (an instance starting or ending, or another command
+        // changing the file), or its start-up has not loaded the table yet: a matter of moments.
         if (deadline.hasExpired())
             break;
         QThread::msleep(20);
@@ -80,14 +84,16 @@ int RunAlarmCommandLine(const AlarmCommand& command, const QString& instanceKey,
     return reply.status;
 }
 
-std::string AnswerCommandLine(const std::string& line, AlarmTable& table, bool loaded, WallSecond now,
+std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableState state, WallSecond now,
                               const std::function<void()>& save)
 {
     const auto command = DecodeCommand(line);
     if (!command)
         return EncodeReply(
             {kCommandUsage, {}, "belvarin: the running Belvarin does not know this command.\n"});
-    if (!loaded)
+    if (state == TableState::Starting)
+        return EncodeReply({kAskAgain, {}, {}});
+    if (state == TableState::NotLoaded)
         return EncodeReply(
             {kCommandFailed,
              {},

@@ -19,9 +19,17 @@ class AlarmTable;
 // with the same atomic save. Either way RunAlarmCommand makes the change.
 int RunAlarmCommandLine(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data);
 
-// The running instance's side: one protocol line in, the reply line out. `loaded`: the start-up
-// has loaded the table, so it may be listed and changed.
-std::string AnswerCommandLine(const std::string& line, AlarmTable& table, bool loaded, WallSecond now,
+// Where the running instance's start-up is: before it, the table is not loaded yet and the command
+// is asked again in a moment; after a load that failed, the table is not the file's.
+enum class TableState
+{
+    Starting,
+    Loaded,
+    NotLoaded
+};
+
+// The running instance's side: one protocol line in, the reply line out.
+std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableState state, WallSecond now,
                               const std::function<void()>& save);
 
 } // namespace belvarin

@@ -76,7 +76,10 @@ Program::Program(Services services) : m_services(std::move(services))
 
 std::string Program::AnswerCommand(const std::string& line)
 {
-    return AnswerCommandLine(line, m_table, m_lifecycle->AlarmsLoaded(), m_services.clock->Now().Second(),
+    const TableState state = m_lifecycle->StartupDone == 0 ? TableState::Starting
+                             : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
+                                                           : TableState::NotLoaded;
+    return AnswerCommandLine(line, m_table, state, m_services.clock->Now().Second(),
                              [this] { SaveAlarmDatabase(m_table, m_services.data); });
 }
 
