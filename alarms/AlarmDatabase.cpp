@@ -1,13 +1,16 @@
 #include "alarms/AlarmDatabase.h"
 
 #include "alarms/AlarmTable.h"
+#include "alarms/AtomicFile.h"
 #include "alarms/Errors.h"
 #include "alarms/SoundPlayer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kTempPrefix = ".alarm.blv.";
+constexpr std::size_t kReadBlock = 1 << 20;
 
 struct FileDescriptor
 {
@@ -32,18 +35,10 @@ struct FileDescriptor
     }
 };
 
-struct ClearOnExit
-{
-    std::vector<std::string>& list;
-    ~ClearOnExit()
-    {
-        list.clear();
-        list.shrink_to_fit();
-    }
-};
-
-// Reads the whole file; returns 0 or the errno of the failure (ENOENT when it does not exist).
-int ReadWholeFile(const fs::path& path, std::string& bytes)
+// Reads the file a block at a time, so that its size in memory stays small; returns 0 or the errno
+// of the failure (ENOENT when it does not exist). sized gets the file's size before the first piece.
+int ReadInPieces(const fs::path& path, const std::function<void(std::size_t)>& sized,
+                 const std::function<void(std::string_view)>& piece)
 {
     FileDescriptor f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (f.fd < 0)
@@ -55,11 +50,11 @@ int ReadWholeFile(const fs::path& path, std::string& bytes)
         return errno;
     if (!S_ISREG(st.st_mode))
         return EISDIR;
-    bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[1 << 16];
+    if (sized)
+        sized(static_cast<std::size_t>(st.st_size));
+    std::string buffer(std::min<std::size_t>(kReadBlock, static_cast<std::size_t>(st.st_size) + 1), '\0');
     for (;;) {
-        const ssize_t n = ::read(f.fd, buf, sizeof buf);
+        const ssize_t n = ::read(f.fd, buffer.data(), buffer.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -67,7 +62,9 @@ int ReadWholeFile(const fs::path& path, std::string& bytes)
         }
         if (n == 0)
             return 0;
-        bytes.append(buf, static_cast<std::size_t>(n));
+        piece(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+        if (buffer.size() < kReadBlock)
+            buffer.resize(kReadBlock); // the file grew while it was read
     }
 }
 
@@ -85,11 +82,6 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-[[noreturn]] void RaiseCreateError(const fs::path& path, int error)
-{
-    throw BelvarinError(FormatMessage("Cannot create file %s", path.string()) + "\n" + std::strerror(error));
-}
-
 std::string Timestamp()
 {
     const std::time_t now = std::time(nullptr);
@@ -100,8 +92,8 @@ std::string Timestamp()
     return buf;
 }
 
-// Keeps the damaged bytes in a new file beside the database; returns its path, or empty on failure.
-fs::path KeepDamagedCopy(const fs::path& database, std::string_view bytes)
+// Keeps the damaged file's bytes in a new file beside it; returns its path, or empty on failure.
+fs::path KeepDamagedCopy(const fs::path& database)
 {
     const std::string base = database.string() + ".damaged-" + Timestamp();
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -112,7 +104,10 @@ fs::path KeepDamagedCopy(const fs::path& database, std::string_view bytes)
                 continue;
             return {};
         }
-        if (!WriteAll(f.fd, bytes) || ::fsync(f.fd) != 0) {
+        bool written = true;
+        const int readError = ReadInPieces(
+            database, {}, [&](std::string_view piece) { written = written && WriteAll(f.fd, piece); });
+        if (readError != 0 || !written || ::fsync(f.fd) != 0) {
             ::unlink(copy.c_str());
             return {};
         }
@@ -121,27 +116,83 @@ fs::path KeepDamagedCopy(const fs::path& database, std::string_view bytes)
     return {};
 }
 
-// Leftovers of saves that were interrupted; only one instance ever writes here.
-void RemoveStaleTemporaries(const fs::path& dataFolder)
+// Walks the lines of the content by the reading rules.
+class LineReader
 {
-    std::error_code ec;
-    for (fs::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.starts_with(kTempPrefix))
-            fs::remove(it->path(), ec);
+public:
+    explicit LineReader(std::string_view content) : m_content(content) {}
+
+    bool Next(std::string_view& line)
+    {
+        const std::size_t size = m_content.size();
+        if (m_pos >= size)
+            return false;
+        // Fields are short: a plain loop beats a library search here.
+        const char* const data = m_content.data();
+        std::size_t end = m_pos;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        line = m_content.substr(m_pos, end - m_pos);
+        m_pos = end + 1;
+        if (end < size && data[end] == '\r' && m_pos < size && data[m_pos] == '\n')
+            ++m_pos;
+        return true;
     }
+
+private:
+    std::string_view m_content;
+    std::size_t m_pos = 0;
+};
+
+// Two 64-bit hashes of the content, eight bytes at a time, with different mixing.
+class ContentHash
+{
+public:
+    void Add(std::string_view piece)
+    {
+        m_size += piece.size();
+        const char* p = piece.data();
+        std::size_t n = piece.size();
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            Mix(w);
+        }
+        std::uint64_t tail = static_cast<std::uint64_t>(n) << 56;
+        std::memcpy(&tail, p, n);
+        Mix(tail);
+    }
+    std::uint64_t Size() const { return m_size; }
+    std::uint64_t A() const { return m_a ^ (m_a >> 29); }
+    std::uint64_t B() const { return m_b ^ (m_b >> 32); }
+
+private:
+    void Mix(std::uint64_t w)
+    {
+        m_a = (m_a ^ w) * 0x9E3779B97F4A7C15ULL;
+        m_a ^= m_a >> 31;
+        m_b = ((m_b + w) << 27 | (m_b + w) >> 37) * 0xC2B2AE3D27D4EB4FULL + 0x165667B19E3779F9ULL;
+    }
+
+    std::uint64_t m_a = 0x243F6A8885A308D3ULL;
+    std::uint64_t m_b = 0x13198A2E03707344ULL;
+    std::uint64_t m_size = 0;
+};
+
+// The file's bytes of the table, piece by piece, in order.
+template <typename Put> void ForEachPiece(const AlarmTable& table, Put&& put)
+{
+    const std::vector<std::string>* columns[] = {&table.titluri(), &table.lista_mesaj(), &table.lista_data(),
+                                                 &table.time(),    &table.del(),         &table.wave()};
+    const std::size_t n = static_cast<std::size_t>(table.AlarmCount());
+    for (std::size_t i = 0; i < n; ++i)
+        for (const auto* column : columns) {
+            put(std::string_view((*column)[i]));
+            put(std::string_view("\r\n", 2));
+        }
 }
 
 } // namespace
-
-fs::path ExecutableFolder()
-{
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return fs::current_path();
-    return exe.parent_path();
-}
 
 fs::path AlarmDatabasePath(const fs::path& programFolder)
 {
@@ -155,23 +206,131 @@ fs::path SoundFilePath(const fs::path& programFolder)
 
 std::vector<std::string> SplitFileLines(std::string_view bytes)
 {
-    const std::size_t nul = bytes.find('\0');
-    if (nul != std::string_view::npos)
-        bytes = bytes.substr(0, nul);
+    bytes = bytes.substr(0, bytes.find('\0'));
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.emplace_back(bytes.substr(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
+    LineReader reader(bytes);
+    for (std::string_view line; reader.Next(line);)
+        lines.emplace_back(line);
     return lines;
+}
+
+AlarmDatabaseParser::AlarmDatabaseParser(AlarmTable& table, std::size_t expectedBytes)
+    : m_table(table), m_before(table.AlarmCount()), m_expectedBytes(expectedBytes)
+{
+}
+
+void AlarmDatabaseParser::Feed(std::string_view chunk)
+{
+    if (m_damaged || chunk.empty())
+        return;
+    if (m_first) {
+        m_first = false;
+        // The line feeds of the first piece tell how many records to expect, so that each column
+        // grows once.
+        const auto feeds = static_cast<double>(std::count(chunk.begin(), chunk.end(), '\n'));
+        const double total = static_cast<double>(std::max(m_expectedBytes, chunk.size()));
+        m_table.Reserve(m_before +
+                        static_cast<int>(feeds / 6 * total / static_cast<double>(chunk.size()) * 1.02));
+    }
+    if (m_afterNul) {
+        // NUL bytes alone after the content are padding; anything else means lost records.
+        if (chunk.find_first_not_of('\0') != std::string_view::npos)
+            m_damaged = true;
+        return;
+    }
+    const std::size_t nul = chunk.find('\0');
+    if (nul != std::string_view::npos) {
+        m_afterNul = true;
+        if (chunk.find_first_not_of('\0', nul) != std::string_view::npos) {
+            m_damaged = true;
+            return;
+        }
+        chunk = chunk.substr(0, nul);
+    }
+
+    const char* const data = chunk.data();
+    const std::size_t size = chunk.size();
+    std::size_t pos = 0;
+    if (m_pendingCr && size > 0 && data[0] == '\n')
+        pos = 1;
+    m_pendingCr = false;
+    while (pos < size) {
+        // Fields are short: a plain loop beats a library search here.
+        std::size_t end = pos;
+        while (end < size && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        if (end == size) {
+            m_partial.append(data + pos, size - pos);
+            return;
+        }
+        if (m_partial.empty()) {
+            Line(chunk.substr(pos, end - pos));
+        } else {
+            m_partial.append(data + pos, end - pos);
+            Line(m_partial);
+            m_partial.clear();
+        }
+        pos = end + 1;
+        if (data[end] == '\r') {
+            if (pos == size)
+                m_pendingCr = true;
+            else if (data[pos] == '\n')
+                ++pos;
+        }
+    }
+}
+
+void AlarmDatabaseParser::Line(std::string_view line)
+{
+    m_fields[m_lines % 6].assign(line);
+    m_trailingEmpty = line.empty() ? m_trailingEmpty + 1 : 0;
+    if (++m_lines % 6 == 0)
+        m_table.AppendAlarm(std::move(m_fields[0]), std::move(m_fields[1]), std::move(m_fields[2]),
+                            std::move(m_fields[3]), std::move(m_fields[4]), std::move(m_fields[5]));
+}
+
+LoadResult AlarmDatabaseParser::Finish()
+{
+    if (!m_damaged && !m_partial.empty()) {
+        // A last line without a line end counts like the others.
+        const std::string last = std::move(m_partial);
+        m_partial.clear();
+        Line(last);
+    }
+    if (!m_damaged && m_lines % 6 != 0) {
+        // Empty lines after the last whole record (a hand edit) are dropped; the last record keeps
+        // the empty fields it needs.
+        const std::size_t records = (m_lines - m_trailingEmpty + 5) / 6;
+        m_damaged = records * 6 > m_lines;
+        const int keep = m_damaged ? m_before : m_before + static_cast<int>(records);
+        for (int i = m_table.AlarmCount(); i-- > keep;)
+            m_table.RemoveAlarm(i);
+    }
+    if (m_damaged) {
+        for (int i = m_table.AlarmCount(); i-- > m_before;)
+            m_table.RemoveAlarm(i);
+        return LoadResult::Damaged;
+    }
+    return LoadResult::Loaded;
+}
+
+LoadResult ParseAlarmDatabase(std::string_view bytes, AlarmTable& table)
+{
+    AlarmDatabaseParser parser(table, bytes.size());
+    parser.Feed(bytes);
+    return parser.Finish();
+}
+
+void SerializeAlarmDatabase(const AlarmTable& table, const std::function<void(std::string_view)>& put)
+{
+    ForEachPiece(table, put);
+}
+
+std::string SerializeAlarmDatabase(const AlarmTable& table)
+{
+    std::string bytes;
+    SerializeAlarmDatabase(table, [&bytes](std::string_view piece) { bytes.append(piece); });
+    return bytes;
 }
 
 LoadResult LoadAlarmDatabase(AlarmTable& table, const fs::path& programFolder, SoundPlayer* player,
@@ -192,82 +351,54 @@ LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, So
             player->SetFileName(soundPath.string());
     }
 
-    RemoveStaleTemporaries(dbPath.parent_path());
+    RemoveLeftoverTemporaries(dbPath);
 
-    ClearOnExit clear{table.Cache};
-    std::string bytes;
-    if (const int error = ReadWholeFile(dbPath, bytes)) {
-        if (error != ENOENT)
-            throw BelvarinError(FormatMessage("Cannot open file %s", dbPath.string()) + "\n" +
-                                std::strerror(error));
-        bytes.clear();
+    std::optional<AlarmDatabaseParser> parser;
+    parser.emplace(table);
+    const int error = ReadInPieces(
+        dbPath, [&](std::size_t size) { parser.emplace(table, size); },
+        [&](std::string_view piece) { parser->Feed(piece); });
+    if (error != 0 && error != ENOENT) {
+        // Nothing of a file that could not be read whole stays in the table.
+        parser->Finish();
+        for (int i = table.AlarmCount(); i-- > 0;)
+            table.RemoveAlarm(i);
+        throw UnreadableFileError(FormatMessage("Cannot open file %s", dbPath.string()) + "\n" +
+                                  std::strerror(error));
     }
-    table.Cache = SplitFileLines(bytes);
+    if (parser->Finish() == LoadResult::Loaded)
+        return LoadResult::Loaded;
 
-    if (table.Cache.size() % 6 != 0) {
-        table.Cache.clear();
-        const fs::path copy = KeepDamagedCopy(dbPath, bytes);
-        std::string text = "The alarm database is damaged! \nRestart the application!\n";
-        if (!copy.empty())
-            text += "The damaged file was kept as " + copy.string();
-        else
-            text += "No copy of the damaged file could be made, so it was left as it was: " + dbPath.string();
-        host.ShowDatabaseError(text);
-        bool emptied = false;
-        if (!copy.empty()) {
-            FileDescriptor f(::open(dbPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-            emptied = f.fd >= 0 && ::fsync(f.fd) == 0;
-        }
-        host.EndAfterDamagedDatabase(emptied);
-        return LoadResult::Damaged;
+    const fs::path copy = KeepDamagedCopy(dbPath);
+    std::string text = "The alarm database is damaged! \nRestart the application!\n";
+    if (!copy.empty())
+        text += "The damaged file was kept as " + copy.string();
+    else
+        text += "No copy of the damaged file could be made, so it was left as it was: " + dbPath.string();
+    host.ShowDatabaseError(text);
+    bool emptied = false;
+    if (!copy.empty()) {
+        FileDescriptor f(::open(dbPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        emptied = f.fd >= 0 && ::fsync(f.fd) == 0;
     }
-
-    auto& lines = table.Cache;
-    for (std::size_t k = 0; k < lines.size(); k += 6)
-        table.AppendAlarm(std::move(lines[k]), std::move(lines[k + 1]), std::move(lines[k + 2]),
-                          std::move(lines[k + 3]), std::move(lines[k + 4]), std::move(lines[k + 5]));
-    return LoadResult::Loaded;
+    host.EndAfterDamagedDatabase(emptied);
+    return LoadResult::Damaged;
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes)
+bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location, SavedAlarmDatabase& last)
 {
-    const fs::path folder = path.parent_path();
-    mode_t mode = 0666;
-    {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
+    const bool sameTable = last.saved && last.table == &table;
+    if (sameTable && last.revision == table.Revision())
+        return false;
+    ContentHash hash;
+    ForEachPiece(table, [&hash](std::string_view piece) { hash.Add(piece); });
+    if (sameTable && last.size == hash.Size() && last.hashes[0] == hash.A() && last.hashes[1] == hash.B()) {
+        last.revision = table.Revision();
+        return false;
     }
-    struct stat st
-    {
-    };
-    if (::stat(path.c_str(), &st) == 0) {
-        // A file the user made read-only stays untouched, whoever runs the program.
-        if ((st.st_mode & 0222) == 0)
-            RaiseCreateError(path, EACCES);
-        mode = st.st_mode & 07777;
-    }
-
-    std::string tmpl = (folder / (std::string(kTempPrefix) + path.filename().string() + ".XXXXXX")).string();
-    FileDescriptor f(::mkostemp(tmpl.data(), O_CLOEXEC));
-    if (f.fd < 0)
-        RaiseCreateError(path, errno);
-    const bool written = WriteAll(f.fd, bytes) && ::fchmod(f.fd, mode) == 0 && ::fsync(f.fd) == 0;
-    const int writeError = errno;
-    const int closed = ::close(f.fd);
-    f.fd = -1;
-    if (!written || closed != 0) {
-        ::unlink(tmpl.c_str());
-        RaiseCreateError(path, written ? errno : writeError);
-    }
-    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(tmpl.c_str());
-        RaiseCreateError(path, error);
-    }
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd >= 0)
-        ::fsync(dir.fd);
+    SaveAlarmDatabase(table, location);
+    last = {true, &table, table.Revision(), hash.Size(), {hash.A(), hash.B()}};
+    return true;
 }
 
 void SaveAlarmDatabase(AlarmTable& table, const fs::path& programFolder)
@@ -278,27 +409,12 @@ void SaveAlarmDatabase(AlarmTable& table, const fs::path& programFolder)
 void SaveAlarmDatabase(AlarmTable& table, const DataLocation& location)
 {
     const fs::path& dbPath = location.databaseFile;
-    ClearOnExit clear{table.Cache};
-
-    const int n = table.AlarmCount();
-    table.Cache.reserve(static_cast<std::size_t>(n) * 6);
-    std::size_t size = 0;
-    for (int i = 0; i < n; ++i) {
-        for (auto column : {AlarmTable::Title, AlarmTable::Message, AlarmTable::Date, AlarmTable::Time,
-                            AlarmTable::Periodicity, AlarmTable::Sound}) {
-            table.Cache.push_back(table.Field(i, column));
-            size += table.Cache.back().size() + 2;
-        }
-    }
-    std::string bytes;
-    bytes.reserve(size);
-    for (const std::string& line : table.Cache)
-        bytes.append(line).append("\r\n");
-
+    table.Cache.clear();
     std::error_code ec;
     // Installed, a new user may have no ~/.local/share yet either.
     fs::create_directories(dbPath.parent_path(), ec);
-    WriteFileAtomically(dbPath, bytes);
+    WriteFileAtomically(
+        dbPath, [&table](const std::function<void(std::string_view)>& put) { ForEachPiece(table, put); });
 }
 
 } // namespace belvarin

@@ -2,7 +2,9 @@
 
 #include "alarms/DataLocation.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +26,6 @@ public:
     virtual void EndAfterDamagedDatabase(bool fileEmptied) = 0;
 };
 
-// The folder of the running executable; never the current directory.
-std::filesystem::path ExecutableFolder();
 std::filesystem::path AlarmDatabasePath(const std::filesystem::path& programFolder);
 std::filesystem::path SoundFilePath(const std::filesystem::path& programFolder);
 
@@ -39,24 +39,69 @@ enum class LoadResult
     Damaged
 };
 
+// The file's bytes as alarms, without touching any file: appends them to the table, or nothing when
+// the content is damaged. Damaged: a line count that is not a multiple of six, or anything but NUL
+// bytes after the first NUL byte. Empty lines after the last whole record are dropped.
+LoadResult ParseAlarmDatabase(std::string_view bytes, AlarmTable& table);
+
+// The same, for content that arrives in pieces (a file read a block at a time): the pieces may split
+// a line anywhere, also between CR and LF.
+class AlarmDatabaseParser
+{
+public:
+    // expectedBytes: the whole content's size, when known, to make room for the alarms up front.
+    explicit AlarmDatabaseParser(AlarmTable& table, std::size_t expectedBytes = 0);
+    void Feed(std::string_view piece);
+    LoadResult Finish();
+
+private:
+    void Line(std::string_view line);
+
+    AlarmTable& m_table;
+    int m_before;
+    std::size_t m_expectedBytes;
+    std::string m_fields[6];
+    std::string m_partial; // the start of a line that the piece did not end
+    std::size_t m_lines = 0;
+    std::size_t m_trailingEmpty = 0;
+    bool m_first = true;
+    bool m_pendingCr = false; // the last piece ended in CR: an LF first in the next one belongs to it
+    bool m_afterNul = false;
+    bool m_damaged = false;
+};
+
+// The file's bytes of the whole table, six CR LF lines per alarm, handed to `put` piece by piece
+// straight from the table.
+void SerializeAlarmDatabase(const AlarmTable& table, const std::function<void(std::string_view)>& put);
+std::string SerializeAlarmDatabase(const AlarmTable& table);
+
 // Fills the empty table from Data/alarm.blv and hands Data/sound.wav to the player when it opens.
 // A missing file loads as an empty table; one that exists but cannot be read raises
-// "Cannot open file %s". A file whose line count is not a multiple of six is copied aside, emptied,
-// reported, and the host ends the program.
+// "Cannot open file %s". A damaged file is copied aside, emptied, reported, and the host ends the
+// program.
 LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, SoundPlayer* player,
                              DatabaseHost& host);
 // The same for the Data/ folder of a portable copy.
 LoadResult LoadAlarmDatabase(AlarmTable& table, const std::filesystem::path& programFolder,
                              SoundPlayer* player, DatabaseHost& host);
 
-// Writes the whole table: six CR LF lines per alarm, through a temporary file renamed over the old
-// one, so that a failed or interrupted save leaves the previous file whole. Creates its folder when it
-// is missing. Raises "Cannot create file %s" on failure. Cache is empty afterwards in every case.
+// Writes the whole table with WriteFileAtomically. Creates its folder when it is missing. Raises
+// "Cannot create file %s" on failure. Cache is empty afterwards in every case.
 void SaveAlarmDatabase(AlarmTable& table, const DataLocation& location);
 void SaveAlarmDatabase(AlarmTable& table, const std::filesystem::path& programFolder);
 
-// Writes bytes to path atomically (temporary file in the same folder, flushed, renamed over path).
-// Raises "Cannot create file %s".
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// What the last successful save of a run wrote, so that a save can leave an unchanged file alone.
+struct SavedAlarmDatabase
+{
+    bool saved = false;
+    const AlarmTable* table = nullptr;
+    std::uint64_t revision = 0; // the table's revision whose content was last compared
+    std::uint64_t size = 0;     // the content: its size and two independent 64-bit hashes
+    std::uint64_t hashes[2] = {};
+};
+
+// SaveAlarmDatabase, unless what it would write is exactly what the last successful save with this
+// state wrote; a table whose revision did not move is not even read. Returns whether it wrote.
+bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location, SavedAlarmDatabase& last);
 
 } // namespace belvarin

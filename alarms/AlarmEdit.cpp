@@ -36,7 +36,7 @@ std::string RefusalText(EditOutcome outcome)
 }
 
 EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::optional<std::uint64_t> target,
-                           WallSecond now)
+                           WallSecond now, const std::function<void()>& beforeChange)
 {
     if (MakeWallSecond(input.day, input.secondOfDay) <= now)
         return {EditOutcome::Passed};
@@ -45,6 +45,8 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
     if (input.message.empty())
         return {EditOutcome::NoMessage};
 
+    if (beforeChange)
+        beforeChange();
     AlarmTable::Alarm alarm{OneLine(input.title),
                             StoredMessage(input.message),
                             CalendarText(input.day),

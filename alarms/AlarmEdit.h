@@ -4,6 +4,7 @@
 #include "alarms/Periodicity.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -49,7 +50,8 @@ std::string RefusalText(EditOutcome outcome);
 // replaced wherever it has moved meanwhile, keeping its periodicity code when none is chosen (its
 // row then shows an empty label until the next rebuild). Without a target, or when the target is
 // gone, the input is appended, as daily when no periodicity is chosen, so that nothing typed is lost.
+// beforeChange runs once the input is accepted, before the table changes.
 EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::optional<std::uint64_t> target,
-                           WallSecond now);
+                           WallSecond now, const std::function<void()>& beforeChange = {});
 
 } // namespace belvarin

@@ -4,6 +4,7 @@
 #include "alarms/Periodicity.h"
 #include "alarms/RowList.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace belvarin {
@@ -19,6 +20,7 @@ AlarmTable& AlarmTable::operator=(const AlarmTable& other)
 {
     if (this == &other)
         return *this;
+    ++m_revision;
     Cache = other.Cache;
     m_titluri = other.m_titluri;
     m_lista_mesaj = other.m_lista_mesaj;
@@ -35,6 +37,7 @@ AlarmTable& AlarmTable::operator=(const AlarmTable& other)
 void AlarmTable::AppendAlarm(std::string title, std::string message, std::string date, std::string timeText,
                              std::string periodicity, std::string sound)
 {
+    ++m_revision;
     m_titluri.push_back(std::move(title));
     m_lista_mesaj.push_back(std::move(message));
     m_lista_data.push_back(std::move(date));
@@ -43,10 +46,19 @@ void AlarmTable::AppendAlarm(std::string title, std::string message, std::string
     m_wave.push_back(std::move(sound));
     m_ids.push_back(m_nextId++);
     if (m_rows && m_batches == 0)
-        m_rows->AppendRow(RowText(m_titluri.back(), m_lista_mesaj.back(), m_lista_data.back(), m_time.back(),
-                                  m_del.back()));
+        m_rows->AppendSplitRow(
+            RowText(m_titluri.back(), m_lista_mesaj.back(), m_lista_data.back(), m_time.back(), m_del.back()),
+            RowSeparatorsOf(m_titluri.back(), m_lista_mesaj.back(), m_lista_data.back(), m_time.back()));
     else
         m_rowsStale = true;
+}
+
+void AlarmTable::Reserve(int n)
+{
+    const auto size = static_cast<std::size_t>(std::max(n, 0));
+    for (auto* column : {&m_titluri, &m_lista_mesaj, &m_lista_data, &m_time, &m_del, &m_wave})
+        column->reserve(size);
+    m_ids.reserve(size);
 }
 
 void AlarmTable::ReplaceAlarm(int i, std::string title, std::string message, std::string date,
@@ -61,6 +73,7 @@ void AlarmTable::ReplaceAlarm(int i, std::string title, std::string message, std
 void AlarmTable::ReplaceAlarm(int i, Alarm alarm, const std::string& rowText)
 {
     CheckIndex(i);
+    ++m_revision;
     m_titluri[i] = std::move(alarm.title);
     m_lista_mesaj[i] = std::move(alarm.message);
     m_lista_data[i] = std::move(alarm.date);
@@ -68,7 +81,8 @@ void AlarmTable::ReplaceAlarm(int i, Alarm alarm, const std::string& rowText)
     m_del[i] = std::move(alarm.periodicity);
     m_wave[i] = std::move(alarm.sound);
     if (m_rows && m_batches == 0 && i < m_rows->RowCount())
-        m_rows->ReplaceRow(i, rowText);
+        m_rows->ReplaceSplitRow(i, rowText,
+                                RowSeparatorsOf(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i]));
     else
         RowsChanged();
 }
@@ -76,6 +90,7 @@ void AlarmTable::ReplaceAlarm(int i, Alarm alarm, const std::string& rowText)
 void AlarmTable::RemoveAlarm(int i)
 {
     CheckIndex(i);
+    ++m_revision;
     for (auto* column : {&m_titluri, &m_lista_mesaj, &m_lista_data, &m_time, &m_del, &m_wave})
         column->erase(column->begin() + i);
     m_ids.erase(m_ids.begin() + i);
@@ -105,6 +120,7 @@ const std::string& AlarmTable::Field(int i, Column column) const
 void AlarmTable::SetField(int i, Column column, std::string value)
 {
     CheckIndex(i);
+    ++m_revision;
     ColumnRef(column)[i] = std::move(value);
     RowsChanged();
 }
@@ -151,10 +167,14 @@ void AlarmTable::RebuildRows(RowList& rows) const
     rows.ClearRows();
     const int n = AlarmCount();
     std::vector<std::string> texts;
+    std::vector<RowSeparators> separators;
     texts.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i)
+    separators.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
         texts.push_back(RowText(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i], m_del[i]));
-    rows.AppendRows(std::move(texts));
+        separators.push_back(RowSeparatorsOf(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i]));
+    }
+    rows.AppendSplitRows(std::move(texts), std::move(separators));
 }
 
 std::string AlarmTable::PeriodicityLabel(const std::string& code)
@@ -171,6 +191,17 @@ std::string AlarmTable::RowText(const std::string& title, const std::string& mes
     row.append(title).append(1, '`').append(message).append(1, '`');
     row.append(date).append(1, '`').append(timeText).append(1, '`').append(label);
     return row;
+}
+
+RowSeparators RowSeparatorsOf(const std::string& title, const std::string& message, const std::string& date,
+                              const std::string& time)
+{
+    RowSeparators s{};
+    s[0] = static_cast<std::uint32_t>(title.size());
+    s[1] = s[0] + 1 + static_cast<std::uint32_t>(message.size());
+    s[2] = s[1] + 1 + static_cast<std::uint32_t>(date.size());
+    s[3] = s[2] + 1 + static_cast<std::uint32_t>(time.size());
+    return s;
 }
 
 std::string AlarmTable::RowText(const Alarm& a)

@@ -45,6 +45,8 @@ public:
     // As above, with the text the row shows instead of the one the fields make.
     void ReplaceAlarm(int i, Alarm alarm, const std::string& rowText);
     void RemoveAlarm(int i);
+    // Room for n alarms in all, so that a load grows each column once.
+    void Reserve(int n);
 
     // Reading or writing outside a column raises "List index out of bounds (%d)".
     const std::string& Field(int i, Column column) const;
@@ -58,6 +60,9 @@ public:
     const std::vector<std::string>& time() const { return m_time; }
     const std::vector<std::string>& del() const { return m_del; }
     const std::vector<std::string>& wave() const { return m_wave; }
+
+    // Goes up with every change of the alarms, so that a save can tell "nothing changed" cheaply.
+    std::uint64_t Revision() const { return m_revision; }
 
     // A number that names alarm i for as long as it stays in the table, whatever moves around it.
     std::uint64_t IdAt(int i) const;
@@ -93,6 +98,7 @@ private:
     std::vector<std::string> m_titluri, m_lista_mesaj, m_lista_data, m_time, m_del, m_wave;
     std::vector<std::uint64_t> m_ids;
     std::uint64_t m_nextId = 1;
+    std::uint64_t m_revision = 0;
     RowList* m_rows = nullptr;
     int m_batches = 0;
     bool m_rowsStale = false;

@@ -42,4 +42,15 @@ std::string ListMessage(std::string_view stored)
     return Replaced(stored, ' ');
 }
 
+std::string_view DisplayPrefix(std::string_view field)
+{
+    if (field.size() <= kDisplayPrefixBytes)
+        return field;
+    std::size_t end = kDisplayPrefixBytes;
+    // Back over continuation bytes to the start of the sequence that the cut would split.
+    for (int back = 0; back < 3 && (static_cast<unsigned char>(field[end]) & 0xC0) == 0x80; ++back)
+        --end;
+    return field.substr(0, end);
+}
+
 } // namespace belvarin

@@ -15,4 +15,10 @@ std::string DisplayMessage(std::string_view stored);
 // Stored text to a list cell: 0x0B becomes a blank.
 std::string ListMessage(std::string_view stored);
 
+// The most of a field that the list and the alarm window show; a field from a hand-made file may be
+// megabytes long, and laying that out would stall the program. The table keeps the whole field.
+inline constexpr std::size_t kDisplayPrefixBytes = 4096;
+// The field, or its first kDisplayPrefixBytes bytes, cut before a UTF-8 sequence that would not fit.
+std::string_view DisplayPrefix(std::string_view field);
+
 } // namespace belvarin

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace belvarin {
+
+// Where the four backquotes between the five parts of a row text stand. A title or message may hold
+// backquotes of its own, so only the table, which knows the fields, can tell.
+using RowSeparators = std::array<std::uint32_t, 4>;
+
+// The separators of the row text that these fields make.
+RowSeparators RowSeparatorsOf(const std::string& title, const std::string& message, const std::string& date,
+                              const std::string& time);
 
 // What the table needs of the main window's visible list: one row text per alarm, in table order.
 class RowList
@@ -19,6 +29,19 @@ public:
             AppendRow(row);
     }
     virtual void ReplaceRow(int index, const std::string& rowText) = 0;
+
+    // The same with the separators of each row, which the table always gives; a list that shows the
+    // parts in columns takes them, the others keep only the texts.
+    virtual void AppendSplitRow(const std::string& rowText, const RowSeparators&) { AppendRow(rowText); }
+    virtual void AppendSplitRows(std::vector<std::string> rowTexts, std::vector<RowSeparators>)
+    {
+        AppendRows(std::move(rowTexts));
+    }
+    virtual void ReplaceSplitRow(int index, const std::string& rowText, const RowSeparators&)
+    {
+        ReplaceRow(index, rowText);
+    }
+
     virtual int RowCount() const = 0;
     // The selected row, or -1.
     virtual int SelectedIndex() const = 0;

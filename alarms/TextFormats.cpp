@@ -84,15 +84,39 @@ std::string ExpandAmPm(std::string pattern)
     return pattern;
 }
 
-// A date text, optionally followed by blanks and a time text; second stays -1 without one.
-bool ReadDateAndTime(std::string_view text, const TextFormats& formats, int& day, int& second)
+// Replaces the year directives of a pattern; literal "%%" stays as it is.
+std::string ReplaceYear(const std::string& pattern, bool fourDigits)
 {
-    const std::string s(text);
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%' || i + 1 == pattern.size()) {
+            out += pattern[i];
+            continue;
+        }
+        const char c = pattern[++i];
+        if (fourDigits && c == 'y')
+            out += "%Y";
+        else if (fourDigits && c == 'D')
+            out += "%m/%d/%Y";
+        else if (!fourDigits && c == 'Y')
+            out += "%y";
+        else
+            out.append(1, '%').append(1, c);
+    }
+    return out;
+}
+
+// A date text with pattern, optionally followed by blanks and a time text; second stays -1 without
+// one. year gets the year as read.
+bool ReadWithPattern(const std::string& s, const std::string& pattern, const TextFormats& formats, int& day,
+                     int& second, int& year)
+{
     std::tm tm{};
     tm.tm_mday = 1;
-    std::size_t used = Strptime(s, formats.shortDate, tm);
+    std::size_t used = Strptime(s, pattern, tm);
     if (used == std::string::npos || !DayFromTm(tm, day))
         return false;
+    year = tm.tm_year + 1900;
     while (used < s.size() && s[used] == ' ')
         ++used;
     if (used == s.size())
@@ -100,6 +124,29 @@ bool ReadDateAndTime(std::string_view text, const TextFormats& formats, int& day
     std::tm t{};
     const std::string rest = s.substr(used);
     return Strptime(rest, formats.longTime, t) == rest.size() && SecondFromTm(t, second);
+}
+
+bool ReadDateAndTime(std::string_view text, const TextFormats& formats, int& day, int& second,
+                     bool* twoDigitYear = nullptr)
+{
+    const std::string s(text);
+    int year = 0;
+    if (twoDigitYear)
+        *twoDigitYear = false;
+    if (!ReadWithPattern(s, formats.shortDate, formats, day, second, year))
+        return false;
+    // Only a year of one or two digits reads below 100: then it is the two-digit form.
+    if (year < 100 && formats.shortDate.find("%Y") != std::string::npos) {
+        int d = 0;
+        int sec = -1;
+        if (ReadWithPattern(s, ReplaceYear(formats.shortDate, false), formats, d, sec, year)) {
+            day = d;
+            second = sec;
+            if (twoDigitYear)
+                *twoDigitYear = true;
+        }
+    }
+    return true;
 }
 
 bool RoundTrips(const TextFormats& f)
@@ -125,7 +172,7 @@ TextFormats TextFormats::FromLocale()
 {
     TextFormats f;
     const TextFormats iso;
-    f.shortDate = ExpandAmPm(nl_langinfo(D_FMT));
+    f.shortDate = WithFourDigitYear(ExpandAmPm(nl_langinfo(D_FMT)));
     f.longTime = ExpandAmPm(nl_langinfo(T_FMT));
     TextFormats dateOnly = iso;
     dateOnly.shortDate = f.shortDate;
@@ -136,6 +183,11 @@ TextFormats TextFormats::FromLocale()
     if (f.longTime.empty() || !RoundTrips(timeOnly))
         f.longTime = iso.longTime;
     return f;
+}
+
+std::string WithFourDigitYear(const std::string& pattern)
+{
+    return ReplaceYear(pattern, true);
 }
 
 const TextFormats& UserFormats()
@@ -162,6 +214,12 @@ bool TryParseDateText(std::string_view text, int& dayNumber, const TextFormats& 
 {
     int second = -1; // a time of day after the date is allowed and dropped
     return ReadDateAndTime(text, formats, dayNumber, second);
+}
+
+bool TryParseDateText(std::string_view text, int& dayNumber, const TextFormats& formats, bool& twoDigitYear)
+{
+    int second = -1;
+    return ReadDateAndTime(text, formats, dayNumber, second, &twoDigitYear);
 }
 
 bool TryParseTimeText(std::string_view text, int& secondOfDay, const TextFormats& formats)

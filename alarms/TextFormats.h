@@ -15,12 +15,18 @@ struct TextFormats
     std::string longTime = "%H:%M:%S";
 
     // The C library's LC_TIME formats (D_FMT, T_FMT) of the current locale; a pattern that does not
-    // read back what it writes is replaced by an ISO one so that stored texts stay readable.
+    // read back what it writes is replaced by an ISO one so that stored texts stay readable. A
+    // two-digit year becomes a four-digit one, so that no date changes its century on a load.
     static TextFormats FromLocale();
     // Switches the process to the user's locale (LC_ALL from the environment) first, then reads its
     // formats: every entry point, with or without a GUI framework, starts with this.
     static TextFormats FromUserLocale();
+
+    bool operator==(const TextFormats&) const = default;
 };
+
+// The pattern with each two-digit year (%y, and the one in %D) written with four digits.
+std::string WithFourDigitYear(const std::string& pattern);
 
 // The formats in force for the whole process: the locale's from start-up on, explicit ones in tests.
 const TextFormats& UserFormats();
@@ -33,7 +39,11 @@ std::string TimeText(int secondOfDay, const TextFormats& formats = UserFormats()
 // "'%s' is not a valid date" / "'%s' is not a valid time".
 int ParseDateText(std::string_view text, const TextFormats& formats = UserFormats());
 int ParseTimeText(std::string_view text, const TextFormats& formats = UserFormats());
+// A date text reads with four digits of year or, as older files and hand edits have it, with two
+// (69 to 99 as 1969 to 1999, 00 to 68 as 2000 to 2068).
 bool TryParseDateText(std::string_view text, int& dayNumber, const TextFormats& formats = UserFormats());
+// The same, and whether the year was read in its two-digit form.
+bool TryParseDateText(std::string_view text, int& dayNumber, const TextFormats& formats, bool& twoDigitYear);
 bool TryParseTimeText(std::string_view text, int& secondOfDay, const TextFormats& formats = UserFormats());
 
 // Below 1 a time text, a whole value a date text, otherwise date, blank and time.

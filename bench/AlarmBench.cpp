@@ -2,14 +2,24 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/RowList.h"
 #include "alarms/TextFormats.h"
+#include "settings/LiveSettings.h"
+#include "settings/Settings.h"
+#include "settings/SettingsStore.h"
 #include "timekeeping/AlarmWindowPort.h"
 #include "timekeeping/Clock.h"
+#include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <limits>
+#include <malloc.h>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -66,6 +76,40 @@ std::filesystem::path Folder()
     return folder;
 }
 
+// A line of /proc/self/status ("VmRSS", "VmHWM") in MB.
+double StatusMegabytes(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key + ":"))
+            return std::stod(line.substr(key.size() + 1)) / 1024.0;
+    return 0;
+}
+
+// Starts a new peak: the resident size so far no longer counts.
+void ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Per alarm figures (items) and, for memory, the resident size before and the peak during the runs.
+class MemoryWatch
+{
+public:
+    MemoryWatch() : m_resident(StatusMegabytes("VmRSS")) { ResetPeakMemory(); }
+    void Report(benchmark::State& state) const
+    {
+        const double peak = StatusMegabytes("VmHWM");
+        state.counters["resident_MB"] = m_resident;
+        state.counters["peak_MB"] = peak;
+        state.counters["peak_ratio"] = m_resident > 0 ? peak / m_resident : 0;
+        state.SetItemsProcessed(state.iterations() * state.range(0));
+    }
+
+private:
+    double m_resident;
+};
+
 void BM_SchedulerTick(benchmark::State& state)
 {
     AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
@@ -87,10 +131,17 @@ BENCHMARK(BM_SchedulerTick)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecon
 void BM_SaveAlarmDatabase(benchmark::State& state)
 {
     AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
+    const MemoryWatch memory;
     for (auto _ : state)
         SaveAlarmDatabase(table, Folder());
+    memory.Report(state);
 }
-BENCHMARK(BM_SaveAlarmDatabase)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAlarmDatabase)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 class NoHost : public DatabaseHost
 {
@@ -107,12 +158,130 @@ void BM_LoadAlarmDatabase(benchmark::State& state)
     }
     NoHost host;
     for (auto _ : state) {
-        AlarmTable table;
-        LoadAlarmDatabase(table, Folder(), nullptr, host);
-        benchmark::DoNotOptimize(table.AlarmCount());
+        auto table = std::make_unique<AlarmTable>();
+        LoadAlarmDatabase(*table, Folder(), nullptr, host);
+        benchmark::DoNotOptimize(table->AlarmCount());
+        // Freeing a million alarms is no part of the load, which runs once per run.
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LoadAlarmDatabase)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAlarmDatabase)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+
+// The main window and the program as the autosave sees them: nothing on screen.
+class NoMainWindow : public MainWindowPort
+{
+public:
+    void FocusHiddenButton() override {}
+    void MinimizeToTray() override {}
+    void EnableTimer2() override {}
+    void CloseMainWindow() override {}
+    void ShowError(const std::string&) override {}
+    void ShowDatabaseError(const std::string&) override {}
+    void ShowWarning(const std::string&) override {}
+    void ShowMissedAlarms(const std::string&, const std::string&) override {}
+    bool HideOnClose() const override { return false; }
+    RowList& Rows() override { return rows; }
+    ::Rows rows;
+};
+
+// A store that keeps the written values, so that a write costs what the settings operation does.
+class ValueStore : public SettingsStore
+{
+public:
+    bool OpenKey(const std::string&) override { return true; }
+    bool ValueExists(const std::string& name) const override { return values.count(name) > 0; }
+    int ReadInteger(const std::string& name) const override { return std::stoi(values.at(name)); }
+    std::string ReadString(const std::string& name) const override { return values.at(name); }
+    void WriteInteger(const std::string& name, int value) override { values[name] = std::to_string(value); }
+    void WriteString(const std::string& name, const std::string& value) override { values[name] = value; }
+    bool DeleteValue(const std::string& name) override { return values.erase(name) > 0; }
+    void CloseKey() override { ++closes; }
+    std::map<std::string, std::string> values;
+    int closes = 0;
+};
+
+class NoEntry : public StartupEntry
+{
+public:
+    void Install(const std::string&) override {}
+    void Remove() override {}
+};
+
+class BenchSettings : public SettingsPort
+{
+public:
+    void LoadSettings() override { belvarin::LoadSettings(store, holders); }
+    void SaveSettings() override { belvarin::SaveSettings(store, holders, entry, "/opt/belvarin", saved); }
+    TextFormats AlarmFileFormats() const override
+    {
+        return {holders.Remembered(Holder::alarm_date_format), holders.Remembered(Holder::alarm_time_format)};
+    }
+    void RememberAlarmFileFormats(const TextFormats& f) override
+    {
+        holders.Remember(Holder::alarm_date_format, f.shortDate);
+        holders.Remember(Holder::alarm_time_format, f.longTime);
+    }
+    ValueStore store;
+    PlainLiveSettings holders;
+    NoEntry entry;
+    SavedSettings saved;
+};
+
+// One ten-second autosave tick after the run's first save, with nothing changed since: both stores
+// as the program has them, the alarm file on disk.
+void AutosaveTick(benchmark::State& state, bool touch)
+{
+    const std::filesystem::path folder = Folder() / "autosave";
+    std::filesystem::create_directories(folder);
+    {
+        AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
+        SaveAlarmDatabase(table, folder);
+    }
+    AlarmTable table;
+    NoWindow window;
+    SteppingClock clock;
+    clock.now.day = DayNumber(2026, 12, 24);
+    clock.now.secondOfDay = 9 * 3600;
+    Scheduler scheduler(table, window, clock);
+    NoMainWindow main;
+    BenchSettings settings;
+    Lifecycle lifecycle(table, scheduler, clock, main, settings, nullptr, PortableDataLocation(folder),
+                        {"belvarin"});
+    lifecycle.FormActivate();
+    lifecycle.Timer3Timer(); // the first save of the run writes both stores
+    const auto written = std::filesystem::last_write_time(AlarmDatabasePath(folder));
+    const int closes = settings.store.closes;
+    const std::string title = table.Field(0, AlarmTable::Title);
+    for (auto _ : state) {
+        if (touch)
+            table.SetField(0, AlarmTable::Title, title); // a change back to the same content
+        lifecycle.Timer3Timer();
+    }
+    if (std::filesystem::last_write_time(AlarmDatabasePath(folder)) != written ||
+        settings.store.closes != closes)
+        state.SkipWithError("an unchanged store was written");
+}
+
+void BM_AutosaveTickUnchanged(benchmark::State& state)
+{
+    AutosaveTick(state, false);
+}
+BENCHMARK(BM_AutosaveTickUnchanged)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// The same when the table was changed and changed back: the content is compared by its hashes.
+void BM_AutosaveTickSameContent(benchmark::State& state)
+{
+    AutosaveTick(state, true);
+}
+BENCHMARK(BM_AutosaveTickSameContent)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildRows(benchmark::State& state)
 {
@@ -127,6 +296,15 @@ BENCHMARK(BM_RebuildRows)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // Freed memory stays with the allocator at every size. By default glibc hands large blocks back
+    // to the system and takes fresh, zeroed pages for the next run, but only above a size threshold
+    // that it moves as it goes; the figures would then compare page faults at one size with reused
+    // memory at another instead of the work per alarm. BELVARIN_BENCH_SYSTEM_MALLOC=1 keeps the
+    // default behaviour.
+    if (!std::getenv("BELVARIN_BENCH_SYSTEM_MALLOC")) {
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

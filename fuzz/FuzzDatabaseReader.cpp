@@ -1,70 +1,89 @@
-// Feeds arbitrary bytes to the database reader: the file is read line by line as the program does,
-// then the table is saved and read back, which must give the same table.
+// Feeds arbitrary bytes to the database reader, in memory: the content is split by the reading rules,
+// parsed into a table, serialised and parsed again, which must give the same table and bytes.
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-class Host : public belvarin::DatabaseHost
-{
-public:
-    void ShowDatabaseError(const std::string&) override {}
-    void EndAfterDamagedDatabase(bool) override { damaged = true; }
-    bool damaged = false;
-};
+using belvarin::AlarmTable;
 
-const std::filesystem::path& Folder()
+void Check(bool ok)
 {
-    static const std::filesystem::path folder = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "belvarin-fuzz-XXXXXX").string();
-        std::filesystem::path f(::mkdtemp(tmpl.data()));
-        std::filesystem::create_directories(f / "Data");
-        return f;
-    }();
-    return folder;
+    if (!ok)
+        std::abort();
+}
+
+// The number of lines the reader must take, or -1 for a damaged content: worked out from the
+// split lines, apart from the parser's own arithmetic.
+long ExpectedLines(std::string_view bytes, const std::vector<std::string>& lines)
+{
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string_view::npos && bytes.find_first_not_of('\0', nul) != std::string_view::npos)
+        return -1;
+    const std::size_t n = lines.size();
+    if (n % 6 == 0)
+        return static_cast<long>(n);
+    // Only empty lines may follow the record that holds the last non-empty line.
+    std::size_t records = 0;
+    for (std::size_t i = n; i-- > 0;)
+        if (!lines[i].empty()) {
+            records = i / 6 + 1;
+            break;
+        }
+    return records * 6 > n ? -1 : static_cast<long>(records * 6);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto lines = belvarin::SplitFileLines(bytes);
     for (const std::string& line : lines)
-        if (line.find_first_of("\r\n") != std::string::npos || line.find('\0') != std::string::npos)
-            std::abort();
+        Check(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
 
-    const auto db = belvarin::AlarmDatabasePath(Folder());
-    std::filesystem::remove_all(Folder() / "Data");
-    std::filesystem::create_directories(Folder() / "Data");
-    {
-        std::ofstream out(db, std::ios::binary);
-        out << bytes;
+    AlarmTable table;
+    const auto result = belvarin::ParseAlarmDatabase(bytes, table);
+    const long expected = ExpectedLines(bytes, lines);
+    Check((result == belvarin::LoadResult::Damaged) == (expected < 0));
+    // The same content in pieces, as the load reads a file, splitting lines and CR LF pairs.
+    if (size > 0) {
+        const std::size_t step = 1 + data[0] % 7;
+        AlarmTable pieces;
+        belvarin::AlarmDatabaseParser parser(pieces);
+        for (std::size_t at = 0; at < size; at += step)
+            parser.Feed(bytes.substr(at, step));
+        Check(parser.Finish() == result);
+        Check(pieces.AlarmCount() == table.AlarmCount());
+        for (int i = 0; i < table.AlarmCount(); ++i)
+            for (int c = 0; c < 6; ++c)
+                Check(pieces.Field(i, static_cast<AlarmTable::Column>(c)) ==
+                      table.Field(i, static_cast<AlarmTable::Column>(c)));
     }
-    belvarin::AlarmTable table;
-    Host host;
-    const auto result = belvarin::LoadAlarmDatabase(table, Folder(), nullptr, host);
-    if ((result == belvarin::LoadResult::Damaged) != (lines.size() % 6 != 0) ||
-        host.damaged != (lines.size() % 6 != 0))
-        std::abort();
-    if (result == belvarin::LoadResult::Damaged) {
-        if (table.AlarmCount() != 0 || std::filesystem::file_size(db) != 0)
-            std::abort();
+
+    if (expected < 0) {
+        Check(table.AlarmCount() == 0);
         return 0;
     }
-    if (static_cast<std::size_t>(table.AlarmCount()) * 6 != lines.size())
-        std::abort();
-    belvarin::SaveAlarmDatabase(table, Folder());
-    belvarin::AlarmTable again;
-    belvarin::LoadAlarmDatabase(again, Folder(), nullptr, host);
-    if (again.titluri() != table.titluri() || again.lista_mesaj() != table.lista_mesaj() ||
-        again.wave() != table.wave() || again.del() != table.del() || again.time() != table.time() ||
-        again.lista_data() != table.lista_data())
-        std::abort();
+    Check(static_cast<long>(table.AlarmCount()) * 6 == expected);
+    for (int i = 0; i < table.AlarmCount(); ++i)
+        for (int c = 0; c < 6; ++c)
+            Check(table.Field(i, static_cast<AlarmTable::Column>(c)) ==
+                  lines[static_cast<std::size_t>(i) * 6 + c]);
+
+    const std::string saved = belvarin::SerializeAlarmDatabase(table);
+    AlarmTable again;
+    Check(belvarin::ParseAlarmDatabase(saved, again) == belvarin::LoadResult::Loaded);
+    Check(again.AlarmCount() == table.AlarmCount());
+    for (int i = 0; i < table.AlarmCount(); ++i)
+        for (int c = 0; c < 6; ++c)
+            Check(again.Field(i, static_cast<AlarmTable::Column>(c)) ==
+                  table.Field(i, static_cast<AlarmTable::Column>(c)));
+    Check(belvarin::SerializeAlarmDatabase(again) == saved);
     return 0;
 }

@@ -18,6 +18,20 @@ namespace {
 
 } // namespace
 
+const std::string& LiveSettings::Remembered(Holder holder) const
+{
+    if (holder == Holder::alarm_date_format)
+        return m_remembered[0];
+    if (holder == Holder::alarm_time_format)
+        return m_remembered[1];
+    WrongHolder("a remembered text");
+}
+
+void LiveSettings::Remember(Holder holder, std::string text)
+{
+    const_cast<std::string&>(Remembered(holder)) = std::move(text);
+}
+
 PlainLiveSettings::PlainLiveSettings()
     : alphab(SettingOf(Holder::alphab).initial), left(SettingOf(Holder::Left).initial),
       top(SettingOf(Holder::Top).initial), snooze(SettingOf(Holder::snooze).initial)
@@ -45,6 +59,8 @@ bool& PlainLiveSettings::BoxOf(Holder box)
     case Holder::Left:
     case Holder::Top:
     case Holder::snooze:
+    case Holder::alarm_date_format:
+    case Holder::alarm_time_format:
         break;
     }
     WrongHolder("a tick");
@@ -94,6 +110,8 @@ int PlainLiveSettings::Integer(Holder holder) const
     case Holder::color:
     case Holder::color_font:
     case Holder::rp:
+    case Holder::alarm_date_format:
+    case Holder::alarm_time_format:
         break;
     }
     WrongHolder("an integer");
@@ -127,6 +145,8 @@ void PlainLiveSettings::SetInteger(Holder holder, int value)
     case Holder::color:
     case Holder::color_font:
     case Holder::rp:
+    case Holder::alarm_date_format:
+    case Holder::alarm_time_format:
         break;
     }
     WrongHolder("an integer");
@@ -153,6 +173,8 @@ const PlainLiveSettings::Combo& PlainLiveSettings::ComboOf(Holder combo) const
     case Holder::Left:
     case Holder::Top:
     case Holder::snooze:
+    case Holder::alarm_date_format:
+    case Holder::alarm_time_format:
         break;
     }
     WrongHolder("items");

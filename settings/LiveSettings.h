@@ -19,7 +19,9 @@ enum class Holder
     rp,
     Left,
     Top,
-    snooze // the alarm window's snooze duration in minutes
+    snooze,            // the alarm window's snooze duration in minutes
+    alarm_date_format, // the formats the alarm file was last written with: texts no control shows
+    alarm_time_format
 };
 
 class LiveSettings
@@ -39,6 +41,14 @@ public:
     // window does not offer leaves it as it was.
     virtual int Integer(Holder holder) const = 0;
     virtual void SetInteger(Holder holder, int value) = 0;
+
+    // alarm_date_format, alarm_time_format: kept here, as no control holds them; empty until loaded
+    // or set.
+    const std::string& Remembered(Holder holder) const;
+    void Remember(Holder holder, std::string text);
+
+private:
+    std::string m_remembered[2];
 };
 
 // Holders without windows: for tests, and for anything that needs the settings before the dialogs.

@@ -5,6 +5,12 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace belvarin {
 
 namespace {
@@ -104,6 +110,30 @@ void QSettingsStore::CloseKey()
     m_settings.reset();
     if (failed)
         RaiseError("Cannot create file %s", file);
+}
+
+std::string QSettingsStore::Unreadable() const
+{
+    const std::string file = FileName();
+    // QSettings reads such a file as empty and fails only when it writes.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        struct stat st
+        {
+        };
+        char byte = 0;
+        if (::fstat(fd, &st) != 0)
+            error = errno;
+        else if (!S_ISREG(st.st_mode))
+            error = EISDIR;
+        else if (::read(fd, &byte, 1) < 0)
+            error = errno;
+        ::close(fd);
+    }
+    if (error == 0 || error == ENOENT)
+        return {};
+    return FormatMessage("Cannot open file %s", file) + "\n" + std::strerror(error);
 }
 
 std::string QSettingsStore::FileName() const

@@ -33,6 +33,10 @@ void LoadValue(SettingsStore& store, LiveSettings& holders, const SettingDefinit
         holders.SelectItem(s.holder, holders.FindItem(s.holder, text));
         return;
     }
+    case HolderKind::Remembered:
+        if (store.ValueExists(s.name))
+            holders.Remember(s.holder, store.ReadString(s.name));
+        return;
     case HolderKind::Position:
         // The position is restored only when the user asked for it.
         if (!holders.IsTicked(Holder::rp))
@@ -47,12 +51,27 @@ void LoadValue(SettingsStore& store, LiveSettings& holders, const SettingDefinit
 
 void SaveValue(SettingsStore& store, const LiveSettings& holders, const SettingDefinition& s)
 {
+    if (s.kind == HolderKind::Remembered) {
+        store.WriteString(s.name, holders.Remembered(s.holder));
+        return;
+    }
     if (s.type == ValueType::String) {
         store.WriteString(s.name, holders.ItemText(s.holder));
         return;
     }
     store.WriteInteger(s.name, s.kind == HolderKind::CheckBox ? (holders.IsTicked(s.holder) ? 1 : 0)
                                                               : holders.Integer(s.holder));
+}
+
+// A value as SaveValue writes it, with its type, to compare one save with the next.
+std::string ValueText(const LiveSettings& holders, const SettingDefinition& s)
+{
+    if (s.kind == HolderKind::Remembered)
+        return "s" + holders.Remembered(s.holder);
+    if (s.type == ValueType::String)
+        return "s" + holders.ItemText(s.holder);
+    return "i" + std::to_string(s.kind == HolderKind::CheckBox ? (holders.IsTicked(s.holder) ? 1 : 0)
+                                                               : holders.Integer(s.holder));
 }
 
 void CloseReadKey(SettingsStore& store)
@@ -74,6 +93,8 @@ AlarmWindowLook LookOf(const LiveSettings& holders)
 
 void LoadSettings(SettingsStore& store, LiveSettings& holders)
 {
+    if (const std::string why = store.Unreadable(); !why.empty())
+        throw UnreadableFileError(why);
     std::vector<std::string> errors;
     store.OpenKey(kSettingsKey);
     for (const SettingDefinition& s : kSettings) {
@@ -109,19 +130,35 @@ void RestorePosition(SettingsStore& store, LiveSettings& holders)
 void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry,
                   const std::string& executablePath)
 {
+    SavedSettings fresh;
+    SaveSettings(store, holders, entry, executablePath, fresh);
+}
+
+void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry,
+                  const std::string& executablePath, SavedSettings& last)
+{
+    std::vector<std::string> values;
+    values.reserve(kSettings.size());
+    for (const SettingDefinition& s : kSettings)
+        values.push_back(ValueText(holders, s));
+
     std::vector<std::string> errors;
-    store.OpenKey(kSettingsKey);
-    for (const SettingDefinition& s : kSettings) {
+    if (!last.saved || values != last.values) {
+        store.OpenKey(kSettingsKey);
+        for (const SettingDefinition& s : kSettings) {
+            try {
+                SaveValue(store, holders, s);
+            } catch (const BelvarinError& e) {
+                errors.emplace_back(e.what());
+            }
+        }
         try {
-            SaveValue(store, holders, s);
+            store.CloseKey();
         } catch (const BelvarinError& e) {
             errors.emplace_back(e.what());
         }
-    }
-    try {
-        store.CloseKey();
-    } catch (const BelvarinError& e) {
-        errors.emplace_back(e.what());
+        if (errors.empty())
+            last = {true, std::move(values)};
     }
     try {
         if (holders.IsTicked(Holder::check_start))

@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace belvarin {
 
@@ -30,10 +31,11 @@ enum class ValueType
 // What kind of control holds a value, and so how it is read and written.
 enum class HolderKind
 {
-    CheckBox, // stored as 1 (ticked) or 0; only exactly 1 ticks it
-    ComboBox, // stored as the selected item's text
-    Integer,  // the track bar
-    Position  // the alarm window's position, restored only with `rp` ticked
+    CheckBox,  // stored as 1 (ticked) or 0; only exactly 1 ticks it
+    ComboBox,  // stored as the selected item's text
+    Integer,   // the track bar
+    Position,  // the alarm window's position, restored only with `rp` ticked
+    Remembered // a text no control shows (LiveSettings::Remembered)
 };
 
 // One row per stored value; the operations and the holders read everything from here.
@@ -47,8 +49,10 @@ struct SettingDefinition
     int initial;                // an integer holder's value before anything is loaded
 };
 
-// The stored values, in the order both operations handle them.
-inline constexpr std::array<SettingDefinition, 10> kSettings{{
+// The stored values, in the order both operations handle them: the ten of the preferences, then
+// the formats the alarm file was last written with, so that a file written under other regional
+// formats is still read.
+inline constexpr std::array<SettingDefinition, 12> kSettings{{
     {"start", Holder::check_start, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
     {"hide", Holder::hide, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
     {"font", Holder::font, ValueType::String, HolderKind::ComboBox, "Tahoma", 0},
@@ -59,6 +63,8 @@ inline constexpr std::array<SettingDefinition, 10> kSettings{{
     {"X", Holder::Left, ValueType::Integer, HolderKind::Position, nullptr, 214},
     {"Y", Holder::Top, ValueType::Integer, HolderKind::Position, nullptr, 132},
     {"snooze", Holder::snooze, ValueType::Integer, HolderKind::Integer, nullptr, 10},
+    {"alarm_date_format", Holder::alarm_date_format, ValueType::String, HolderKind::Remembered, nullptr, 0},
+    {"alarm_time_format", Holder::alarm_time_format, ValueType::String, HolderKind::Remembered, nullptr, 0},
 }};
 
 // The snooze durations the alarm window offers, in minutes.
@@ -75,11 +81,12 @@ static_assert(IsSnoozeChoice(10), "the first snooze duration is one of the choic
 static_assert(
     [] {
         for (const SettingDefinition& s : kSettings)
-            if ((s.kind == HolderKind::ComboBox) != (s.type == ValueType::String))
+            if ((s.kind == HolderKind::ComboBox || s.kind == HolderKind::Remembered) !=
+                (s.type == ValueType::String))
                 return false;
         return true;
     }(),
-    "a combo box stores a string, every other holder an integer");
+    "a combo box and a remembered text store a string, every other holder an integer");
 
 // The row of a holder; every holder has exactly one.
 constexpr const SettingDefinition& SettingOf(Holder holder)
@@ -101,13 +108,27 @@ struct AlarmWindowLook
 AlarmWindowLook LookOf(const LiveSettings& holders);
 
 // Puts the stored values into the holders. A value that cannot be read leaves its holder as it
-// was; the others still load, and one error naming every such value is raised at the end.
+// was; the others still load, and one error naming every such value is raised at the end. A store
+// that cannot be read at all raises UnreadableFileError and loads nothing.
 void LoadSettings(SettingsStore& store, LiveSettings& holders);
 
 // Writes all the values, then installs or removes the start-up entry by check_start. Writes what it
 // can, then raises one error naming everything that failed.
 void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry,
                   const std::string& executablePath);
+
+// What the last successful SaveSettings of a run wrote to the store, one text per value.
+struct SavedSettings
+{
+    bool saved = false;
+    std::vector<std::string> values;
+};
+
+// SaveSettings that leaves the store alone when every value is what the last successful save with
+// this state wrote (the start-up entry is looked after all the same; it is rewritten only when it
+// differs).
+void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry,
+                  const std::string& executablePath, SavedSettings& last);
 
 // The alarm window's remembered position, by the same rule as the load: only with `rp` ticked, each
 // of X and Y that the store holds. Raises one error naming each value that could not be read.

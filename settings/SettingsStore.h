@@ -20,6 +20,9 @@ public:
     virtual bool DeleteValue(const std::string& name) = 0;
     // Closes the key; a store that writes on close raises when that fails.
     virtual void CloseKey() = 0;
+    // Why the stored values cannot be read at all ("Cannot open file %s" and the reason: a file that
+    // exists but cannot be read), or empty.
+    virtual std::string Unreadable() const { return {}; }
 };
 
 inline constexpr const char* kSettingsKey = "Software\\Belvarin";

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmTable.h"
 #include "alarms/Errors.h"
+#include "alarms/FormatChange.h"
 #include "timekeeping/CatchUp.h"
 #include "timekeeping/Clock.h"
 #include "timekeeping/Scheduler.h"
@@ -9,6 +10,8 @@
 namespace belvarin {
 
 namespace {
+
+constexpr const char* kChangesNotSaved = "Changes made now will not be saved.";
 
 // Runs a save; returns what it raised, or an empty text.
 template <typename F> std::string ErrorOf(F&& save)
@@ -42,17 +45,32 @@ void Lifecycle::FormActivate()
         m_window.MinimizeToTray();
 
     std::vector<std::string> problems;
+    m_settingsLoaded = true;
     try {
         m_settings.LoadSettings();
+    } catch (const UnreadableFileError& e) {
+        // Never written over in this run: nothing of it was loaded.
+        m_settingsLoaded = false;
+        problems.emplace_back(e.what());
     } catch (const std::exception& e) {
         problems.emplace_back(e.what());
     }
-    m_settingsLoaded = true;
 
     try {
         AlarmTable::ChangeBatch batch(m_table);
-        if (LoadAlarmDatabase(m_table, m_data, m_player, *this) == LoadResult::Loaded)
+        if (LoadAlarmDatabase(m_table, m_data, m_player, *this) == LoadResult::Loaded) {
             m_alarmsLoaded = true;
+            // A file written under other regional formats (or with two-digit years) is read with
+            // them; the next save writes it in the current ones.
+            const TextFormats remembered = m_settings.AlarmFileFormats();
+            const bool known = !remembered.shortDate.empty() && !remembered.longTime.empty();
+            RewriteInCurrentFormats(m_table, known ? remembered : UserFormats());
+        }
+    } catch (const UnreadableFileError& e) {
+        // The file stays as it is for the rest of the run: the table was never loaded. What the
+        // user changes now is lost at exit, so the report says so.
+        m_unreadableAlarms = std::string(e.what()).substr(0, std::string(e.what()).find('\n'));
+        problems.emplace_back(std::string(e.what()) + "\n" + kChangesNotSaved);
     } catch (const std::exception& e) {
         // The file stays as it is for the rest of the run: the table was never loaded.
         problems.emplace_back(e.what());
@@ -95,9 +113,16 @@ void Lifecycle::SaveBoth()
             reports.push_back(error);
     }
     if (m_alarmsLoaded) {
-        const std::string error = ErrorOf([this] { SaveAlarmDatabase(m_table, m_data); });
+        const std::string error =
+            ErrorOf([this] { SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms); });
         if (ShouldReport(m_alarmsStreak, !error.empty()))
             reports.push_back(error);
+        // The preferences name the file's new formats at once, not ten seconds later.
+        if (error.empty() && RememberCurrentFormats() && m_settingsLoaded) {
+            const std::string again = ErrorOf([this] { m_settings.SaveSettings(); });
+            if (ShouldReport(m_settingsStreak, !again.empty()))
+                reports.push_back(again);
+        }
     }
     // Both saves are done before a report opens a modal loop, in which the next tick runs.
     for (const std::string& r : reports)
@@ -129,8 +154,26 @@ void Lifecycle::SaveBeforeTermination()
     ExitRequested = 1;
     if (m_settingsLoaded)
         ErrorOf([this] { m_settings.SaveSettings(); });
-    if (m_alarmsLoaded)
-        ErrorOf([this] { SaveAlarmDatabase(m_table, m_data); });
+    if (m_alarmsLoaded &&
+        ErrorOf([this] { SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms); }).empty() &&
+        RememberCurrentFormats() && m_settingsLoaded)
+        ErrorOf([this] { m_settings.SaveSettings(); });
+}
+
+void Lifecycle::BeforeAlarmChange()
+{
+    if (m_unreadableAlarms.empty() || m_warnedUnsaved)
+        return;
+    m_warnedUnsaved = true;
+    m_window.ShowWarning(m_unreadableAlarms + "\n" + kChangesNotSaved);
+}
+
+bool Lifecycle::RememberCurrentFormats()
+{
+    if (m_settings.AlarmFileFormats() == UserFormats())
+        return false;
+    m_settings.RememberAlarmFileFormats(UserFormats());
+    return true;
 }
 
 void Lifecycle::ShowDatabaseError(const std::string& text)

@@ -3,6 +3,7 @@
 #include "alarms/DataLocation.h"
 
 #include "alarms/AlarmDatabase.h"
+#include "alarms/TextFormats.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +37,8 @@ public:
     // The one notice of alarms missed while the program was not running: no sound, and the
     // scheduler goes on while it is open.
     virtual void ShowMissedAlarms(const std::string& text, const std::string& details) = 0;
+    // A modal box with the warning icon.
+    virtual void ShowWarning(const std::string& text) = 0;
     // The Customize option `hide`.
     virtual bool HideOnClose() const = 0;
     // The list the table shows its rows in, from the start-up on.
@@ -50,6 +53,10 @@ public:
     virtual ~SettingsPort() = default;
     virtual void LoadSettings() = 0;
     virtual void SaveSettings() = 0;
+    // The formats the alarm file was last written with, as the preferences remember them (empty
+    // patterns when they remember none), and a change of them, written by the next SaveSettings.
+    virtual TextFormats AlarmFileFormats() const = 0;
+    virtual void RememberAlarmFileFormats(const TextFormats& formats) = 0;
 };
 
 // The framework's close action for the main window: anything but None ends the program.
@@ -76,6 +83,9 @@ public:
     // The session is ending (a terminate signal): both stores are saved, failures go unreported, and
     // no close after it goes to the tray.
     void SaveBeforeTermination();
+    // Called before the user adds, modifies or deletes an alarm: when the alarm file could not be
+    // read, the first such change says once more that it will not be saved.
+    void BeforeAlarmChange();
 
     std::int32_t StartupDone = 0;
     std::int32_t ExitRequested = 0;
@@ -89,6 +99,9 @@ private:
     void ShowDatabaseError(const std::string& text) override;
     void EndAfterDamagedDatabase(bool fileEmptied) override;
     void SaveBoth();
+    // After a save of the alarm file: the preferences remember the formats it is now written with.
+    // Returns whether that changed them.
+    bool RememberCurrentFormats();
 
     struct Streak
     {
@@ -107,6 +120,10 @@ private:
     std::vector<std::string> m_arguments;
     bool m_settingsLoaded = false;
     bool m_alarmsLoaded = false;
+    std::string m_unreadableAlarms; // the report when the alarm file could not be read
+    bool m_warnedUnsaved = false;
+    // What the last successful save wrote: an unchanged table is not written again.
+    SavedAlarmDatabase m_savedAlarms;
     Streak m_settingsStreak;
     Streak m_alarmsStreak;
 };

@@ -55,6 +55,16 @@ int AlarmRowModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : 5;
 }
 
+namespace {
+// Marks a row that came without separators.
+constexpr std::uint32_t kSplitAtBackquotes = UINT32_MAX;
+
+QString Shown(std::string_view field)
+{
+    return QString::fromStdString(ListMessage(DisplayPrefix(field)));
+}
+} // namespace
+
 QString AlarmRowModel::Cell(const std::string& rowText, int column)
 {
     std::size_t start = 0;
@@ -65,9 +75,19 @@ QString AlarmRowModel::Cell(const std::string& rowText, int column)
         start = quote + 1;
     }
     const std::size_t end = rowText.find('`', start);
-    const std::string field =
-        rowText.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    return QString::fromStdString(ListMessage(field));
+    return Shown(
+        std::string_view(rowText).substr(start, end == std::string::npos ? std::string::npos : end - start));
+}
+
+QString AlarmRowModel::Cell(const std::string& rowText, const RowSeparators& separators, int column)
+{
+    if (separators[0] == kSplitAtBackquotes)
+        return Cell(rowText, column);
+    const std::size_t start = column == 0 ? 0 : std::size_t{separators[column - 1]} + 1;
+    const std::size_t end = column == 4 ? rowText.size() : std::size_t{separators[column]};
+    if (start > end || end > rowText.size())
+        return {};
+    return Shown(std::string_view(rowText).substr(start, end - start));
 }
 
 QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
@@ -75,7 +95,7 @@ QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == Qt::DisplayRole)
-        return Cell(m_rows[index.row()], index.column());
+        return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
     return {};
 }
 
@@ -90,22 +110,26 @@ void AlarmRowModel::Clear()
 {
     beginResetModel();
     m_rows.clear();
+    m_separators.clear();
     endResetModel();
 }
 
-void AlarmRowModel::Append(std::vector<std::string> rows)
+void AlarmRowModel::Append(std::vector<std::string> rows, std::vector<RowSeparators> separators)
 {
     if (rows.empty())
         return;
+    separators.resize(rows.size(), RowSeparators{kSplitAtBackquotes});
     const int first = rowCount();
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
     m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    m_separators.insert(m_separators.end(), separators.begin(), separators.end());
     endInsertRows();
 }
 
-void AlarmRowModel::Replace(int row, std::string text)
+void AlarmRowModel::Replace(int row, std::string text, const RowSeparators* separators)
 {
     m_rows.at(row) = std::move(text);
+    m_separators.at(row) = separators ? *separators : RowSeparators{kSplitAtBackquotes};
     Q_EMIT dataChanged(index(row, 0), index(row, 4));
 }
 
@@ -190,6 +214,23 @@ void AlarmListView::AppendRows(std::vector<std::string> rowTexts)
 void AlarmListView::ReplaceRow(int index, const std::string& rowText)
 {
     m_model->Replace(index, rowText);
+}
+
+void AlarmListView::AppendSplitRow(const std::string& rowText, const RowSeparators& separators)
+{
+    m_model->Append({rowText}, {separators});
+    qCDebug(lcRows, "rows: %d", RowCount());
+}
+
+void AlarmListView::AppendSplitRows(std::vector<std::string> rowTexts, std::vector<RowSeparators> separators)
+{
+    m_model->Append(std::move(rowTexts), std::move(separators));
+    qCDebug(lcRows, "rows: %d", RowCount());
+}
+
+void AlarmListView::ReplaceSplitRow(int index, const std::string& rowText, const RowSeparators& separators)
+{
+    m_model->Replace(index, rowText, &separators);
 }
 
 int AlarmListView::RowCount() const

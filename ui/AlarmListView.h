@@ -10,7 +10,9 @@
 
 namespace belvarin {
 
-// The row texts, split at the backquote into the five columns; fields past the fifth are not shown.
+// The row texts in five columns. Rows from the table carry where their parts end, so that a backquote
+// in a title or message stays in its field; other rows are split at the backquotes, and fields past
+// the fifth are not shown.
 class AlarmRowModel : public QAbstractTableModel
 {
 public:
@@ -22,15 +24,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     void Clear();
-    void Append(std::vector<std::string> rows);
-    void Replace(int row, std::string text);
+    void Append(std::vector<std::string> rows, std::vector<RowSeparators> separators = {});
+    void Replace(int row, std::string text, const RowSeparators* separators = nullptr);
     const std::string& RowText(int row) const { return m_rows[row]; }
 
-    // The text of column `column` of a row text, as shown.
+    // The text of column `column` of a row text, as shown: split at the backquotes, or at the
+    // separators the table gave.
     static QString Cell(const std::string& rowText, int column);
+    static QString Cell(const std::string& rowText, const RowSeparators& separators, int column);
 
 private:
     std::vector<std::string> m_rows;
+    std::vector<RowSeparators> m_separators; // kSplitAtBackquotes first for rows without
 };
 
 // The main window's alarm list: one row per alarm, single selection, double-click to modify.
@@ -44,6 +49,9 @@ public:
     void AppendRow(const std::string& rowText) override;
     void AppendRows(std::vector<std::string> rowTexts) override;
     void ReplaceRow(int index, const std::string& rowText) override;
+    void AppendSplitRow(const std::string& rowText, const RowSeparators& separators) override;
+    void AppendSplitRows(std::vector<std::string> rowTexts, std::vector<RowSeparators> separators) override;
+    void ReplaceSplitRow(int index, const std::string& rowText, const RowSeparators& separators) override;
     int RowCount() const override;
     int SelectedIndex() const override;
     void SelectRow(int index);

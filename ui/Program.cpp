@@ -30,13 +30,28 @@ public:
     {
     }
     void LoadSettings() override { belvarin::LoadSettings(m_store, m_holders); }
-    void SaveSettings() override { belvarin::SaveSettings(m_store, m_holders, m_entry, m_executable); }
+    // Unchanged values since the last successful save leave the file alone.
+    void SaveSettings() override
+    {
+        belvarin::SaveSettings(m_store, m_holders, m_entry, m_executable, m_saved);
+    }
+    TextFormats AlarmFileFormats() const override
+    {
+        return {m_holders.Remembered(Holder::alarm_date_format),
+                m_holders.Remembered(Holder::alarm_time_format)};
+    }
+    void RememberAlarmFileFormats(const TextFormats& formats) override
+    {
+        m_holders.Remember(Holder::alarm_date_format, formats.shortDate);
+        m_holders.Remember(Holder::alarm_time_format, formats.longTime);
+    }
 
 private:
     SettingsStore& m_store;
     LiveSettings& m_holders;
     StartupEntry& m_entry;
     std::string m_executable;
+    SavedSettings m_saved;
 };
 
 } // namespace
@@ -72,6 +87,7 @@ Program::Program(Services services) : m_services(std::move(services))
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_form1, *m_settings,
                                               m_services.player.get(), m_services.data, m_services.arguments);
     m_form1->Wire(*m_form2, *m_form3, *m_form4, *m_form5, *m_scheduler, *m_lifecycle);
+    m_form2->SetBeforeChange([lifecycle = m_lifecycle.get()] { lifecycle->BeforeAlarmChange(); });
 }
 
 std::string Program::AnswerCommand(const std::string& line)

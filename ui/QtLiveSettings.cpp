@@ -44,6 +44,8 @@ QCheckBox* QtLiveSettings::Box(Holder h) const
     case Holder::Left:
     case Holder::Top:
     case Holder::snooze:
+    case Holder::alarm_date_format:
+    case Holder::alarm_time_format:
         break;
     }
     WrongHolder("a tick");
@@ -65,6 +67,8 @@ QComboBox* QtLiveSettings::Combo(Holder h) const
     case Holder::Left:
     case Holder::Top:
     case Holder::snooze:
+    case Holder::alarm_date_format:
+    case Holder::alarm_time_format:
         break;
     }
     WrongHolder("items");
@@ -122,6 +126,8 @@ int QtLiveSettings::Integer(Holder holder) const
     case Holder::color:
     case Holder::color_font:
     case Holder::rp:
+    case Holder::alarm_date_format:
+    case Holder::alarm_time_format:
         break;
     }
     WrongHolder("an integer");
@@ -148,6 +154,8 @@ void QtLiveSettings::SetInteger(Holder holder, int value)
     case Holder::color:
     case Holder::color_font:
     case Holder::rp:
+    case Holder::alarm_date_format:
+    case Holder::alarm_time_format:
         break;
     }
     WrongHolder("an integer");

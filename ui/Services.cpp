@@ -1,6 +1,7 @@
 #include "ui/Services.h"
 
 #include "alarms/AlarmDatabase.h"
+#include "alarms/ProgramFolder.h"
 #include "settings/AutostartEntry.h"
 #include "settings/QSettingsStore.h"
 #include "timekeeping/Clock.h"

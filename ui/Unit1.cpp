@@ -169,6 +169,11 @@ void TForm1::ShowMissedAlarms(const std::string& text, const std::string& detail
     ShowNotice(QString::fromStdString(text), QString::fromStdString(details), this);
 }
 
+void TForm1::ShowWarning(const std::string& text)
+{
+    belvarin::ShowWarning(QString::fromStdString(text), this);
+}
+
 bool TForm1::HideOnClose() const
 {
     return m_customize->hide->isChecked();
@@ -271,9 +276,10 @@ void TForm1::DeleteExecute()
 {
     const int r = ListView->SelectedIndex();
     if (r == -1) {
-        ShowWarning(QStringLiteral("Select a belvarin to delete!"), this);
+        belvarin::ShowWarning(QStringLiteral("Select a belvarin to delete!"), this);
         return;
     }
+    m_lifecycle->BeforeAlarmChange();
     table.RemoveAlarm(r);
 }
 
@@ -281,7 +287,7 @@ void TForm1::ModifyExecute()
 {
     const int r = ListView->SelectedIndex();
     if (r == -1) {
-        ShowWarning(QStringLiteral("Select a belvarin!"), this);
+        belvarin::ShowWarning(QStringLiteral("Select a belvarin!"), this);
         return;
     }
     m_editor->PrepareModify(table, r);

@@ -75,6 +75,7 @@ public:
     void ShowError(const std::string& text) override;
     void ShowDatabaseError(const std::string& text) override;
     void ShowMissedAlarms(const std::string& text, const std::string& details) override;
+    void ShowWarning(const std::string& text) override;
     bool HideOnClose() const override;
     RowList& Rows() override;
 

@@ -145,7 +145,7 @@ void TForm2::glBitBtn1Click()
     input.sound = wave_ch->isChecked();
 
     const std::optional<std::uint64_t> target = EditMode == 1 ? m_target : std::nullopt;
-    const EditResult result = StoreAlarmInput(m_table, input, target, m_clock.Now().Second());
+    const EditResult result = StoreAlarmInput(m_table, input, target, m_clock.Now().Second(), m_beforeChange);
     switch (result.outcome) {
     case EditOutcome::Passed:
     case EditOutcome::NoTitle:

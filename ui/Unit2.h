@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,8 @@ class TForm2 : public QDialog
 public:
     TForm2(AlarmTable& table, AlarmListView& rows, const Clock& clock, QWidget* parent = nullptr);
     ~TForm2() override;
+    // Runs before an accepted input changes the table.
+    void SetBeforeChange(std::function<void()> beforeChange) { m_beforeChange = std::move(beforeChange); }
 
     // Copies alarm r into the fields, as the Modify action does. Raises the conversion error for a
     // date or time text that does not read; the fields filled before it keep their values.
@@ -70,6 +73,7 @@ private:
     AlarmListView& m_rows;
     const Clock& m_clock;
     std::optional<std::uint64_t> m_target; // the alarm a modify was opened on
+    std::function<void()> m_beforeChange;
     bool m_placed = false;
 };
 

@@ -100,13 +100,14 @@ void TForm5::TakeLookFrom(LiveSettings& holders, SettingsStore& store)
 
 void TForm5::SetTitle(const std::string& title)
 {
-    ui->Label2->setText(QString::fromStdString(title));
+    const std::string_view shown = DisplayPrefix(title);
+    ui->Label2->setText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
     FitTitle();
 }
 
 void TForm5::SetMessage(const std::string& message)
 {
-    ui->Label1->setPlainText(QString::fromStdString(DisplayMessage(message)));
+    ui->Label1->setPlainText(QString::fromStdString(DisplayMessage(DisplayPrefix(message))));
 }
 
 void TForm5::TickSound()

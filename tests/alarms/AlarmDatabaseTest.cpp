@@ -3,6 +3,10 @@
 #include "alarms/Errors.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -61,29 +65,116 @@ TEST_F(AlarmDatabaseTest, MissingFileLoadsEmptyAndFirstSaveWritesZeroBytes)
     EXPECT_EQ(fs::file_size(Db()), 0u);
 }
 
+// Every field of the table, alarm by alarm, in file order.
+std::vector<std::string> Fields(const AlarmTable& t)
+{
+    std::vector<std::string> fields;
+    for (int i = 0; i < t.AlarmCount(); ++i)
+        for (int c = 0; c < 6; ++c)
+            fields.push_back(t.Field(i, static_cast<AlarmTable::Column>(c)));
+    return fields;
+}
+
+TEST(ParseAlarmDatabase, ReadsEveryLineEndAndRepairsOnlyEmptyLinesAtTheEnd)
+{
+    using Lines = std::vector<std::string>;
+    const Lines one = {"t", "m", "d", "h", "0", "1"};
+    const Lines two = {"t", "m", "d", "h", "0", "1", "u", "n", "e", "i", "2", "1 "};
+    const std::string twelve = "t\nm\nd\nh\n0\n1\nu\nn\ne\ni\n2\n1 \n";
+    struct Case
+    {
+        std::string bytes;
+        bool damaged;
+        Lines fields;
+    };
+    const Case cases[] = {
+        {"", false, {}},
+        {"t\nm\nd\nh\n0\n1", false, one},
+        {"t\rm\rd\rh\r0\r1\r", false, one},
+        {"t\r\nm\r\nd\r\nh\r\n0\r\n1\r\nu\r\nn\r\ne\r\ni\r\n2\r\n1 \r\n", false, two},
+        // NUL bytes alone after the content are padding; anything after them loses records.
+        {twelve + std::string(5, '\0'), false, two},
+        {twelve + std::string("\0garbage\n", 9), true, {}},
+        {std::string("t\nm\0x\nd\nh\n0\n1\n", 14), true, {}},
+        // Empty lines after the last whole record are dropped; the last record keeps its empty fields.
+        {"t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n\r\n", false, one},
+        {"t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n", false, one},
+        {"t\r\nm\r\nd\r\nh\r\n0\r\n\r\n\r\n", false, {"t", "m", "d", "h", "0", ""}},
+        {"\r\n\r\n", false, {}},
+        {"t\r\nm\r\nd\r\nh\r\n0\r\n1\r\nx\r\n", true, {}},
+        {"t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n\r\nx\r\n\r\n", true, {}},
+        {"t\r\n\r\n\r\n", true, {}},
+        // A whole record of empty lines is a record, as before.
+        {"t\nm\nd\nh\n0\n1\n\n\n\n\n\n\n", false, {"t", "m", "d", "h", "0", "1", "", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        AlarmTable t;
+        const LoadResult result = ParseAlarmDatabase(c.bytes, t);
+        EXPECT_EQ(result, c.damaged ? LoadResult::Damaged : LoadResult::Loaded)
+            << testing::PrintToString(c.bytes);
+        EXPECT_EQ(Fields(t), c.fields) << testing::PrintToString(c.bytes);
+
+        // Byte by byte, as a file read in blocks may split a line or a CR LF pair anywhere.
+        AlarmTable pieces;
+        AlarmDatabaseParser parser(pieces);
+        for (char b : c.bytes)
+            parser.Feed(std::string_view(&b, 1));
+        EXPECT_EQ(parser.Finish(), result) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(Fields(pieces), c.fields) << testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(SerializeAlarmDatabase, PiecesMakeTheFileBytes)
+{
+    AlarmTable t;
+    t.AppendAlarm("t1", "m1", "d1", "h1", "0", "1");
+    t.AppendAlarm("", "m`2", "d2", "h2", "2", "0");
+    std::string pieces;
+    int calls = 0;
+    SerializeAlarmDatabase(t, [&](std::string_view piece) {
+        pieces.append(piece);
+        ++calls;
+    });
+    EXPECT_EQ(pieces, "t1\r\nm1\r\nd1\r\nh1\r\n0\r\n1\r\n\r\nm`2\r\nd2\r\nh2\r\n2\r\n0\r\n");
+    EXPECT_EQ(SerializeAlarmDatabase(t), pieces);
+    EXPECT_GT(calls, 1) << "handed out piece by piece, not as one copy";
+}
+
 TEST_F(AlarmDatabaseTest, LoadsAlarmsWhateverTheLineEnds)
 {
-    const std::pair<std::string, int> files[] = {
-        {"t\nm\nd\nh\n0\n1", 1},
-        {"t\rm\rd\rh\r0\r1\r", 1},
-        {"t\r\nm\r\nd\r\nh\r\n0\r\n1\r\nu\r\nn\r\ne\r\ni\r\n2\r\n1 \r\n", 2},
-        {std::string("t\nm\nd\nh\n0\n1\nt\nm\nd\nh\n0\n1\n\0garbage\n", 34), 2},
-        {"", 0},
-    };
-    for (const auto& [bytes, count] : files) {
-        AlarmTable t;
-        WriteBytes(Db(), bytes);
-        ASSERT_EQ(LoadAlarmDatabase(t, dir.Path(), &player, host), LoadResult::Loaded);
-        EXPECT_EQ(t.AlarmCount(), count) << testing::PrintToString(bytes);
-        EXPECT_TRUE(t.Cache.empty());
-        if (count > 0) {
-            EXPECT_EQ(t.AlarmAt(0).title, "t");
-        }
-        if (count == 2 && t.AlarmAt(1).title == "u") {
-            EXPECT_EQ(t.AlarmAt(1).sound, "1 ") << "fields are never trimmed";
-        }
-    }
+    WriteBytes(Db(), "t\nm\rd\r\nh\n0\n1 ");
+    ASSERT_EQ(Load(), LoadResult::Loaded);
+    EXPECT_EQ(Fields(table), (std::vector<std::string>{"t", "m", "d", "h", "0", "1 "}))
+        << "fields are never trimmed";
+    EXPECT_TRUE(table.Cache.empty());
     EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(AlarmDatabaseTest, FileOfManyReadBlocksRoundTrips)
+{
+    std::string bytes;
+    for (int i = 0; bytes.size() < (3u << 20); ++i)
+        bytes += "title " + std::to_string(i) + "\r\n" + std::string(i % 300, 'm') +
+                 "\r\n24.12.2026\r\n10:00:00\r\n" + std::to_string(i % 3) + "\r\n1\r\n";
+    WriteBytes(Db(), bytes);
+    ASSERT_EQ(Load(), LoadResult::Loaded);
+    AlarmTable whole;
+    ASSERT_EQ(ParseAlarmDatabase(bytes, whole), LoadResult::Loaded);
+    EXPECT_EQ(Fields(table), Fields(whole));
+    fs::remove(Db());
+    SaveAlarmDatabase(table, dir.Path());
+    EXPECT_EQ(ReadBytes(Db()), bytes);
+}
+
+TEST_F(AlarmDatabaseTest, EmptyLinesAfterTheLastRecordLoadAndTheNextSaveWritesTheFileClean)
+{
+    WriteBytes(Db(), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n\r\n\n");
+    ASSERT_EQ(Load(), LoadResult::Loaded);
+    EXPECT_EQ(table.AlarmCount(), 1);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(host.ended);
+    SaveAlarmDatabase(table, dir.Path());
+    EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
 }
 
 TEST_F(AlarmDatabaseTest, SaveWritesSixCrLfLinesPerAlarmInTableOrder)
@@ -121,35 +212,46 @@ TEST_F(AlarmDatabaseTest, OtherLineEndsAreWrittenBackAsCrLf)
     EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
 }
 
-TEST_F(AlarmDatabaseTest, DamagedFileIsCopiedEmptiedReportedAndEndsTheProgram)
+TEST(AlarmDatabaseDamaged, FileIsCopiedEmptiedReportedAndEndsTheProgram)
 {
-    const std::string damaged = "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n\r\n"; // seven lines
-    WriteBytes(Db(), damaged);
-    EXPECT_EQ(Load(), LoadResult::Damaged);
-    EXPECT_EQ(table.AlarmCount(), 0);
-    EXPECT_TRUE(table.Cache.empty());
-    EXPECT_TRUE(host.ended);
-    EXPECT_TRUE(host.fileEmptied);
-    EXPECT_EQ(fs::file_size(Db()), 0u);
+    const std::string damagedFiles[] = {
+        "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\nx\r\n", // seven lines
+        std::string("t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n\0u\r\nn\r\ne\r\ni\r\n2\r\n1\r\n",
+                    39), // records after a NUL
+    };
+    for (const std::string& damaged : damagedFiles) {
+        SCOPED_TRACE(testing::PrintToString(damaged));
+        TempDir dir;
+        const fs::path db = AlarmDatabasePath(dir.Path());
+        FakeDatabaseHost host;
+        AlarmTable table;
+        WriteBytes(db, damaged);
+        EXPECT_EQ(LoadAlarmDatabase(table, dir.Path(), nullptr, host), LoadResult::Damaged);
+        EXPECT_EQ(table.AlarmCount(), 0);
+        EXPECT_TRUE(table.Cache.empty());
+        EXPECT_TRUE(host.ended);
+        EXPECT_TRUE(host.fileEmptied);
+        EXPECT_EQ(fs::file_size(db), 0u);
 
-    fs::path copy;
-    for (const auto& entry : fs::directory_iterator(Db().parent_path()))
-        if (entry.path().filename().string().starts_with("alarm.blv.damaged-"))
-            copy = entry.path();
-    ASSERT_FALSE(copy.empty());
-    EXPECT_EQ(ReadBytes(copy), damaged);
-    EXPECT_EQ(copy.filename().string().size(), std::string("alarm.blv.damaged-YYYYMMDD-HHMMSS").size());
+        fs::path copy;
+        for (const auto& entry : fs::directory_iterator(db.parent_path()))
+            if (entry.path().filename().string().starts_with("alarm.blv.damaged-"))
+                copy = entry.path();
+        ASSERT_FALSE(copy.empty());
+        EXPECT_EQ(ReadBytes(copy), damaged);
+        EXPECT_EQ(copy.filename().string().size(), std::string("alarm.blv.damaged-YYYYMMDD-HHMMSS").size());
 
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], "The alarm database is damaged! \nRestart the application!\n"
-                                "The damaged file was kept as " +
-                                    copy.string());
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0], "The alarm database is damaged! \nRestart the application!\n"
+                                    "The damaged file was kept as " +
+                                        copy.string());
 
-    // The next start finds an empty file and says nothing.
-    FakeDatabaseHost again;
-    AlarmTable next;
-    EXPECT_EQ(LoadAlarmDatabase(next, dir.Path(), nullptr, again), LoadResult::Loaded);
-    EXPECT_TRUE(again.messages.empty());
+        // The next start finds an empty file and says nothing.
+        FakeDatabaseHost again;
+        AlarmTable next;
+        EXPECT_EQ(LoadAlarmDatabase(next, dir.Path(), nullptr, again), LoadResult::Loaded);
+        EXPECT_TRUE(again.messages.empty());
+    }
 }
 
 TEST_F(AlarmDatabaseTest, SoundFileIsHandedToThePlayerOnlyWhenItOpens)
@@ -216,17 +318,192 @@ TEST_F(AlarmDatabaseTest, FailedSavesLeaveTheOldFileAndTheNextSaveWritesTheTable
     EXPECT_TRUE(table.Cache.empty());
 }
 
-TEST_F(AlarmDatabaseTest, UnwritableFolderFailsWithoutTouchingTheFile)
+// The names in a folder, sorted.
+std::vector<std::string> Names(const fs::path& folder)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
-    const std::string old = "o\r\nm\r\nd\r\nh\r\n0\r\n1\r\n";
-    WriteBytes(Db(), old);
-    ::chmod(Db().parent_path().c_str(), 0555);
-    table.AppendAlarm("new", "m", "d", "h", "0", "1");
-    EXPECT_THROW(SaveAlarmDatabase(table, dir.Path()), BelvarinError);
-    ::chmod(Db().parent_path().c_str(), 0755);
-    EXPECT_EQ(ReadBytes(Db()), old);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(AlarmDatabaseLink, SaveWritesTheLinkTargetAndKeepsTheLink)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const fs::path& data, const fs::path& store)> makeLinks;
+    };
+    const Case cases[] = {
+        {"relative link",
+         [](const fs::path& data, const fs::path&) {
+             fs::create_symlink("../store/real.blv", data / "alarm.blv");
+         }},
+        {"absolute link",
+         [](const fs::path& data, const fs::path& store) {
+             fs::create_symlink(store / "real.blv", data / "alarm.blv");
+         }},
+        {"link to a link",
+         [](const fs::path& data, const fs::path& store) {
+             fs::create_symlink("real.blv", store / "middle.blv");
+             fs::create_symlink(store / "middle.blv", data / "alarm.blv");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path data = dir / "Data";
+        const fs::path store = dir / "store";
+        fs::create_directories(data);
+        fs::create_directories(store);
+        WriteBytes(store / "real.blv", "o\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
+        c.makeLinks(data, store);
+        const auto storeNames = Names(store);
+
+        AlarmTable table;
+        FakeDatabaseHost host;
+        ASSERT_EQ(LoadAlarmDatabase(table, dir.Path(), nullptr, host), LoadResult::Loaded);
+        ASSERT_EQ(table.AlarmCount(), 1);
+        table.SetField(0, AlarmTable::Title, "new");
+        SaveAlarmDatabase(table, dir.Path());
+        SaveAlarmDatabase(table, dir.Path());
+
+        EXPECT_TRUE(fs::is_symlink(data / "alarm.blv"));
+        EXPECT_EQ(ReadBytes(store / "real.blv"), "new\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
+        EXPECT_EQ(Names(data), std::vector<std::string>{"alarm.blv"});
+        EXPECT_EQ(Names(store), storeNames) << "no temporary file stays beside the target";
+    }
+}
+
+TEST(AlarmDatabaseLink, LinkWhoseTargetIsMissingGetsItsTargetCreated)
+{
+    TempDir dir;
+    fs::create_directories(dir / "Data");
+    fs::create_directories(dir / "store");
+    fs::create_symlink("../store/real.blv", dir / "Data" / "alarm.blv");
+    AlarmTable table;
+    FakeDatabaseHost host;
+    ASSERT_EQ(LoadAlarmDatabase(table, dir.Path(), nullptr, host), LoadResult::Loaded);
+    table.AppendAlarm("t", "m", "d", "h", "0", "1");
+    SaveAlarmDatabase(table, dir.Path());
+    EXPECT_TRUE(fs::is_symlink(dir / "Data" / "alarm.blv"));
+    EXPECT_EQ(ReadBytes(dir / "store" / "real.blv"), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
+
+    // A crash's leftover beside the target goes at the next load.
+    WriteBytes(dir / "store" / ".alarm.blv.real.blv.abc123", "left by a crash");
+    AlarmTable again;
+    ASSERT_EQ(LoadAlarmDatabase(again, dir.Path(), nullptr, host), LoadResult::Loaded);
+    EXPECT_EQ(Names(dir / "store"), std::vector<std::string>{"real.blv"});
+}
+
+// A folder the saving user may not create files in, with a file in it that they may write (or not):
+// as root the save runs as an unprivileged user, who does not own the folder; otherwise the folder's
+// write bits are taken away.
+class DeniedFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(dir / "Data");
+        WriteBytes(Db(), m_old);
+        m_inode = Inode();
+    }
+    void TearDown() override { ::chmod((dir / "Data").c_str(), 0755); }
+
+    fs::path Db() const { return AlarmDatabasePath(dir.Path()); }
+    ino_t Inode() const
+    {
+        struct stat st
+        {
+        };
+        ::stat(Db().c_str(), &st);
+        return st.st_ino;
+    }
+    void DenyFolder(bool fileWritable)
+    {
+        if (::geteuid() == 0) {
+            ::chmod(dir.Path().c_str(), 0755);
+            if (fileWritable) {
+                ASSERT_EQ(::chown(Db().c_str(), test::kUnprivilegedUid, test::kUnprivilegedGid), 0);
+            }
+        } else {
+            ::chmod((dir / "Data").c_str(), 0555);
+            if (!fileWritable)
+                ::chmod(Db().c_str(), 0444);
+        }
+    }
+    // 0 when the save went through, 1 when it raised.
+    int SaveAsTheUser(const std::string& title)
+    {
+        return test::RunUnprivileged([&] {
+            AlarmTable table;
+            table.AppendAlarm(title, "m", "d", "h", "0", "1");
+            try {
+                SaveAlarmDatabase(table, dir.Path());
+                return 0;
+            } catch (const BelvarinError&) {
+                return 1;
+            }
+        });
+    }
+
+    TempDir dir;
+    const std::string m_old = "an old title that is longer\r\nm\r\nd\r\nh\r\n0\r\n1\r\n";
+    ino_t m_inode = 0;
+};
+
+TEST_F(DeniedFolderTest, FileIsRewrittenInPlaceWhenNoTemporaryFileCanBeMade)
+{
+    DenyFolder(true);
+    ASSERT_EQ(SaveAsTheUser("new"), 0);
+    EXPECT_EQ(ReadBytes(Db()), "new\r\nm\r\nd\r\nh\r\n0\r\n1\r\n") << "shorter content, rest cut off";
+    ASSERT_EQ(SaveAsTheUser("a new title, longer than the old one"), 0);
+    EXPECT_EQ(ReadBytes(Db()), "a new title, longer than the old one\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
+    EXPECT_EQ(Inode(), m_inode) << "the same file, written in place";
+    EXPECT_EQ(Names(dir / "Data"), std::vector<std::string>{"alarm.blv"});
+}
+
+TEST_F(DeniedFolderTest, FileThatCannotBeWrittenEitherFailsWithoutBeingTouched)
+{
+    DenyFolder(false);
+    EXPECT_EQ(SaveAsTheUser("new"), 1);
+    EXPECT_EQ(ReadBytes(Db()), m_old);
+    EXPECT_EQ(Names(dir / "Data"), std::vector<std::string>{"alarm.blv"});
+}
+
+TEST_F(AlarmDatabaseTest, AnUnchangedTableIsNotWrittenAgain)
+{
+    SavedAlarmDatabase last;
+    table.AppendAlarm("t", "m", "d", "h", "0", "1");
+    EXPECT_TRUE(SaveAlarmDatabaseIfChanged(table, PortableDataLocation(dir.Path()), last))
+        << "the first save of a run writes";
+    EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
+
+    WriteBytes(Db(), "marker"); // so that a write would show
+    EXPECT_FALSE(SaveAlarmDatabaseIfChanged(table, PortableDataLocation(dir.Path()), last));
+    table.SetField(0, AlarmTable::Title, "other");
+    table.SetField(0, AlarmTable::Title, "t"); // changed and changed back: the same content
+    EXPECT_FALSE(SaveAlarmDatabaseIfChanged(table, PortableDataLocation(dir.Path()), last));
+    EXPECT_EQ(ReadBytes(Db()), "marker");
+
+    table.SetField(0, AlarmTable::Sound, "0");
+    EXPECT_TRUE(SaveAlarmDatabaseIfChanged(table, PortableDataLocation(dir.Path()), last));
+    EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\nd\r\nh\r\n0\r\n0\r\n");
+
+    // A failed save changes nothing of what was last saved.
+    table.SetField(0, AlarmTable::Sound, "1");
+    fs::remove(Db());
+    fs::create_directories(Db());
+    EXPECT_THROW(SaveAlarmDatabaseIfChanged(table, PortableDataLocation(dir.Path()), last), BelvarinError);
+    fs::remove(Db());
+    EXPECT_TRUE(SaveAlarmDatabaseIfChanged(table, PortableDataLocation(dir.Path()), last));
+    EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
+
+    // Another table is another content, however alike.
+    AlarmTable copy = table;
+    WriteBytes(Db(), "marker");
+    EXPECT_TRUE(SaveAlarmDatabaseIfChanged(copy, PortableDataLocation(dir.Path()), last));
 }
 
 TEST_F(AlarmDatabaseTest, NoTemporaryFilesAreLeftBehind)

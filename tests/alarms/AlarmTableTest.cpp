@@ -102,6 +102,31 @@ TEST(MessageText, LineBreaksAreStoredAsVerticalTabs)
     EXPECT_EQ(StoredMessage("plain"), "plain");
 }
 
+TEST(MessageText, DisplayPrefixIsBoundedAndKeepsWholeCharacters)
+{
+    const std::string euro = "\xe2\x82\xac";
+    const std::size_t limit = kDisplayPrefixBytes;
+    struct Case
+    {
+        std::string field;
+        std::size_t shown;
+    };
+    const Case cases[] = {
+        {"short", 5},
+        {std::string(limit, 'a'), limit},
+        {std::string(limit + 1, 'a'), limit},
+        {std::string(50 << 20, 'a'), limit},
+        {std::string(limit - 1, 'a') + euro, limit - 1}, // the euro sign would be cut: left out
+        {std::string(limit - 2, 'a') + euro, limit - 2},
+        {std::string(limit - 3, 'a') + euro + "b", limit},
+    };
+    for (const Case& c : cases) {
+        const std::string_view shown = DisplayPrefix(c.field);
+        EXPECT_EQ(shown.size(), c.shown);
+        EXPECT_EQ(shown, std::string_view(c.field).substr(0, c.shown));
+    }
+}
+
 } // namespace
 } // namespace belvarin
 

@@ -123,5 +123,73 @@ TEST(TextFormats, UserLocaleIsSwitchedToAndItsFormatsRoundTrip)
     std::setlocale(LC_ALL, "C");
 }
 
+TEST(TwoDigitYears, PatternsGetFourDigitYears)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"%m/%d/%y", "%m/%d/%Y"}, {"%d/%m/%y", "%d/%m/%Y"}, {"%D", "%m/%d/%Y"},
+        {"%y-%m-%d", "%Y-%m-%d"}, {"%d.%m.%Y", "%d.%m.%Y"}, {"%%y %y", "%%y %Y"},
+    };
+    for (const auto& [pattern, expected] : cases)
+        EXPECT_EQ(WithFourDigitYear(pattern), expected) << pattern;
+}
+
+TEST(TwoDigitYears, TheCLocaleWritesFourDigits)
+{
+    const std::string previous = std::setlocale(LC_TIME, nullptr);
+    std::setlocale(LC_TIME, "C");
+    const TextFormats f = TextFormats::FromLocale();
+    std::setlocale(LC_TIME, previous.c_str());
+    EXPECT_EQ(f.shortDate, "%m/%d/%Y");
+    EXPECT_EQ(DateText(DayNumber(2069, 1, 1), f), "01/01/2069");
+}
+
+TEST(TwoDigitYears, NoDateChangesItsYearAcrossASaveAndALoad)
+{
+    // Formats of C, en_GB, de_DE, en_US and ISO as the program uses them.
+    const TextFormats formats[] = {
+        {WithFourDigitYear("%m/%d/%y"), "%H:%M:%S"},
+        {WithFourDigitYear("%d/%m/%y"), "%H:%M:%S"},
+        {WithFourDigitYear("%y-%m-%d"), "%H:%M:%S"},
+        kGerman,
+        kUs,
+        TextFormats{},
+    };
+    for (const TextFormats& f : formats)
+        for (int year : {1969, 1999, 2000, 2026, 2068, 2069, 2099, 2100, 2500, 9999}) {
+            const int day = DayNumber(year, 12, 31);
+            EXPECT_EQ(ParseDateText(DateText(day, f), f), day) << f.shortDate << " " << year;
+        }
+}
+
+TEST(TwoDigitYears, TwoDigitTextsStillRead)
+{
+    struct Case
+    {
+        const char* text;
+        TextFormats formats;
+        int year, month, day;
+        bool twoDigits;
+    };
+    const TextFormats c{"%m/%d/%Y", "%H:%M:%S"};
+    const Case cases[] = {
+        {"12/24/26", c, 2026, 12, 24, true},
+        {"12/31/68", c, 2068, 12, 31, true},
+        {"01/01/69", c, 1969, 1, 1, true},
+        {"1/2/5", c, 2005, 1, 2, true},
+        {"12/24/2026", c, 2026, 12, 24, false},
+        {"12/24/2069", c, 2069, 12, 24, false},
+        {"24.12.26", kGerman, 2026, 12, 24, true},
+        {"24.12.26 10:00:00", kGerman, 2026, 12, 24, true},
+        {"24.12.2026 10:00:00", kGerman, 2026, 12, 24, false},
+    };
+    for (const Case& k : cases) {
+        int day = 0;
+        bool twoDigits = !k.twoDigits;
+        ASSERT_TRUE(TryParseDateText(k.text, day, k.formats, twoDigits)) << k.text;
+        EXPECT_EQ(day, DayNumber(k.year, unsigned(k.month), unsigned(k.day))) << k.text;
+        EXPECT_EQ(twoDigits, k.twoDigits) << k.text;
+    }
+}
+
 } // namespace
 } // namespace belvarin

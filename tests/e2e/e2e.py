@@ -446,6 +446,37 @@ def case_start_at_login(exe, locale="en_US.UTF-8"):
             raise Failure("the entry runs %r, not %r" % (args, [d.exe, "-tray"]))
 
 
+def case_formats_changed(exe):
+    """Alarms written under en_US, the program restarted under de_DE: the remembered formats read the
+    file, the alarm fires in its second, and the file then holds de_DE texts."""
+    us, de = "en_US.UTF-8", "de_DE.UTF-8"
+    with Desktop(exe, us) as d:
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=16)
+        later = due + datetime.timedelta(days=3, hours=2)
+        d.write_db(alarm_record("Tea", "Kettle", due, 0, 0, us) + alarm_record("Call", "Mum", later, 1, 0, us))
+        first = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("two rows", lambda: d.rows(first) == 2, 10)
+        first.send_signal(signal.SIGTERM)  # a log-out: both stores are saved
+        if first.wait(10) != 0:
+            raise Failure("SIGTERM did not end the program cleanly")
+        parser = configparser.RawConfigParser(interpolation=None)
+        parser.read(d.settings_path())
+        remembered = (parser.get("General", "alarm_date_format", fallback=None),
+                      parser.get("General", "alarm_time_format", fallback=None))
+        if remembered != LOCALES[us]:
+            raise Failure("the preferences remember %r, not the en_US formats" % (remembered,))
+
+        d.env.update(LC_ALL=de, LANG=de)
+        second = d.start()
+        wait_for("the main window under de_DE", d.main_window, 10)
+        wait_for("two rows under de_DE", lambda: d.rows(second) == 2, 10)
+        wait_for_alarm_window(d, due)
+        expected = alarm_record("Tea", "Kettle", due + datetime.timedelta(days=1), 0, 0, de) + \
+            alarm_record("Call", "Mum", later, 1, 0, de)
+        wait_autosave(lambda: d.read_db() == expected, "the file in de_DE texts")
+
+
 def parse_exec(value):
     """The Exec key's arguments, as the desktop-entry format reads them."""
     unescaped = re.sub(r"\\(.)", lambda m: {"s": " ", "n": "\n", "t": "\t", "r": "\r"}.get(m.group(1), m.group(1)),
@@ -1048,6 +1079,7 @@ CASES = {
     "commands-running": case_commands_while_running,
     "commands-alone": case_commands_without_instance,
     "snooze": case_snooze,
+    "formats": case_formats_changed,
     "latency": measure_latency,
 }
 CASES.update(CASES_EVERY_ALARM_SEEN)

@@ -4,10 +4,13 @@
 #include "settings/Settings.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace belvarin {
 namespace {
@@ -113,6 +116,36 @@ TEST_F(QSettingsStoreTest, UnwritableFileRaisesOnClose)
     store.OpenKey(kSettingsKey);
     store.WriteInteger("start", 1);
     EXPECT_THROW(store.CloseKey(), BelvarinError);
+}
+
+TEST_F(QSettingsStoreTest, AFileThatCannotBeReadIsToldApart)
+{
+    QSettingsStore store;
+    EXPECT_EQ(store.Unreadable(), "") << "a missing file is an empty store";
+    test::WriteBytes(File(), "[General]\nhide=1\n");
+    EXPECT_EQ(store.Unreadable(), "");
+
+    // Denied for real also as root: the file belongs to root and only root may read it, and an
+    // unprivileged user looks at it.
+    std::filesystem::permissions(
+        s_dir->Path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                           std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                           std::filesystem::perms::others_exec);
+    std::filesystem::permissions(File().parent_path(), std::filesystem::perms::owner_all |
+                                                           std::filesystem::perms::others_read |
+                                                           std::filesystem::perms::others_exec);
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_write);
+    EXPECT_EQ(test::RunUnprivileged([] {
+                  const std::string why = QSettingsStore().Unreadable();
+                  return why.rfind("Cannot open file " + File().string() + "\n", 0) == 0 ? 0 : 1;
+              }),
+              0);
+    std::filesystem::permissions(File(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    std::filesystem::remove(File());
+    std::filesystem::create_directories(File()); // a folder where the file should be
+    EXPECT_EQ(store.Unreadable(), "Cannot open file " + File().string() + "\n" + std::strerror(EISDIR));
 }
 
 } // namespace

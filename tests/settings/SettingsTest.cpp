@@ -43,6 +43,8 @@ TEST_F(SettingsTest, DefaultsNeedTheirItemInTheList)
 
 TEST_F(SettingsTest, SaveWritesEveryValue)
 {
+    holders.Remember(Holder::alarm_date_format, "%m/%d/%Y");
+    holders.Remember(Holder::alarm_time_format, "%I:%M:%S %p");
     holders.hide = true;
     holders.SelectItem(Holder::font, 0);
     holders.SelectItem(Holder::color, 9);
@@ -60,7 +62,26 @@ TEST_F(SettingsTest, SaveWritesEveryValue)
                                                       {"poz", 0},
                                                       {"X", -20},
                                                       {"Y", -5},
-                                                      {"snooze", 10}}));
+                                                      {"snooze", 10},
+                                                      {"alarm_date_format", std::string("%m/%d/%Y")},
+                                                      {"alarm_time_format", std::string("%I:%M:%S %p")}}));
+}
+
+TEST_F(SettingsTest, AlarmFileFormatsAreRememberedAcrossALoad)
+{
+    store.values = {{"alarm_date_format", std::string("%d.%m.%Y")},
+                    {"alarm_time_format", std::string("%H:%M:%S")}};
+    LoadSettings(store, holders);
+    EXPECT_EQ(holders.Remembered(Holder::alarm_date_format), "%d.%m.%Y");
+    EXPECT_EQ(holders.Remembered(Holder::alarm_time_format), "%H:%M:%S");
+
+    // An older preferences file names none: nothing is remembered, and the rest loads as before.
+    PlainLiveSettings older;
+    store.values = {{"hide", 1}};
+    LoadSettings(store, older);
+    EXPECT_EQ(older.Remembered(Holder::alarm_date_format), "");
+    EXPECT_EQ(older.Remembered(Holder::alarm_time_format), "");
+    EXPECT_TRUE(older.hide);
 }
 
 TEST_F(SettingsTest, OnlyTheExactValueOneTicksABox)
@@ -206,6 +227,58 @@ TEST_F(SettingsTest, FailingWritesStillWriteTheRestAndRaiseOnce)
     closed.failOpen = true;
     EXPECT_THROW(SaveSettings(closed, holders, entry, "/x"), BelvarinError);
     EXPECT_NO_THROW(LoadSettings(closed, holders)) << "a key that cannot be opened reads as empty";
+}
+
+TEST_F(SettingsTest, AStoreThatCannotBeReadLoadsNothing)
+{
+    store.values = {{"hide", 1}, {"alpha", 9}};
+    store.unreadable = "Cannot open file /c/Belvarin.ini\nPermission denied";
+    try {
+        LoadSettings(store, holders);
+        ADD_FAILURE();
+    } catch (const UnreadableFileError& e) {
+        EXPECT_STREQ(e.what(), "Cannot open file /c/Belvarin.ini\nPermission denied");
+    }
+    EXPECT_FALSE(holders.hide);
+    EXPECT_EQ(holders.alphab, 255);
+}
+
+TEST_F(SettingsTest, UnchangedValuesLeaveTheStoreAlone)
+{
+    SavedSettings last;
+    auto save = [&] { SaveSettings(store, holders, entry, "/opt/x/belvarin", last); };
+    save();
+    EXPECT_EQ(store.opens, 1) << "the first save of a run writes";
+    store.values.clear(); // so that a write would show
+    save();
+    EXPECT_EQ(store.opens, 1);
+    EXPECT_TRUE(store.values.empty());
+
+    // The alarm window's position counts; so does every other value.
+    holders.left = 300;
+    save();
+    EXPECT_EQ(store.opens, 2);
+    EXPECT_EQ(std::get<int>(store.values["X"]), 300);
+    holders.Remember(Holder::alarm_time_format, "%H:%M:%S");
+    save();
+    EXPECT_EQ(store.opens, 3);
+
+    // A failed save is not what was last saved: the next one writes again.
+    holders.hide = true;
+    store.failingWrites = {"hide"};
+    EXPECT_THROW(save(), BelvarinError);
+    store.failingWrites.clear();
+    save();
+    EXPECT_EQ(store.opens, 5);
+    EXPECT_EQ(std::get<int>(store.values["hide"]), 1);
+
+    // The start-up entry is looked after at every save.
+    holders.check_start = true;
+    save();
+    EXPECT_TRUE(entry.present);
+    entry.present = false;
+    save();
+    EXPECT_TRUE(entry.present);
 }
 
 TEST(Colors, SixteenIdentifiersWithTheirColours)

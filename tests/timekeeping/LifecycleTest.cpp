@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace belvarin {
 namespace {
@@ -42,6 +43,7 @@ public:
         notices.push_back(text);
         noticeDetails.push_back(details);
     }
+    void ShowWarning(const std::string& text) override { warnings.push_back(text); }
     bool HideOnClose() const override { return hide; }
     RowList& Rows() override
     {
@@ -53,6 +55,9 @@ public:
         log.push_back("load settings");
         if (loadError)
             throw BelvarinError("Invalid data type for 'start'");
+        if (unreadable)
+            throw UnreadableFileError(
+                "Cannot open file /home/u/.config/Belvarin/Belvarin.ini\nPermission denied");
     }
     void SaveSettings() override
     {
@@ -61,8 +66,16 @@ public:
             throw BelvarinError("Failed to set data for 'Belvarin'");
     }
 
-    std::vector<std::string> log, errors, databaseErrors, notices, noticeDetails;
-    bool hide = false, loadError = false, saveError = false;
+    TextFormats AlarmFileFormats() const override { return remembered ? *remembered : UserFormats(); }
+    void RememberAlarmFileFormats(const TextFormats& formats) override
+    {
+        log.push_back("remember formats");
+        remembered = formats;
+    }
+
+    std::vector<std::string> log, errors, databaseErrors, notices, noticeDetails, warnings;
+    std::optional<TextFormats> remembered; // none: the current formats
+    bool hide = false, loadError = false, saveError = false, unreadable = false;
     std::function<void()> onClose;
     test::PlainRowList rows;
 };
@@ -157,6 +170,114 @@ TEST_F(LifecycleTest, AutosaveWritesSettingsThenAlarms)
     l.Timer3Timer();
     EXPECT_EQ(recorder.log, std::vector<std::string>{"save settings"});
     EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\n25.12.2026\r\n10:00:00\r\n0\r\n1\r\n");
+}
+
+TEST_F(LifecycleTest, FileOfOtherFormatsIsReadWithTheRememberedOnesAndWrittenInTheCurrent)
+{
+    // Written under en_US; the program now runs under German formats.
+    recorder.remembered = TextFormats{"%m/%d/%Y", "%I:%M:%S %p"};
+    WriteBytes(Db(), "tea\r\nm\r\n12/24/2026\r\n09:30:00 PM\r\n0\r\n1\r\n"
+                     "odd\r\nm\r\nsoon\r\nlater\r\n1\r\n0\r\n");
+    Lifecycle& l = Make();
+    l.FormActivate();
+    EXPECT_EQ(table.lista_data(), (std::vector<std::string>{"24.12.2026", "soon"}));
+    EXPECT_EQ(table.time(), (std::vector<std::string>{"21:30:00", "later"}));
+    ASSERT_EQ(recorder.errors.size(), 1u);
+    EXPECT_NE(recorder.errors[0].find("'soon' is not a valid date"), std::string::npos) << recorder.errors[0];
+
+    recorder.log.clear();
+    l.Timer3Timer();
+    EXPECT_EQ(ReadBytes(Db()), "tea\r\nm\r\n24.12.2026\r\n21:30:00\r\n0\r\n1\r\n"
+                               "odd\r\nm\r\nsoon\r\nlater\r\n1\r\n0\r\n");
+    // The preferences name the new formats right after the file has them.
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"save settings", "remember formats", "save settings"}));
+    EXPECT_EQ(recorder.remembered, UserFormats());
+    recorder.log.clear();
+    l.Timer3Timer();
+    EXPECT_EQ(recorder.log, std::vector<std::string>{"save settings"});
+}
+
+TEST_F(LifecycleTest, AlarmFiresAtItsMomentAfterTheFormatsChanged)
+{
+    recorder.remembered = TextFormats{"%m/%d/%Y", "%I:%M:%S %p"};
+    WriteBytes(Db(), "tea\r\nm\r\n12/24/2026\r\n08:00:05 AM\r\n2\r\n1\r\n");
+    Lifecycle& l = Make();
+    l.FormActivate();
+    for (int s = 0; s < 10; ++s) {
+        clock.AdvanceSeconds(1);
+        scheduler.Timer2Timer();
+        if (s == 3) {
+            EXPECT_TRUE(window.shownTitles.empty()) << "not before its second";
+        }
+    }
+    EXPECT_EQ(window.shownTitles, std::vector<std::string>{"tea"});
+    EXPECT_EQ(table.AlarmCount(), 0);
+}
+
+TEST_F(LifecycleTest, UnreadableAlarmFileIsReportedAndTheFirstChangeSaysSoAgain)
+{
+    std::filesystem::create_directories(Db()); // exists, cannot be read as a file
+    Lifecycle& l = Make();
+    l.FormActivate();
+    ASSERT_EQ(recorder.errors.size(), 1u);
+    const std::string& report = recorder.errors[0];
+    EXPECT_EQ(report.rfind("Cannot open file " + Db().string() + "\n", 0), 0u) << report;
+    EXPECT_TRUE(report.ends_with("\nChanges made now will not be saved.")) << report;
+
+    EXPECT_TRUE(recorder.warnings.empty()) << "nothing more until the user changes something";
+    l.BeforeAlarmChange();
+    l.BeforeAlarmChange();
+    EXPECT_EQ(recorder.warnings, std::vector<std::string>{"Cannot open file " + Db().string() +
+                                                          "\nChanges made now will not be saved."});
+    l.Timer3Timer();
+    EXPECT_TRUE(std::filesystem::is_directory(Db())) << "never written over";
+}
+
+TEST_F(LifecycleTest, ChangesAfterAGoodLoadSayNothing)
+{
+    WriteBytes(Db(), kOverdueAndFuture);
+    Lifecycle& l = Make();
+    l.FormActivate();
+    l.BeforeAlarmChange();
+    EXPECT_TRUE(recorder.warnings.empty());
+}
+
+TEST_F(LifecycleTest, UnreadablePreferencesAreReportedAtStartAndNeverWritten)
+{
+    recorder.unreadable = true;
+    Lifecycle& l = Make();
+    l.FormActivate();
+    ASSERT_EQ(recorder.errors.size(), 1u);
+    EXPECT_EQ(recorder.errors[0],
+              "Cannot open file /home/u/.config/Belvarin/Belvarin.ini\nPermission denied");
+    table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
+    recorder.log.clear();
+    l.Timer3Timer();
+    l.SaveBeforeTermination();
+    CloseAction action = CloseAction::Hide;
+    l.FormClose(action);
+    EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "save settings"), 0);
+    EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\n25.12.2026\r\n10:00:00\r\n0\r\n1\r\n")
+        << "the alarms are still saved";
+    EXPECT_EQ(recorder.errors.size(), 1u);
+}
+
+TEST_F(LifecycleTest, StoresWithNothingChangedAreNotWrittenAgain)
+{
+    WriteBytes(Db(), kOverdueAndFuture);
+    Lifecycle& l = Make();
+    l.FormActivate();
+    l.Timer3Timer(); // the first save of the run writes
+    EXPECT_EQ(ReadBytes(Db()), "new\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n");
+    WriteBytes(Db(), "marker");
+    l.Timer3Timer();
+    l.SaveBeforeTermination();
+    CloseAction action = CloseAction::Hide;
+    l.FormClose(action);
+    EXPECT_EQ(ReadBytes(Db()), "marker") << "the autosave, the terminate and the close saves";
+    table.SetField(0, AlarmTable::Title, "changed");
+    l.Timer3Timer();
+    EXPECT_EQ(ReadBytes(Db()), "changed\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n");
 }
 
 TEST_F(LifecycleTest, CloseRule)
@@ -271,9 +392,10 @@ TEST_F(LifecycleTest, LastingSaveFailuresAreReportedOncePerStreak)
     EXPECT_EQ(recorder.errors, std::vector<std::string>{"Failed to set data for 'Belvarin'"});
     EXPECT_NE(ReadBytes(Db()).find("t\r\n"), std::string::npos) << "the alarms are saved all the same";
 
-    // Alarm file failing too: its own streak.
+    // Alarm file failing too: its own streak. (A change to save: an unchanged table is not written.)
     std::filesystem::remove(Db());
     std::filesystem::create_directories(Db());
+    table.AppendAlarm("u", "m", "25.12.2026", "11:00:00", "0", "1");
     l.Timer3Timer();
     l.Timer3Timer();
     ASSERT_EQ(recorder.errors.size(), 2u);

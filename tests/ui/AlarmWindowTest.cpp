@@ -5,6 +5,8 @@
 #include "ui/Unit5.h"
 #include "ui_Unit5.h"
 
+#include "alarms/MessageText.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
@@ -341,6 +343,20 @@ TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScree
     Form5->Button1Click();
     EXPECT_FALSE(Form5->isVisible());
     EXPECT_FALSE(Form5->ui->snooze->isEnabled());
+}
+
+TEST_F(AlarmWindowTest, HugeFieldsShowABoundedPrefix)
+{
+    const std::string title(50 << 20, 'T');
+    std::string message(20 << 20, 'm');
+    message[1] = '\v';
+    Form5->SetTitle(title);
+    Form5->SetMessage(message);
+    ShowAndWait();
+    EXPECT_EQ(Form5->ui->Label2->text(), QString(int(kDisplayPrefixBytes), u'T'));
+    const QString shown = Form5->ui->Label1->toPlainText();
+    EXPECT_EQ(shown.size(), int(kDisplayPrefixBytes));
+    EXPECT_TRUE(shown.startsWith("m\nm"));
 }
 
 } // namespace

@@ -257,5 +257,43 @@ TEST_F(EditorTest, ModifyWithAnUnreadableDateRaisesAndDoesNotOpen)
     EXPECT_EQ(Form2->title->text(), "bad") << "fields filled before the failing step keep their values";
 }
 
+// The alarm file exists but cannot be read: the first change the user makes says again that it will
+// not be saved, before it is made; later ones say nothing.
+class UnreadableFileEditorTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        FormsFixture::SetUp();
+        std::filesystem::create_directories(Db());
+        CreateForms();
+        Form1->FormActivate();
+    }
+};
+
+TEST_F(UnreadableFileEditorTest, FirstAddSaysChangesWillNotBeSaved)
+{
+    ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }));
+    EXPECT_TRUE(messages[0].text.endsWith("\nChanges made now will not be saved."))
+        << messages[0].text.toStdString();
+    messages.clear();
+
+    OpenAdd();
+    Fill("Tea", "Kettle on", today, now.addSecs(300));
+    PressOk();
+    ASSERT_EQ(Texts(), QStringList{"Cannot open file " + QString::fromStdString(Db().string()) +
+                                   "\nChanges made now will not be saved."});
+    EXPECT_EQ(messages[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(Form1->table.AlarmCount(), 1) << "the change is still made";
+
+    OpenAdd();
+    Fill("Coffee", "Beans", today, now.addSecs(600));
+    PressOk();
+    Form1->ListView->SelectRow(0);
+    Form1->DeleteExecute();
+    EXPECT_EQ(messages.size(), 1u) << "said once";
+    EXPECT_EQ(Form1->table.titluri(), std::vector<std::string>{"Coffee"});
+}
+
 } // namespace
 } // namespace belvarin::test

@@ -1,4 +1,5 @@
 #include "alarms/AlarmDatabase.h"
+#include "alarms/MessageText.h"
 #include "support/FormsFixture.h"
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
@@ -107,6 +108,37 @@ TEST_F(MainWindowTest, ListColumnsComeFromTheRowTextSplitAtBackquotes)
     for (const auto& [row, cells] : cases)
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(AlarmRowModel::Cell(row, c), cells[c]) << row;
+}
+
+TEST(AlarmList, EachFieldShowsInItsOwnColumnWhateverItHolds)
+{
+    AlarmListView list;
+    AlarmTable table;
+    table.ShowRowsIn(&list);
+    auto cells = [&list](int row) {
+        QStringList c;
+        for (int column = 0; column < 5; ++column)
+            c << list.Rows()->data(list.Rows()->index(row, column), Qt::DisplayRole).toString();
+        return c;
+    };
+    table.AppendAlarm("a`b", "m``x", "d`", "`t", "1", "0"); // one row appended
+    table.AppendAlarm("plain", "", "d", "t", "0", "1");
+    EXPECT_EQ(cells(0), (QStringList{"a`b", "m``x", "d`", "`t", "Weekly"}));
+    EXPECT_EQ(list.Rows()->RowText(0), "a`b`m``x`d```t`Weekly") << "the row text stays as it is";
+    table.ReplaceAlarm(1, "r`", "`", "d", "t", "2", "0"); // one row replaced
+    EXPECT_EQ(cells(1), (QStringList{"r`", "`", "d", "t", "Delete after execute"}));
+    table.RemoveAlarm(0); // all rows regenerated
+    ASSERT_EQ(list.RowCount(), 1);
+    EXPECT_EQ(cells(0), (QStringList{"r`", "`", "d", "t", "Delete after execute"}));
+}
+
+TEST_F(MainWindowTest, HugeFieldsShowABoundedPrefixInTheList)
+{
+    const std::string title(50 << 20, 'T');
+    const std::string row = AlarmTable::RowText(title, "hot", "d", "t", "0");
+    EXPECT_EQ(AlarmRowModel::Cell(row, 0), QString(int(kDisplayPrefixBytes), u'T'));
+    EXPECT_EQ(AlarmRowModel::Cell(row, 1), "hot");
+    EXPECT_EQ(AlarmRowModel::Cell(row, 4), "Daily");
 }
 
 TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)

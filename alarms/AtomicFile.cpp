@@ -1,0 +1,245 @@
+#include "alarms/AtomicFile.h"
+
+#include "alarms/Errors.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace belvarin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 18;
+
+struct FileDescriptor
+{
+    int fd = -1;
+    explicit FileDescriptor(int f) : fd(f) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int Release()
+    {
+        const int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+[[noreturn]] void RaiseCreateError(const fs::path& path, int error)
+{
+    throw BelvarinError(FormatMessage("Cannot create file %s", path.string()) + "\n" + std::strerror(error));
+}
+
+bool WriteAll(int fd, std::string_view bytes, int& error)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Collects the pieces into a bounded buffer, so that memory does not grow with the content.
+class BufferedWriter
+{
+public:
+    explicit BufferedWriter(int fd) : m_fd(fd) { m_buffer.reserve(kBufferSize); }
+
+    void Put(std::string_view bytes)
+    {
+        if (m_error)
+            return;
+        if (m_buffer.size() + bytes.size() > kBufferSize) {
+            Flush();
+            if (bytes.size() >= kBufferSize) {
+                WriteAll(m_fd, bytes, m_error);
+                m_written += bytes.size();
+                return;
+            }
+        }
+        m_buffer.append(bytes);
+    }
+    // Returns 0 or the errno of the first failure.
+    int Finish()
+    {
+        Flush();
+        return m_error;
+    }
+    std::size_t Written() const { return m_written; }
+
+private:
+    void Flush()
+    {
+        if (!m_error && !m_buffer.empty())
+            WriteAll(m_fd, m_buffer, m_error);
+        m_written += m_buffer.size();
+        m_buffer.clear();
+    }
+
+    int m_fd;
+    int m_error = 0;
+    std::size_t m_written = 0;
+    std::string m_buffer;
+};
+
+int Produce(int fd, const ContentProducer& content, std::size_t* size = nullptr)
+{
+    BufferedWriter writer(fd);
+    content([&writer](std::string_view piece) { writer.Put(piece); });
+    const int error = writer.Finish();
+    if (size)
+        *size = writer.Written();
+    return error;
+}
+
+// Temporaries are named after the path that is saved, also in a link target's folder.
+std::string TemporaryPrefix(const fs::path& path)
+{
+    return "." + path.filename().string() + ".";
+}
+
+// The file the path names once the symbolic links on its last part are followed.
+fs::path FollowLinks(const fs::path& path)
+{
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st
+        {
+        };
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return p;
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec)
+            RaiseCreateError(path, ec.value());
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    RaiseCreateError(path, ELOOP);
+}
+
+// The fallback when no temporary file can be made beside the file: the same bytes written over the
+// old ones, the rest cut off, flushed. Room is reserved first, so that a full disk leaves the file
+// as it was.
+int RewriteInPlace(const fs::path& target, const ContentProducer& content)
+{
+    FileDescriptor f(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (f.fd < 0)
+        return errno;
+    struct stat st
+    {
+    };
+    if (::fstat(f.fd, &st) != 0)
+        return errno;
+    if (!S_ISREG(st.st_mode))
+        return EISDIR;
+    std::string bytes;
+    content([&bytes](std::string_view piece) { bytes.append(piece); });
+    if (static_cast<off_t>(bytes.size()) > st.st_size) {
+        const int error = ::posix_fallocate(f.fd, 0, static_cast<off_t>(bytes.size()));
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
+            return error;
+    }
+    int error = 0;
+    if (!WriteAll(f.fd, bytes, error))
+        return error;
+    if (::ftruncate(f.fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(f.fd) != 0)
+        return errno;
+    if (::close(f.Release()) != 0)
+        return errno;
+    return 0;
+}
+
+} // namespace
+
+void WriteFileAtomically(const fs::path& path, const ContentProducer& content)
+{
+    const fs::path target = FollowLinks(path);
+    const fs::path folder = target.parent_path();
+    mode_t mode = 0666;
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    bool exists = false;
+    struct stat st
+    {
+    };
+    if (::stat(target.c_str(), &st) == 0) {
+        // A file the user made read-only stays untouched, whoever runs the program.
+        if ((st.st_mode & 0222) == 0)
+            RaiseCreateError(path, EACCES);
+        mode = st.st_mode & 07777;
+        exists = S_ISREG(st.st_mode);
+    }
+
+    std::string tmpl = (folder / (TemporaryPrefix(path) + target.filename().string() + ".XXXXXX")).string();
+    FileDescriptor f(::mkostemp(tmpl.data(), O_CLOEXEC));
+    if (f.fd < 0) {
+        const int error = errno;
+        if (!exists)
+            RaiseCreateError(path, error);
+        if (const int inPlace = RewriteInPlace(target, content))
+            RaiseCreateError(path, inPlace);
+        return;
+    }
+    int error = Produce(f.fd, content);
+    if (!error && (::fchmod(f.fd, mode) != 0 || ::fsync(f.fd) != 0))
+        error = errno;
+    if (::close(f.Release()) != 0 && !error)
+        error = errno;
+    if (error) {
+        ::unlink(tmpl.c_str());
+        RaiseCreateError(path, error);
+    }
+    if (::rename(tmpl.c_str(), target.c_str()) != 0) {
+        const int renameError = errno;
+        ::unlink(tmpl.c_str());
+        RaiseCreateError(path, renameError);
+    }
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
+}
+
+void RemoveLeftoverTemporaries(const fs::path& path)
+{
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code ec;
+    fs::path target;
+    try {
+        target = FollowLinks(path);
+    } catch (const BelvarinError&) {
+        target = path;
+    }
+    for (const fs::path& folder : {path.parent_path(), target.parent_path()}) {
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->path().filename().string().starts_with(prefix))
+                fs::remove(it->path(), ec);
+        }
+    }
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes)
+{
+    WriteFileAtomically(path, [bytes](const std::function<void(std::string_view)>& put) { put(bytes); });
+}
+
+} // namespace belvarin

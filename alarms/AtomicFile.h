@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace belvarin {
+
+// Hands the content to `put` in pieces, in order; called once per write attempt.
+using ContentProducer = std::function<void(const std::function<void(std::string_view)>& put)>;
+
+// Writes the content to path so that a failed or interrupted write leaves the previous file whole:
+// a temporary file in the same folder, flushed, renamed over it, the folder flushed. A symbolic link
+// is followed and the file it names is written, the link stays. Where no temporary file can be made
+// beside the file (a folder the user may not write to), the existing file is rewritten in place and
+// flushed. A file without any write bit is left alone, whoever runs the program.
+// Raises "Cannot create file %s" with path, and the system's reason on a second line.
+void WriteFileAtomically(const std::filesystem::path& path, const ContentProducer& content);
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the temporaries that interrupted writes of path left, beside it and beside its link target.
+// Only one instance of the program ever writes there.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path);
+
+} // namespace belvarin
