@@ -105,8 +105,11 @@ void TForm2::LimitMessage()
 void TForm2::PrepareModify(const AlarmTable& table, int r)
 {
     m_target = table.IdAt(r);
-    title->setText(QString::fromStdString(table.Field(r, AlarmTable::Title)));
-    msj_body->setPlainText(QString::fromStdString(DisplayMessage(table.Field(r, AlarmTable::Message))));
+    // A hand-made file may hold megabytes in a field; the editor keeps 30 and 230 characters anyway.
+    const std::string_view shownTitle = DisplayPrefix(table.Field(r, AlarmTable::Title));
+    title->setText(QString::fromUtf8(shownTitle.data(), static_cast<qsizetype>(shownTitle.size())));
+    msj_body->setPlainText(
+        QString::fromStdString(DisplayMessage(DisplayPrefix(table.Field(r, AlarmTable::Message)))));
     const CalendarValue date = StrToDateTime(table.Field(r, AlarmTable::Date));
     data->setDate(kDayZero.addDays(static_cast<qint64>(date)));
     const CalendarValue time = StrToDateTime(table.Field(r, AlarmTable::Time));

@@ -216,8 +216,8 @@ TEST(AlarmDatabaseDamaged, FileIsCopiedEmptiedReportedAndEndsTheProgram)
 {
     const std::string damagedFiles[] = {
         "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\nx\r\n", // seven lines
-        std::string("t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n\0u\r\nn\r\ne\r\ni\r\n2\r\n1\r\n",
-                    39), // records after a NUL
+        std::string("t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n") + '\0' +
+            "u\r\nn\r\ne\r\ni\r\n2\r\n1\r\n", // records after a NUL
     };
     for (const std::string& damaged : damagedFiles) {
         SCOPED_TRACE(testing::PrintToString(damaged));

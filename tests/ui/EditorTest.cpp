@@ -247,6 +247,16 @@ TEST_F(EditorTest, LineBreaksInTheMessageSurviveTheFile)
     Form2->reject();
 }
 
+TEST_F(EditorTest, ModifyOfHugeFieldsOpensWithinTheLimits)
+{
+    Form1->table.AppendAlarm(std::string(50 << 20, 'T'), std::string(20 << 20, 'm'), "25.12.2026", "10:00:00",
+                             "0", "0");
+    OpenModify(0);
+    EXPECT_EQ(Form2->title->text(), QString(30, u'T'));
+    EXPECT_EQ(Form2->msj_body->toPlainText(), QString(230, u'm'));
+    Form2->reject();
+}
+
 TEST_F(EditorTest, ModifyWithAnUnreadableDateRaisesAndDoesNotOpen)
 {
     Form1->table.AppendAlarm("bad", "m", "someday", "10:00:00", "0", "0");
