@@ -3,6 +3,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/AtomicFile.h"
 #include "alarms/Errors.h"
+#include "alarms/FileDescriptor.h"
 #include "alarms/SoundPlayer.h"
 
 #include <algorithm>
@@ -21,19 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kReadBlock = 1 << 20;
-
-struct FileDescriptor
-{
-    int fd = -1;
-    explicit FileDescriptor(int f) : fd(f) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // Reads the file a block at a time, so that its size in memory stays small; returns 0 or the errno
 // of the failure (ENOENT when it does not exist). sized gets the file's size before the first piece.

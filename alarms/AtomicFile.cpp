@@ -1,6 +1,7 @@
 #include "alarms/AtomicFile.h"
 
 #include "alarms/Errors.h"
+#include "alarms/FileDescriptor.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,25 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 18;
-
-struct FileDescriptor
-{
-    int fd = -1;
-    explicit FileDescriptor(int f) : fd(f) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    int Release()
-    {
-        const int f = fd;
-        fd = -1;
-        return f;
-    }
-};
 
 [[noreturn]] void RaiseCreateError(const fs::path& path, int error)
 {
