@@ -6,6 +6,7 @@
 #include "alarms/MessageText.h"
 #include "alarms/TextFormats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -97,30 +98,15 @@ ListedMoment ListedMomentOf(const AlarmTable& table, int i)
     return {iso.substr(0, 10), iso.substr(11)};
 }
 
-// A field on one tab-separated line: backslash, tab and the stored line break are escaped.
+std::string Escaped(std::string_view text);
+
+// A field on one tab-separated line: escaped as the protocol escapes it, with the stored line break
+// shown as one too.
 std::string LineField(std::string_view text)
 {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case kStoredLineBreak:
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    std::string shown(text);
+    std::replace(shown.begin(), shown.end(), kStoredLineBreak, '\n');
+    return Escaped(shown);
 }
 
 std::string ListLine(const AlarmTable& table, int i)
