@@ -110,6 +110,13 @@ private:
     double m_resident;
 };
 
+// From a small list to ten times the largest one in the performance targets.
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    for (const int n : {1000, 10000, 100000, 1000000})
+        b->Arg(n);
+}
+
 void BM_SchedulerTick(benchmark::State& state)
 {
     AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
@@ -126,7 +133,37 @@ void BM_SchedulerTick(benchmark::State& state)
         scheduler.Timer2Timer();
     }
 }
-BENCHMARK(BM_SchedulerTick)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchedulerTick)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// One check in which `n` alarms come due in the same second, a third of each periodicity, in a
+// table of `n` alarms: the table changes and the rows after a large firing.
+void BM_FireMany(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int day = DayNumber(2026, 12, 24);
+    const int second = 9 * 3600;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
+        AlarmTable table;
+        for (int i = 0; i < n; ++i)
+            table.AppendAlarm("Alarm number " + std::to_string(i),
+                              "A message of a typical length for alarm " + std::to_string(i), DateText(day),
+                              TimeText(second), std::to_string(i % 3), i % 2 ? "1" : "0");
+        Rows rows;
+        table.ShowRowsIn(&rows);
+        NoWindow window;
+        SteppingClock clock;
+        clock.now.day = day;
+        clock.now.secondOfDay = second;
+        Scheduler scheduler(table, window, clock);
+        scheduler.Start(clock.now.Second() - 1);
+        state.ResumeTiming();
+        scheduler.Timer2Timer();
+        benchmark::DoNotOptimize(table.AlarmCount());
+    }
+}
+BENCHMARK(BM_FireMany)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAlarmDatabase(benchmark::State& state)
 {
@@ -290,7 +327,7 @@ void BM_RebuildRows(benchmark::State& state)
     for (auto _ : state)
         table.RebuildRows(rows);
 }
-BENCHMARK(BM_RebuildRows)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildRows)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

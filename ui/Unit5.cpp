@@ -20,6 +20,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+#include <chrono>
 
 namespace belvarin {
 
@@ -400,10 +403,14 @@ void TForm5::paintEvent(QPaintEvent* event)
 
 void TForm5::LogPaint()
 {
-    if (m_logNextPaint) {
+    // A paint before the window system has exposed the window puts nothing on screen yet.
+    if (m_logNextPaint && windowHandle() && windowHandle()->isExposed()) {
         m_logNextPaint = false;
+        const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        const double ms =
+            std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count() % 1000000 / 1000.0;
         const WallTime now = m_clock.Now();
-        qCDebug(lcAlarmWindow, "alarm window painted %d ms into second %02d:%02d:%02d: %s", now.millisecond,
+        qCDebug(lcAlarmWindow, "alarm window painted %.3f ms into second %02d:%02d:%02d: %s", ms,
                 now.secondOfDay / 3600, now.secondOfDay / 60 % 60, now.secondOfDay % 60,
                 qUtf8Printable(ui->Label2->text()));
     }

@@ -3,7 +3,9 @@
 compositor and a sound server of its own, watched from outside (files, windows, sound, exit status).
 
     e2e.py BELVARIN_EXE CASE      run one case (see CASES); exit status 0 when it passed
-    e2e.py BELVARIN_EXE latency   measure how soon alarm windows appear (prints figures)
+    e2e.py BELVARIN_EXE latency   measure how soon alarm windows appear (prints figures): shown over
+                                  the previous one, then fresh with 100 000 alarms listed beside a
+                                  minimal reference program (measure.py)
 """
 import array
 import configparser
@@ -809,16 +811,16 @@ def measure_latency(exe, count=35, locale="en_US.UTF-8"):
         wait_for("the main window", d.main_window, 10)
         time.sleep((start - datetime.datetime.now()).total_seconds() + count + 2)
         found = {}
-        for ms, title in re.findall(r"painted (\d+) ms into second [\d:]+: (L\d\d)", d.log(p)):
-            found.setdefault(title, int(ms))
+        for ms, title in re.findall(r"painted ([\d.]+) ms into second [\d:]+: (L\d\d)", d.log(p)):
+            found.setdefault(title, float(ms))
         values = sorted(found.values())
         missed = count - len(values)
         if not values:
             raise Failure("no alarm window was seen")
         median = values[len(values) // 2]
         p99 = values[min(len(values) - 1, int(math.ceil(0.99 * len(values))) - 1)]
-        print("alarm windows: %d of %d seen, %d missed; ms after the start of the second: median %d, "
-              "99th percentile %d, max %d" % (len(values), count, missed, median, p99, values[-1]))
+        print("alarm windows: %d of %d seen, %d missed; ms after the start of the second: median %.1f, "
+              "99th percentile %.1f, max %.1f" % (len(values), count, missed, median, p99, values[-1]))
         if missed:
             raise Failure("%d alarms never showed" % missed)
 
@@ -827,7 +829,7 @@ def measure_latency(exe, count=35, locale="en_US.UTF-8"):
 
 def painted_titles(d, p):
     """The titles the alarm window put on screen, in order (the belvarin.alarmwindow category)."""
-    return re.findall(r"alarm window painted -?\d+ ms into second [\d:]+: (.*)", d.log(p))
+    return re.findall(r"alarm window painted -?[\d.]+ ms into second [\d:]+: (.*)", d.log(p))
 
 
 def message_box_texts(d, p):
@@ -1080,7 +1082,7 @@ CASES = {
     "commands-alone": case_commands_without_instance,
     "snooze": case_snooze,
     "formats": case_formats_changed,
-    "latency": measure_latency,
+    "latency": lambda exe: (measure_latency(exe), __import__("measure").measure_fresh(exe)),
 }
 CASES.update(CASES_EVERY_ALARM_SEEN)
 

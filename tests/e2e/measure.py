@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Measurements of the built belvarin on a virtual desktop of its own (figures, not tests).
+
+    measure.py BELVARIN_EXE fresh [ALARMS]   alarm windows shown fresh (stopped between alarms) with
+                                             ALARMS (default 100000) other alarms listed, beside a
+                                             minimal program that sleeps to the second and draws
+    measure.py BELVARIN_EXE burst [N]        N (default 10000) alarms due in one second, five times
+    measure.py BELVARIN_EXE wakeups [SECONDS] wake-ups and CPU while hidden in the tray, nothing due
+
+The reference program is belvarin_sleep_draw_reference beside the executable.
+"""
+import datetime
+import math
+import os
+import re
+import subprocess
+import sys
+import time
+
+from e2e import Desktop, Failure, alarm_record, wait_for
+
+LOCALE = "en_US.UTF-8"
+
+
+def stats(values):
+    """min, median, 99th percentile and max of a list of numbers."""
+    v = sorted(values)
+    p99 = v[min(len(v) - 1, int(math.ceil(0.99 * len(v))) - 1)]
+    return v[0], v[len(v) // 2], p99, v[-1]
+
+
+def far_alarms(count, locale):
+    """Alarms that stay in the list without coming due: days from now, spread over a year."""
+    base = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(days=2)
+    return b"".join(alarm_record("Alarm number %d" % i, "A message of a typical length for alarm %d" % i,
+                                 base + datetime.timedelta(days=i % 365, seconds=(i * 37) % 86400), str(i % 3),
+                                 "0", locale) for i in range(count))
+
+
+def sleep_until(moment):
+    time.sleep(max(0.0, (moment - datetime.datetime.now()).total_seconds()))
+
+
+def paints(d, p, prefix):
+    """First paint of each shown title starting with `prefix`: {title: ms into its second}."""
+    found = {}
+    for ms, title in re.findall(r"painted ([\d.]+) ms into second [\d:]+: (%s\d+)" % prefix, d.log(p)):
+        found.setdefault(title, float(ms))
+    return found
+
+
+def stop_alarm_window(d, before):
+    """Presses "Stop alarm" and moves the pointer off the window; the window must be gone by `before`."""
+    wid = wait_for("the alarm window", lambda: d.window_ids("^Attention$"), 1.5)[0]
+    d.xdotool("mousemove", "--window", wid, "110", "124", "click", "1", "mousemove", "5", "5")
+    wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"),
+             max(0.1, (before - datetime.datetime.now()).total_seconds()))
+
+
+def measure_fresh(exe, listed=100000, count=25, stride=2, locale=LOCALE):
+    """The alarm window hidden before each of `count` alarms, `stride` seconds apart, with `listed`
+    other alarms in the list; the reference program shows its window in the same seconds."""
+    reference = os.path.join(os.path.dirname(exe), "belvarin_sleep_draw_reference")
+    if not os.access(reference, os.X_OK):
+        raise Failure("no reference program at %s" % reference)
+    with Desktop(exe, locale) as d:
+        first = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=10)
+        due = [first + datetime.timedelta(seconds=stride * i) for i in range(count)]
+        d.write_db(far_alarms(listed, locale) +
+                   b"".join(alarm_record("F%02d" % i, "m", t, 2, 0, locale) for i, t in enumerate(due)))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("the list", lambda: d.rows(p) == listed + count, 20)
+        if datetime.datetime.now() > first - datetime.timedelta(seconds=1):
+            raise Failure("the start-up took too long for the first alarm")
+        ref = subprocess.Popen([reference, str(int(first.timestamp())), str(count), str(stride)], env=d.env,
+                               stdout=subprocess.PIPE, text=True)
+        try:
+            for t in due:
+                sleep_until(t + datetime.timedelta(seconds=0.4))
+                stop_alarm_window(d, t + datetime.timedelta(seconds=stride - 0.2))
+            out, _ = ref.communicate(timeout=10)
+        finally:
+            if ref.poll() is None:
+                ref.kill()
+                ref.wait(5)
+        own = paints(d, p, "F")
+        theirs = [float(ms) for ms in re.findall(r"drawn ([\d.]+) ms", out)]
+        if len(own) < count or len(theirs) < count:
+            raise Failure("seen %d of %d alarm windows and %d of %d reference windows" %
+                          (len(own), count, len(theirs), count))
+        b, r = stats(own.values()), stats(theirs)
+        print("fresh alarm window, %d listed, %d alarms: ms after the start of the second: "
+              "min %.2f, median %.2f, p99 %.2f, max %.2f" % ((listed, count) + b))
+        print("reference in the same seconds: min %.2f, median %.2f, p99 %.2f, max %.2f" % r)
+        print("median ratio %.1f" % (b[1] / r[1]))
+        return b, r
+
+
+def main_thread_run_ns(pid):
+    """Nanoseconds the program's main thread has spent on a CPU."""
+    with open("/proc/%d/task/%d/schedstat" % (pid, pid)) as f:
+        return int(f.read().split()[0])
+
+
+def measure_burst(exe, n=10000, runs=5, locale=LOCALE):
+    """`n` alarms due in the same second: how soon the window is painted, and how long the main
+    thread is busy in that second (what a click waits for at most)."""
+    with Desktop(exe, locale) as d:
+        painted, busy = [], []
+        for run in range(runs):
+            due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=5)
+            d.write_db(b"".join(alarm_record("B%05d" % i, "A message of a typical length for alarm %d" % i, due,
+                                             str(i % 3), "0", locale) for i in range(n)))
+            p = d.start()
+            wait_for("the list", lambda: d.rows(p) == n, 10)
+            sleep_until(due - datetime.timedelta(seconds=0.5))
+            before = main_thread_run_ns(p.pid)
+            sleep_until(due + datetime.timedelta(seconds=1.5))
+            after = main_thread_run_ns(p.pid)
+            found = paints(d, p, "B")
+            if not found:
+                raise Failure("run %d: no alarm window painted" % run)
+            painted.append(min(found.values()))
+            busy.append((after - before) / 1e6)
+            p.kill()
+            p.wait(5)
+            d.programs.remove(p)
+        print("%d alarms due in one second, %d runs: window painted ms after the second: "
+              "min %.1f, median %.1f, max %.1f" % (n, runs, min(painted), sorted(painted)[runs // 2],
+                                                   max(painted)))
+        print("main thread busy in those 2 s, ms: min %.1f, median %.1f, max %.1f" %
+              (min(busy), sorted(busy)[runs // 2], max(busy)))
+        return painted, busy
+
+
+def switches(pid):
+    """Voluntary context switches (each one a sleep and a wake-up) of every thread of the process,
+    and of its main thread."""
+    total = main = 0
+    for tid in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/status" % (pid, tid)) as f:
+            n = sum(int(line.split()[1]) for line in f if line.startswith("voluntary_ctxt_switches:"))
+        total += n
+        if int(tid) == pid:
+            main = n
+    return total, main
+
+
+def cpu_ns(pid):
+    total = 0
+    for tid in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
+            total += int(f.read().split()[0])
+    return total
+
+
+def measure_wakeups(exe, seconds=60, locale=LOCALE):
+    """Hidden in the tray with one alarm days away: wake-ups a second (context switches, every
+    thread and the main one) and CPU share over `seconds`."""
+    with Desktop(exe, locale) as d:
+        d.write_db(far_alarms(2, locale))
+        p = d.start("-tray")
+        wait_for("the start-up", lambda: d.rows(p) is not None, 10)
+        time.sleep(5)
+        if d.main_window():
+            raise Failure("the main window is on screen after -tray")
+        t0, (all0, main0), c0 = time.monotonic(), switches(p.pid), cpu_ns(p.pid)
+        time.sleep(seconds)
+        t1, (all1, main1), c1 = time.monotonic(), switches(p.pid), cpu_ns(p.pid)
+        span = t1 - t0
+        print("hidden in the tray for %.0f s: %.2f wake-ups a second (all threads), %.2f (main thread), "
+              "CPU %.3f %% of one core" % (span, (all1 - all0) / span, (main1 - main0) / span,
+                                           100.0 * (c1 - c0) / 1e9 / span))
+        return (all1 - all0) / span, (main1 - main0) / span
+
+
+def main():
+    modes = {"fresh": measure_fresh, "burst": measure_burst, "wakeups": measure_wakeups}
+    if len(sys.argv) not in (3, 4) or sys.argv[2] not in modes:
+        print(__doc__)
+        return 2
+    args = [int(sys.argv[3])] if len(sys.argv) == 4 else []
+    try:
+        modes[sys.argv[2]](os.path.abspath(sys.argv[1]), *args)
+    except Failure as e:
+        print("FAILED:", e)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
