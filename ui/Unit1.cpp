@@ -9,6 +9,7 @@
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
+#include "ui/SecondTimer.h"
 #include "ui/TrayHost.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -23,8 +24,6 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
-
-#include <thread>
 
 namespace belvarin {
 
@@ -107,17 +106,15 @@ TForm1::TForm1(const Clock& clock, AlarmTable& table, QWidget* parent)
     connect(ui->Modify, &QAction::triggered, this, GuardedSlot([this] { ModifyExecute(); }));
     connect(ListView, &AlarmListView::DoubleClicked, this, GuardedSlot([this] { ListViewDblClick(); }));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100ms);
-    connect(Timer1, &QTimer::timeout, this, GuardedSlot([this] { Timer1Timer(); }));
-    Timer1->start();
-    // Timer2 is re-armed for just after each second boundary, so every tick falls inside its second.
-    Timer2 = new QTimer(this);
+    // Timer2 ticks at the start of each second, and before Timer1 when both are due: the alarm
+    // window comes first.
+    Timer2 = new SecondTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setSingleShot(true);
-    Timer2->setTimerType(Qt::PreciseTimer);
-    connect(Timer2, &QTimer::timeout, this, GuardedSlot([this] { Timer2Timer(); }));
+    connect(Timer2, &SecondTimer::timeout, this, GuardedSlot([this] { Timer2Timer(); }));
+    // The clock lines change at each boundary while they can be seen, and not at all in the tray.
+    Timer1 = new SecondTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &SecondTimer::timeout, this, GuardedSlot([this] { Timer1Timer(); }));
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(10s);
@@ -197,16 +194,12 @@ void TForm1::Timer1Timer()
 
 void TForm1::ArmTimer2()
 {
-    Timer2->start(MsUntilNextSecond(m_clock.Now()));
+    if (!Timer2->isActive())
+        Timer2->start();
 }
 
 void TForm1::Timer2Timer()
 {
-    // A timer that fires a hair early waits for the second it was meant for.
-    const int early = MsUntilNextSecond(m_clock.Now());
-    if (early <= 10)
-        std::this_thread::sleep_for(std::chrono::milliseconds(early));
-    ArmTimer2(); // first, so that an error in the check stops nothing
     m_scheduler->Timer2Timer();
 }
 
@@ -339,11 +332,20 @@ void TForm1::changeEvent(QEvent* event)
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // Right the moment it shows, then at each second boundary.
+    Guarded([this] { Timer1Timer(); });
+    Timer1->start();
     // Where the platform never activates the window, the sequence runs when the loop first runs.
     if (!m_startupPosted) {
         m_startupPosted = true;
         QTimer::singleShot(0, this, GuardedSlot([this] { FormActivate(); }));
     }
+}
+
+void TForm1::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    Timer1->stop();
 }
 
 } // namespace belvarin

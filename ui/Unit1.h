@@ -10,6 +10,7 @@
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
+class QHideEvent;
 
 namespace Ui {
 class TForm1;
@@ -21,6 +22,7 @@ class AlarmListView;
 class Clock;
 class Lifecycle;
 class Scheduler;
+class SecondTimer;
 class TForm2;
 class TForm3;
 class TForm4;
@@ -82,8 +84,8 @@ public:
     std::unique_ptr<Ui::TForm1> ui;
     AlarmListView* ListView;
     AlarmTable& table;
-    QTimer* Timer1;
-    QTimer* Timer2;
+    SecondTimer* Timer1;
+    SecondTimer* Timer2;
     QTimer* Timer3;
     QSystemTrayIcon* tray;
     QMenu* form;
@@ -96,6 +98,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ArmTimer2();

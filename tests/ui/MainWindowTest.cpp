@@ -4,6 +4,7 @@
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
 #include "ui/AlarmListView.h"
+#include "ui/SecondTimer.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -92,7 +93,7 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     EXPECT_EQ(h->sectionResizeMode(1), QHeaderView::Fixed);
     EXPECT_EQ(Form1->ListView->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(Form1->ListView->SelectedIndex(), -1);
-    EXPECT_TRUE(Form1->Timer1->isActive());
+    EXPECT_FALSE(Form1->Timer1->isActive()) << "the clock runs only while it can be seen";
     EXPECT_TRUE(Form1->Timer3->isActive());
     EXPECT_FALSE(Form1->Timer2->isActive());
 }
@@ -189,7 +190,7 @@ TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
     EXPECT_EQ(messages[0].text, "Select a belvarin to delete!");
 }
 
-TEST_F(MainWindowTest, ClockLinesFollowTheClock)
+TEST_F(MainWindowTest, ClockLinesFollowTheClockWhileShown)
 {
     CreateForms();
     Form1->Timer1Timer();
@@ -199,6 +200,16 @@ TEST_F(MainWindowTest, ClockLinesFollowTheClock)
     Form1->Timer1Timer();
     EXPECT_EQ(Form1->ui->Label1->text(), "Time: 09:01:01");
     EXPECT_EQ(Form1->ui->Label2->text(), "Date: 25.12.2026");
+
+    // Hidden, nothing is drawn and nothing ticks; shown again, the lines are right at once.
+    Form1->show();
+    EXPECT_TRUE(Form1->Timer1->isActive());
+    Form1->hide();
+    EXPECT_FALSE(Form1->Timer1->isActive());
+    clock->AdvanceSeconds(3600);
+    Form1->show();
+    EXPECT_EQ(Form1->ui->Label1->text(), "Time: 10:01:01");
+    EXPECT_TRUE(Form1->Timer1->isActive());
 }
 
 TEST_F(MainWindowTest, CloseRuleThroughTheRealCloseEvent)
