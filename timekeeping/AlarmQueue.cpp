@@ -1,5 +1,7 @@
 #include "timekeeping/AlarmQueue.h"
 
+#include <utility>
+
 namespace belvarin {
 
 AlarmQueue::AlarmQueue(AlarmWindowPort& window) : m_window(window) {}
@@ -26,6 +28,11 @@ void AlarmQueue::Show()
     // Only the first goes to the window: many alarms in one second cost one showing.
     if (m_queue.size() == 1)
         Present(m_queue.front());
+}
+
+void AlarmQueue::AfterShown(std::function<void()> work)
+{
+    m_window.AfterShown(std::move(work));
 }
 
 bool AlarmQueue::Done()

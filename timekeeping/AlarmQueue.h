@@ -31,6 +31,8 @@ public:
     void SetMessage(const std::string& message) override;
     void TickSound() override;
     void Show() override;
+    // The window that shows the first of them tells when it is on screen.
+    void AfterShown(std::function<void()> work) override;
 
     // The alarm on screen is done (stopped, or snoozed): the next waiting one goes on screen.
     // False when none is left, and the window is to hide.

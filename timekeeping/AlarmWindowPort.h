@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace belvarin {
@@ -15,6 +16,9 @@ public:
     // Ticks the play-sound mark `sn`; nothing here ever unticks it.
     virtual void TickSound() = 0;
     virtual void Show() = 0;
+    // Runs `work` once what was just shown is on screen: the user sees an alarm before the table
+    // and the list are changed for it. A window that cannot tell runs it at once.
+    virtual void AfterShown(std::function<void()> work) { work(); }
 };
 
 } // namespace belvarin

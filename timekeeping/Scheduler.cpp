@@ -95,13 +95,31 @@ void Scheduler::CheckUpTo(WallSecond now)
     if (fired.empty())
         return;
 
+    std::vector<Due> due;
+    due.reserve(fired.size());
     for (const Fired& f : fired) {
         m_window.SetTitle(m_table.Field(f.index, AlarmTable::Title));
         m_window.SetMessage(m_table.Field(f.index, AlarmTable::Message));
         if (m_table.Field(f.index, AlarmTable::Sound) == "1")
             m_window.TickSound();
         m_window.Show();
+        due.push_back({m_table.IdAt(f.index), f.moment});
     }
+    m_window.AfterShown([this, due = std::move(due), now] { MoveOn(due, now); });
+}
+
+void Scheduler::MoveOn(const std::vector<Due>& due, WallSecond now)
+{
+    // Where the fired alarms are now, in one pass; one removed meanwhile is left out.
+    std::unordered_map<std::uint64_t, WallSecond> moments;
+    for (const Due& d : due)
+        moments.emplace(d.id, d.moment);
+    std::vector<Fired> fired;
+    fired.reserve(due.size());
+    const int n = m_table.AlarmCount();
+    for (int i = 0; i < n && fired.size() < moments.size(); ++i)
+        if (const auto it = moments.find(m_table.IdAt(i)); it != moments.end())
+            fired.push_back({i, it->second});
 
     // From the highest index down, so that a removal leaves the other indices valid; the rows are
     // regenerated once for all of them.

@@ -2,7 +2,9 @@
 
 #include "alarms/Calendar.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace belvarin {
 
@@ -36,6 +38,13 @@ private:
         int index;
         WallSecond moment;
     };
+    // A fired alarm by its id: the table may change between the showing and the moving on.
+    struct Due
+    {
+        std::uint64_t id;
+        WallSecond moment;
+    };
+    void MoveOn(const std::vector<Due>& due, WallSecond now);
     void ApplyPeriodicity(const Fired& fired, WallSecond now);
 
     AlarmTable& m_table;

@@ -91,6 +91,10 @@ TForm5::TForm5(SoundPlayer* player, const Clock& clock, QWidget* parent)
     SetSnoozeMinutes(m_snoozeMinutes);
     connect(ui->snooze, &QToolButton::clicked, this, GuardedSlot([this] { SnoozeClick(); }));
     UpdateSnooze();
+    m_afterShownLimit = new QTimer(this);
+    m_afterShownLimit->setSingleShot(true);
+    m_afterShownLimit->setInterval(100ms);
+    connect(m_afterShownLimit, &QTimer::timeout, this, [this] { RunAfterShown(); });
 }
 
 TForm5::~TForm5() = default;
@@ -129,6 +133,7 @@ void TForm5::Show()
         m_top = std::max(0, (desktop.height() - height()) / 2);
     }
     m_logNextPaint = lcAlarmWindow().isDebugEnabled();
+    m_awaitingPaint = true;
     const bool wasVisible = isVisible();
     if (!wasVisible)
         PlaceWindow();
@@ -154,6 +159,37 @@ void TForm5::Show()
     // Already on screen: draw the new texts now rather than on the next pass of the loop.
     if (wasVisible)
         repaint();
+}
+
+void TForm5::AfterShown(std::function<void()> work)
+{
+    m_afterShown.push_back(std::move(work));
+    if (!m_awaitingPaint || !isVisible())
+        QMetaObject::invokeMethod(
+            this, [this] { RunAfterShown(); }, Qt::QueuedConnection);
+    else
+        m_afterShownLimit->start();
+}
+
+void TForm5::Painted()
+{
+    if (!m_awaitingPaint || !windowHandle() || !windowHandle()->isExposed())
+        return;
+    m_awaitingPaint = false;
+    // After this paint has reached the screen: from the loop, not from inside the paint.
+    if (!m_afterShown.empty())
+        QMetaObject::invokeMethod(
+            this, [this] { RunAfterShown(); }, Qt::QueuedConnection);
+}
+
+void TForm5::RunAfterShown()
+{
+    m_afterShownLimit->stop();
+    m_awaitingPaint = false;
+    std::vector<std::function<void()>> work;
+    work.swap(m_afterShown);
+    for (const auto& w : work)
+        Guarded(w);
 }
 
 void TForm5::FormActivate()
@@ -347,8 +383,10 @@ bool TForm5::event(QEvent* event)
 
 bool TForm5::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->Label2 && event->type() == QEvent::Paint)
+    if (watched == ui->Label2 && event->type() == QEvent::Paint) {
         LogPaint();
+        Painted();
+    }
     if (watched == ui->Label1->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -399,6 +437,7 @@ void TForm5::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     LogPaint();
+    Painted();
 }
 
 void TForm5::LogPaint()

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
+
+class QTimer;
 
 namespace Ui {
 class TForm5;
@@ -42,6 +45,7 @@ public:
     void SetMessage(const std::string& message) override;
     void TickSound() override;
     void Show() override;
+    void AfterShown(std::function<void()> work) override;
 
     // What the Customize dialog sets; -1 is a colour that names none (the system's colours stay).
     void SetWindowColor(int rgb);
@@ -106,6 +110,9 @@ private:
     void Snooze(int minutes);
     // Snooze works only while an alarm of the queue is on screen, never on the sample.
     void UpdateSnooze();
+    // Called from the paints: the first one of an exposed window after a Show puts it on screen.
+    void Painted();
+    void RunAfterShown();
 
     const Clock& m_clock;
     LiveSettings* m_holders = nullptr;
@@ -121,6 +128,10 @@ private:
     bool m_shownOnce = false;
     bool m_activatedByShow = false;
     bool m_logNextPaint = false;
+    bool m_awaitingPaint = false;
+    std::vector<std::function<void()>> m_afterShown;
+    // In case no paint comes (a window system that never exposes it): the work is not held up.
+    QTimer* m_afterShownLimit;
 };
 
 } // namespace belvarin

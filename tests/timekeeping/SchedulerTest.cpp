@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace belvarin {
 namespace {
 
@@ -228,6 +230,39 @@ TEST_F(SchedulerTest, AdvanceAlarmDateDropsATimeInTheDateText)
     table.AppendAlarm("x", "", "24.12.2026 10:00:00", "10:00:00", "0", "0");
     AdvanceAlarmDate(table, 0, 7);
     EXPECT_EQ(table.lista_data()[0], "31.12.2026");
+}
+
+// A window that holds the moving on until the test says the alarm is on screen.
+class LateScreen : public FakeAlarmWindow
+{
+public:
+    void AfterShown(std::function<void()> w) override { work.push_back(std::move(w)); }
+    std::vector<std::function<void()>> work;
+};
+
+TEST_F(SchedulerTest, AlarmsMoveOnOnlyOnceShownAndByIdentity)
+{
+    LateScreen screen;
+    Scheduler late(table, screen, clock);
+    table.AppendAlarm("deleted meanwhile", "m", "24.12.2026", "10:00:00", "0", "0");
+    table.AppendAlarm("once", "m", "24.12.2026", "10:00:00", "2", "0");
+    table.AppendAlarm("daily", "m", "24.12.2026", "10:00:00", "0", "0");
+    late.Start(clock.Now().Second());
+    clock.AdvanceSeconds(5);
+    late.Timer2Timer();
+    EXPECT_EQ(screen.shownTitles, (std::vector<std::string>{"deleted meanwhile", "once", "daily"}));
+    EXPECT_EQ(table.AlarmCount(), 3) << "nothing changes before the window is on screen";
+    EXPECT_EQ(rows.rows.size(), 3u);
+
+    // The user deletes the first alarm, and adds one, before the work runs.
+    table.RemoveAlarm(0);
+    table.AppendAlarm("added", "m", "24.12.2026", "10:00:00", "0", "0");
+    ASSERT_EQ(screen.work.size(), 1u);
+    screen.work[0]();
+    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"daily", "added"}));
+    EXPECT_EQ(table.lista_data()[0], "25.12.2026");
+    EXPECT_EQ(table.lista_data()[1], "24.12.2026") << "not among the fired";
+    EXPECT_EQ(rows.rows.size(), 2u);
 }
 
 TEST(MsUntilNextSecond, AimsAtTheNextBoundary)

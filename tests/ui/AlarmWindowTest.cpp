@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <climits>
 
 namespace belvarin::test {
@@ -130,7 +131,8 @@ TEST_F(AlarmWindowTest, StopShowsEachWaitingAlarmInTurn)
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
     EXPECT_EQ(Form5->ui->Label2->text(), "First") << "the third fired while the first was on screen";
-    EXPECT_EQ(Form1->table.AlarmCount(), 0) << "each moved on as it fired";
+    EXPECT_TRUE(WaitFor([] { return Form1->table.AlarmCount() == 0; }))
+        << "each moved on once shown or queued";
     EXPECT_EQ(player->plays, 1);
 
     QTest::mouseClick(Form5->ui->Button1, Qt::LeftButton);
@@ -282,6 +284,7 @@ TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne
     clock->Set(2026, 12, 24, 9, 0, 1, 640); // late in the second: the copy is due on a whole one
     Form1->Timer2Timer();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+    ASSERT_TRUE(WaitFor([] { return Form1->table.AlarmCount() == 1; })) << "moved on once on screen";
     EXPECT_TRUE(snooze->isEnabled());
     EXPECT_TRUE(player->playing);
     QTest::mouseClick(snooze, Qt::LeftButton, {}, QPoint(8, snooze->height() / 2));
@@ -333,6 +336,7 @@ TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScree
     clock->AdvanceSeconds(1);
     Form1->Timer2Timer();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+    ASSERT_TRUE(WaitFor([] { return Form1->table.AlarmCount() == 0; })) << "moved on once on screen";
     EXPECT_TRUE(Form5->ui->snooze->isEnabled());
     Form5->SnoozeClick();
     ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }));
@@ -357,6 +361,40 @@ TEST_F(AlarmWindowTest, HugeFieldsShowABoundedPrefix)
     const QString shown = Form5->ui->Label1->toPlainText();
     EXPECT_EQ(shown.size(), int(kDisplayPrefixBytes));
     EXPECT_TRUE(shown.startsWith("m\nm"));
+}
+
+// Paint events of the alarm window, and each change of the list, in the order they came.
+class Order : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen.push_back("paint");
+        return false;
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(AlarmWindowTest, TheAlarmIsOnScreenBeforeTheListChanges)
+{
+    for (int i = 0; i < 1000; ++i)
+        Form1->table.AppendAlarm("later " + std::to_string(i), "m", "30.12.2026", "10:00:00", "0", "0");
+    Form1->table.AppendAlarm("Now", "m", "24.12.2026", "09:00:01", "2", "0");
+    Form1->table.RebuildRows(*Form1->ListView);
+    Order order;
+    Form5->installEventFilter(&order);
+    const auto rowsChanged = [&order] { order.seen.push_back("rows"); };
+    QObject::connect(Form1->ListView->model(), &QAbstractItemModel::modelReset, &order, rowsChanged);
+    QObject::connect(Form1->ListView->model(), &QAbstractItemModel::rowsRemoved, &order, rowsChanged);
+    clock->AdvanceSeconds(1);
+    Form1->Timer2Timer();
+    EXPECT_EQ(Form1->table.AlarmCount(), 1001);
+    ASSERT_TRUE(WaitFor([] { return Form1->table.AlarmCount() == 1000; }));
+    ASSERT_FALSE(order.seen.empty());
+    EXPECT_EQ(order.seen.front(), "paint");
+    EXPECT_NE(std::find(order.seen.begin(), order.seen.end(), "rows"), order.seen.end());
+    EXPECT_EQ(Form1->ListView->RowCount(), 1000);
 }
 
 } // namespace

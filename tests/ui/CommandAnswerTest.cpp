@@ -52,7 +52,7 @@ TEST_F(CommandAnswerTest, AskedAgainBeforeTheStartUpThenListedSavedAndFired)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
     EXPECT_EQ(Form5->ui->Label2->text(), "Kettle");
     EXPECT_TRUE(player->playing);
-    EXPECT_EQ(Form1->ListView->RowCount(), 1) << "deleted after it fired";
+    EXPECT_TRUE(WaitFor([] { return Form1->ListView->RowCount() == 1; })) << "deleted once it was on screen";
 }
 
 TEST_F(CommandAnswerTest, AFailedLoadListsAndChangesNothing)

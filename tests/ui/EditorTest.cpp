@@ -182,8 +182,8 @@ TEST_F(EditorTest, ModifyKeepsItsTargetWhenAnAlarmFiresMeanwhile)
     Form1->table.RebuildRows(*Form1->ListView);
     OpenModify(1);
     clock->AdvanceSeconds(1);
-    Form1->Timer2Timer(); // removes the first alarm and rebuilds the rows
-    ASSERT_EQ(Form1->table.AlarmCount(), 1);
+    Form1->Timer2Timer(); // once the alarm window is on screen: removes the first alarm
+    ASSERT_TRUE(WaitFor([] { return Form1->table.AlarmCount() == 1; }));
     EXPECT_EQ(Form1->ListView->SelectedIndex(), -1);
     Form2->msj_body->setPlainText("changed");
     PressOk();
