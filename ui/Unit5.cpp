@@ -37,10 +37,15 @@ QColor ColorOf(int rgb)
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+// Each showing sets the look again; what is already so is left alone, so that many alarms in one
+// second do not restyle the window each time.
 void SetRole(QWidget* w, QPalette::ColorRole role, int rgb)
 {
+    const QColor color = rgb < 0 ? QApplication::palette(w).color(role) : ColorOf(rgb);
+    if (w->palette().color(role) == color && w->palette().isBrushSet(QPalette::Active, role))
+        return;
     QPalette p = w->palette();
-    p.setColor(role, rgb < 0 ? QApplication::palette(w).color(role) : ColorOf(rgb));
+    p.setColor(role, color);
     w->setPalette(p);
 }
 
@@ -91,6 +96,10 @@ TForm5::TForm5(SoundPlayer* player, const Clock& clock, QWidget* parent)
     SetSnoozeMinutes(m_snoozeMinutes);
     connect(ui->snooze, &QToolButton::clicked, this, GuardedSlot([this] { SnoozeClick(); }));
     UpdateSnooze();
+    m_activationGrace = new QTimer(this);
+    m_activationGrace->setSingleShot(true);
+    m_activationGrace->setInterval(1s);
+    connect(m_activationGrace, &QTimer::timeout, this, [this] { m_activatedByShow = false; });
     m_afterShownLimit = new QTimer(this);
     m_afterShownLimit->setSingleShot(true);
     m_afterShownLimit->setInterval(100ms);
@@ -143,7 +152,7 @@ void TForm5::Show()
         // Not activated by the showing: the alarm takes its look and starts its sound all the
         // same. An activation that the window manager may still give it is not run a second time.
         m_activatedByShow = true;
-        QTimer::singleShot(1s, this, [this] { m_activatedByShow = false; });
+        m_activationGrace->start();
         try {
             FormActivate();
         } catch (const std::exception& e) {
@@ -156,9 +165,10 @@ void TForm5::Show()
         m_soundPending = false;
         sunet_cale->Play();
     }
-    // Already on screen: draw the new texts now rather than on the next pass of the loop.
+    // Already on screen (the next alarm after "Stop alarm"): the new texts are drawn on the next
+    // pass of the loop.
     if (wasVisible)
-        repaint();
+        update();
 }
 
 void TForm5::AfterShown(std::function<void()> work)
@@ -330,6 +340,8 @@ void TForm5::SetFontName(const QString& family)
     if (family.isEmpty())
         return;
     for (QWidget* w : {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Label2)}) {
+        if (w->font().family() == family && w->font().families().size() <= 1)
+            continue;
         QFont f = w->font();
         f.setFamily(family);
         w->setFont(f);
@@ -345,7 +357,9 @@ void TForm5::SetAlphaBlendValue(int value)
 
 void TForm5::ApplyOpacity()
 {
-    setWindowOpacity(AlphaBlend ? AlphaBlendValue / 255.0 : 1.0);
+    const double opacity = AlphaBlend ? AlphaBlendValue / 255.0 : 1.0;
+    if (windowOpacity() != opacity)
+        setWindowOpacity(opacity);
 }
 
 void TForm5::FitTitle()

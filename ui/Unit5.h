@@ -132,6 +132,8 @@ private:
     std::vector<std::function<void()>> m_afterShown;
     // In case no paint comes (a window system that never exposes it): the work is not held up.
     QTimer* m_afterShownLimit;
+    // An activation within this time of a showing is the one the showing already ran.
+    QTimer* m_activationGrace;
 };
 
 } // namespace belvarin
