@@ -89,12 +89,44 @@ void AlarmTable::ReplaceAlarm(int i, Alarm alarm, const std::string& rowText)
 
 void AlarmTable::RemoveAlarm(int i)
 {
-    CheckIndex(i);
+    RemoveAlarms({i});
+}
+
+namespace {
+
+// Moves the entries that stay to the front, in order, and drops the rest; `removed` is ascending.
+template <typename T> void Compact(std::vector<T>& column, const std::vector<int>& removed)
+{
+    auto next = removed.begin();
+    std::size_t kept = static_cast<std::size_t>(removed.front());
+    for (std::size_t i = kept; i < column.size(); ++i) {
+        if (next != removed.end() && static_cast<std::size_t>(*next) == i) {
+            ++next;
+            continue;
+        }
+        column[kept++] = std::move(column[i]);
+    }
+    column.resize(kept);
+}
+
+} // namespace
+
+void AlarmTable::RemoveAlarms(std::vector<int> indices)
+{
+    if (indices.empty())
+        return;
+    for (const int i : indices)
+        CheckIndex(i);
     ++m_revision;
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     for (auto* column : {&m_titluri, &m_lista_mesaj, &m_lista_data, &m_time, &m_del, &m_wave})
-        column->erase(column->begin() + i);
-    m_ids.erase(m_ids.begin() + i);
-    RowsChanged();
+        Compact(*column, indices);
+    Compact(m_ids, indices);
+    if (m_rows && m_batches == 0 && m_rows->RowCount() == AlarmCount() + static_cast<int>(indices.size()))
+        m_rows->RemoveRows(indices);
+    else
+        RowsChanged();
 }
 
 std::uint64_t AlarmTable::IdAt(int i) const
@@ -122,7 +154,12 @@ void AlarmTable::SetField(int i, Column column, std::string value)
     CheckIndex(i);
     ++m_revision;
     ColumnRef(column)[i] = std::move(value);
-    RowsChanged();
+    if (m_rows && m_batches == 0 && i < m_rows->RowCount())
+        m_rows->ReplaceSplitRow(i,
+                                RowText(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i], m_del[i]),
+                                RowSeparatorsOf(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i]));
+    else
+        RowsChanged();
 }
 
 AlarmTable::Alarm AlarmTable::AlarmAt(int i) const

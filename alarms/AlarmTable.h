@@ -11,9 +11,10 @@ class RowList;
 // The six parallel columns of alarms. Alarm i is entry i of each; only the table changes them, so
 // they always have the same length. Fields are bytes: nothing here trims, converts or validates them.
 //
-// The list that shows the alarms (`ShowRowsIn`) follows every change by itself: an append adds one
-// row, a replace rewrites one, anything else regenerates the rows. Changes made while a
-// `ChangeBatch` is alive regenerate the rows once, when the outermost batch ends.
+// The list that shows the alarms (`ShowRowsIn`) follows every change by itself, by the rows it
+// touches: an append adds one row, a replace or a changed field rewrites one, a removal removes
+// them. Changes made while a `ChangeBatch` is alive regenerate the rows once, when the outermost
+// batch ends.
 class AlarmTable
 {
 public:
@@ -47,6 +48,8 @@ public:
     void RemoveAlarm(int i);
     // Room for n alarms in all, so that a load grows each column once.
     void Reserve(int n);
+    // Removes all these alarms (any order, repeats allowed) in one pass over the table.
+    void RemoveAlarms(std::vector<int> indices);
 
     // Reading or writing outside a column raises "List index out of bounds (%d)".
     const std::string& Field(int i, Column column) const;

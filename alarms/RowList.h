@@ -29,6 +29,8 @@ public:
             AppendRow(row);
     }
     virtual void ReplaceRow(int index, const std::string& rowText) = 0;
+    // Removes the rows at these indices, given in ascending order without repeats.
+    virtual void RemoveRows(const std::vector<int>& indices) = 0;
 
     // The same with the separators of each row, which the table always gives; a list that shows the
     // parts in columns takes them, the others keep only the texts.

@@ -32,6 +32,21 @@ public:
     void AppendRow(const std::string& row) override { rows.push_back(row); }
     void AppendRows(std::vector<std::string> r) override { rows = std::move(r); }
     void ReplaceRow(int i, const std::string& row) override { rows[i] = row; }
+    void RemoveRows(const std::vector<int>& indices) override
+    {
+        if (indices.empty())
+            return;
+        std::size_t kept = static_cast<std::size_t>(indices.front());
+        auto next = indices.begin();
+        for (std::size_t i = kept; i < rows.size(); ++i) {
+            if (next != indices.end() && static_cast<std::size_t>(*next) == i) {
+                ++next;
+                continue;
+            }
+            rows[kept++] = std::move(rows[i]);
+        }
+        rows.resize(kept);
+    }
     int RowCount() const override { return static_cast<int>(rows.size()); }
     int SelectedIndex() const override { return -1; }
     std::vector<std::string> rows;

@@ -121,20 +121,20 @@ void Scheduler::MoveOn(const std::vector<Due>& due, WallSecond now)
         if (const auto it = moments.find(m_table.IdAt(i)); it != moments.end())
             fired.push_back({i, it->second});
 
-    // From the highest index down, so that a removal leaves the other indices valid; the rows are
-    // regenerated once for all of them.
-    AlarmTable::ChangeBatch batch(m_table);
-    for (auto it = fired.rbegin(); it != fired.rend(); ++it)
-        ApplyPeriodicity(*it, now);
+    // The recurring ones move on row by row, the others go in one pass.
+    std::vector<int> removed;
+    for (const Fired& f : fired)
+        ApplyPeriodicity(f, now, removed);
+    m_table.RemoveAlarms(std::move(removed));
 }
 
-void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now)
+void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed)
 {
     const auto periodicity = ExactPeriodicity(m_table.Field(fired.index, AlarmTable::Periodicity));
     if (!periodicity)
         return;
     if (*periodicity == Periodicity::DeleteAfterExecute)
-        m_table.RemoveAlarm(fired.index);
+        removed.push_back(fired.index);
     else
         AdvanceAlarmDate(m_table, fired.index, DaysToNextOccurrence(*periodicity, fired.moment, now));
 }

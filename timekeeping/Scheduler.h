@@ -45,7 +45,8 @@ private:
         WallSecond moment;
     };
     void MoveOn(const std::vector<Due>& due, WallSecond now);
-    void ApplyPeriodicity(const Fired& fired, WallSecond now);
+    // A recurring alarm moves on at once; one to delete is added to `removed`.
+    void ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed);
 
     AlarmTable& m_table;
     AlarmWindowPort& m_window;

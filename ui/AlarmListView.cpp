@@ -133,6 +133,47 @@ void AlarmRowModel::Replace(int row, std::string text, const RowSeparators* sepa
     Q_EMIT dataChanged(index(row, 0), index(row, 4));
 }
 
+void AlarmRowModel::Remove(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    // Runs of neighbouring rows, each one removal for the views.
+    std::vector<std::pair<int, int>> runs;
+    for (const int r : rows) {
+        if (!runs.empty() && runs.back().second + 1 == r)
+            runs.back().second = r;
+        else
+            runs.emplace_back(r, r);
+    }
+    // Scattered over the list (many alarms of one second), one reset costs the views less than
+    // a removal per run.
+    constexpr std::size_t kMostRuns = 32;
+    if (runs.size() > kMostRuns) {
+        beginResetModel();
+        // The rows before the first removed one stay where they are.
+        std::size_t kept = static_cast<std::size_t>(rows.front());
+        auto next = rows.begin();
+        for (std::size_t i = kept; i < m_rows.size(); ++i) {
+            if (next != rows.end() && static_cast<std::size_t>(*next) == i) {
+                ++next;
+                continue;
+            }
+            m_rows[kept] = std::move(m_rows[i]);
+            m_separators[kept++] = m_separators[i];
+        }
+        m_rows.resize(kept);
+        m_separators.resize(kept);
+        endResetModel();
+        return;
+    }
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        beginRemoveRows({}, run->first, run->second);
+        m_rows.erase(m_rows.begin() + run->first, m_rows.begin() + run->second + 1);
+        m_separators.erase(m_separators.begin() + run->first, m_separators.begin() + run->second + 1);
+        endRemoveRows();
+    }
+}
+
 AlarmListView::AlarmListView(QWidget* parent) : QTreeView(parent), m_model(new AlarmRowModel(this))
 {
     setModel(m_model);
@@ -231,6 +272,15 @@ void AlarmListView::AppendSplitRows(std::vector<std::string> rowTexts, std::vect
 void AlarmListView::ReplaceSplitRow(int index, const std::string& rowText, const RowSeparators& separators)
 {
     m_model->Replace(index, rowText, &separators);
+}
+
+void AlarmListView::RemoveRows(const std::vector<int>& indices)
+{
+    m_model->Remove(indices);
+    // As after a regeneration, no row stays selected: the view would otherwise select a neighbour
+    // of a removed row, and Delete would take an alarm nobody chose.
+    selectionModel()->clear();
+    qCDebug(lcRows, "rows: %d", RowCount());
 }
 
 int AlarmListView::RowCount() const

@@ -26,6 +26,8 @@ public:
     void Clear();
     void Append(std::vector<std::string> rows, std::vector<RowSeparators> separators = {});
     void Replace(int row, std::string text, const RowSeparators* separators = nullptr);
+    // `rows` ascending, without repeats.
+    void Remove(const std::vector<int>& rows);
     const std::string& RowText(int row) const { return m_rows[row]; }
 
     // The text of column `column` of a row text, as shown: split at the backquotes, or at the
@@ -52,6 +54,7 @@ public:
     void AppendSplitRow(const std::string& rowText, const RowSeparators& separators) override;
     void AppendSplitRows(std::vector<std::string> rowTexts, std::vector<RowSeparators> separators) override;
     void ReplaceSplitRow(int index, const std::string& rowText, const RowSeparators& separators) override;
+    void RemoveRows(const std::vector<int>& indices) override;
     int RowCount() const override;
     int SelectedIndex() const override;
     void SelectRow(int index);

@@ -183,6 +183,41 @@ TEST(AlarmTable, TheListFollowsEveryChangeAndABatchRebuildsItOnce)
     EXPECT_EQ(counting.rows.size(), 3u) << "a copy does not drive the original's list";
 }
 
+TEST(AlarmTable, ManyRemovalsGoInOnePassAndTheListLosesJustThoseRows)
+{
+    AlarmTable t;
+    for (int i = 0; i < 10; ++i)
+        t.AppendAlarm("t" + std::to_string(i), "m", "d", "h", "2", "0");
+    const auto idOf7 = t.IdAt(7);
+    struct CountingRows : PlainRowList
+    {
+        void ClearRows() override
+        {
+            ++clears;
+            PlainRowList::ClearRows();
+        }
+    } rows;
+    t.ShowRowsIn(&rows);
+    rows.clears = 0;
+    t.RemoveAlarms({8, 0, 3, 3, 9, 4});
+    EXPECT_EQ(t.titluri(), (std::vector<std::string>{"t1", "t2", "t5", "t6", "t7"}));
+    EXPECT_EQ(t.lista_mesaj().size(), 5u);
+    EXPECT_EQ(t.wave().size(), 5u);
+    EXPECT_EQ(t.IndexOfId(idOf7), 4);
+    EXPECT_EQ(rows.rows,
+              (std::vector<std::string>{"t1`m`d`h`Delete after execute", "t2`m`d`h`Delete after execute",
+                                        "t5`m`d`h`Delete after execute", "t6`m`d`h`Delete after execute",
+                                        "t7`m`d`h`Delete after execute"}));
+    EXPECT_EQ(rows.removals, 1);
+    EXPECT_EQ(rows.clears, 0) << "row by row, not regenerated";
+
+    // One index outside the table: nothing is removed.
+    EXPECT_THROW(t.RemoveAlarms({1, 5}), BelvarinError);
+    EXPECT_EQ(t.AlarmCount(), 5);
+    t.RemoveAlarms({});
+    EXPECT_EQ(rows.removals, 1);
+}
+
 TEST(AlarmTable, IdsFollowTheirAlarmsThroughRemovals)
 {
     AlarmTable t = ThreeAlarms();

@@ -24,12 +24,19 @@ public:
     }
     void AppendRow(const std::string& row) override { rows.push_back(row); }
     void ReplaceRow(int i, const std::string& row) override { rows.at(i) = row; }
+    void RemoveRows(const std::vector<int>& indices) override
+    {
+        for (auto it = indices.rbegin(); it != indices.rend(); ++it)
+            rows.erase(rows.begin() + *it);
+        ++removals;
+    }
     int RowCount() const override { return static_cast<int>(rows.size()); }
     int SelectedIndex() const override { return selected; }
 
     std::vector<std::string> rows;
     int selected = -1;
     int clears = 0;
+    int removals = 0;
 };
 
 // A clock the test sets and steps.

@@ -164,6 +164,35 @@ TEST_F(MainWindowTest, StartUpRunsWhenTheLoopFirstRunsAfterShow)
     EXPECT_EQ(Form1->ListView->RowCount(), 2);
 }
 
+TEST_F(MainWindowTest, RemovedRowsLeaveTheListAsARegenerationWould)
+{
+    CreateForms();
+    // A few runs of neighbouring rows are removed as such, many scattered ones by one reset.
+    for (const int step : {25, 3}) {
+        std::vector<std::string> all, kept;
+        std::vector<int> removed;
+        for (int i = 0; i < 300; ++i) {
+            all.push_back("t" + std::to_string(i) + "`m`d`h`Daily");
+            if (i % step == 1 || i % step == 2)
+                removed.push_back(i);
+            else
+                kept.push_back(all.back());
+        }
+        Form1->ListView->ClearRows();
+        Form1->ListView->AppendRows(all);
+        Form1->ListView->SelectRow(150);
+        Form1->ListView->RemoveRows(removed);
+        ASSERT_EQ(Form1->ListView->RowCount(), static_cast<int>(kept.size())) << step;
+        for (int i = 0; i < Form1->ListView->RowCount(); ++i) {
+            EXPECT_EQ(Form1->ListView->Rows()->RowText(i), kept[i]) << step;
+            EXPECT_EQ(Form1->ListView->model()->index(i, 0).data().toString().toStdString(),
+                      kept[i].substr(0, kept[i].find('`')))
+                << step << ": the cells split as their own row says";
+        }
+        EXPECT_EQ(Form1->ListView->SelectedIndex(), -1) << step;
+    }
+}
+
 TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
 {
     StartUp();
