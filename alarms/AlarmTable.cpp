@@ -12,7 +12,7 @@ namespace belvarin {
 AlarmTable::AlarmTable(const AlarmTable& other)
     : Cache(other.Cache), m_titluri(other.m_titluri), m_lista_mesaj(other.m_lista_mesaj),
       m_lista_data(other.m_lista_data), m_time(other.m_time), m_del(other.m_del), m_wave(other.m_wave),
-      m_ids(other.m_ids), m_nextId(other.m_nextId)
+      m_ids(other.m_ids), m_whenKeys(other.m_whenKeys), m_nextId(other.m_nextId)
 {
 }
 
@@ -29,6 +29,7 @@ AlarmTable& AlarmTable::operator=(const AlarmTable& other)
     m_del = other.m_del;
     m_wave = other.m_wave;
     m_ids = other.m_ids;
+    m_whenKeys = other.m_whenKeys;
     m_nextId = other.m_nextId;
     RowsChanged();
     return *this;
@@ -45,6 +46,7 @@ void AlarmTable::AppendAlarm(std::string title, std::string message, std::string
     m_del.push_back(std::move(periodicity));
     m_wave.push_back(std::move(sound));
     m_ids.push_back(m_nextId++);
+    m_whenKeys.push_back(WhenKey(m_lista_data.back(), m_time.back()));
     if (m_rows && m_batches == 0)
         m_rows->AppendSplitRow(
             RowText(m_titluri.back(), m_lista_mesaj.back(), m_lista_data.back(), m_time.back(), m_del.back()),
@@ -59,6 +61,7 @@ void AlarmTable::Reserve(int n)
     for (auto* column : {&m_titluri, &m_lista_mesaj, &m_lista_data, &m_time, &m_del, &m_wave})
         column->reserve(size);
     m_ids.reserve(size);
+    m_whenKeys.reserve(size);
 }
 
 void AlarmTable::ReplaceAlarm(int i, std::string title, std::string message, std::string date,
@@ -80,6 +83,7 @@ void AlarmTable::ReplaceAlarm(int i, Alarm alarm, const std::string& rowText)
     m_time[i] = std::move(alarm.time);
     m_del[i] = std::move(alarm.periodicity);
     m_wave[i] = std::move(alarm.sound);
+    m_whenKeys[i] = WhenKey(m_lista_data[i], m_time[i]);
     if (m_rows && m_batches == 0 && i < m_rows->RowCount())
         m_rows->ReplaceSplitRow(i, rowText,
                                 RowSeparatorsOf(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i]));
@@ -123,6 +127,7 @@ void AlarmTable::RemoveAlarms(std::vector<int> indices)
     for (auto* column : {&m_titluri, &m_lista_mesaj, &m_lista_data, &m_time, &m_del, &m_wave})
         Compact(*column, indices);
     Compact(m_ids, indices);
+    Compact(m_whenKeys, indices);
     if (m_rows && m_batches == 0 && m_rows->RowCount() == AlarmCount() + static_cast<int>(indices.size()))
         m_rows->RemoveRows(indices);
     else
@@ -133,6 +138,31 @@ std::uint64_t AlarmTable::IdAt(int i) const
 {
     CheckIndex(i);
     return m_ids[i];
+}
+
+std::vector<int> AlarmTable::AlarmsAt(const std::string& date, const std::string& time) const
+{
+    std::vector<int> found;
+    const std::uint32_t key = WhenKey(date, time);
+    const std::size_t n = m_whenKeys.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (m_whenKeys[i] == key && m_lista_data[i] == date && m_time[i] == time)
+            found.push_back(static_cast<int>(i));
+    return found;
+}
+
+std::uint32_t AlarmTable::WhenKey(const std::string& date, const std::string& time)
+{
+    // FNV-1a over both texts, with a separator that neither can make on its own.
+    std::uint32_t h = 2166136261u;
+    const auto add = [&h](unsigned char c) { h = (h ^ c) * 16777619u; };
+    for (const char c : date)
+        add(static_cast<unsigned char>(c));
+    add(0xFF);
+    add(static_cast<unsigned char>(date.size()));
+    for (const char c : time)
+        add(static_cast<unsigned char>(c));
+    return h;
 }
 
 int AlarmTable::IndexOfId(std::uint64_t id) const
@@ -154,6 +184,8 @@ void AlarmTable::SetField(int i, Column column, std::string value)
     CheckIndex(i);
     ++m_revision;
     ColumnRef(column)[i] = std::move(value);
+    if (column == Date || column == Time)
+        m_whenKeys[i] = WhenKey(m_lista_data[i], m_time[i]);
     if (m_rows && m_batches == 0 && i < m_rows->RowCount())
         m_rows->ReplaceSplitRow(i,
                                 RowText(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i], m_del[i]),

@@ -67,6 +67,10 @@ public:
     // Goes up with every change of the alarms, so that a save can tell "nothing changed" cheaply.
     std::uint64_t Revision() const { return m_revision; }
 
+    // The alarms whose date text and time text are exactly these, in table order. Reads a small key
+    // per alarm rather than the texts, so that checking a second stays quick in a long table.
+    std::vector<int> AlarmsAt(const std::string& date, const std::string& time) const;
+
     // A number that names alarm i for as long as it stays in the table, whatever moves around it.
     std::uint64_t IdAt(int i) const;
     // The index of the alarm with that id, or -1 when it has been removed.
@@ -100,6 +104,8 @@ public:
 private:
     std::vector<std::string> m_titluri, m_lista_mesaj, m_lista_data, m_time, m_del, m_wave;
     std::vector<std::uint64_t> m_ids;
+    // A hash of each alarm's date and time texts, kept with every change of either.
+    std::vector<std::uint32_t> m_whenKeys;
     std::uint64_t m_nextId = 1;
     std::uint64_t m_revision = 0;
     RowList* m_rows = nullptr;
@@ -109,6 +115,7 @@ private:
     std::vector<std::string>& ColumnRef(Column column);
     const std::vector<std::string>& ColumnRef(Column column) const;
     void CheckIndex(int i) const;
+    static std::uint32_t WhenKey(const std::string& date, const std::string& time);
     // Brings the list up to date after a change that touched more than one row.
     void RowsChanged();
 };

@@ -56,10 +56,8 @@ void Scheduler::CheckUpTo(WallSecond now)
     if (from == now) {
         const std::string dateText = DateText(DayOf(now));
         const std::string timeText = TimeText(SecondOfDay(now));
-        for (int i = 0; i < n; ++i)
-            if (m_table.Field(i, AlarmTable::Date) == dateText &&
-                m_table.Field(i, AlarmTable::Time) == timeText)
-                fired.push_back({i, now});
+        for (const int i : m_table.AlarmsAt(dateText, timeText))
+            fired.push_back({i, now});
     } else if (now - from < kShortGap) {
         // A late tick: the texts of each second passed over, built once for all alarms.
         std::unordered_map<std::string, std::unordered_map<std::string, WallSecond>> seconds;

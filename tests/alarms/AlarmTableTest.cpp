@@ -218,6 +218,45 @@ TEST(AlarmTable, ManyRemovalsGoInOnePassAndTheListLosesJustThoseRows)
     EXPECT_EQ(rows.removals, 1);
 }
 
+// What AlarmsAt must find, read from the texts themselves.
+std::vector<int> ByTexts(const AlarmTable& t, const std::string& date, const std::string& time)
+{
+    std::vector<int> found;
+    for (int i = 0; i < t.AlarmCount(); ++i)
+        if (t.lista_data()[i] == date && t.time()[i] == time)
+            found.push_back(i);
+    return found;
+}
+
+TEST(AlarmTable, AlarmsAtAnExactMomentFollowEveryChange)
+{
+    AlarmTable t;
+    for (int i = 0; i < 12; ++i)
+        t.AppendAlarm("t", "m", i % 2 ? "01.01.2030" : "02.01.2030", i % 3 ? "10:00:00" : "10:00:01", "0",
+                      "0");
+    // Texts that only differ where one ends and the other starts, and empty ones.
+    t.AppendAlarm("t", "m", "01.01.203", "010:00:00", "0", "0");
+    t.AppendAlarm("t", "m", "", "", "0", "0");
+    const auto check = [&t](const char* step) {
+        for (const char* date : {"01.01.2030", "02.01.2030", "01.01.203", ""})
+            for (const char* time : {"10:00:00", "10:00:01", "010:00:00", "0:00:00", ""})
+                EXPECT_EQ(t.AlarmsAt(date, time), ByTexts(t, date, time))
+                    << step << " " << date << " " << time;
+    };
+    check("appended");
+    t.SetField(0, AlarmTable::Date, "01.01.2030");
+    t.SetField(5, AlarmTable::Time, "10:00:01");
+    check("fields set");
+    t.ReplaceAlarm(2, "r", "m", "01.01.203", "010:00:00", "1", "1");
+    check("replaced");
+    t.RemoveAlarms({0, 3, 4, 11});
+    check("removed");
+    const AlarmTable copy = t;
+    t.RemoveAlarm(0);
+    EXPECT_EQ(copy.AlarmsAt("01.01.203", "010:00:00"), ByTexts(copy, "01.01.203", "010:00:00"));
+    check("after a copy");
+}
+
 TEST(AlarmTable, IdsFollowTheirAlarmsThroughRemovals)
 {
     AlarmTable t = ThreeAlarms();
