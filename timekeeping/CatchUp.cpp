@@ -5,6 +5,8 @@
 #include "alarms/Periodicity.h"
 #include "alarms/TextFormats.h"
 
+#include <vector>
+
 namespace belvarin {
 
 CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
@@ -13,6 +15,8 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
     result.checkedUpTo = now;
     const int today = DayOf(now);
     AlarmTable::ChangeBatch batch(table);
+    // Removed in one pass at the end, so that the indices stay put meanwhile.
+    std::vector<int> removed;
     int i = 0;
     while (i < table.AlarmCount()) {
         try {
@@ -33,7 +37,8 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
             if (periodicity)
                 result.missed.push_back({table.Field(i, AlarmTable::Title), moment});
             if (periodicity == Periodicity::DeleteAfterExecute) {
-                table.RemoveAlarm(i);
+                removed.push_back(i);
+                ++i;
                 continue;
             }
             if (periodicity)
@@ -44,6 +49,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
         }
         ++i;
     }
+    table.RemoveAlarms(std::move(removed));
     return result;
 }
 
