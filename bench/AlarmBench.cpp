@@ -59,6 +59,7 @@ public:
     void SetMessage(const std::string&) override {}
     void TickSound() override {}
     void Show() override {}
+    void AfterShown(std::function<void()> work) override { work(); }
 };
 
 class SteppingClock : public Clock

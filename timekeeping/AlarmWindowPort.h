@@ -17,8 +17,9 @@ public:
     virtual void TickSound() = 0;
     virtual void Show() = 0;
     // Runs `work` once what was just shown is on screen: the user sees an alarm before the table
-    // and the list are changed for it. A window that cannot tell runs it at once.
-    virtual void AfterShown(std::function<void()> work) { work(); }
+    // and the list are changed for it. A window that cannot tell runs it at once; one that stands
+    // in front of another window hands it on.
+    virtual void AfterShown(std::function<void()> work) = 0;
 };
 
 } // namespace belvarin

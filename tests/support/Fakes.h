@@ -59,6 +59,7 @@ public:
     void SetMessage(const std::string& m) override { message = m; }
     void TickSound() override { sn = true; }
     void Show() override { shownTitles.push_back(title); }
+    void AfterShown(std::function<void()> work) override { work(); }
 
     std::string title, message;
     bool sn = false;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 namespace belvarin {
@@ -32,9 +33,15 @@ public:
         shown.push_back(current);
         current = {};
     }
+    void AfterShown(std::function<void()> work) override
+    {
+        ++handedOn;
+        work();
+    }
 
     QueuedAlarm current;
     std::vector<QueuedAlarm> shown;
+    int handedOn = 0;
 };
 
 class AlarmQueueTest : public ::testing::Test
@@ -67,6 +74,7 @@ TEST_F(AlarmQueueTest, EveryFiredAlarmIsShownInTurn)
     RunSeconds(2); // 10:00:00: two alarms in one second
     EXPECT_EQ(screen.shown, (std::vector<QueuedAlarm>{{"first", "m1", true}})) << "only the first on screen";
     EXPECT_EQ(queue.Waiting(), 1u);
+    EXPECT_EQ(screen.handedOn, 1) << "the window says when the moving on runs";
     EXPECT_EQ(table.titluri(), (std::vector<std::string>{"first", "third"})) << "each moves on as it fires";
     EXPECT_EQ(table.lista_data()[0], "25.12.2026");
 
