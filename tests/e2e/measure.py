@@ -13,6 +13,7 @@ import datetime
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -166,13 +167,30 @@ def measure_wakeups(exe, seconds=60, locale=LOCALE):
         if d.main_window():
             raise Failure("the main window is on screen after -tray")
         t0, (all0, main0), c0 = time.monotonic(), switches(p.pid), cpu_ns(p.pid)
-        time.sleep(seconds)
+        polls = count_polls(p.pid, seconds)
         t1, (all1, main1), c1 = time.monotonic(), switches(p.pid), cpu_ns(p.pid)
         span = t1 - t0
         print("hidden in the tray for %.0f s: %.2f wake-ups a second (all threads), %.2f (main thread), "
               "CPU %.3f %% of one core" % (span, (all1 - all0) / span, (main1 - main0) / span,
                                            100.0 * (c1 - c0) / 1e9 / span))
+        if polls is not None:
+            # A context switch is also counted for each wait on the disk (the autosave's syncs); the
+            # event loop's own wake-ups are its polls.
+            print("event loop polls of the main thread: %.2f a second" % (polls / seconds))
         return (all1 - all0) / span, (main1 - main0) / span
+
+
+def count_polls(tid, seconds):
+    """How often thread `tid` enters poll or ppoll in `seconds`, by perf; None where perf cannot
+    count system calls. Sleeps `seconds` either way."""
+    if shutil.which("perf"):
+        r = subprocess.run(["perf", "stat", "-x", ",", "-e", "syscalls:sys_enter_poll,syscalls:sys_enter_ppoll",
+                            "-t", str(tid), "--", "sleep", str(seconds)], capture_output=True, text=True)
+        counts = [int(line.split(",")[0]) for line in r.stderr.splitlines() if line.split(",")[0].isdigit()]
+        if r.returncode == 0 and len(counts) == 2:
+            return sum(counts)
+    time.sleep(seconds)
+    return None
 
 
 def main():
