@@ -3,9 +3,9 @@
 compositor and a sound server of its own, watched from outside (files, windows, sound, exit status).
 
     e2e.py BELVARIN_EXE CASE      run one case (see CASES); exit status 0 when it passed
-    e2e.py BELVARIN_EXE latency   measure how soon alarm windows appear (prints figures): shown over
-                                  the previous one, then fresh with 100 000 alarms listed beside a
-                                  minimal reference program (measure.py)
+    e2e.py BELVARIN_EXE latency   measure how soon alarm windows appear (prints figures): each one
+                                  stopped before the next, with no alarm and with 100 000 alarms
+                                  listed, beside a minimal reference program (measure.py)
 """
 import array
 import configparser
@@ -802,29 +802,6 @@ def case_installed_program(exe, locale="en_US.UTF-8"):
     print("installed program: sound RMS %.0f; alarms under $XDG_DATA_HOME; nothing written in %s" % (playing, prefix))
 
 
-def measure_latency(exe, count=35, locale="en_US.UTF-8"):
-    with Desktop(exe, locale) as d:
-        start = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
-        d.write_db(b"".join(alarm_record("L%02d" % i, "m", start + datetime.timedelta(seconds=i), 2, 0, locale)
-                            for i in range(count)))
-        p = d.start()
-        wait_for("the main window", d.main_window, 10)
-        time.sleep((start - datetime.datetime.now()).total_seconds() + count + 2)
-        found = {}
-        for ms, title in re.findall(r"painted ([\d.]+) ms into second [\d:]+: (L\d\d)", d.log(p)):
-            found.setdefault(title, float(ms))
-        values = sorted(found.values())
-        missed = count - len(values)
-        if not values:
-            raise Failure("no alarm window was seen")
-        median = values[len(values) // 2]
-        p99 = values[min(len(values) - 1, int(math.ceil(0.99 * len(values))) - 1)]
-        print("alarm windows: %d of %d seen, %d missed; ms after the start of the second: median %.1f, "
-              "99th percentile %.1f, max %.1f" % (len(values), count, missed, median, p99, values[-1]))
-        if missed:
-            raise Failure("%d alarms never showed" % missed)
-
-
 # Every alarm seen: focus, the queue, the position, missed alarms, boxes and the end of the program.
 
 def painted_titles(d, p):
@@ -1082,7 +1059,7 @@ CASES = {
     "commands-alone": case_commands_without_instance,
     "snooze": case_snooze,
     "formats": case_formats_changed,
-    "latency": lambda exe: (measure_latency(exe), __import__("measure").measure_fresh(exe)),
+    "latency": lambda exe: __import__("measure").measure_latency(exe),
 }
 CASES.update(CASES_EVERY_ALARM_SEEN)
 

@@ -98,6 +98,14 @@ def measure_fresh(exe, listed=100000, count=25, stride=2, locale=LOCALE):
         return b, r
 
 
+def measure_latency(exe):
+    """The end-to-end latency figures: fresh alarm windows with an empty list and with 100 000
+    alarms listed. Every alarm waits in a queue until the one before it is stopped, so each is
+    stopped before the next one's second and every showing is a fresh one."""
+    measure_fresh(exe, listed=0)
+    measure_fresh(exe, listed=100000)
+
+
 def main_thread_run_ns(pid):
     """Nanoseconds the program's main thread has spent on a CPU."""
     with open("/proc/%d/task/%d/schedstat" % (pid, pid)) as f:
