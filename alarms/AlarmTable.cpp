@@ -1,5 +1,6 @@
 #include "alarms/AlarmTable.h"
 
+#include "alarms/EraseIndices.h"
 #include "alarms/Errors.h"
 #include "alarms/Periodicity.h"
 #include "alarms/RowList.h"
@@ -96,25 +97,6 @@ void AlarmTable::RemoveAlarm(int i)
     RemoveAlarms({i});
 }
 
-namespace {
-
-// Moves the entries that stay to the front, in order, and drops the rest; `removed` is ascending.
-template <typename T> void Compact(std::vector<T>& column, const std::vector<int>& removed)
-{
-    auto next = removed.begin();
-    std::size_t kept = static_cast<std::size_t>(removed.front());
-    for (std::size_t i = kept; i < column.size(); ++i) {
-        if (next != removed.end() && static_cast<std::size_t>(*next) == i) {
-            ++next;
-            continue;
-        }
-        column[kept++] = std::move(column[i]);
-    }
-    column.resize(kept);
-}
-
-} // namespace
-
 void AlarmTable::RemoveAlarms(std::vector<int> indices)
 {
     if (indices.empty())
@@ -125,9 +107,9 @@ void AlarmTable::RemoveAlarms(std::vector<int> indices)
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     for (auto* column : {&m_titluri, &m_lista_mesaj, &m_lista_data, &m_time, &m_del, &m_wave})
-        Compact(*column, indices);
-    Compact(m_ids, indices);
-    Compact(m_whenKeys, indices);
+        EraseIndices(*column, indices);
+    EraseIndices(m_ids, indices);
+    EraseIndices(m_whenKeys, indices);
     if (m_rows && m_batches == 0 && m_rows->RowCount() == AlarmCount() + static_cast<int>(indices.size()))
         m_rows->RemoveRows(indices);
     else

@@ -1,5 +1,6 @@
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/EraseIndices.h"
 #include "alarms/RowList.h"
 #include "alarms/TextFormats.h"
 #include "settings/LiveSettings.h"
@@ -32,21 +33,7 @@ public:
     void AppendRow(const std::string& row) override { rows.push_back(row); }
     void AppendRows(std::vector<std::string> r) override { rows = std::move(r); }
     void ReplaceRow(int i, const std::string& row) override { rows[i] = row; }
-    void RemoveRows(const std::vector<int>& indices) override
-    {
-        if (indices.empty())
-            return;
-        std::size_t kept = static_cast<std::size_t>(indices.front());
-        auto next = indices.begin();
-        for (std::size_t i = kept; i < rows.size(); ++i) {
-            if (next != indices.end() && static_cast<std::size_t>(*next) == i) {
-                ++next;
-                continue;
-            }
-            rows[kept++] = std::move(rows[i]);
-        }
-        rows.resize(kept);
-    }
+    void RemoveRows(const std::vector<int>& indices) override { EraseIndices(rows, indices); }
     int RowCount() const override { return static_cast<int>(rows.size()); }
     int SelectedIndex() const override { return -1; }
     std::vector<std::string> rows;

@@ -1,5 +1,6 @@
 #include "ui/AlarmListView.h"
 
+#include "alarms/EraseIndices.h"
 #include "alarms/MessageText.h"
 
 #include <QHeaderView>
@@ -150,19 +151,8 @@ void AlarmRowModel::Remove(const std::vector<int>& rows)
     constexpr std::size_t kMostRuns = 32;
     if (runs.size() > kMostRuns) {
         beginResetModel();
-        // The rows before the first removed one stay where they are.
-        std::size_t kept = static_cast<std::size_t>(rows.front());
-        auto next = rows.begin();
-        for (std::size_t i = kept; i < m_rows.size(); ++i) {
-            if (next != rows.end() && static_cast<std::size_t>(*next) == i) {
-                ++next;
-                continue;
-            }
-            m_rows[kept] = std::move(m_rows[i]);
-            m_separators[kept++] = m_separators[i];
-        }
-        m_rows.resize(kept);
-        m_separators.resize(kept);
+        EraseIndices(m_rows, rows);
+        EraseIndices(m_separators, rows);
         endResetModel();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmDatabase.h"
+#include "alarms/EraseIndices.h"
 #include "alarms/Errors.h"
 #include "alarms/RowList.h"
 #include "alarms/SoundPlayer.h"
@@ -26,8 +27,7 @@ public:
     void ReplaceRow(int i, const std::string& row) override { rows.at(i) = row; }
     void RemoveRows(const std::vector<int>& indices) override
     {
-        for (auto it = indices.rbegin(); it != indices.rend(); ++it)
-            rows.erase(rows.begin() + *it);
+        EraseIndices(rows, indices);
         ++removals;
     }
     int RowCount() const override { return static_cast<int>(rows.size()); }
