@@ -18,7 +18,7 @@ import subprocess
 import sys
 import time
 
-from e2e import Desktop, Failure, alarm_record, wait_for
+from e2e import STOP_BUTTON, Desktop, Failure, alarm_record, wait_for
 
 LOCALE = "en_US.UTF-8"
 
@@ -53,7 +53,8 @@ def paints(d, p, prefix):
 def stop_alarm_window(d, before):
     """Presses "Stop alarm" and moves the pointer off the window; the window must be gone by `before`."""
     wid = wait_for("the alarm window", lambda: d.window_ids("^Attention$"), 1.5)[0]
-    d.xdotool("mousemove", "--window", wid, "110", "124", "click", "1", "mousemove", "5", "5")
+    d.xdotool("mousemove", "--window", wid, str(STOP_BUTTON[0]), str(STOP_BUTTON[1]), "click", "1", "mousemove", "5",
+              "5")
     wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"),
              max(0.1, (before - datetime.datetime.now()).total_seconds()))
 
