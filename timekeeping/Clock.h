@@ -36,4 +36,11 @@ inline int MsUntilNextSecond(const WallTime& now)
     return 1000 - now.millisecond;
 }
 
+// How long until the middle of a second (0 at exactly .500): work that may take a while, such as the
+// autosave, runs there, so it never holds up the check at a boundary.
+inline int MsUntilMidSecond(const WallTime& now)
+{
+    return (1500 - now.millisecond) % 1000;
+}
+
 } // namespace belvarin

@@ -115,10 +115,17 @@ TForm1::TForm1(const Clock& clock, AlarmTable& table, QWidget* parent)
     Timer1 = new SecondTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &SecondTimer::timeout, this, GuardedSlot([this] { Timer1Timer(); }));
+    // The autosave keeps its ten-second rhythm in the middle of a second: a long save then never
+    // delays the alarm check at the next boundary. Only the first interval is longer, to get there.
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
-    Timer3->setInterval(10s);
-    connect(Timer3, &QTimer::timeout, this, GuardedSlot([this] { Timer3Timer(); }));
+    Timer3->setTimerType(Qt::PreciseTimer);
+    Timer3->setInterval(10s + std::chrono::milliseconds(MsUntilMidSecond(m_clock.Now())));
+    connect(Timer3, &QTimer::timeout, this, GuardedSlot([this] {
+                if (Timer3->intervalAsDuration() != 10s)
+                    Timer3->setInterval(10s);
+                Timer3Timer();
+            }));
     Timer3->start();
 
     // Client area 585 x 256 below the menu bar; the window cannot be resized.

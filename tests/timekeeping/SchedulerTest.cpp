@@ -274,5 +274,14 @@ TEST(MsUntilNextSecond, AimsAtTheNextBoundary)
     EXPECT_EQ(MsUntilNextSecond(t), 1);
 }
 
+TEST(MsUntilMidSecond, AimsHalfWayBetweenBoundaries)
+{
+    for (const auto& [ms, expected] : {std::pair{0, 500}, {499, 1}, {500, 0}, {501, 999}, {999, 501}}) {
+        WallTime t;
+        t.millisecond = ms;
+        EXPECT_EQ(MsUntilMidSecond(t), expected) << ms;
+    }
+}
+
 } // namespace
 } // namespace belvarin
