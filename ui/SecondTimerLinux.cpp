@@ -24,10 +24,10 @@ struct SecondTimer::Platform
     {
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
-        itimerspec spec{};
-        spec.it_value.tv_sec = now.tv_sec + 1;
-        spec.it_interval.tv_sec = 1;
-        timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr);
+        itimerspec deadline{};
+        deadline.it_value.tv_sec = now.tv_sec + 1;
+        deadline.it_interval.tv_sec = 1;
+        timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &deadline, nullptr);
     }
     void Disarm()
     {

@@ -334,12 +334,9 @@ def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
         wid = wait_for_alarm_window(d, due)
         # The sound starts once the effect has loaded and the stream is up, which takes longer on
         # a busy machine: listen for it a second at a time.
-        playing, waited = 0.0, 0
-        while playing < 200 and waited < 8:
-            playing = d.record_rms(1.0)
-            waited += 1
+        playing = listen_for_sound(d)
         if playing < 200:
-            raise Failure("no sound from the alarm within %d s (RMS %.0f)" % (waited, playing))
+            raise Failure("no sound from the alarm within 8 s (RMS %.0f)" % playing)
         d.click(wid, *STOP_BUTTON)
         wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
         time.sleep(0.5)
@@ -348,7 +345,7 @@ def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
             raise Failure("sound goes on after Stop alarm (RMS %.0f)" % silent)
         expected = alarm_record("Tea time", "Kettle", due + datetime.timedelta(days=1), 0, 1, locale)
         wait_autosave(lambda: d.read_db() == expected, "the alarm moved on in the file")
-        print("sound RMS while playing %.0f (heard within %d s), after stop %.0f" % (playing, waited, silent))
+        print("sound RMS while playing %.0f, after stop %.0f" % (playing, silent))
 
 
 def case_stopped_across_the_second(exe, locale="en_US.UTF-8"):
@@ -642,12 +639,9 @@ def case_commands_while_running(exe, locale="en_US.UTF-8"):
         if d.window_ids("^Attention$"):
             raise Failure("the alarm window came before its second")
         wid = wait_for_alarm_window(d, due)
-        playing, waited = 0.0, 0
-        while playing < 200 and waited < 8:
-            playing = d.record_rms(1.0)
-            waited += 1
+        playing = listen_for_sound(d)
         if playing < 200:
-            raise Failure("no sound from the added alarm within %d s (RMS %.0f)" % (waited, playing))
+            raise Failure("no sound from the added alarm within 8 s (RMS %.0f)" % playing)
         d.click(wid, *STOP_BUTTON)
         wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
         if listed(d):
@@ -664,7 +658,7 @@ def case_commands_while_running(exe, locale="en_US.UTF-8"):
         status, out, err = run_command(d, "--add", "Late", "--message", "m", "--at", "2001-01-01 08:00")
         if status != 2 or err != "belvarin: Ocassion passed!\n":
             raise Failure("a moment in the past: status %d, %r" % (status, err))
-        print("added alarm heard within %d s (RMS %.0f)" % (waited, playing))
+        print("added alarm heard (RMS %.0f)" % playing)
 
 
 def case_commands_without_instance(exe, locale="de_DE.UTF-8"):
@@ -779,12 +773,9 @@ def case_installed_program(exe, locale="en_US.UTF-8"):
         p = d.start()
         wait_for("the main window", d.main_window, 10)
         wait_for_alarm_window(d, due)
-        playing, waited = 0.0, 0
-        while playing < 200 and waited < 8:
-            playing = d.record_rms(1.0)
-            waited += 1
+        playing = listen_for_sound(d)
         if playing < 200:
-            raise Failure("no sound from the installed program within %d s (RMS %.0f)" % (waited, playing))
+            raise Failure("no sound from the installed program within 8 s (RMS %.0f)" % playing)
         wait_autosave(lambda: d.read_db() == b"", "the fired alarm removed from the file")
 
         entry = os.path.join(d.config, "autostart", "Belvarin.desktop")
@@ -823,6 +814,9 @@ def other_belvarin_window(d):
 
 
 def listen_for_sound(d, seconds=8):
+    """Listens a second at a time for up to `seconds`, until one second is heard playing (RMS 200 or
+    more); gives that second's RMS, or the last one's. The sound starts once the effect has loaded
+    and the stream is up, which takes longer on a busy machine."""
     playing, waited = 0.0, 0
     while playing < 200 and waited < seconds:
         playing = d.record_rms(1.0)
