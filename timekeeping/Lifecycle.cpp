@@ -113,6 +113,8 @@ void Lifecycle::SaveBoth()
             reports.push_back(error);
     }
     if (m_alarmsLoaded) {
+        if (const std::string moveOn = ErrorOf([this] { m_scheduler.FinishFiring(); }); !moveOn.empty())
+            reports.push_back(moveOn);
         const std::string error =
             ErrorOf([this] { SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms); });
         if (ShouldReport(m_alarmsStreak, !error.empty()))
@@ -154,6 +156,8 @@ void Lifecycle::SaveBeforeTermination()
     ExitRequested = 1;
     if (m_settingsLoaded)
         ErrorOf([this] { m_settings.SaveSettings(); });
+    if (m_alarmsLoaded)
+        ErrorOf([this] { m_scheduler.FinishFiring(); });
     if (m_alarmsLoaded &&
         ErrorOf([this] { SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms); }).empty() &&
         RememberCurrentFormats() && m_settingsLoaded)

@@ -103,7 +103,18 @@ void Scheduler::CheckUpTo(WallSecond now)
         m_window.Show();
         due.push_back({m_table.IdAt(f.index), f.moment});
     }
-    m_window.AfterShown([this, due = std::move(due), now] { MoveOn(due, now); });
+    m_firings.push_back({std::move(due), now});
+    m_window.AfterShown([this] { FinishFiring(); });
+}
+
+void Scheduler::FinishFiring()
+{
+    // One at a time, so that a firing whose moving on fails leaves the later ones waiting.
+    while (!m_firings.empty()) {
+        const Firing firing = std::move(m_firings.front());
+        m_firings.erase(m_firings.begin());
+        MoveOn(firing.due, firing.now);
+    }
 }
 
 void Scheduler::MoveOn(const std::vector<Due>& due, WallSecond now)

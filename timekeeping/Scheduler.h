@@ -32,6 +32,10 @@ public:
     void Timer2Timer();
     void CheckUpTo(WallSecond now);
 
+    // Moves on the alarms already shown whose moving on still waits for the alarm window's paint.
+    // Every save calls it first, so that no file holds an alarm as it was before it fired.
+    void FinishFiring();
+
 private:
     struct Fired
     {
@@ -44,6 +48,11 @@ private:
         std::uint64_t id;
         WallSecond moment;
     };
+    struct Firing
+    {
+        std::vector<Due> due;
+        WallSecond now;
+    };
     void MoveOn(const std::vector<Due>& due, WallSecond now);
     // A recurring alarm moves on at once; one to delete is added to `removed`.
     void ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed);
@@ -52,6 +61,7 @@ private:
     AlarmWindowPort& m_window;
     const Clock& m_clock;
     std::optional<WallSecond> m_last;
+    std::vector<Firing> m_firings; // shown, not yet moved on
 };
 
 } // namespace belvarin

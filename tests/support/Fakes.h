@@ -59,10 +59,19 @@ public:
     void SetMessage(const std::string& m) override { message = m; }
     void TickSound() override { sn = true; }
     void Show() override { shownTitles.push_back(title); }
-    void AfterShown(std::function<void()> work) override { work(); }
+    void AfterShown(std::function<void()> work) override
+    {
+        if (holdWork)
+            held.push_back(std::move(work));
+        else
+            work();
+    }
 
     std::string title, message;
     bool sn = false;
+    // Keeps the work after a showing, as a window not yet painted does.
+    bool holdWork = false;
+    std::vector<std::function<void()>> held;
     std::vector<std::string> shownTitles;
 };
 

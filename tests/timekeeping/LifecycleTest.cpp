@@ -133,6 +133,29 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
     EXPECT_EQ(recorder.log, std::vector<std::string>{"focus"});
 }
 
+TEST_F(LifecycleTest, SavesMoveOnAlarmsThatFiredBeforeTheirWindowWasPainted)
+{
+    window.holdWork = true;
+    const std::string daily = "daily\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n0\r\n";
+    WriteBytes(Db(), "first\r\nm\r\n24.12.2026\r\n08:00:05\r\n2\r\n0\r\n"
+                     "second\r\nm\r\n24.12.2026\r\n08:00:07\r\n2\r\n0\r\n" +
+                         daily);
+    Lifecycle& l = Make();
+    l.FormActivate();
+
+    clock.AdvanceSeconds(5);
+    scheduler.Timer2Timer();
+    l.Timer3Timer();
+    EXPECT_EQ(ReadBytes(Db()), "second\r\nm\r\n24.12.2026\r\n08:00:07\r\n2\r\n0\r\n" + daily)
+        << "the autosave";
+
+    clock.AdvanceSeconds(2);
+    scheduler.Timer2Timer();
+    l.SaveBeforeTermination();
+    EXPECT_EQ(ReadBytes(Db()), daily) << "the save at a terminate signal";
+    EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(LifecycleTest, OnlyAnExactFirstArgumentTrayGoesToTheTray)
 {
     const std::pair<std::vector<std::string>, bool> cases[] = {

@@ -265,6 +265,27 @@ TEST_F(SchedulerTest, AlarmsMoveOnOnlyOnceShownAndByIdentity)
     EXPECT_EQ(rows.rows.size(), 2u);
 }
 
+TEST_F(SchedulerTest, ASaveBeforeThePaintFindsTheAlarmsMovedOnAndThePaintChangesNothingMore)
+{
+    LateScreen screen;
+    Scheduler late(table, screen, clock);
+    table.AppendAlarm("once", "m", "24.12.2026", "10:00:00", "2", "0");
+    table.AppendAlarm("daily", "m", "24.12.2026", "10:00:00", "0", "0");
+    late.Start(clock.Now().Second());
+    clock.AdvanceSeconds(5);
+    late.Timer2Timer();
+    ASSERT_EQ(table.AlarmCount(), 2);
+
+    late.FinishFiring(); // what a save does first
+    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"daily"}));
+    EXPECT_EQ(table.lista_data()[0], "25.12.2026");
+
+    ASSERT_EQ(screen.work.size(), 1u);
+    screen.work[0](); // the paint comes after all
+    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"daily"}));
+    EXPECT_EQ(table.lista_data()[0], "25.12.2026") << "moved on once, not twice";
+}
+
 TEST(MsUntilNextSecond, AimsAtTheNextBoundary)
 {
     WallTime t;
