@@ -164,6 +164,11 @@ void Lifecycle::SaveBeforeTermination()
         ErrorOf([this] { m_settings.SaveSettings(); });
 }
 
+void Lifecycle::SaveAlarmsNow()
+{
+    SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms);
+}
+
 void Lifecycle::BeforeAlarmChange()
 {
     if (m_unreadableAlarms.empty() || m_warnedUnsaved)

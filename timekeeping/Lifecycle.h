@@ -83,6 +83,10 @@ public:
     // The session is ending (a terminate signal): both stores are saved, failures go unreported, and
     // no close after it goes to the tray.
     void SaveBeforeTermination();
+    // A change that must reach the file at once (a command from another process): the alarm file is
+    // saved as the autosave saves it, so the next autosave finds it current. Raises what the save
+    // raises.
+    void SaveAlarmsNow();
     // Called before the user adds, modifies or deletes an alarm: when the alarm file could not be
     // read, the first such change says once more that it will not be saved.
     void BeforeAlarmChange();

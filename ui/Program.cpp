@@ -1,6 +1,5 @@
 #include "ui/Program.h"
 
-#include "alarms/AlarmDatabase.h"
 #include "settings/Settings.h"
 #include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Clock.h"
@@ -96,7 +95,7 @@ std::string Program::AnswerCommand(const std::string& line)
                              : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
                                                            : TableState::NotLoaded;
     return AnswerCommandLine(line, m_table, state, m_services.clock->Now().Second(),
-                             [this] { SaveAlarmDatabase(m_table, m_services.data); });
+                             [this] { m_lifecycle->SaveAlarmsNow(); });
 }
 
 Program::~Program()
