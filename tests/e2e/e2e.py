@@ -337,8 +337,7 @@ def case_alarm_with_sound(exe, locale="en_US.UTF-8"):
         playing = listen_for_sound(d)
         if playing < 200:
             raise Failure("no sound from the alarm within 8 s (RMS %.0f)" % playing)
-        d.click(wid, *STOP_BUTTON)
-        wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
+        stop_alarm(d, wid)
         time.sleep(0.5)
         silent = d.record_rms(1.0)
         if silent > 20:
@@ -642,8 +641,7 @@ def case_commands_while_running(exe, locale="en_US.UTF-8"):
         playing = listen_for_sound(d)
         if playing < 200:
             raise Failure("no sound from the added alarm within 8 s (RMS %.0f)" % playing)
-        d.click(wid, *STOP_BUTTON)
-        wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
+        stop_alarm(d, wid)
         if listed(d):
             raise Failure("the fired alarm is still listed: %r" % listed(d))
 
@@ -813,6 +811,12 @@ def other_belvarin_window(d):
     return None
 
 
+def stop_alarm(d, wid, what="the alarm window to go"):
+    """Clicks "Stop alarm" and waits for the alarm window to leave the screen."""
+    d.click(wid, *STOP_BUTTON)
+    wait_for(what, lambda: not d.window_ids("^Attention$"), 5)
+
+
 def listen_for_sound(d, seconds=8):
     """Listens a second at a time for up to `seconds`, until one second is heard playing (RMS 200 or
     more); gives that second's RMS, or the last one's. The sound starts once the effect has loaded
@@ -852,8 +856,7 @@ def case_typing_elsewhere_does_not_stop_an_alarm(exe, locale="en_US.UTF-8"):
             raise Failure("no sound after typing across the alarm (RMS %.0f)" % playing)
         if not d.window_ids("^Attention$"):
             raise Failure("the alarm window went while another window was typed into")
-        d.click(wid, *STOP_BUTTON)
-        wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
+        stop_alarm(d, wid)
         time.sleep(0.5)
         silent = d.record_rms(1.0)
         if silent > 20:
@@ -882,8 +885,7 @@ def case_alarms_wait_their_turn(exe, locale="de_DE.UTF-8"):
             wait_for("%s after Stop alarm" % title, lambda: painted_titles(d, p) == seen, 3)
             if not d.window_ids("^Attention$"):
                 raise Failure("the alarm window hid with %s still waiting" % title)
-        d.click(wid, *STOP_BUTTON)
-        wait_for("the alarm window to go after the last", lambda: not d.window_ids("^Attention$"), 5)
+        stop_alarm(d, wid, "the alarm window to go after the last")
         wait_autosave(lambda: d.read_db() == b"", "all three removed from the file")
         if message_box_texts(d, p):
             raise Failure("a notice came with nothing overdue: %r" % message_box_texts(d, p))
