@@ -170,8 +170,8 @@ private:
 // The file's bytes of the table, piece by piece, in order.
 template <typename Put> void ForEachPiece(const AlarmTable& table, Put&& put)
 {
-    const std::vector<std::string>* columns[] = {&table.titluri(), &table.lista_mesaj(), &table.lista_data(),
-                                                 &table.time(),    &table.del(),         &table.wave()};
+    const std::vector<std::string>* columns[] = {&table.titles(), &table.messages(),      &table.dates(),
+                                                 &table.times(),  &table.periodicities(), &table.sounds()};
     const std::size_t n = static_cast<std::size_t>(table.AlarmCount());
     for (std::size_t i = 0; i < n; ++i)
         for (const auto* column : columns) {

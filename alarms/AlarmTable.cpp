@@ -11,8 +11,8 @@
 namespace belvarin {
 
 AlarmTable::AlarmTable(const AlarmTable& other)
-    : Cache(other.Cache), m_titluri(other.m_titluri), m_lista_mesaj(other.m_lista_mesaj),
-      m_lista_data(other.m_lista_data), m_time(other.m_time), m_del(other.m_del), m_wave(other.m_wave),
+    : Cache(other.Cache), m_titles(other.m_titles), m_messages(other.m_messages), m_dates(other.m_dates),
+      m_times(other.m_times), m_periodicities(other.m_periodicities), m_sounds(other.m_sounds),
       m_ids(other.m_ids), m_whenKeys(other.m_whenKeys), m_nextId(other.m_nextId)
 {
 }
@@ -23,12 +23,12 @@ AlarmTable& AlarmTable::operator=(const AlarmTable& other)
         return *this;
     ++m_revision;
     Cache = other.Cache;
-    m_titluri = other.m_titluri;
-    m_lista_mesaj = other.m_lista_mesaj;
-    m_lista_data = other.m_lista_data;
-    m_time = other.m_time;
-    m_del = other.m_del;
-    m_wave = other.m_wave;
+    m_titles = other.m_titles;
+    m_messages = other.m_messages;
+    m_dates = other.m_dates;
+    m_times = other.m_times;
+    m_periodicities = other.m_periodicities;
+    m_sounds = other.m_sounds;
     m_ids = other.m_ids;
     m_whenKeys = other.m_whenKeys;
     m_nextId = other.m_nextId;
@@ -40,18 +40,19 @@ void AlarmTable::AppendAlarm(std::string title, std::string message, std::string
                              std::string periodicity, std::string sound)
 {
     ++m_revision;
-    m_titluri.push_back(std::move(title));
-    m_lista_mesaj.push_back(std::move(message));
-    m_lista_data.push_back(std::move(date));
-    m_time.push_back(std::move(timeText));
-    m_del.push_back(std::move(periodicity));
-    m_wave.push_back(std::move(sound));
+    m_titles.push_back(std::move(title));
+    m_messages.push_back(std::move(message));
+    m_dates.push_back(std::move(date));
+    m_times.push_back(std::move(timeText));
+    m_periodicities.push_back(std::move(periodicity));
+    m_sounds.push_back(std::move(sound));
     m_ids.push_back(m_nextId++);
-    m_whenKeys.push_back(WhenKey(m_lista_data.back(), m_time.back()));
+    m_whenKeys.push_back(WhenKey(m_dates.back(), m_times.back()));
     if (m_rows && m_batches == 0)
         m_rows->AppendSplitRow(
-            RowText(m_titluri.back(), m_lista_mesaj.back(), m_lista_data.back(), m_time.back(), m_del.back()),
-            RowSeparatorsOf(m_titluri.back(), m_lista_mesaj.back(), m_lista_data.back(), m_time.back()));
+            RowText(m_titles.back(), m_messages.back(), m_dates.back(), m_times.back(),
+                    m_periodicities.back()),
+            RowSeparatorsOf(m_titles.back(), m_messages.back(), m_dates.back(), m_times.back()));
     else
         m_rowsStale = true;
 }
@@ -59,7 +60,7 @@ void AlarmTable::AppendAlarm(std::string title, std::string message, std::string
 void AlarmTable::Reserve(int n)
 {
     const auto size = static_cast<std::size_t>(std::max(n, 0));
-    for (auto* column : {&m_titluri, &m_lista_mesaj, &m_lista_data, &m_time, &m_del, &m_wave})
+    for (auto* column : {&m_titles, &m_messages, &m_dates, &m_times, &m_periodicities, &m_sounds})
         column->reserve(size);
     m_ids.reserve(size);
     m_whenKeys.reserve(size);
@@ -78,16 +79,16 @@ void AlarmTable::ReplaceAlarm(int i, Alarm alarm, const std::string& rowText)
 {
     CheckIndex(i);
     ++m_revision;
-    m_titluri[i] = std::move(alarm.title);
-    m_lista_mesaj[i] = std::move(alarm.message);
-    m_lista_data[i] = std::move(alarm.date);
-    m_time[i] = std::move(alarm.time);
-    m_del[i] = std::move(alarm.periodicity);
-    m_wave[i] = std::move(alarm.sound);
-    m_whenKeys[i] = WhenKey(m_lista_data[i], m_time[i]);
+    m_titles[i] = std::move(alarm.title);
+    m_messages[i] = std::move(alarm.message);
+    m_dates[i] = std::move(alarm.date);
+    m_times[i] = std::move(alarm.time);
+    m_periodicities[i] = std::move(alarm.periodicity);
+    m_sounds[i] = std::move(alarm.sound);
+    m_whenKeys[i] = WhenKey(m_dates[i], m_times[i]);
     if (m_rows && m_batches == 0 && i < m_rows->RowCount())
         m_rows->ReplaceSplitRow(i, rowText,
-                                RowSeparatorsOf(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i]));
+                                RowSeparatorsOf(m_titles[i], m_messages[i], m_dates[i], m_times[i]));
     else
         RowsChanged();
 }
@@ -106,7 +107,7 @@ void AlarmTable::RemoveAlarms(std::vector<int> indices)
     ++m_revision;
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    for (auto* column : {&m_titluri, &m_lista_mesaj, &m_lista_data, &m_time, &m_del, &m_wave})
+    for (auto* column : {&m_titles, &m_messages, &m_dates, &m_times, &m_periodicities, &m_sounds})
         EraseIndices(*column, indices);
     EraseIndices(m_ids, indices);
     EraseIndices(m_whenKeys, indices);
@@ -128,7 +129,7 @@ std::vector<int> AlarmTable::AlarmsAt(const std::string& date, const std::string
     const std::uint32_t key = WhenKey(date, time);
     const std::size_t n = m_whenKeys.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (m_whenKeys[i] == key && m_lista_data[i] == date && m_time[i] == time)
+        if (m_whenKeys[i] == key && m_dates[i] == date && m_times[i] == time)
             found.push_back(static_cast<int>(i));
     return found;
 }
@@ -167,11 +168,11 @@ void AlarmTable::SetField(int i, Column column, std::string value)
     ++m_revision;
     ColumnRef(column)[i] = std::move(value);
     if (column == Date || column == Time)
-        m_whenKeys[i] = WhenKey(m_lista_data[i], m_time[i]);
+        m_whenKeys[i] = WhenKey(m_dates[i], m_times[i]);
     if (m_rows && m_batches == 0 && i < m_rows->RowCount())
-        m_rows->ReplaceSplitRow(i,
-                                RowText(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i], m_del[i]),
-                                RowSeparatorsOf(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i]));
+        m_rows->ReplaceSplitRow(
+            i, RowText(m_titles[i], m_messages[i], m_dates[i], m_times[i], m_periodicities[i]),
+            RowSeparatorsOf(m_titles[i], m_messages[i], m_dates[i], m_times[i]));
     else
         RowsChanged();
 }
@@ -222,8 +223,8 @@ void AlarmTable::RebuildRows(RowList& rows) const
     texts.reserve(static_cast<std::size_t>(n));
     separators.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        texts.push_back(RowText(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i], m_del[i]));
-        separators.push_back(RowSeparatorsOf(m_titluri[i], m_lista_mesaj[i], m_lista_data[i], m_time[i]));
+        texts.push_back(RowText(m_titles[i], m_messages[i], m_dates[i], m_times[i], m_periodicities[i]));
+        separators.push_back(RowSeparatorsOf(m_titles[i], m_messages[i], m_dates[i], m_times[i]));
     }
     rows.AppendSplitRows(std::move(texts), std::move(separators));
 }
@@ -269,19 +270,19 @@ const std::vector<std::string>& AlarmTable::ColumnRef(Column column) const
 {
     switch (column) {
     case Title:
-        return m_titluri;
+        return m_titles;
     case Message:
-        return m_lista_mesaj;
+        return m_messages;
     case Date:
-        return m_lista_data;
+        return m_dates;
     case Time:
-        return m_time;
+        return m_times;
     case Periodicity:
-        return m_del;
+        return m_periodicities;
     case Sound:
-        return m_wave;
+        return m_sounds;
     }
-    return m_titluri;
+    return m_titles;
 }
 
 void AlarmTable::CheckIndex(int i) const

@@ -38,7 +38,7 @@ public:
     AlarmTable(const AlarmTable& other);
     AlarmTable& operator=(const AlarmTable& other);
 
-    int AlarmCount() const { return static_cast<int>(m_titluri.size()); }
+    int AlarmCount() const { return static_cast<int>(m_titles.size()); }
     void AppendAlarm(std::string title, std::string message, std::string date, std::string time,
                      std::string periodicity, std::string sound);
     void ReplaceAlarm(int i, std::string title, std::string message, std::string date, std::string time,
@@ -56,13 +56,13 @@ public:
     void SetField(int i, Column column, std::string value);
     Alarm AlarmAt(int i) const;
 
-    // The columns, read-only, by the names the rest of the program knows them by.
-    const std::vector<std::string>& titluri() const { return m_titluri; }
-    const std::vector<std::string>& lista_mesaj() const { return m_lista_mesaj; }
-    const std::vector<std::string>& lista_data() const { return m_lista_data; }
-    const std::vector<std::string>& time() const { return m_time; }
-    const std::vector<std::string>& del() const { return m_del; }
-    const std::vector<std::string>& wave() const { return m_wave; }
+    // The columns, read-only.
+    const std::vector<std::string>& titles() const { return m_titles; }
+    const std::vector<std::string>& messages() const { return m_messages; }
+    const std::vector<std::string>& dates() const { return m_dates; }
+    const std::vector<std::string>& times() const { return m_times; }
+    const std::vector<std::string>& periodicities() const { return m_periodicities; }
+    const std::vector<std::string>& sounds() const { return m_sounds; }
 
     // Goes up with every change of the alarms, so that a save can tell "nothing changed" cheaply.
     std::uint64_t Revision() const { return m_revision; }
@@ -102,7 +102,7 @@ public:
     std::vector<std::string> Cache;
 
 private:
-    std::vector<std::string> m_titluri, m_lista_mesaj, m_lista_data, m_time, m_del, m_wave;
+    std::vector<std::string> m_titles, m_messages, m_dates, m_times, m_periodicities, m_sounds;
     std::vector<std::uint64_t> m_ids;
     // A hash of each alarm's date and time texts, kept with every change of either.
     std::vector<std::uint32_t> m_whenKeys;

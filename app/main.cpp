@@ -1,14 +1,15 @@
 #include "alarms/TextFormats.h"
+#include "app/AlarmCommandLine.h"
+#include "app/BelvarinApplication.h"
+#include "app/CommandLine.h"
+#include "app/Program.h"
+#include "app/Services.h"
+#include "belvarin/config.h"
+#include "platform/Platform.h"
+#include "platform/SingleInstance.h"
+#include "platform/Termination.h"
 #include "timekeeping/Lifecycle.h"
-#include "ui/AlarmCommandLine.h"
-#include "ui/BelvarinApplication.h"
-#include "ui/CommandLine.h"
-#include "ui/Platform.h"
-#include "ui/Program.h"
-#include "ui/Services.h"
-#include "ui/SingleInstance.h"
-#include "ui/Termination.h"
-#include "ui/Unit1.h"
+#include "ui/MainWindow.h"
 
 #include <QFileInfo>
 
@@ -57,7 +58,7 @@ int main(int argc, char** argv)
     SetUserFormats(TextFormats::FromUserLocale());
     // Services, table, windows, scheduler and lifecycle, in that order; undone in reverse at return.
     Program program(RealServices(argc, argv));
-    TForm1& mainWindow = program.MainWindow();
+    MainWindow& mainWindow = program.mainWindow();
 
     instance.SetRestoreHandler([&mainWindow] { mainWindow.Restore(); });
     instance.SetCommandHandler([&program](const std::string& line) { return program.AnswerCommand(line); });

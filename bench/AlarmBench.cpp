@@ -133,7 +133,7 @@ void BM_SchedulerTick(benchmark::State& state)
     scheduler.Start(clock.now.Second());
     for (auto _ : state) {
         ++clock.now.secondOfDay; // one new second to check each time
-        scheduler.Timer2Timer();
+        scheduler.Tick();
     }
 }
 BENCHMARK(BM_SchedulerTick)->Apply(Sizes)->Unit(benchmark::kMillisecond);
@@ -162,7 +162,7 @@ void BM_FireMany(benchmark::State& state)
         Scheduler scheduler(table, window, clock);
         scheduler.Start(clock.now.Second() - 1);
         state.ResumeTiming();
-        scheduler.Timer2Timer();
+        scheduler.Tick();
         benchmark::DoNotOptimize(table.AlarmCount());
     }
 }
@@ -221,7 +221,7 @@ class NoMainWindow : public MainWindowPort
 public:
     void FocusHiddenButton() override {}
     void MinimizeToTray() override {}
-    void EnableTimer2() override {}
+    void StartAlarmCheck() override {}
     void CloseMainWindow() override {}
     void ShowError(const std::string&) override {}
     void ShowDatabaseError(const std::string&) override {}
@@ -295,15 +295,15 @@ void AutosaveTick(benchmark::State& state, bool touch)
     BenchSettings settings;
     Lifecycle lifecycle(table, scheduler, clock, main, settings, nullptr, PortableDataLocation(folder),
                         {"belvarin"});
-    lifecycle.FormActivate();
-    lifecycle.Timer3Timer(); // the first save of the run writes both stores
+    lifecycle.Start();
+    lifecycle.Autosave(); // the first save of the run writes both stores
     const auto written = std::filesystem::last_write_time(AlarmDatabasePath(folder));
     const int closes = settings.store.closes;
     const std::string title = table.Field(0, AlarmTable::Title);
     for (auto _ : state) {
         if (touch)
             table.SetField(0, AlarmTable::Title, title); // a change back to the same content
-        lifecycle.Timer3Timer();
+        lifecycle.Autosave();
     }
     if (std::filesystem::last_write_time(AlarmDatabasePath(folder)) != written ||
         settings.store.closes != closes)

@@ -1,5 +1,7 @@
 #include "settings/AutostartEntry.h"
 
+#include "belvarin/config.h"
+
 #include "alarms/Errors.h"
 
 #include <QDir>

@@ -135,8 +135,8 @@ void PlainLiveSettings::SetInteger(Holder holder, int value)
         if (clamped == alphab)
             return;
         alphab = clamped;
-        if (alphabChange)
-            alphabChange(clamped);
+        if (onAlphaChange)
+            onAlphaChange(clamped);
         return;
     }
     case Holder::check_start:

@@ -72,8 +72,8 @@ public:
     };
     bool check_start = false, hide = false, rp = false;
     Combo font, color, color_font;
-    int alphab, left, top, snooze;         // start from the settings table's values
-    std::function<void(int)> alphabChange; // the track bar's change handler
+    int alphab, left, top, snooze;          // start from the settings table's values
+    std::function<void(int)> onAlphaChange; // the track bar's change handler
 
 private:
     bool& BoxOf(Holder box);

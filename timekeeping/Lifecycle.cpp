@@ -34,7 +34,7 @@ Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock
 {
 }
 
-void Lifecycle::FormActivate()
+void Lifecycle::Start()
 {
     m_window.FocusHiddenButton();
     if (StartupDone != 0)
@@ -81,7 +81,7 @@ void Lifecycle::FormActivate()
     const CatchUpResult caughtUp = CatchUpAlarms(m_table, m_clock.Now().Second());
     problems.insert(problems.end(), caughtUp.problems.begin(), caughtUp.problems.end());
     m_scheduler.Start(caughtUp.checkedUpTo);
-    m_window.EnableTimer2();
+    m_window.StartAlarmCheck();
 
     // Shown once the scheduler runs, so that the notice delays no alarm.
     const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(caughtUp.missed);
@@ -131,12 +131,12 @@ void Lifecycle::SaveBoth()
         m_window.ShowError(r);
 }
 
-void Lifecycle::Timer3Timer()
+void Lifecycle::Autosave()
 {
     SaveBoth();
 }
 
-void Lifecycle::FormClose(CloseAction& action)
+void Lifecycle::Close(CloseAction& action)
 {
     SaveBoth();
     if (m_window.HideOnClose() && ExitRequested != 1) {
@@ -145,7 +145,7 @@ void Lifecycle::FormClose(CloseAction& action)
     }
 }
 
-void Lifecycle::ExitExecute()
+void Lifecycle::RequestExit()
 {
     ExitRequested = 1;
     m_window.CloseMainWindow();

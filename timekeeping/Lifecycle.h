@@ -27,8 +27,8 @@ public:
     virtual void FocusHiddenButton() = 0;
     virtual void MinimizeToTray() = 0;
     // Starts the once-a-second alarm check.
-    virtual void EnableTimer2() = 0;
-    // Asks the main window to close; its close handler runs FormClose.
+    virtual void StartAlarmCheck() = 0;
+    // Asks the main window to close; its close handler runs Close.
     virtual void CloseMainWindow() = 0;
     // The program's error dialog (modal; timers go on).
     virtual void ShowError(const std::string& text) = 0;
@@ -76,10 +76,10 @@ public:
               SettingsPort& settings, SoundPlayer* player, DataLocation data,
               std::vector<std::string> arguments);
 
-    void FormActivate();
-    void Timer3Timer();
-    void FormClose(CloseAction& action);
-    void ExitExecute();
+    void Start();
+    void Autosave();
+    void Close(CloseAction& action);
+    void RequestExit();
     // The session is ending (a terminate signal): both stores are saved, failures go unreported, and
     // no close after it goes to the tray.
     void SaveBeforeTermination();

@@ -34,7 +34,7 @@ void Scheduler::Start(WallSecond checkedUpTo)
     m_last = checkedUpTo;
 }
 
-void Scheduler::Timer2Timer()
+void Scheduler::Tick()
 {
     CheckUpTo(m_clock.Now().Second());
 }

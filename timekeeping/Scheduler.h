@@ -29,7 +29,7 @@ public:
     bool Started() const { return m_last.has_value(); }
 
     // One tick: checks up to the clock's current second.
-    void Timer2Timer();
+    void Tick();
     void CheckUpTo(WallSecond now);
 
     // Moves on the alarms already shown whose moving on still waits for the alarm window's paint.

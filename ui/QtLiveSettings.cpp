@@ -1,7 +1,7 @@
 #include "ui/QtLiveSettings.h"
 
-#include "ui/Unit3.h"
-#include "ui/Unit5.h"
+#include "ui/AlarmWindow.h"
+#include "ui/CustomizeDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,11 +32,11 @@ QCheckBox* QtLiveSettings::Box(Holder h) const
 {
     switch (h) {
     case Holder::check_start:
-        return m_customize.check_start;
+        return m_customize.startAtLogin;
     case Holder::hide:
-        return m_customize.hide;
+        return m_customize.hideOnClose;
     case Holder::rp:
-        return m_customize.rp;
+        return m_customize.rememberPosition;
     case Holder::font:
     case Holder::color:
     case Holder::color_font:
@@ -55,11 +55,11 @@ QComboBox* QtLiveSettings::Combo(Holder h) const
 {
     switch (h) {
     case Holder::font:
-        return m_customize.font;
+        return m_customize.fontCombo;
     case Holder::color:
-        return m_customize.color;
+        return m_customize.windowColorCombo;
     case Holder::color_font:
-        return m_customize.color_font;
+        return m_customize.fontColorCombo;
     case Holder::check_start:
     case Holder::hide:
     case Holder::alphab:
@@ -113,7 +113,7 @@ int QtLiveSettings::Integer(Holder holder) const
 {
     switch (holder) {
     case Holder::alphab:
-        return m_customize.alphab->value();
+        return m_customize.translucencySlider->value();
     case Holder::Left:
         return m_alarmWindow.Left();
     case Holder::Top:
@@ -137,7 +137,8 @@ void QtLiveSettings::SetInteger(Holder holder, int value)
 {
     switch (holder) {
     case Holder::alphab:
-        m_customize.alphab->setValue(std::clamp(value, 0, 255)); // the slider signals only a change
+        m_customize.translucencySlider->setValue(
+            std::clamp(value, 0, 255)); // the slider signals only a change
         return;
     case Holder::Left:
         m_alarmWindow.SetLeft(value);

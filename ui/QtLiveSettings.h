@@ -7,15 +7,15 @@ class QComboBox;
 
 namespace belvarin {
 
-class TForm3;
-class TForm5;
+class CustomizeDialog;
+class AlarmWindow;
 
 // The live holders of the preferences: the Customize dialog's controls and the alarm window's
 // position.
 class QtLiveSettings : public LiveSettings
 {
 public:
-    QtLiveSettings(TForm3& customize, TForm5& alarmWindow)
+    QtLiveSettings(CustomizeDialog& customize, AlarmWindow& alarmWindow)
         : m_customize(customize), m_alarmWindow(alarmWindow)
     {
     }
@@ -32,8 +32,8 @@ private:
     QCheckBox* Box(Holder h) const;
     QComboBox* Combo(Holder h) const;
 
-    TForm3& m_customize;
-    TForm5& m_alarmWindow;
+    CustomizeDialog& m_customize;
+    AlarmWindow& m_alarmWindow;
 };
 
 } // namespace belvarin

@@ -187,7 +187,7 @@ TEST_F(AlarmCommandTest, DeleteRemovesTheListedRowAndAFailedSaveSaysSo)
     del.row = 2;
     EXPECT_EQ(Run(del),
               (CommandReply{0, "2\t2026-12-24 09:32:00\tDelete after execute\tsilent\tb\t2\n", ""}));
-    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"a", "c"}));
 
     const CommandReply failed = RunAlarmCommand(table, Add("d", "4", "4m"), kNow,
                                                 [] { RaiseError("Cannot create file %s", "/x/alarm.blv"); });

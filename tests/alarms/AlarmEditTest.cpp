@@ -91,7 +91,7 @@ TEST_F(AlarmEditTest, ModifyReplacesItsTargetWhereverItMovedOrAddsWhenItIsGone)
     table.RemoveAlarm(0);
     const EditResult added = StoreAlarmInput(table, Input("kept"), target, now);
     EXPECT_EQ(added.outcome, EditOutcome::Added);
-    EXPECT_EQ(table.titluri(), std::vector<std::string>{"kept"});
+    EXPECT_EQ(table.titles(), std::vector<std::string>{"kept"});
 }
 
 } // namespace

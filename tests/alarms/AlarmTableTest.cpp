@@ -44,7 +44,7 @@ TEST(AlarmTable, RemoveMovesLaterAlarmsDownInEveryColumn)
     AlarmTable t = ThreeAlarms();
     t.RemoveAlarm(0);
     ASSERT_EQ(t.AlarmCount(), 2);
-    for (auto* column : {&t.titluri(), &t.lista_mesaj(), &t.lista_data(), &t.time(), &t.del(), &t.wave()})
+    for (auto* column : {&t.titles(), &t.messages(), &t.dates(), &t.times(), &t.periodicities(), &t.sounds()})
         EXPECT_EQ(column->size(), 2u);
     EXPECT_EQ(t.AlarmAt(0).title, "b");
     EXPECT_EQ(t.AlarmAt(0).periodicity, "1");
@@ -55,14 +55,14 @@ TEST(AlarmTable, ReplaceKeepsThePlace)
 {
     AlarmTable t = ThreeAlarms();
     t.ReplaceAlarm(1, "B", "MB", "d", "t", "0", "1");
-    EXPECT_EQ(t.titluri(), (std::vector<std::string>{"a", "B", "c"}));
-    EXPECT_EQ(t.wave()[1], "1");
+    EXPECT_EQ(t.titles(), (std::vector<std::string>{"a", "B", "c"}));
+    EXPECT_EQ(t.sounds()[1], "1");
 }
 
 TEST(AlarmTable, IndexOutsideTheTableRaisesAndChangesNothing)
 {
     AlarmTable t = ThreeAlarms();
-    const auto before = t.titluri();
+    const auto before = t.titles();
     for (int bad : {-1, 3}) {
         try {
             t.RemoveAlarm(bad);
@@ -74,7 +74,7 @@ TEST(AlarmTable, IndexOutsideTheTableRaisesAndChangesNothing)
         EXPECT_THROW(t.Field(bad, AlarmTable::Title), BelvarinError);
         EXPECT_THROW(t.SetField(bad, AlarmTable::Date, "x"), BelvarinError);
     }
-    EXPECT_EQ(t.titluri(), before);
+    EXPECT_EQ(t.titles(), before);
     EXPECT_EQ(t.AlarmCount(), 3);
 }
 
@@ -200,9 +200,9 @@ TEST(AlarmTable, ManyRemovalsGoInOnePassAndTheListLosesJustThoseRows)
     t.ShowRowsIn(&rows);
     rows.clears = 0;
     t.RemoveAlarms({8, 0, 3, 3, 9, 4});
-    EXPECT_EQ(t.titluri(), (std::vector<std::string>{"t1", "t2", "t5", "t6", "t7"}));
-    EXPECT_EQ(t.lista_mesaj().size(), 5u);
-    EXPECT_EQ(t.wave().size(), 5u);
+    EXPECT_EQ(t.titles(), (std::vector<std::string>{"t1", "t2", "t5", "t6", "t7"}));
+    EXPECT_EQ(t.messages().size(), 5u);
+    EXPECT_EQ(t.sounds().size(), 5u);
     EXPECT_EQ(t.IndexOfId(idOf7), 4);
     EXPECT_EQ(rows.rows,
               (std::vector<std::string>{"t1`m`d`h`Delete after execute", "t2`m`d`h`Delete after execute",
@@ -223,7 +223,7 @@ std::vector<int> ByTexts(const AlarmTable& t, const std::string& date, const std
 {
     std::vector<int> found;
     for (int i = 0; i < t.AlarmCount(); ++i)
-        if (t.lista_data()[i] == date && t.time()[i] == time)
+        if (t.dates()[i] == date && t.times()[i] == time)
             found.push_back(i);
     return found;
 }

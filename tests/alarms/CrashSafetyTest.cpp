@@ -60,12 +60,12 @@ TEST(CrashSafety, AKilledSaveLeavesOneCompleteTable)
         ASSERT_EQ(LoadAlarmDatabase(table, dir.Path(), nullptr, host), LoadResult::Loaded)
             << "kill " << kills;
         ASSERT_GE(table.AlarmCount(), 3000);
-        const std::string round = table.titluri().front();
+        const std::string round = table.titles().front();
         const std::string count = std::to_string(table.AlarmCount());
         for (int i = 0; i < table.AlarmCount(); ++i) {
-            ASSERT_EQ(table.titluri()[i], round) << "a table mixed from two saves, kill " << kills;
-            ASSERT_EQ(table.lista_mesaj()[i], "alarm " + std::to_string(i));
-            ASSERT_EQ(table.wave()[i], count) << "a table cut short, kill " << kills;
+            ASSERT_EQ(table.titles()[i], round) << "a table mixed from two saves, kill " << kills;
+            ASSERT_EQ(table.messages()[i], "alarm " + std::to_string(i));
+            ASSERT_EQ(table.sounds()[i], count) << "a table cut short, kill " << kills;
         }
         if (kills >= 100 && std::chrono::steady_clock::now() >= deadline)
             break;

@@ -2,7 +2,10 @@
 """Fails when a file of a lower layer includes Qt or a header of a layer above it.
 
 alarms/ may include only alarms/; timekeeping/ alarms/ and itself; neither may include Qt. settings/
-must not include a window or the timekeeping layer. Standard headers are always allowed.
+must not include a window or the timekeeping layer. platform/ may use the logic but no window and
+not the shell; ui/ may use platform/ and the logic but not the shell. Standard headers are always
+allowed. CMake enforces the same: each folder's target puts only its own folder on the include path
+of what links it.
 """
 import pathlib
 import re
@@ -12,11 +15,14 @@ ALLOWED = {
     "alarms": {"alarms"},
     "timekeeping": {"alarms", "timekeeping"},
     "settings": {"alarms", "settings"},
+    "platform": {"alarms", "timekeeping", "settings", "platform"},
+    "ui": {"alarms", "timekeeping", "settings", "platform", "ui"},
 }
 NO_QT = {"alarms", "timekeeping"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^(Q[A-Za-z]|Qt[A-Z]|qt|q[a-z]+\.h$)")
-LAYER_DIRS = {"alarms", "timekeeping", "settings", "ui", "app", "tests", "bench", "fuzz", "resources"}
+GENERATED_FORM = re.compile(r"^ui_\w+\.h$")  # what uic makes of a window's .ui file
+LAYER_DIRS = {"alarms", "timekeeping", "settings", "platform", "ui", "app", "tests", "bench", "fuzz", "resources"}
 
 
 def problems(root):
@@ -36,7 +42,7 @@ def problems(root):
                 top = header.split("/")[0] if "/" in header else None
                 if top in LAYER_DIRS and top not in allowed:
                     yield where + "  (%s/ may not include %s/)" % (layer, top)
-                elif m.group(1) == '"' and top is None:
+                elif m.group(1) == '"' and top is None and not GENERATED_FORM.match(header):
                     yield where + "  (include project headers by their folder)"
 
 

@@ -1,5 +1,6 @@
 #include "settings/AutostartEntry.h"
 #include "alarms/Errors.h"
+#include "belvarin/config.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

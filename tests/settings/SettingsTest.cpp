@@ -124,7 +124,7 @@ TEST_F(SettingsTest, AlphaIsClampedAndTheHandlerRunsOnlyOnAChange)
     for (const auto& [stored, shown] : cases) {
         PlainLiveSettings h;
         std::vector<int> handled;
-        h.alphabChange = [&](int v) { handled.push_back(v); };
+        h.onAlphaChange = [&](int v) { handled.push_back(v); };
         store.values = {{"alpha", stored}};
         LoadSettings(store, h);
         EXPECT_EQ(h.alphab, shown);

@@ -1,11 +1,11 @@
 #include "support/FormsFixture.h"
 
 #include "alarms/AlarmDatabase.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include "ui/AboutBox.h"
+#include "ui/AlarmEditor.h"
+#include "ui/AlarmWindow.h"
+#include "ui/CustomizeDialog.h"
+#include "ui/MainWindow.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -46,10 +46,20 @@ void FormsFixture::TearDown()
 void FormsFixture::CreateForms()
 {
     program = std::make_unique<Program>(services);
+    mainWindow = &program->mainWindow();
+    editor = &program->editor();
+    customize = &program->customizeDialog();
+    about = &program->aboutBox();
+    alarmWindow = &program->alarmWindow();
 }
 
 void FormsFixture::DestroyForms()
 {
+    mainWindow = nullptr;
+    editor = nullptr;
+    customize = nullptr;
+    about = nullptr;
+    alarmWindow = nullptr;
     program.reset();
     QApplication::processEvents();
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "alarms/TextFormats.h"
+#include "app/Program.h"
+#include "app/Services.h"
 #include "settings/Settings.h"
 #include "support/Fakes.h"
 #include "support/MemorySettingsStore.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
-#include "ui/Forms.h"
 #include "ui/MessageBox.h"
-#include "ui/Program.h"
-#include "ui/Services.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -41,6 +40,13 @@ protected:
     // Runs the event loop until the condition holds; fails the test after the bound.
     static bool WaitFor(const std::function<bool()>& condition, int ms = 3000);
     std::filesystem::path Db() const;
+
+    // The program's windows while it exists.
+    MainWindow* mainWindow = nullptr;
+    AlarmEditor* editor = nullptr;
+    CustomizeDialog* customize = nullptr;
+    AboutBox* about = nullptr;
+    AlarmWindow* alarmWindow = nullptr;
 
     Services services; // the fakes below, as CreateForms hands them to the program
     std::unique_ptr<Program> program;

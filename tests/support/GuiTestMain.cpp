@@ -1,6 +1,6 @@
 // main() of the widget tests: the offscreen platform is chosen before the application exists,
 // because test discovery runs the binary without the test's environment.
-#include "ui/BelvarinApplication.h"
+#include "app/BelvarinApplication.h"
 
 #include <gtest/gtest.h>
 

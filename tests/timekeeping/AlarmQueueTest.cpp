@@ -54,7 +54,7 @@ protected:
     {
         for (int i = 0; i < seconds; ++i) {
             clock.AdvanceSeconds(1);
-            scheduler.Timer2Timer();
+            scheduler.Tick();
         }
     }
 
@@ -75,13 +75,13 @@ TEST_F(AlarmQueueTest, EveryFiredAlarmIsShownInTurn)
     EXPECT_EQ(screen.shown, (std::vector<QueuedAlarm>{{"first", "m1", true}})) << "only the first on screen";
     EXPECT_EQ(queue.Waiting(), 1u);
     EXPECT_EQ(screen.handedOn, 1) << "the window says when the moving on runs";
-    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"first", "third"})) << "each moves on as it fires";
-    EXPECT_EQ(table.lista_data()[0], "25.12.2026");
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"first", "third"})) << "each moves on as it fires";
+    EXPECT_EQ(table.dates()[0], "25.12.2026");
 
     RunSeconds(2); // 10:00:02: fires while the first is still on screen, and waits
     EXPECT_EQ(screen.shown.size(), 1u);
     EXPECT_EQ(queue.Waiting(), 2u);
-    EXPECT_EQ(table.lista_data()[1], "31.12.2026");
+    EXPECT_EQ(table.dates()[1], "31.12.2026");
 
     ASSERT_TRUE(queue.Done());
     ASSERT_TRUE(queue.Done());

@@ -56,7 +56,7 @@ TEST_F(CatchUpTest, MovesOrRemovesWhatIsOverdue)
         if (!c.expected)
             continue;
         ASSERT_LT(row, table.AlarmCount());
-        EXPECT_EQ(table.lista_data()[row], c.expected) << table.titluri()[row];
+        EXPECT_EQ(table.dates()[row], c.expected) << table.titles()[row];
         ++row;
     }
     EXPECT_EQ(row, table.AlarmCount());
@@ -117,7 +117,7 @@ TEST_F(CatchUpTest, WeeklyFromTheEndOfFebruaryInAnOrdinaryYear)
     AlarmTable table;
     table.AppendAlarm("w", "", "28.02.2026", "09:00:00", "1", "0");
     CatchUpAlarms(table, At(2026, 3, 1, 12, 0, 0));
-    EXPECT_EQ(table.lista_data()[0], "07.03.2026");
+    EXPECT_EQ(table.dates()[0], "07.03.2026");
 }
 
 TEST_F(CatchUpTest, AdjacentRemovalsExamineEveryAlarm)
@@ -128,8 +128,8 @@ TEST_F(CatchUpTest, AdjacentRemovalsExamineEveryAlarm)
     table.AppendAlarm("c", "", "01.12.2026", "10:00:00", "0", "0");
     table.AppendAlarm("d", "", "01.12.2026", "10:00:00", "2", "0");
     CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
-    EXPECT_EQ(table.titluri(), std::vector<std::string>{"c"});
-    EXPECT_EQ(table.lista_data()[0], "24.12.2026");
+    EXPECT_EQ(table.titles(), std::vector<std::string>{"c"});
+    EXPECT_EQ(table.dates()[0], "24.12.2026");
 }
 
 TEST_F(CatchUpTest, DatesCompareInCalendarOrderNotAsText)
@@ -138,7 +138,7 @@ TEST_F(CatchUpTest, DatesCompareInCalendarOrderNotAsText)
     table.AppendAlarm("july", "", "05.07.2026", "10:00:00", "2", "0");
     table.AppendAlarm("may", "", "30.05.2026", "10:00:00", "2", "0");
     CatchUpAlarms(table, At(2026, 6, 12, 12, 0, 0));
-    EXPECT_EQ(table.titluri(), std::vector<std::string>{"july"});
+    EXPECT_EQ(table.titles(), std::vector<std::string>{"july"});
 }
 
 TEST_F(CatchUpTest, BadRecordsAreReportedLeftAndTheRestGoOn)
@@ -158,8 +158,8 @@ TEST_F(CatchUpTest, BadRecordsAreReportedLeftAndTheRestGoOn)
                                    "Alarm \"bad time\": 'ten' is not a valid time",
                                }));
     EXPECT_EQ(table.AlarmCount(), 5);
-    EXPECT_EQ(table.lista_data()[0], "01.12.2026");
-    EXPECT_EQ(table.titluri().back(), "future bad code");
+    EXPECT_EQ(table.dates()[0], "01.12.2026");
+    EXPECT_EQ(table.titles().back(), "future bad code");
     ASSERT_EQ(result.missed.size(), 1u) << "a record left as it is was not missed";
     EXPECT_EQ(result.missed[0].title, "good");
 }

@@ -24,7 +24,7 @@ class Recorder : public MainWindowPort, public SettingsPort
 public:
     void FocusHiddenButton() override { log.push_back("focus"); }
     void MinimizeToTray() override { log.push_back("tray"); }
-    void EnableTimer2() override { log.push_back("timer2"); }
+    void StartAlarmCheck() override { log.push_back("timer2"); }
     void CloseMainWindow() override
     {
         log.push_back("close");
@@ -92,7 +92,7 @@ protected:
                                                 PortableDataLocation(dir.Path()), std::move(args));
         recorder.onClose = [this] {
             CloseAction action = CloseAction::Hide;
-            lifecycle->FormClose(action);
+            lifecycle->Close(action);
             closeActions.push_back(action);
         };
         return *lifecycle;
@@ -117,11 +117,11 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
 {
     WriteBytes(Db(), kOverdueAndFuture);
     Lifecycle& l = Make();
-    l.FormActivate();
+    l.Start();
     EXPECT_EQ(recorder.log,
               (std::vector<std::string>{"focus", "load settings", "rows", "timer2", "missed notice"}));
     EXPECT_EQ(l.StartupDone, 1);
-    EXPECT_EQ(table.titluri(), std::vector<std::string>{"new"}) << "the catch-up ran";
+    EXPECT_EQ(table.titles(), std::vector<std::string>{"new"}) << "the catch-up ran";
     EXPECT_EQ(recorder.notices,
               std::vector<std::string>{"This alarm came due while Belvarin was not running:\n"
                                        "\n23.12.2026 09:00:00  old"});
@@ -129,7 +129,7 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
     EXPECT_EQ(recorder.rows.rows.size(), 1u) << "rows rebuilt after the catch-up";
     EXPECT_TRUE(scheduler.Started());
     recorder.log.clear();
-    l.FormActivate();
+    l.Start();
     EXPECT_EQ(recorder.log, std::vector<std::string>{"focus"});
 }
 
@@ -141,16 +141,16 @@ TEST_F(LifecycleTest, SavesMoveOnAlarmsThatFiredBeforeTheirWindowWasPainted)
                      "second\r\nm\r\n24.12.2026\r\n08:00:07\r\n2\r\n0\r\n" +
                          daily);
     Lifecycle& l = Make();
-    l.FormActivate();
+    l.Start();
 
     clock.AdvanceSeconds(5);
-    scheduler.Timer2Timer();
-    l.Timer3Timer();
+    scheduler.Tick();
+    l.Autosave();
     EXPECT_EQ(ReadBytes(Db()), "second\r\nm\r\n24.12.2026\r\n08:00:07\r\n2\r\n0\r\n" + daily)
         << "the autosave";
 
     clock.AdvanceSeconds(2);
-    scheduler.Timer2Timer();
+    scheduler.Tick();
     l.SaveBeforeTermination();
     EXPECT_EQ(ReadBytes(Db()), daily) << "the save at a terminate signal";
     EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"first", "second"}));
@@ -167,7 +167,7 @@ TEST_F(LifecycleTest, OnlyAnExactFirstArgumentTrayGoesToTheTray)
         AlarmTable t;
         Scheduler s(t, window, clock);
         Lifecycle l(t, s, clock, recorder, recorder, nullptr, PortableDataLocation(dir.Path()), args);
-        l.FormActivate();
+        l.Start();
         ASSERT_GE(recorder.log.size(), 2u);
         EXPECT_EQ(recorder.log[1] == "tray", tray) << testing::PrintToString(args);
     }
@@ -177,8 +177,8 @@ TEST_F(LifecycleTest, NothingIsSavedBeforeTheLoad)
 {
     WriteBytes(Db(), kOverdueAndFuture);
     Lifecycle& l = Make();
-    l.Timer3Timer();
-    l.ExitExecute(); // an early Exit from the tray menu
+    l.Autosave();
+    l.RequestExit(); // an early Exit from the tray menu
     EXPECT_EQ(ReadBytes(Db()), kOverdueAndFuture);
     EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "save settings"), 0);
     EXPECT_EQ(closeActions, std::vector<CloseAction>{CloseAction::Hide});
@@ -187,10 +187,10 @@ TEST_F(LifecycleTest, NothingIsSavedBeforeTheLoad)
 TEST_F(LifecycleTest, AutosaveWritesSettingsThenAlarms)
 {
     Lifecycle& l = Make();
-    l.FormActivate();
+    l.Start();
     table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
     recorder.log.clear();
-    l.Timer3Timer();
+    l.Autosave();
     EXPECT_EQ(recorder.log, std::vector<std::string>{"save settings"});
     EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\n25.12.2026\r\n10:00:00\r\n0\r\n1\r\n");
 }
@@ -202,21 +202,21 @@ TEST_F(LifecycleTest, FileOfOtherFormatsIsReadWithTheRememberedOnesAndWrittenInT
     WriteBytes(Db(), "tea\r\nm\r\n12/24/2026\r\n09:30:00 PM\r\n0\r\n1\r\n"
                      "odd\r\nm\r\nsoon\r\nlater\r\n1\r\n0\r\n");
     Lifecycle& l = Make();
-    l.FormActivate();
-    EXPECT_EQ(table.lista_data(), (std::vector<std::string>{"24.12.2026", "soon"}));
-    EXPECT_EQ(table.time(), (std::vector<std::string>{"21:30:00", "later"}));
+    l.Start();
+    EXPECT_EQ(table.dates(), (std::vector<std::string>{"24.12.2026", "soon"}));
+    EXPECT_EQ(table.times(), (std::vector<std::string>{"21:30:00", "later"}));
     ASSERT_EQ(recorder.errors.size(), 1u);
     EXPECT_NE(recorder.errors[0].find("'soon' is not a valid date"), std::string::npos) << recorder.errors[0];
 
     recorder.log.clear();
-    l.Timer3Timer();
+    l.Autosave();
     EXPECT_EQ(ReadBytes(Db()), "tea\r\nm\r\n24.12.2026\r\n21:30:00\r\n0\r\n1\r\n"
                                "odd\r\nm\r\nsoon\r\nlater\r\n1\r\n0\r\n");
     // The preferences name the new formats right after the file has them.
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"save settings", "remember formats", "save settings"}));
     EXPECT_EQ(recorder.remembered, UserFormats());
     recorder.log.clear();
-    l.Timer3Timer();
+    l.Autosave();
     EXPECT_EQ(recorder.log, std::vector<std::string>{"save settings"});
 }
 
@@ -225,10 +225,10 @@ TEST_F(LifecycleTest, AlarmFiresAtItsMomentAfterTheFormatsChanged)
     recorder.remembered = TextFormats{"%m/%d/%Y", "%I:%M:%S %p"};
     WriteBytes(Db(), "tea\r\nm\r\n12/24/2026\r\n08:00:05 AM\r\n2\r\n1\r\n");
     Lifecycle& l = Make();
-    l.FormActivate();
+    l.Start();
     for (int s = 0; s < 10; ++s) {
         clock.AdvanceSeconds(1);
-        scheduler.Timer2Timer();
+        scheduler.Tick();
         if (s == 3) {
             EXPECT_TRUE(window.shownTitles.empty()) << "not before its second";
         }
@@ -241,7 +241,7 @@ TEST_F(LifecycleTest, UnreadableAlarmFileIsReportedAndTheFirstChangeSaysSoAgain)
 {
     std::filesystem::create_directories(Db()); // exists, cannot be read as a file
     Lifecycle& l = Make();
-    l.FormActivate();
+    l.Start();
     ASSERT_EQ(recorder.errors.size(), 1u);
     const std::string& report = recorder.errors[0];
     EXPECT_EQ(report.rfind("Cannot open file " + Db().string() + "\n", 0), 0u) << report;
@@ -252,7 +252,7 @@ TEST_F(LifecycleTest, UnreadableAlarmFileIsReportedAndTheFirstChangeSaysSoAgain)
     l.BeforeAlarmChange();
     EXPECT_EQ(recorder.warnings, std::vector<std::string>{"Cannot open file " + Db().string() +
                                                           "\nChanges made now will not be saved."});
-    l.Timer3Timer();
+    l.Autosave();
     EXPECT_TRUE(std::filesystem::is_directory(Db())) << "never written over";
 }
 
@@ -260,7 +260,7 @@ TEST_F(LifecycleTest, ChangesAfterAGoodLoadSayNothing)
 {
     WriteBytes(Db(), kOverdueAndFuture);
     Lifecycle& l = Make();
-    l.FormActivate();
+    l.Start();
     l.BeforeAlarmChange();
     EXPECT_TRUE(recorder.warnings.empty());
 }
@@ -269,16 +269,16 @@ TEST_F(LifecycleTest, UnreadablePreferencesAreReportedAtStartAndNeverWritten)
 {
     recorder.unreadable = true;
     Lifecycle& l = Make();
-    l.FormActivate();
+    l.Start();
     ASSERT_EQ(recorder.errors.size(), 1u);
     EXPECT_EQ(recorder.errors[0],
               "Cannot open file /home/u/.config/Belvarin/Belvarin.ini\nPermission denied");
     table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
     recorder.log.clear();
-    l.Timer3Timer();
+    l.Autosave();
     l.SaveBeforeTermination();
     CloseAction action = CloseAction::Hide;
-    l.FormClose(action);
+    l.Close(action);
     EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "save settings"), 0);
     EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\n25.12.2026\r\n10:00:00\r\n0\r\n1\r\n")
         << "the alarms are still saved";
@@ -289,17 +289,17 @@ TEST_F(LifecycleTest, StoresWithNothingChangedAreNotWrittenAgain)
 {
     WriteBytes(Db(), kOverdueAndFuture);
     Lifecycle& l = Make();
-    l.FormActivate();
-    l.Timer3Timer(); // the first save of the run writes
+    l.Start();
+    l.Autosave(); // the first save of the run writes
     EXPECT_EQ(ReadBytes(Db()), "new\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n");
     WriteBytes(Db(), "marker");
-    l.Timer3Timer();
+    l.Autosave();
     l.SaveBeforeTermination();
     CloseAction action = CloseAction::Hide;
-    l.FormClose(action);
+    l.Close(action);
     EXPECT_EQ(ReadBytes(Db()), "marker") << "the autosave, the terminate and the close saves";
     table.SetField(0, AlarmTable::Title, "changed");
-    l.Timer3Timer();
+    l.Autosave();
     EXPECT_EQ(ReadBytes(Db()), "changed\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n");
 }
 
@@ -325,14 +325,14 @@ TEST_F(LifecycleTest, CloseRule)
         AlarmTable fresh;
         table = fresh;
         Lifecycle& l = Make();
-        l.FormActivate();
+        l.Start();
         table.AppendAlarm("kept", "m", "25.12.2026", "10:00:00", "0", "1");
         recorder.log.clear();
         if (c.exit) {
-            l.ExitExecute();
+            l.RequestExit();
         } else {
             CloseAction a = CloseAction::Hide;
-            l.FormClose(a);
+            l.Close(a);
             closeActions.push_back(a);
         }
         ASSERT_EQ(closeActions.size(), 1u);
@@ -348,7 +348,7 @@ TEST_F(LifecycleTest, DamagedDatabaseEndsTheProgramEvenWithHideTicked)
     WriteBytes(Db(), "one\r\ntwo\r\n");
     recorder.hide = true;
     Lifecycle& l = Make();
-    l.FormActivate();
+    l.Start();
     EXPECT_EQ(l.ExitRequested, 1);
     EXPECT_EQ(closeActions, std::vector<CloseAction>{CloseAction::Hide}) << "the close was not cancelled";
     ASSERT_EQ(recorder.databaseErrors.size(), 1u);
@@ -366,8 +366,8 @@ TEST_F(LifecycleTest, WrongSettingTypeIsReportedAndTheAlarmsStillLoad)
     WriteBytes(Db(), kOverdueAndFuture);
     recorder.loadError = true;
     Lifecycle& l = Make();
-    l.FormActivate();
-    EXPECT_EQ(table.titluri(), std::vector<std::string>{"new"});
+    l.Start();
+    EXPECT_EQ(table.titles(), std::vector<std::string>{"new"});
     EXPECT_EQ(recorder.errors, std::vector<std::string>{"Invalid data type for 'start'"});
     EXPECT_TRUE(l.SettingsLoaded());
     EXPECT_TRUE(l.AlarmsLoaded());
@@ -377,14 +377,14 @@ TEST_F(LifecycleTest, UnreadableDatabaseIsReportedAndNeverOverwritten)
 {
     std::filesystem::create_directories(Db()); // exists, cannot be read as a file
     Lifecycle& l = Make();
-    l.FormActivate();
+    l.Start();
     ASSERT_EQ(recorder.errors.size(), 1u);
     EXPECT_EQ(recorder.errors[0].rfind("Cannot open file " + Db().string(), 0), 0u);
     EXPECT_FALSE(l.AlarmsLoaded());
     table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
-    l.Timer3Timer();
+    l.Autosave();
     CloseAction a = CloseAction::Hide;
-    l.FormClose(a);
+    l.Close(a);
     EXPECT_TRUE(std::filesystem::is_directory(Db()));
     EXPECT_EQ(std::count(recorder.log.begin(), recorder.log.end(), "save settings"), 2)
         << "settings still saved";
@@ -396,7 +396,7 @@ TEST_F(LifecycleTest, BadRecordsAreReportedOnceAndTheSchedulerStarts)
     WriteBytes(Db(), "a\r\nm\r\n01.12.2026\r\n10:00:00\r\nx\r\n0\r\n"
                      "b\r\nm\r\nyesterday\r\n10:00:00\r\n0\r\n0\r\n");
     Lifecycle& l = Make();
-    l.FormActivate();
+    l.Start();
     ASSERT_EQ(recorder.errors.size(), 1u);
     EXPECT_EQ(recorder.errors[0], "Alarm \"a\": 'x' is not a valid integer value\n"
                                   "Alarm \"b\": 'yesterday' is not a valid date");
@@ -407,11 +407,11 @@ TEST_F(LifecycleTest, BadRecordsAreReportedOnceAndTheSchedulerStarts)
 TEST_F(LifecycleTest, LastingSaveFailuresAreReportedOncePerStreak)
 {
     Lifecycle& l = Make();
-    l.FormActivate();
+    l.Start();
     recorder.saveError = true;
     table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
     for (int i = 0; i < 5; ++i)
-        l.Timer3Timer();
+        l.Autosave();
     EXPECT_EQ(recorder.errors, std::vector<std::string>{"Failed to set data for 'Belvarin'"});
     EXPECT_NE(ReadBytes(Db()).find("t\r\n"), std::string::npos) << "the alarms are saved all the same";
 
@@ -419,22 +419,22 @@ TEST_F(LifecycleTest, LastingSaveFailuresAreReportedOncePerStreak)
     std::filesystem::remove(Db());
     std::filesystem::create_directories(Db());
     table.AppendAlarm("u", "m", "25.12.2026", "11:00:00", "0", "1");
-    l.Timer3Timer();
-    l.Timer3Timer();
+    l.Autosave();
+    l.Autosave();
     ASSERT_EQ(recorder.errors.size(), 2u);
     EXPECT_EQ(recorder.errors[1].rfind("Cannot create file", 0), 0u);
 
     // Both recover, then fail again: reported again.
     std::filesystem::remove(Db());
     recorder.saveError = false;
-    l.Timer3Timer();
+    l.Autosave();
     recorder.saveError = true;
-    l.Timer3Timer();
+    l.Autosave();
     EXPECT_EQ(recorder.errors.size(), 3u);
 
     // A failing close still closes.
     CloseAction a = CloseAction::Hide;
-    l.FormClose(a);
+    l.Close(a);
     EXPECT_EQ(a, CloseAction::Hide);
 }
 
@@ -444,7 +444,7 @@ TEST_F(LifecycleTest, TerminationSavesOnlyWhatWasLoaded)
     Lifecycle& l = Make();
     l.SaveBeforeTermination();
     EXPECT_EQ(ReadBytes(Db()), kOverdueAndFuture);
-    l.FormActivate();
+    l.Start();
     recorder.saveError = true;
     table.AppendAlarm("late", "m", "25.12.2026", "10:00:00", "0", "1");
     l.SaveBeforeTermination();
@@ -454,7 +454,7 @@ TEST_F(LifecycleTest, TerminationSavesOnlyWhatWasLoaded)
     recorder.saveError = false;
     recorder.hide = true;
     CloseAction action = CloseAction::Hide;
-    l.FormClose(action);
+    l.Close(action);
     EXPECT_EQ(action, CloseAction::Hide) << "with `hide` ticked, the close after it still ends the program";
 }
 

@@ -25,7 +25,7 @@ protected:
     {
         for (int i = 0; i < seconds; ++i) {
             clock.AdvanceSeconds(1);
-            scheduler.Timer2Timer();
+            scheduler.Tick();
         }
     }
     SchedulerTest() { table.ShowRowsIn(&rows); }
@@ -60,13 +60,13 @@ TEST_F(SchedulerTest, DueAlarmFiresOnceAndMovesOnByItsCode)
     EXPECT_EQ(window.shownTitles, std::vector<std::string>{"daily"});
     EXPECT_EQ(window.message, "m1");
     EXPECT_TRUE(window.sn);
-    EXPECT_EQ(table.lista_data()[0], "25.12.2026");
+    EXPECT_EQ(table.dates()[0], "25.12.2026");
     EXPECT_EQ(rows.rows.size(), 4u);
     EXPECT_EQ(rows.rows[0], "daily`m1`25.12.2026`10:00:00`Daily");
     RunSeconds(60);
     EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"daily", "weekly", "once"}));
-    EXPECT_EQ(table.lista_data()[1], "31.12.2026");
-    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"daily", "weekly", "later"}));
+    EXPECT_EQ(table.dates()[1], "31.12.2026");
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"daily", "weekly", "later"}));
     EXPECT_EQ(rows.rows.size(), 3u);
 }
 
@@ -91,8 +91,8 @@ TEST_F(SchedulerTest, AlarmsOfOneSecondAllFireAndEachMovesOn)
     EXPECT_EQ(window.title, "third");
     EXPECT_EQ(window.message, "m3");
     EXPECT_TRUE(window.sn) << "any of them asked for sound";
-    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"first", "third"}));
-    EXPECT_EQ(table.lista_data(), (std::vector<std::string>{"25.12.2026", "31.12.2026"}));
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"first", "third"}));
+    EXPECT_EQ(table.dates(), (std::vector<std::string>{"25.12.2026", "31.12.2026"}));
 }
 
 TEST_F(SchedulerTest, UnknownCodeFiresAndStaysWithoutRebuildingRows)
@@ -103,7 +103,7 @@ TEST_F(SchedulerTest, UnknownCodeFiresAndStaysWithoutRebuildingRows)
     rows.rows = {"kept"};
     RunSeconds(5);
     EXPECT_EQ(window.shownTitles.size(), 2u);
-    EXPECT_EQ(table.lista_data(), (std::vector<std::string>{"24.12.2026", "24.12.2026"}));
+    EXPECT_EQ(table.dates(), (std::vector<std::string>{"24.12.2026", "24.12.2026"}));
     EXPECT_EQ(rows.rows, std::vector<std::string>{"kept"});
 }
 
@@ -113,9 +113,9 @@ TEST_F(SchedulerTest, SkippedSecondsAreStillChecked)
     table.AppendAlarm("b", "", "24.12.2026", "09:59:58", "0", "0");
     StartNow();
     clock.AdvanceMilliseconds(3900); // one tick, almost four seconds late
-    scheduler.Timer2Timer();
+    scheduler.Tick();
     EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"a", "b"}));
-    scheduler.Timer2Timer();
+    scheduler.Tick();
     RunSeconds(3);
     EXPECT_EQ(window.shownTitles.size(), 2u) << "each fires once";
 }
@@ -144,8 +144,8 @@ TEST_F(SchedulerTest, CalendarEdges)
         t.AppendAlarm("x", "", DateText(DayNumber(c.y, c.m, c.d)), "23:59:59", c.code, "0");
         s.Start(at.Now().Second());
         at.AdvanceSeconds(1);
-        s.Timer2Timer();
-        EXPECT_EQ(t.lista_data()[0], c.next) << c.y << "-" << c.m << "-" << c.d;
+        s.Tick();
+        EXPECT_EQ(t.dates()[0], c.next) << c.y << "-" << c.m << "-" << c.d;
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(SchedulerTest, ClockSetBackRestartsAtTheCurrentSecond)
     RunSeconds(5);
     ASSERT_EQ(window.shownTitles, std::vector<std::string>{"daily"});
     clock.Set(2026, 12, 24, 8, 30, 3); // set back an hour
-    scheduler.Timer2Timer();
+    scheduler.Tick();
     EXPECT_EQ(window.shownTitles.size(), 1u) << "going back fires nothing by itself";
     RunSeconds(45 * 60);
     EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"daily", "quarter"}));
@@ -185,9 +185,9 @@ TEST_F(SchedulerTest, DaylightSavingChangesInBothDirections)
     StartNow();
     RunSeconds(1);
     clock.Set(2026, 3, 29, 3, 0, 0);
-    scheduler.Timer2Timer();
+    scheduler.Tick();
     EXPECT_EQ(window.shownTitles, std::vector<std::string>{"in the gap"});
-    EXPECT_EQ(table.lista_data()[0], "30.03.2026");
+    EXPECT_EQ(table.dates()[0], "30.03.2026");
 
     // Fall back: 02:00 to 03:00 comes twice; the daily alarm of 02:30 fires once.
     AlarmTable t;
@@ -200,15 +200,15 @@ TEST_F(SchedulerTest, DaylightSavingChangesInBothDirections)
     s.Start(c.Now().Second());
     for (int i = 0; i < 3600; ++i) {
         c.AdvanceSeconds(1);
-        s.Timer2Timer();
+        s.Tick();
     }
     c.Set(2026, 10, 25, 2, 0, 0);
     for (int i = 0; i < 3600; ++i) {
-        s.Timer2Timer();
+        s.Tick();
         c.AdvanceSeconds(1);
     }
     EXPECT_EQ(w.shownTitles.size(), 1u);
-    EXPECT_EQ(t.lista_data()[0], "26.10.2026");
+    EXPECT_EQ(t.dates()[0], "26.10.2026");
 }
 
 TEST_F(SchedulerTest, AfterALongSuspendEachAlarmFiresOnceAndMovesToItsNextOccurrence)
@@ -218,18 +218,18 @@ TEST_F(SchedulerTest, AfterALongSuspendEachAlarmFiresOnceAndMovesToItsNextOccurr
     table.AppendAlarm("not written as the clock writes", "", "25.12.2026", "8:00:00", "2", "0");
     StartNow();
     clock.Set(2026, 12, 27, 12, 0, 0); // woke up three days later
-    scheduler.Timer2Timer();
+    scheduler.Tick();
     EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"daily", "weekly"}));
-    EXPECT_EQ(table.lista_data()[0], "28.12.2026");
-    EXPECT_EQ(table.lista_data()[1], "01.01.2027");
-    EXPECT_EQ(table.lista_data()[2], "25.12.2026");
+    EXPECT_EQ(table.dates()[0], "28.12.2026");
+    EXPECT_EQ(table.dates()[1], "01.01.2027");
+    EXPECT_EQ(table.dates()[2], "25.12.2026");
 }
 
 TEST_F(SchedulerTest, AdvanceAlarmDateDropsATimeInTheDateText)
 {
     table.AppendAlarm("x", "", "24.12.2026 10:00:00", "10:00:00", "0", "0");
     AdvanceAlarmDate(table, 0, 7);
-    EXPECT_EQ(table.lista_data()[0], "31.12.2026");
+    EXPECT_EQ(table.dates()[0], "31.12.2026");
 }
 
 // A window that holds the moving on until the test says the alarm is on screen.
@@ -249,7 +249,7 @@ TEST_F(SchedulerTest, AlarmsMoveOnOnlyOnceShownAndByIdentity)
     table.AppendAlarm("daily", "m", "24.12.2026", "10:00:00", "0", "0");
     late.Start(clock.Now().Second());
     clock.AdvanceSeconds(5);
-    late.Timer2Timer();
+    late.Tick();
     EXPECT_EQ(screen.shownTitles, (std::vector<std::string>{"deleted meanwhile", "once", "daily"}));
     EXPECT_EQ(table.AlarmCount(), 3) << "nothing changes before the window is on screen";
     EXPECT_EQ(rows.rows.size(), 3u);
@@ -259,9 +259,9 @@ TEST_F(SchedulerTest, AlarmsMoveOnOnlyOnceShownAndByIdentity)
     table.AppendAlarm("added", "m", "24.12.2026", "10:00:00", "0", "0");
     ASSERT_EQ(screen.work.size(), 1u);
     screen.work[0]();
-    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"daily", "added"}));
-    EXPECT_EQ(table.lista_data()[0], "25.12.2026");
-    EXPECT_EQ(table.lista_data()[1], "24.12.2026") << "not among the fired";
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"daily", "added"}));
+    EXPECT_EQ(table.dates()[0], "25.12.2026");
+    EXPECT_EQ(table.dates()[1], "24.12.2026") << "not among the fired";
     EXPECT_EQ(rows.rows.size(), 2u);
 }
 
@@ -273,17 +273,17 @@ TEST_F(SchedulerTest, ASaveBeforeThePaintFindsTheAlarmsMovedOnAndThePaintChanges
     table.AppendAlarm("daily", "m", "24.12.2026", "10:00:00", "0", "0");
     late.Start(clock.Now().Second());
     clock.AdvanceSeconds(5);
-    late.Timer2Timer();
+    late.Tick();
     ASSERT_EQ(table.AlarmCount(), 2);
 
     late.FinishFiring(); // what a save does first
-    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"daily"}));
-    EXPECT_EQ(table.lista_data()[0], "25.12.2026");
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"daily"}));
+    EXPECT_EQ(table.dates()[0], "25.12.2026");
 
     ASSERT_EQ(screen.work.size(), 1u);
     screen.work[0](); // the paint comes after all
-    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"daily"}));
-    EXPECT_EQ(table.lista_data()[0], "25.12.2026") << "moved on once, not twice";
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"daily"}));
+    EXPECT_EQ(table.dates()[0], "25.12.2026") << "moved on once, not twice";
 }
 
 TEST(MsUntilNextSecond, AimsAtTheNextBoundary)

@@ -51,7 +51,7 @@ TEST(SimulatedRun, EveryAlarmFiresOncePerOccurrenceDespiteLateTicks)
         clock.now.day = DayOf(nowMs / 1000);
         clock.now.secondOfDay = SecondOfDay(nowMs / 1000);
         clock.now.millisecond = static_cast<int>(nowMs % 1000);
-        scheduler.Timer2Timer();
+        scheduler.Tick();
     }
 
     std::map<std::string, int> fired;
@@ -63,10 +63,10 @@ TEST(SimulatedRun, EveryAlarmFiresOncePerOccurrenceDespiteLateTicks)
     // What is left: no deleted alarm, every recurring alarm dated after the run.
     const WallSecond end = start + kSeconds;
     for (int i = 0; i < table.AlarmCount(); ++i) {
-        const std::string& c = table.del()[i];
-        EXPECT_NE(c, "2") << table.titluri()[i];
+        const std::string& c = table.periodicities()[i];
+        EXPECT_NE(c, "2") << table.titles()[i];
         if (c == "0" || c == "1") {
-            EXPECT_GT(MakeWallSecond(ParseDateText(table.lista_data()[i]), ParseTimeText(table.time()[i])),
+            EXPECT_GT(MakeWallSecond(ParseDateText(table.dates()[i]), ParseTimeText(table.times()[i])),
                       end - 2);
         }
     }

@@ -55,15 +55,15 @@ TEST_F(SnoozeTest, TheNewAlarmCopiesTheFiredOneAtNowPlusTheDurationAndIsDeletedA
     scheduler.Start(clock.Now().Second());
     for (int s = 0; s < 10 * 60 - 1; ++s) {
         clock.AdvanceSeconds(1);
-        scheduler.Timer2Timer();
+        scheduler.Tick();
     }
     EXPECT_TRUE(window.shownTitles.empty());
     clock.AdvanceSeconds(1);
-    scheduler.Timer2Timer();
+    scheduler.Tick();
     EXPECT_EQ(window.shownTitles, std::vector<std::string>{"Tea & cake"});
     EXPECT_EQ(window.message, "two\x0Blines");
     EXPECT_TRUE(window.sn);
-    EXPECT_EQ(table.titluri(), (std::vector<std::string>{"other", "quiet"}));
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"other", "quiet"}));
 }
 
 TEST_F(SnoozeTest, AnOldRecordWithoutTitleOrMessageIsRefusedByTheEditorsRules)

@@ -1,9 +1,9 @@
+#include "ui/AlarmWindow.h"
 #include "support/FormsFixture.h"
 #include "ui/AlarmListView.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
-#include "ui/Unit5.h"
-#include "ui_Unit5.h"
+#include "ui/CustomizeDialog.h"
+#include "ui/MainWindow.h"
+#include "ui_AlarmWindow.h"
 
 #include "alarms/MessageText.h"
 
@@ -29,67 +29,67 @@ protected:
     {
         FormsFixture::SetUp();
         CreateForms();
-        Form1->FormActivate(); // loads the settings: clBlue window, clBlack text
+        mainWindow->Activated(); // loads the settings: clBlue window, clBlack text
     }
     // Shown as the scheduler shows it: on screen, without the focus.
     void ShowAndWait()
     {
-        Form5->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+        alarmWindow->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     }
     // Clicked or switched to by the user.
     void Activate()
     {
-        Form5->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
+        alarmWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(alarmWindow));
     }
     // Takes the focus away from the alarm window, as a click on the main window would.
     void Deactivate()
     {
-        Form1->show();
-        Form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+        mainWindow->show();
+        mainWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
     }
 };
 
 TEST_F(AlarmWindowTest, StartingState)
 {
-    EXPECT_EQ(Form5->windowTitle(), "Attention");
-    EXPECT_TRUE(Form5->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(Form5->size(), QSize(228, 138));
-    EXPECT_EQ(Form5->cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(Form5->pos(), QPoint(214, 132));
-    EXPECT_EQ(Form5->ui->Label2->text(), "Message title");
-    EXPECT_EQ(Form5->ui->Label1->toPlainText(),
+    EXPECT_EQ(alarmWindow->windowTitle(), "Attention");
+    EXPECT_TRUE(alarmWindow->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(alarmWindow->size(), QSize(228, 138));
+    EXPECT_EQ(alarmWindow->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(alarmWindow->pos(), QPoint(214, 132));
+    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Message title");
+    EXPECT_EQ(alarmWindow->ui->Label1->toPlainText(),
               "Sample alarm window :)) .. \nyou can make changes ;)) enjoy!");
-    EXPECT_TRUE(Form5->ui->Label1->isReadOnly());
-    EXPECT_EQ(Form5->ui->Button1->text(), "Stop alarm");
-    EXPECT_FALSE(Form5->ui->sn->isChecked());
-    EXPECT_FALSE(Form5->ui->sn->isVisibleTo(Form5));
-    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_TRUE(alarmWindow->ui->Label1->isReadOnly());
+    EXPECT_EQ(alarmWindow->ui->Button1->text(), "Stop alarm");
+    EXPECT_FALSE(alarmWindow->ui->sn->isChecked());
+    EXPECT_FALSE(alarmWindow->ui->sn->isVisibleTo(alarmWindow));
+    EXPECT_FALSE(alarmWindow->isVisible());
 }
 
 TEST_F(AlarmWindowTest, FirstShowCentresActivationAppliesTheLookAndPlays)
 {
-    Form3->alphab->setValue(128);
-    Form5->SetTitle("Tea");
-    Form5->SetMessage("Kettle\von");
-    Form5->TickSound();
+    customize->translucencySlider->setValue(128);
+    alarmWindow->SetTitle("Tea");
+    alarmWindow->SetMessage("Kettle\von");
+    alarmWindow->TickSound();
     ShowAndWait();
-    const QRect desktop = Form5->screen()->geometry();
-    EXPECT_EQ(Form5->pos(), QPoint((desktop.width() - 228) / 2, (desktop.height() - 138) / 2));
-    EXPECT_EQ(Form5->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(Form5->ui->Label1->palette().color(QPalette::Base), QColor(0, 0, 255));
-    EXPECT_EQ(Form5->ui->Label1->palette().color(QPalette::Text), QColor(0, 0, 0));
-    EXPECT_EQ(Form5->ui->Label1->toPlainText(), "Kettle\non");
-    EXPECT_TRUE(Form5->AlphaBlend);
-    EXPECT_NEAR(Form5->windowOpacity(), 128 / 255.0, 0.01);
+    const QRect desktop = alarmWindow->screen()->geometry();
+    EXPECT_EQ(alarmWindow->pos(), QPoint((desktop.width() - 228) / 2, (desktop.height() - 138) / 2));
+    EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(alarmWindow->ui->Label1->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_EQ(alarmWindow->ui->Label1->palette().color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(alarmWindow->ui->Label1->toPlainText(), "Kettle\non");
+    EXPECT_TRUE(alarmWindow->translucent);
+    EXPECT_NEAR(alarmWindow->windowOpacity(), 128 / 255.0, 0.01);
     EXPECT_EQ(player->plays, 1);
 
     // Another alarm while the window has the focus: texts replaced, no new Play.
     Activate();
-    Form5->SetTitle("Second");
-    Form5->Show();
+    alarmWindow->SetTitle("Second");
+    alarmWindow->Show();
     QApplication::processEvents();
     EXPECT_EQ(player->plays, 1);
     // Activated again while sn is still ticked: the sound starts again.
@@ -97,79 +97,79 @@ TEST_F(AlarmWindowTest, FirstShowCentresActivationAppliesTheLookAndPlays)
     ShowAndWait();
     EXPECT_EQ(player->plays, 2);
 
-    QTest::mouseClick(Form5->ui->Button1, Qt::LeftButton);
+    QTest::mouseClick(alarmWindow->ui->Button1, Qt::LeftButton);
     EXPECT_EQ(player->stops, 1);
-    EXPECT_FALSE(Form5->ui->sn->isChecked());
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_EQ(Form5->ui->Label2->text(), "Second") << "the texts stay";
+    EXPECT_FALSE(alarmWindow->ui->sn->isChecked());
+    EXPECT_FALSE(alarmWindow->isVisible());
+    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Second") << "the texts stay";
 }
 
 // Whether the focus stays in the window the user types in is for a real X server to tell: the
 // offscreen platform activates every window it shows (e2e case "focus").
 TEST_F(AlarmWindowTest, ShowPlaysWithoutAnActivationAndOnlyOnce)
 {
-    Form5->TickSound();
-    Form5->Show();
+    alarmWindow->TickSound();
+    alarmWindow->Show();
     EXPECT_EQ(player->plays, 1) << "look and sound without waiting for an activation";
-    EXPECT_EQ(Form5->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255));
     Activate(); // the user clicks it at once
     EXPECT_EQ(player->plays, 1) << "the activation that follows the showing does not start it again";
-    Form5->ui->Button1->setFocus();
-    QTest::keyClick(Form5->ui->Button1, Qt::Key_Space);
-    EXPECT_FALSE(Form5->isVisible()) << "with the focus, Space on \"Stop alarm\" works as before";
+    alarmWindow->ui->Button1->setFocus();
+    QTest::keyClick(alarmWindow->ui->Button1, Qt::Key_Space);
+    EXPECT_FALSE(alarmWindow->isVisible()) << "with the focus, Space on \"Stop alarm\" works as before";
     EXPECT_FALSE(player->playing);
 }
 
 TEST_F(AlarmWindowTest, StopShowsEachWaitingAlarmInTurn)
 {
-    Form1->table.AppendAlarm("First", "m1", "24.12.2026", "09:00:01", "2", "1");
-    Form1->table.AppendAlarm("Second", "m2", "24.12.2026", "09:00:01", "2", "0");
-    Form1->table.AppendAlarm("Third", "m3", "24.12.2026", "09:00:02", "2", "1");
+    mainWindow->table.AppendAlarm("First", "m1", "24.12.2026", "09:00:01", "2", "1");
+    mainWindow->table.AppendAlarm("Second", "m2", "24.12.2026", "09:00:01", "2", "0");
+    mainWindow->table.AppendAlarm("Third", "m3", "24.12.2026", "09:00:02", "2", "1");
     for (int i = 0; i < 2; ++i) {
         clock->AdvanceSeconds(1);
-        Form1->Timer2Timer();
+        mainWindow->CheckAlarms();
     }
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
-    EXPECT_EQ(Form5->ui->Label2->text(), "First") << "the third fired while the first was on screen";
-    EXPECT_TRUE(WaitFor([] { return Form1->table.AlarmCount() == 0; }))
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    EXPECT_EQ(alarmWindow->ui->Label2->text(), "First") << "the third fired while the first was on screen";
+    EXPECT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 0; }))
         << "each moved on once shown or queued";
     EXPECT_EQ(player->plays, 1);
 
-    QTest::mouseClick(Form5->ui->Button1, Qt::LeftButton);
-    EXPECT_TRUE(Form5->isVisible());
-    EXPECT_EQ(Form5->ui->Label2->text(), "Second");
-    EXPECT_EQ(Form5->ui->Label1->toPlainText(), "m2");
+    QTest::mouseClick(alarmWindow->ui->Button1, Qt::LeftButton);
+    EXPECT_TRUE(alarmWindow->isVisible());
+    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Second");
+    EXPECT_EQ(alarmWindow->ui->Label1->toPlainText(), "m2");
     EXPECT_FALSE(player->playing) << "a silent alarm after a loud one";
     Activate(); // clicked: the activation plays nothing for a silent alarm
     EXPECT_FALSE(player->playing);
 
-    QTest::mouseClick(Form5->ui->Button1, Qt::LeftButton);
-    EXPECT_EQ(Form5->ui->Label2->text(), "Third");
+    QTest::mouseClick(alarmWindow->ui->Button1, Qt::LeftButton);
+    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Third");
     EXPECT_TRUE(player->playing) << "the next one plays its sound, focus or not";
     EXPECT_EQ(player->plays, 2);
 
-    QTest::mouseClick(Form5->ui->Button1, Qt::LeftButton);
-    EXPECT_FALSE(Form5->isVisible()) << "none left";
+    QTest::mouseClick(alarmWindow->ui->Button1, Qt::LeftButton);
+    EXPECT_FALSE(alarmWindow->isVisible()) << "none left";
     EXPECT_FALSE(player->playing);
 }
 
 TEST_F(AlarmWindowTest, ClosedByTheWindowManagerItMovesOnAsStopDoes)
 {
-    Form1->table.AppendAlarm("First", "", "24.12.2026", "09:00:01", "2", "1");
-    Form1->table.AppendAlarm("Second", "", "24.12.2026", "09:00:01", "2", "0");
+    mainWindow->table.AppendAlarm("First", "", "24.12.2026", "09:00:01", "2", "1");
+    mainWindow->table.AppendAlarm("Second", "", "24.12.2026", "09:00:01", "2", "0");
     clock->AdvanceSeconds(1);
-    Form1->Timer2Timer();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
-    Form5->close();
-    EXPECT_EQ(Form5->ui->Label2->text(), "Second");
+    mainWindow->CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    alarmWindow->close();
+    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Second");
     EXPECT_FALSE(player->playing);
-    Form5->close();
-    EXPECT_FALSE(Form5->isVisible());
+    alarmWindow->close();
+    EXPECT_FALSE(alarmWindow->isVisible());
 }
 
 TEST_F(AlarmWindowTest, ARememberedPositionOffEveryScreenShowsCentredAndStaysStored)
 {
-    Form3->rp->setChecked(true);
+    customize->rememberPosition->setChecked(true);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint centred((screen.width() - 228) / 2, (screen.height() - 138) / 2);
     const std::pair<int, int> cases[] = {{3000, 2000}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}, {-200, 40}};
@@ -177,100 +177,101 @@ TEST_F(AlarmWindowTest, ARememberedPositionOffEveryScreenShowsCentredAndStaysSto
         store->values["X"] = x;
         store->values["Y"] = y;
         ShowAndWait();
-        EXPECT_EQ(Form5->pos(), centred) << x << ", " << y;
-        Form1->Timer3Timer();
+        EXPECT_EQ(alarmWindow->pos(), centred) << x << ", " << y;
+        mainWindow->Autosave();
         EXPECT_EQ(std::get<int>(store->values["X"]), x) << "stored as it was until the user moves it";
         EXPECT_EQ(std::get<int>(store->values["Y"]), y);
-        Form5->Button1Click();
+        alarmWindow->StopClicked();
     }
     store->values["X"] = 10;
     store->values["Y"] = 20;
     ShowAndWait();
-    EXPECT_EQ(Form5->pos(), QPoint(10, 20)) << "on screen: where it was remembered";
+    EXPECT_EQ(alarmWindow->pos(), QPoint(10, 20)) << "on screen: where it was remembered";
 }
 
 TEST_F(AlarmWindowTest, LevelZeroShowsOpaqueAndSilentAlarmsPlayNothing)
 {
-    Form3->alphab->setValue(0);
+    customize->translucencySlider->setValue(0);
     ShowAndWait();
-    EXPECT_FALSE(Form5->AlphaBlend);
-    EXPECT_DOUBLE_EQ(Form5->windowOpacity(), 1.0);
+    EXPECT_FALSE(alarmWindow->translucent);
+    EXPECT_DOUBLE_EQ(alarmWindow->windowOpacity(), 1.0);
     EXPECT_EQ(player->plays, 0);
 }
 
 TEST_F(AlarmWindowTest, TitlesAndMessagesAreShownAsTyped)
 {
-    Form5->SetTitle("Tom & Jerry && <img src=x> and a title far too long");
-    Form5->SetMessage("<b>not bold</b>");
-    EXPECT_EQ(Form5->ui->Label2->textFormat(), Qt::PlainText);
-    EXPECT_EQ(Form5->ui->Label2->text(), "Tom & Jerry && <img src=x> and a title far too long");
-    EXPECT_EQ(Form5->ui->Label1->toPlainText(), "<b>not bold</b>");
-    EXPECT_GT(Form5->ui->Label2->width(), Form5->width())
+    alarmWindow->SetTitle("Tom & Jerry && <img src=x> and a title far too long");
+    alarmWindow->SetMessage("<b>not bold</b>");
+    EXPECT_EQ(alarmWindow->ui->Label2->textFormat(), Qt::PlainText);
+    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Tom & Jerry && <img src=x> and a title far too long");
+    EXPECT_EQ(alarmWindow->ui->Label1->toPlainText(), "<b>not bold</b>");
+    EXPECT_GT(alarmWindow->ui->Label2->width(), alarmWindow->width())
         << "a long title runs past the edge and is cut there";
 }
 
 TEST_F(AlarmWindowTest, DragsBySurfaceAndMessageWithTheLeftButtonOnly)
 {
     ShowAndWait();
-    const QPoint start = Form5->pos();
-    QWidget* memo = Form5->ui->Label1->viewport();
-    for (QWidget* control : {static_cast<QWidget*>(Form5), memo}) {
-        const QPoint at = control == Form5 ? QPoint(3, 110) : QPoint(20, 20);
-        const QPoint before = Form5->pos();
+    const QPoint start = alarmWindow->pos();
+    QWidget* memo = alarmWindow->ui->Label1->viewport();
+    for (QWidget* control : {static_cast<QWidget*>(alarmWindow), memo}) {
+        const QPoint at = control == alarmWindow ? QPoint(3, 110) : QPoint(20, 20);
+        const QPoint before = alarmWindow->pos();
         QTest::mousePress(control, Qt::LeftButton, {}, at);
         QMouseEvent move(QEvent::MouseMove, at + QPoint(30, 12), control->mapToGlobal(at + QPoint(30, 12)),
                          Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(control, &move);
-        EXPECT_EQ(Form5->pos(), before + QPoint(30, 12));
+        EXPECT_EQ(alarmWindow->pos(), before + QPoint(30, 12));
         QTest::mouseRelease(control, Qt::LeftButton, {}, at + QPoint(30, 12));
-        EXPECT_EQ(Form5->Dragging, 0);
+        EXPECT_EQ(alarmWindow->dragging, 0);
     }
-    const QPoint moved = Form5->pos();
+    const QPoint moved = alarmWindow->pos();
     EXPECT_NE(moved, start);
 
-    QTest::mousePress(Form5, Qt::RightButton, {}, QPoint(3, 110));
-    EXPECT_EQ(Form5->Dragging, 0) << "the right button starts no drag";
-    QTest::mousePress(Form5->ui->Label2, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(Form5->Dragging, 0) << "nor a press on the title";
+    QTest::mousePress(alarmWindow, Qt::RightButton, {}, QPoint(3, 110));
+    EXPECT_EQ(alarmWindow->dragging, 0) << "the right button starts no drag";
+    QTest::mousePress(alarmWindow->ui->Label2, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(alarmWindow->dragging, 0) << "nor a press on the title";
 }
 
 TEST_F(AlarmWindowTest, RememberedPositionIsReadBackAtEachActivation)
 {
-    Form3->rp->setChecked(true);
+    customize->rememberPosition->setChecked(true);
     store->values["X"] = 40;
     store->values["Y"] = 50;
     ShowAndWait();
-    EXPECT_EQ(Form5->pos(), QPoint(40, 50));
-    Form5->SetLeft(300); // dragged, not saved yet
-    Form5->SetTop(300);
+    EXPECT_EQ(alarmWindow->pos(), QPoint(40, 50));
+    alarmWindow->SetLeft(300); // dragged, not saved yet
+    alarmWindow->SetTop(300);
     Deactivate();
     ShowAndWait();
-    EXPECT_EQ(Form5->pos(), QPoint(40, 50));
+    EXPECT_EQ(alarmWindow->pos(), QPoint(40, 50));
 
     store->values["X"] = 60;
     store->values["Y"] = std::string("text");
     Deactivate();
-    Form5->TickSound();
-    Form5->Show();
+    alarmWindow->TickSound();
+    alarmWindow->Show();
     ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }));
     EXPECT_EQ(messages[0].text, "Invalid data type for 'Y'");
-    EXPECT_EQ(Form5->pos(), QPoint(60, 50)) << "X was applied before Y failed";
+    EXPECT_EQ(alarmWindow->pos(), QPoint(60, 50)) << "X was applied before Y failed";
     EXPECT_EQ(player->plays, 1) << "the alarm still sounds";
 }
 
 TEST_F(AlarmWindowTest, NoColourChosenKeepsTheSystemColours)
 {
-    Form3->color->setCurrentIndex(-1);
-    Form3->color_font->setCurrentIndex(-1);
+    customize->windowColorCombo->setCurrentIndex(-1);
+    customize->fontColorCombo->setCurrentIndex(-1);
     ShowAndWait();
-    EXPECT_EQ(Form5->palette().color(QPalette::Window), QApplication::palette(Form5).color(QPalette::Window));
-    EXPECT_EQ(Form5->ui->Label1->palette().color(QPalette::Text),
-              QApplication::palette(Form5->ui->Label1).color(QPalette::Text));
+    EXPECT_EQ(alarmWindow->palette().color(QPalette::Window),
+              QApplication::palette(alarmWindow).color(QPalette::Window));
+    EXPECT_EQ(alarmWindow->ui->Label1->palette().color(QPalette::Text),
+              QApplication::palette(alarmWindow->ui->Label1).color(QPalette::Text));
 }
 
 TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne)
 {
-    QToolButton* snooze = Form5->ui->snooze;
+    QToolButton* snooze = alarmWindow->ui->snooze;
     EXPECT_EQ(snooze->text(), "Snooze");
     EXPECT_FALSE(snooze->isEnabled()) << "nothing to snooze yet";
     ASSERT_NE(snooze->menu(), nullptr);
@@ -279,41 +280,41 @@ TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne
         choices << a->text() + (a->isChecked() ? "*" : "");
     EXPECT_EQ(choices, (QStringList{"5 minutes", "10 minutes*", "15 minutes", "30 minutes", "1 hour"}));
 
-    Form1->table.AppendAlarm("Tea", "kettle\x0Bon", "24.12.2026", "09:00:01", "2", "1");
-    Form1->table.AppendAlarm("Silent", "m", "24.12.2026", "09:00:01", "0", "0");
+    mainWindow->table.AppendAlarm("Tea", "kettle\x0Bon", "24.12.2026", "09:00:01", "2", "1");
+    mainWindow->table.AppendAlarm("Silent", "m", "24.12.2026", "09:00:01", "0", "0");
     clock->Set(2026, 12, 24, 9, 0, 1, 640); // late in the second: the copy is due on a whole one
-    Form1->Timer2Timer();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
-    ASSERT_TRUE(WaitFor([] { return Form1->table.AlarmCount() == 1; })) << "moved on once on screen";
+    mainWindow->CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 1; })) << "moved on once on screen";
     EXPECT_TRUE(snooze->isEnabled());
     EXPECT_TRUE(player->playing);
     QTest::mouseClick(snooze, Qt::LeftButton, {}, QPoint(8, snooze->height() / 2));
     EXPECT_FALSE(player->playing) << "a silent alarm is next";
-    EXPECT_TRUE(Form5->isVisible());
-    EXPECT_EQ(Form5->ui->Label2->text(), "Silent") << "the next waiting alarm, as after Stop";
-    ASSERT_EQ(Form1->table.AlarmCount(), 2);
-    const AlarmTable::Alarm a = Form1->table.AlarmAt(1);
+    EXPECT_TRUE(alarmWindow->isVisible());
+    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Silent") << "the next waiting alarm, as after Stop";
+    ASSERT_EQ(mainWindow->table.AlarmCount(), 2);
+    const AlarmTable::Alarm a = mainWindow->table.AlarmAt(1);
     EXPECT_EQ(a.title, "Tea");
     EXPECT_EQ(a.message, "kettle\x0Bon");
     EXPECT_EQ(a.date, "24.12.2026");
     EXPECT_EQ(a.time, "09:10:01");
     EXPECT_EQ(a.periodicity, "2");
     EXPECT_EQ(a.sound, "1");
-    EXPECT_EQ(Form1->ListView->RowCount(), 2);
+    EXPECT_EQ(mainWindow->alarmList->RowCount(), 2);
 
     // A choice from the menu snoozes for it, and is the next click's duration and the saved value.
     QAction* hour = snooze->menu()->actions().at(4);
     hour->trigger();
     EXPECT_TRUE(hour->isChecked());
-    EXPECT_EQ(Form5->SnoozeMinutes(), 60);
-    EXPECT_FALSE(Form5->isVisible()) << "none left";
+    EXPECT_EQ(alarmWindow->SnoozeMinutes(), 60);
+    EXPECT_FALSE(alarmWindow->isVisible()) << "none left";
     EXPECT_FALSE(snooze->isEnabled());
-    ASSERT_EQ(Form1->table.AlarmCount(), 3);
-    EXPECT_EQ(Form1->table.AlarmAt(2).time, "10:00:01");
-    EXPECT_EQ(Form1->table.AlarmAt(2).periodicity, "2")
+    ASSERT_EQ(mainWindow->table.AlarmCount(), 3);
+    EXPECT_EQ(mainWindow->table.AlarmAt(2).time, "10:00:01");
+    EXPECT_EQ(mainWindow->table.AlarmAt(2).periodicity, "2")
         << "a copy of a daily alarm is deleted after it fires";
-    EXPECT_EQ(Form1->table.AlarmAt(2).sound, "0");
-    Form1->Timer3Timer();
+    EXPECT_EQ(mainWindow->table.AlarmAt(2).sound, "0");
+    mainWindow->Autosave();
     EXPECT_EQ(std::get<int>(store->values.at("snooze")), 60);
     EXPECT_EQ(ReadBytes(Db()), "Silent\r\nm\r\n25.12.2026\r\n09:00:01\r\n0\r\n0\r\n"
                                "Tea\r\nkettle\x0Bon\r\n24.12.2026\r\n09:10:01\r\n2\r\n1\r\n"
@@ -323,30 +324,30 @@ TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne
 
 TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScreen)
 {
-    Form3->glBitBtn1Click(); // the Customize dialog's sample
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
-    EXPECT_FALSE(Form5->ui->snooze->isEnabled());
-    Form5->SnoozeClick();
-    EXPECT_EQ(Form1->table.AlarmCount(), 0);
-    EXPECT_TRUE(Form5->isVisible());
-    Form3->FormClose();
+    customize->OpenSampleClicked(); // the Customize dialog's sample
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    EXPECT_FALSE(alarmWindow->ui->snooze->isEnabled());
+    alarmWindow->SnoozeClicked();
+    EXPECT_EQ(mainWindow->table.AlarmCount(), 0);
+    EXPECT_TRUE(alarmWindow->isVisible());
+    customize->Closed();
 
     // An old record without a title: the editor's rule refuses the copy, and the alarm stays.
-    Form1->table.AppendAlarm("", "m", "24.12.2026", "09:00:01", "2", "1");
+    mainWindow->table.AppendAlarm("", "m", "24.12.2026", "09:00:01", "2", "1");
     clock->AdvanceSeconds(1);
-    Form1->Timer2Timer();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
-    ASSERT_TRUE(WaitFor([] { return Form1->table.AlarmCount() == 0; })) << "moved on once on screen";
-    EXPECT_TRUE(Form5->ui->snooze->isEnabled());
-    Form5->SnoozeClick();
+    mainWindow->CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 0; })) << "moved on once on screen";
+    EXPECT_TRUE(alarmWindow->ui->snooze->isEnabled());
+    alarmWindow->SnoozeClicked();
     ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }));
     EXPECT_EQ(messages[0].text, "Complete the \"Alarm title\" field");
-    EXPECT_EQ(Form1->table.AlarmCount(), 0);
-    EXPECT_TRUE(Form5->isVisible());
+    EXPECT_EQ(mainWindow->table.AlarmCount(), 0);
+    EXPECT_TRUE(alarmWindow->isVisible());
     EXPECT_TRUE(player->playing);
-    Form5->Button1Click();
-    EXPECT_FALSE(Form5->isVisible());
-    EXPECT_FALSE(Form5->ui->snooze->isEnabled());
+    alarmWindow->StopClicked();
+    EXPECT_FALSE(alarmWindow->isVisible());
+    EXPECT_FALSE(alarmWindow->ui->snooze->isEnabled());
 }
 
 TEST_F(AlarmWindowTest, HugeFieldsShowABoundedPrefix)
@@ -354,11 +355,11 @@ TEST_F(AlarmWindowTest, HugeFieldsShowABoundedPrefix)
     const std::string title(50 << 20, 'T');
     std::string message(20 << 20, 'm');
     message[1] = '\v';
-    Form5->SetTitle(title);
-    Form5->SetMessage(message);
+    alarmWindow->SetTitle(title);
+    alarmWindow->SetMessage(message);
     ShowAndWait();
-    EXPECT_EQ(Form5->ui->Label2->text(), QString(int(kDisplayPrefixBytes), u'T'));
-    const QString shown = Form5->ui->Label1->toPlainText();
+    EXPECT_EQ(alarmWindow->ui->Label2->text(), QString(int(kDisplayPrefixBytes), u'T'));
+    const QString shown = alarmWindow->ui->Label1->toPlainText();
     EXPECT_EQ(shown.size(), int(kDisplayPrefixBytes));
     EXPECT_TRUE(shown.startsWith("m\nm"));
 }
@@ -379,22 +380,22 @@ public:
 TEST_F(AlarmWindowTest, TheAlarmIsOnScreenBeforeTheListChanges)
 {
     for (int i = 0; i < 1000; ++i)
-        Form1->table.AppendAlarm("later " + std::to_string(i), "m", "30.12.2026", "10:00:00", "0", "0");
-    Form1->table.AppendAlarm("Now", "m", "24.12.2026", "09:00:01", "2", "0");
-    Form1->table.RebuildRows(*Form1->ListView);
+        mainWindow->table.AppendAlarm("later " + std::to_string(i), "m", "30.12.2026", "10:00:00", "0", "0");
+    mainWindow->table.AppendAlarm("Now", "m", "24.12.2026", "09:00:01", "2", "0");
+    mainWindow->table.RebuildRows(*mainWindow->alarmList);
     Order order;
-    Form5->installEventFilter(&order);
+    alarmWindow->installEventFilter(&order);
     const auto rowsChanged = [&order] { order.seen.push_back("rows"); };
-    QObject::connect(Form1->ListView->model(), &QAbstractItemModel::modelReset, &order, rowsChanged);
-    QObject::connect(Form1->ListView->model(), &QAbstractItemModel::rowsRemoved, &order, rowsChanged);
+    QObject::connect(mainWindow->alarmList->model(), &QAbstractItemModel::modelReset, &order, rowsChanged);
+    QObject::connect(mainWindow->alarmList->model(), &QAbstractItemModel::rowsRemoved, &order, rowsChanged);
     clock->AdvanceSeconds(1);
-    Form1->Timer2Timer();
-    EXPECT_EQ(Form1->table.AlarmCount(), 1001);
-    ASSERT_TRUE(WaitFor([] { return Form1->table.AlarmCount() == 1000; }));
+    mainWindow->CheckAlarms();
+    EXPECT_EQ(mainWindow->table.AlarmCount(), 1001);
+    ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 1000; }));
     ASSERT_FALSE(order.seen.empty());
     EXPECT_EQ(order.seen.front(), "paint");
     EXPECT_NE(std::find(order.seen.begin(), order.seen.end(), "rows"), order.seen.end());
-    EXPECT_EQ(Form1->ListView->RowCount(), 1000);
+    EXPECT_EQ(mainWindow->alarmList->RowCount(), 1000);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "support/FormsFixture.h"
+#include "ui/AboutBox.h"
 #include "ui/AlarmListView.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui_Unit3.h"
-#include "ui_Unit4.h"
-#include "ui_Unit5.h"
+#include "ui/AlarmWindow.h"
+#include "ui/CustomizeDialog.h"
+#include "ui/MainWindow.h"
+#include "ui_AboutBox.h"
+#include "ui_AlarmWindow.h"
+#include "ui_CustomizeDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +24,7 @@ protected:
     {
         FormsFixture::SetUp();
         CreateForms();
-        Form1->FormActivate();
+        mainWindow->Activated();
     }
     // As the user picks an item: the selection changes, then the handler runs.
     static void Pick(QComboBox* combo, int index)
@@ -34,142 +34,142 @@ protected:
     }
     void ShowSample()
     {
-        Form3->ui->glBitBtn1->click();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+        customize->ui->glBitBtn1->click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     }
 };
 
 TEST_F(CustomizeTest, StartingStateByObjectNames)
 {
-    EXPECT_EQ(Form3->windowTitle(), "Customize");
-    EXPECT_EQ(Form3->height(), 276);
-    EXPECT_GE(Form3->width(), 256) << "wider only where the font needs it";
-    EXPECT_EQ(Form3->check_start->text(), "Start \"Belvarin\" at log-in");
-    EXPECT_EQ(Form3->hide->text(), "Hide main window when Close button is pressed");
-    EXPECT_EQ(Form3->rp->text(), "Remember alarm window position");
-    EXPECT_EQ(Form3->ui->GroupBox1->title(), "Alarm window settings");
-    EXPECT_EQ(Form3->ui->Label3->text(), "Window alpha blending* ");
-    EXPECT_EQ(Form3->ui->StatusBar1->text(), "* Needs a desktop compositor!");
-    EXPECT_EQ(Form3->ui->glBitBtn1->text(), "Open sample alarm window");
-    ASSERT_EQ(Form3->color->count(), 16);
-    EXPECT_EQ(Form3->color->itemText(12), "Blue");
-    EXPECT_EQ(Form3->color->itemData(12).toString(), "clBlue");
-    EXPECT_FALSE(Form3->color->isEditable());
-    EXPECT_EQ(Form3->alphab->maximum(), 255);
-    EXPECT_EQ(Form3->alphab->pageStep(), 5);
-    EXPECT_EQ(Form3->alphab->tickInterval(), 5);
-    EXPECT_EQ(Form3->alphab->tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(customize->windowTitle(), "Customize");
+    EXPECT_EQ(customize->height(), 276);
+    EXPECT_GE(customize->width(), 256) << "wider only where the font needs it";
+    EXPECT_EQ(customize->startAtLogin->text(), "Start \"Belvarin\" at log-in");
+    EXPECT_EQ(customize->hideOnClose->text(), "Hide main window when Close button is pressed");
+    EXPECT_EQ(customize->rememberPosition->text(), "Remember alarm window position");
+    EXPECT_EQ(customize->ui->GroupBox1->title(), "Alarm window settings");
+    EXPECT_EQ(customize->ui->Label3->text(), "Window alpha blending* ");
+    EXPECT_EQ(customize->ui->StatusBar1->text(), "* Needs a desktop compositor!");
+    EXPECT_EQ(customize->ui->glBitBtn1->text(), "Open sample alarm window");
+    ASSERT_EQ(customize->windowColorCombo->count(), 16);
+    EXPECT_EQ(customize->windowColorCombo->itemText(12), "Blue");
+    EXPECT_EQ(customize->windowColorCombo->itemData(12).toString(), "clBlue");
+    EXPECT_FALSE(customize->windowColorCombo->isEditable());
+    EXPECT_EQ(customize->translucencySlider->maximum(), 255);
+    EXPECT_EQ(customize->translucencySlider->pageStep(), 5);
+    EXPECT_EQ(customize->translucencySlider->tickInterval(), 5);
+    EXPECT_EQ(customize->translucencySlider->tickPosition(), QSlider::TicksBelow);
     QStringList fonts;
-    for (int i = 0; i < Form3->font->count(); ++i)
-        fonts << Form3->font->itemText(i);
+    for (int i = 0; i < customize->fontCombo->count(); ++i)
+        fonts << customize->fontCombo->itemText(i);
     QStringList sorted = fonts;
     sorted.sort(Qt::CaseInsensitive);
     EXPECT_EQ(fonts, sorted);
-    EXPECT_EQ(Form3->color->currentData().toString(), "clBlue") << "loaded default";
-    EXPECT_EQ(Form3->color_font->currentData().toString(), "clBlack");
+    EXPECT_EQ(customize->windowColorCombo->currentData().toString(), "clBlue") << "loaded default";
+    EXPECT_EQ(customize->fontColorCombo->currentData().toString(), "clBlack");
 }
 
 TEST_F(CustomizeTest, ArrowKeysDoNotMoveTheSliderPageKeysDo)
 {
-    Form3->alphab->setFocus();
-    QTest::keyClick(Form3->alphab, Qt::Key_Left);
-    EXPECT_EQ(Form3->alphab->value(), 255);
-    QTest::keyClick(Form3->alphab, Qt::Key_PageDown);
-    EXPECT_EQ(Form3->alphab->value(), 250);
+    customize->translucencySlider->setFocus();
+    QTest::keyClick(customize->translucencySlider, Qt::Key_Left);
+    EXPECT_EQ(customize->translucencySlider->value(), 255);
+    QTest::keyClick(customize->translucencySlider, Qt::Key_PageDown);
+    EXPECT_EQ(customize->translucencySlider->value(), 250);
 }
 
 TEST_F(CustomizeTest, ChangesApplyAtOnceToTheSample)
 {
     ShowSample();
-    Pick(Form3->color, 9); // clRed
-    EXPECT_EQ(Form5->palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_EQ(Form5->ui->Label1->palette().color(QPalette::Base), QColor(255, 0, 0));
-    Pick(Form3->color_font, 15); // clWhite
-    EXPECT_EQ(Form5->ui->Label1->palette().color(QPalette::Text), QColor(255, 255, 255));
-    EXPECT_EQ(Form5->ui->Label2->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-    const int titleSize = Form5->ui->Label2->font().pixelSize();
-    Pick(Form3->font, Form3->font->count() - 1);
-    EXPECT_EQ(Form5->ui->Label1->font().family(), Form3->font->currentText());
-    EXPECT_EQ(Form5->ui->Label2->font().family(), Form3->font->currentText());
-    EXPECT_EQ(Form5->ui->Label2->font().pixelSize(), titleSize);
-    EXPECT_TRUE(Form5->ui->Label2->font().bold());
+    Pick(customize->windowColorCombo, 9); // clRed
+    EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(alarmWindow->ui->Label1->palette().color(QPalette::Base), QColor(255, 0, 0));
+    Pick(customize->fontColorCombo, 15); // clWhite
+    EXPECT_EQ(alarmWindow->ui->Label1->palette().color(QPalette::Text), QColor(255, 255, 255));
+    EXPECT_EQ(alarmWindow->ui->Label2->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    const int titleSize = alarmWindow->ui->Label2->font().pixelSize();
+    Pick(customize->fontCombo, customize->fontCombo->count() - 1);
+    EXPECT_EQ(alarmWindow->ui->Label1->font().family(), customize->fontCombo->currentText());
+    EXPECT_EQ(alarmWindow->ui->Label2->font().family(), customize->fontCombo->currentText());
+    EXPECT_EQ(alarmWindow->ui->Label2->font().pixelSize(), titleSize);
+    EXPECT_TRUE(alarmWindow->ui->Label2->font().bold());
 
-    Form3->alphab->setValue(128);
-    EXPECT_NEAR(Form5->windowOpacity(), 128 / 255.0, 0.01);
-    Form3->alphab->setValue(0);
-    EXPECT_NEAR(Form5->windowOpacity(), 0.0, 0.01) << "invisible until the next activation";
-    Form1->show();
-    Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    customize->translucencySlider->setValue(128);
+    EXPECT_NEAR(alarmWindow->windowOpacity(), 128 / 255.0, 0.01);
+    customize->translucencySlider->setValue(0);
+    EXPECT_NEAR(alarmWindow->windowOpacity(), 0.0, 0.01) << "invisible until the next activation";
+    mainWindow->show();
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
     ShowSample();
-    EXPECT_DOUBLE_EQ(Form5->windowOpacity(), 1.0) << "opaque after it";
-    Form3->alphab->setValue(128);
-    EXPECT_DOUBLE_EQ(Form5->windowOpacity(), 1.0) << "translucency is switched on only at activation";
+    EXPECT_DOUBLE_EQ(alarmWindow->windowOpacity(), 1.0) << "opaque after it";
+    customize->translucencySlider->setValue(128);
+    EXPECT_DOUBLE_EQ(alarmWindow->windowOpacity(), 1.0) << "translucency is switched on only at activation";
 
-    const QPoint at = Form5->pos();
-    Form3->rp->setChecked(true);
-    EXPECT_EQ(Form5->pos(), at) << "ticking rp does not move the window";
-    Form3->reject();
-    EXPECT_FALSE(Form5->isVisible()) << "closing the dialog hides the alarm window";
+    const QPoint at = alarmWindow->pos();
+    customize->rememberPosition->setChecked(true);
+    EXPECT_EQ(alarmWindow->pos(), at) << "ticking rp does not move the window";
+    customize->reject();
+    EXPECT_FALSE(alarmWindow->isVisible()) << "closing the dialog hides the alarm window";
 }
 
 TEST_F(CustomizeTest, ClosingHidesTheSampleButNotARealAlarm)
 {
-    Form1->table.AppendAlarm("Tea", "m", "24.12.2026", "09:00:01", "2", "1");
-    Form1->table.RebuildRows(*Form1->ListView);
-    Form3->show();
+    mainWindow->table.AppendAlarm("Tea", "m", "24.12.2026", "09:00:01", "2", "1");
+    mainWindow->table.RebuildRows(*mainWindow->alarmList);
+    customize->show();
     clock->AdvanceSeconds(1);
-    Form1->Timer2Timer();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
+    mainWindow->CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     EXPECT_EQ(player->plays, 1);
-    Form3->reject();
-    EXPECT_TRUE(Form5->isVisible()) << "an alarm on screen stays until it is stopped";
+    customize->reject();
+    EXPECT_TRUE(alarmWindow->isVisible()) << "an alarm on screen stays until it is stopped";
     EXPECT_TRUE(player->playing);
-    Form5->Button1Click();
-    EXPECT_FALSE(Form5->isVisible());
+    alarmWindow->StopClicked();
+    EXPECT_FALSE(alarmWindow->isVisible());
     EXPECT_FALSE(player->playing);
 
-    Form3->show();
+    customize->show();
     ShowSample();
-    EXPECT_EQ(Form5->ui->Label2->text(), "Tea") << "the sample shows the last alarm";
-    Form3->reject();
-    EXPECT_FALSE(Form5->isVisible()) << "the sample goes with the dialog";
+    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Tea") << "the sample shows the last alarm";
+    customize->reject();
+    EXPECT_FALSE(alarmWindow->isVisible()) << "the sample goes with the dialog";
 }
 
 TEST_F(CustomizeTest, PreferencesSurviveARestart)
 {
-    Form3->check_start->setChecked(true);
-    Form3->hide->setChecked(true);
-    Form3->rp->setChecked(true);
-    Pick(Form3->color, 9);
-    Pick(Form3->color_font, 15);
-    Pick(Form3->font, 0);
-    Form3->alphab->setValue(100);
-    Form5->SetLeft(77);
-    Form5->SetTop(88);
-    const QString family = Form3->font->currentText();
-    Form1->Timer3Timer();
+    customize->startAtLogin->setChecked(true);
+    customize->hideOnClose->setChecked(true);
+    customize->rememberPosition->setChecked(true);
+    Pick(customize->windowColorCombo, 9);
+    Pick(customize->fontColorCombo, 15);
+    Pick(customize->fontCombo, 0);
+    customize->translucencySlider->setValue(100);
+    alarmWindow->SetLeft(77);
+    alarmWindow->SetTop(88);
+    const QString family = customize->fontCombo->currentText();
+    mainWindow->Autosave();
     EXPECT_EQ(entry->installed, (folder / "belvarin").string());
 
     DestroyForms();
     CreateForms();
-    Form1->FormActivate();
-    EXPECT_TRUE(Form3->check_start->isChecked());
-    EXPECT_TRUE(Form3->hide->isChecked());
-    EXPECT_TRUE(Form3->rp->isChecked());
-    EXPECT_EQ(Form3->color->currentData().toString(), "clRed");
-    EXPECT_EQ(Form3->color_font->currentData().toString(), "clWhite");
-    EXPECT_EQ(Form3->font->currentText(), family);
-    EXPECT_EQ(Form3->alphab->value(), 100);
-    EXPECT_EQ(Form5->AlphaBlendValue, 100) << "reached the window before the dialog opened";
-    EXPECT_EQ(QPoint(Form5->Left(), Form5->Top()), QPoint(77, 88));
+    mainWindow->Activated();
+    EXPECT_TRUE(customize->startAtLogin->isChecked());
+    EXPECT_TRUE(customize->hideOnClose->isChecked());
+    EXPECT_TRUE(customize->rememberPosition->isChecked());
+    EXPECT_EQ(customize->windowColorCombo->currentData().toString(), "clRed");
+    EXPECT_EQ(customize->fontColorCombo->currentData().toString(), "clWhite");
+    EXPECT_EQ(customize->fontCombo->currentText(), family);
+    EXPECT_EQ(customize->translucencySlider->value(), 100);
+    EXPECT_EQ(alarmWindow->alphaLevel, 100) << "reached the window before the dialog opened";
+    EXPECT_EQ(QPoint(alarmWindow->Left(), alarmWindow->Top()), QPoint(77, 88));
 }
 
 TEST_F(CustomizeTest, FontListShowsEachFamilyOnceWithoutFoundryTags)
 {
     QStringList fonts;
-    for (int i = 0; i < Form3->font->count(); ++i)
-        fonts << Form3->font->itemText(i);
+    for (int i = 0; i < customize->fontCombo->count(); ++i)
+        fonts << customize->fontCombo->itemText(i);
     ASSERT_FALSE(fonts.isEmpty());
     for (const QString& f : fonts)
         EXPECT_FALSE(f.contains(QLatin1String(" ["))) << f.toStdString();
@@ -186,13 +186,15 @@ TEST_F(CustomizeTest, AFamilyThatIsNotInstalledFallsBackToTheDesktopFontWhichIsS
             store->values["font"] = std::string(stored);
             DestroyForms();
             CreateForms();
-            Form1->FormActivate();
+            mainWindow->Activated();
         }
-        ASSERT_EQ(Form3->font->findText("Tahoma", Qt::MatchFixedString), -1) << "this machine has Tahoma";
-        ASSERT_GE(Form3->DesktopFontIndex(), 0);
-        EXPECT_EQ(Form3->font->currentIndex(), Form3->DesktopFontIndex()) << stored;
-        Form1->Timer3Timer();
-        EXPECT_EQ(std::get<std::string>(store->values.at("font")), Form3->font->currentText().toStdString());
+        ASSERT_EQ(customize->fontCombo->findText("Tahoma", Qt::MatchFixedString), -1)
+            << "this machine has Tahoma";
+        ASSERT_GE(customize->DesktopFontIndex(), 0);
+        EXPECT_EQ(customize->fontCombo->currentIndex(), customize->DesktopFontIndex()) << stored;
+        mainWindow->Autosave();
+        EXPECT_EQ(std::get<std::string>(store->values.at("font")),
+                  customize->fontCombo->currentText().toStdString());
     }
 }
 
@@ -208,23 +210,23 @@ protected:
 
 TEST_F(AboutTest, ShowsTheProductAndHandsTheLinksToTheDesktop)
 {
-    EXPECT_EQ(Form4->windowTitle(), "About");
-    EXPECT_EQ(Form4->size(), QSize(236, 129));
-    EXPECT_EQ(Form4->ui->Label1->text(), "Belvarin");
-    EXPECT_EQ(Form4->ui->Label2->text(), "version 2.0.10.0");
-    EXPECT_TRUE(Form4->ui->Label3->text().startsWith("Programmer: "));
-    EXPECT_EQ(Form4->ui->Label5->text(), "If you have found any bugs please let me know. Thank you!");
-    Form4->show();
-    QTest::mouseClick(Form4->ui->LMDSimpleLabel1, Qt::LeftButton);
-    QTest::mouseClick(Form4->ui->LMDSimpleLabel2, Qt::LeftButton);
+    EXPECT_EQ(about->windowTitle(), "About");
+    EXPECT_EQ(about->size(), QSize(236, 129));
+    EXPECT_EQ(about->ui->Label1->text(), "Belvarin");
+    EXPECT_EQ(about->ui->Label2->text(), "version 2.0.10.0");
+    EXPECT_TRUE(about->ui->Label3->text().startsWith("Programmer: "));
+    EXPECT_EQ(about->ui->Label5->text(), "If you have found any bugs please let me know. Thank you!");
+    about->show();
+    QTest::mouseClick(about->ui->LMDSimpleLabel1, Qt::LeftButton);
+    QTest::mouseClick(about->ui->LMDSimpleLabel2, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], "mailto:" + Form4->ui->LMDSimpleLabel1->text().toStdString());
-    EXPECT_EQ(opened[1], "https://" + Form4->ui->LMDSimpleLabel2->text().toStdString());
-    EXPECT_TRUE(Form4->ui->LMDSimpleLabel1->isEnabled());
+    EXPECT_EQ(opened[0], "mailto:" + about->ui->LMDSimpleLabel1->text().toStdString());
+    EXPECT_EQ(opened[1], "https://" + about->ui->LMDSimpleLabel2->text().toStdString());
+    EXPECT_TRUE(about->ui->LMDSimpleLabel1->isEnabled());
 
     openSucceeds = false;
-    QTest::mouseClick(Form4->ui->LMDSimpleLabel2, Qt::LeftButton);
-    EXPECT_FALSE(Form4->ui->LMDSimpleLabel2->isEnabled()) << "a link that cannot open is disabled";
+    QTest::mouseClick(about->ui->LMDSimpleLabel2, Qt::LeftButton);
+    EXPECT_FALSE(about->ui->LMDSimpleLabel2->isEnabled()) << "a link that cannot open is disabled";
 }
 
 } // namespace

@@ -1,14 +1,14 @@
+#include "ui/MainWindow.h"
 #include "alarms/AlarmDatabase.h"
 #include "alarms/MessageText.h"
+#include "platform/SecondTimer.h"
 #include "support/FormsFixture.h"
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
+#include "ui/AlarmEditor.h"
 #include "ui/AlarmListView.h"
-#include "ui/SecondTimer.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui_Unit1.h"
+#include "ui/CustomizeDialog.h"
+#include "ui_MainWindow.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -34,68 +34,68 @@ protected:
     {
         WriteBytes(Db(), file);
         CreateForms();
-        Form1->FormActivate();
+        mainWindow->Activated();
     }
 };
 
 TEST_F(MainWindowTest, StartingStateByObjectNames)
 {
     CreateForms();
-    EXPECT_EQ(Form1->windowTitle(), "Belvarin");
-    EXPECT_EQ(Form1->width(), 585);
-    EXPECT_EQ(Form1->height() - Form1->menuBar()->sizeHint().height(), 256) << "client area";
-    EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize()) << "fixed size";
-    EXPECT_FALSE(Form1->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(Form1->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(Form1->ui->Label1->text(), "Time: ");
-    EXPECT_EQ(Form1->ui->Label2->text(), "Date: ");
-    EXPECT_EQ(Form1->ui->glBitBtn4->width(), 0);
+    EXPECT_EQ(mainWindow->windowTitle(), "Belvarin");
+    EXPECT_EQ(mainWindow->width(), 585);
+    EXPECT_EQ(mainWindow->height() - mainWindow->menuBar()->sizeHint().height(), 256) << "client area";
+    EXPECT_EQ(mainWindow->minimumSize(), mainWindow->maximumSize()) << "fixed size";
+    EXPECT_FALSE(mainWindow->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(mainWindow->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(mainWindow->ui->Label1->text(), "Time: ");
+    EXPECT_EQ(mainWindow->ui->Label2->text(), "Date: ");
+    EXPECT_EQ(mainWindow->ui->glBitBtn4->width(), 0);
 
     const std::pair<QAction*, const char*> actions[] = {
-        {Form1->ui->Exit, "Exit"},       {Form1->ui->Tray_miniz, "Minimize in tray"},
-        {Form1->ui->restore, "Restore"}, {Form1->ui->add_al, "Add alarm"},
-        {Form1->ui->About, "About"},     {Form1->ui->Customize, "Customize"},
-        {Form1->ui->Delete, "Delete"},   {Form1->ui->Modify, "Modify"}};
+        {mainWindow->ui->Exit, "Exit"},       {mainWindow->ui->Tray_miniz, "Minimize in tray"},
+        {mainWindow->ui->restore, "Restore"}, {mainWindow->ui->add_al, "Add alarm"},
+        {mainWindow->ui->About, "About"},     {mainWindow->ui->Customize, "Customize"},
+        {mainWindow->ui->Delete, "Delete"},   {mainWindow->ui->Modify, "Modify"}};
     for (const auto& [action, text] : actions)
         EXPECT_EQ(action->text(), text);
-    EXPECT_EQ(Form1->ui->Exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    EXPECT_EQ(Form1->ui->glBitBtn3->defaultAction(), Form1->ui->add_al);
-    EXPECT_EQ(Form1->ui->glBitBtn1->defaultAction(), Form1->ui->Modify);
-    EXPECT_EQ(Form1->ui->glBitBtn2->defaultAction(), Form1->ui->Delete);
+    EXPECT_EQ(mainWindow->ui->Exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(mainWindow->ui->glBitBtn3->defaultAction(), mainWindow->ui->add_al);
+    EXPECT_EQ(mainWindow->ui->glBitBtn1->defaultAction(), mainWindow->ui->Modify);
+    EXPECT_EQ(mainWindow->ui->glBitBtn2->defaultAction(), mainWindow->ui->Delete);
 
-    const QList<QAction*> bar = Form1->menuBar()->actions();
+    const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
     EXPECT_EQ(bar[0]->text(), "Options");
-    EXPECT_EQ(bar[1], Form1->ui->About);
+    EXPECT_EQ(bar[1], mainWindow->ui->About);
     QStringList options;
     for (QAction* a : bar[0]->menu()->actions())
         options << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(options, QStringList({"Add alarm", "Customize", "-", "Minimize in tray", "-", "Exit"}));
     QStringList context;
-    for (QAction* a : Form1->form->actions())
+    for (QAction* a : mainWindow->windowMenu->actions())
         context << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(context, QStringList({"Add alarm", "-", "Minimize in tray", "-", "About", "-", "Exit"}));
     QStringList trayItems;
-    for (QAction* a : Form1->tray_menu->actions())
+    for (QAction* a : mainWindow->trayMenu->actions())
         trayItems << a->text() + "|" + a->shortcut().toString();
     EXPECT_EQ(trayItems, QStringList({"Restore|Ctrl+R", "Exit|Ctrl+E"}));
-    EXPECT_EQ(Form1->tray->toolTip(), "Belvarin");
-    EXPECT_EQ(Form1->tray->contextMenu(), Form1->tray_menu);
+    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin");
+    EXPECT_EQ(mainWindow->trayIcon->contextMenu(), mainWindow->trayMenu);
 
-    QHeaderView* h = Form1->ListView->header();
+    QHeaderView* h = mainWindow->alarmList->header();
     const char* headers[] = {"Name", "Message", "Date", "Hour", "Periodicity"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Form1->ListView->model()->headerData(i, Qt::Horizontal).toString(), headers[i]);
+        EXPECT_EQ(mainWindow->alarmList->model()->headerData(i, Qt::Horizontal).toString(), headers[i]);
     EXPECT_EQ(h->sectionSize(0), 91);
     EXPECT_EQ(h->sectionSize(4), 112);
     EXPECT_EQ(h->sectionSize(1) + h->sectionSize(2) + h->sectionSize(3), 237 + 65 + 64);
     EXPECT_FALSE(h->sectionsClickable());
     EXPECT_EQ(h->sectionResizeMode(1), QHeaderView::Fixed);
-    EXPECT_EQ(Form1->ListView->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(Form1->ListView->SelectedIndex(), -1);
-    EXPECT_FALSE(Form1->Timer1->isActive()) << "the clock runs only while it can be seen";
-    EXPECT_TRUE(Form1->Timer3->isActive());
-    EXPECT_FALSE(Form1->Timer2->isActive());
+    EXPECT_EQ(mainWindow->alarmList->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), -1);
+    EXPECT_FALSE(mainWindow->clockTimer->isActive()) << "the clock runs only while it can be seen";
+    EXPECT_TRUE(mainWindow->autosaveTimer->isActive());
+    EXPECT_FALSE(mainWindow->alarmTimer->isActive());
 }
 
 TEST_F(MainWindowTest, ListColumnsComeFromTheRowTextSplitAtBackquotes)
@@ -145,10 +145,10 @@ TEST_F(MainWindowTest, HugeFieldsShowABoundedPrefixInTheList)
 TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
 {
     StartUp("Old\r\nm\r\n23.12.2026\r\n08:00:00\r\n0\r\n1\r\n" + kTwoAlarms);
-    EXPECT_EQ(Form1->ListView->RowCount(), 3);
-    EXPECT_EQ(Form1->table.lista_data()[0], "25.12.2026") << "caught up to its next occurrence";
-    EXPECT_EQ(Form1->ListView->Rows()->RowText(0), "Old`m`25.12.2026`08:00:00`Daily");
-    EXPECT_TRUE(Form1->Timer2->isActive());
+    EXPECT_EQ(mainWindow->alarmList->RowCount(), 3);
+    EXPECT_EQ(mainWindow->table.dates()[0], "25.12.2026") << "caught up to its next occurrence";
+    EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(0), "Old`m`25.12.2026`08:00:00`Daily");
+    EXPECT_TRUE(mainWindow->alarmTimer->isActive());
     ASSERT_EQ(messages.size(), 1u) << "the notice of the missed alarm, and nothing else";
     EXPECT_EQ(messages[0].text,
               "This alarm came due while Belvarin was not running:\n\n23.12.2026 08:00:00  Old");
@@ -159,9 +159,9 @@ TEST_F(MainWindowTest, StartUpRunsWhenTheLoopFirstRunsAfterShow)
 {
     WriteBytes(Db(), kTwoAlarms);
     CreateForms();
-    Form1->show();
-    EXPECT_TRUE(WaitFor([] { return Form1->lifecycle().StartupDone == 1; }));
-    EXPECT_EQ(Form1->ListView->RowCount(), 2);
+    mainWindow->show();
+    EXPECT_TRUE(WaitFor([this] { return mainWindow->lifecycle().StartupDone == 1; }));
+    EXPECT_EQ(mainWindow->alarmList->RowCount(), 2);
 }
 
 TEST_F(MainWindowTest, RemovedRowsLeaveTheListAsARegenerationWould)
@@ -178,43 +178,43 @@ TEST_F(MainWindowTest, RemovedRowsLeaveTheListAsARegenerationWould)
             else
                 kept.push_back(all.back());
         }
-        Form1->ListView->ClearRows();
-        Form1->ListView->AppendRows(all);
-        Form1->ListView->SelectRow(150);
-        Form1->ListView->RemoveRows(removed);
-        ASSERT_EQ(Form1->ListView->RowCount(), static_cast<int>(kept.size())) << step;
-        for (int i = 0; i < Form1->ListView->RowCount(); ++i) {
-            EXPECT_EQ(Form1->ListView->Rows()->RowText(i), kept[i]) << step;
-            EXPECT_EQ(Form1->ListView->model()->index(i, 0).data().toString().toStdString(),
+        mainWindow->alarmList->ClearRows();
+        mainWindow->alarmList->AppendRows(all);
+        mainWindow->alarmList->SelectRow(150);
+        mainWindow->alarmList->RemoveRows(removed);
+        ASSERT_EQ(mainWindow->alarmList->RowCount(), static_cast<int>(kept.size())) << step;
+        for (int i = 0; i < mainWindow->alarmList->RowCount(); ++i) {
+            EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(i), kept[i]) << step;
+            EXPECT_EQ(mainWindow->alarmList->model()->index(i, 0).data().toString().toStdString(),
                       kept[i].substr(0, kept[i].find('`')))
                 << step << ": the cells split as their own row says";
         }
-        EXPECT_EQ(Form1->ListView->SelectedIndex(), -1) << step;
+        EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), -1) << step;
     }
 }
 
 TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
 {
     StartUp();
-    Form1->ui->Modify->trigger();
-    Form1->ListViewDblClick();
-    Form1->ui->Delete->trigger();
+    mainWindow->ui->Modify->trigger();
+    mainWindow->RowDoubleClicked();
+    mainWindow->ui->Delete->trigger();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].text, "Select a belvarin!");
     EXPECT_EQ(messages[1].text, "Select a belvarin!");
     EXPECT_EQ(messages[2].text, "Select a belvarin to delete!");
     for (const Message& m : messages)
         EXPECT_EQ(m.icon, QMessageBox::Warning);
-    EXPECT_EQ(Form1->table.AlarmCount(), 2);
+    EXPECT_EQ(mainWindow->table.AlarmCount(), 2);
 
     messages.clear();
-    Form1->ListView->SelectRow(0);
-    Form1->ui->Delete->trigger();
+    mainWindow->alarmList->SelectRow(0);
+    mainWindow->ui->Delete->trigger();
     EXPECT_TRUE(messages.empty()) << "no question asked";
-    EXPECT_EQ(Form1->table.titluri(), std::vector<std::string>{"Stand-up"});
-    EXPECT_EQ(Form1->ListView->RowCount(), 1);
-    EXPECT_EQ(Form1->ListView->SelectedIndex(), -1);
-    Form1->ui->Delete->trigger();
+    EXPECT_EQ(mainWindow->table.titles(), std::vector<std::string>{"Stand-up"});
+    EXPECT_EQ(mainWindow->alarmList->RowCount(), 1);
+    EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), -1);
+    mainWindow->ui->Delete->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Select a belvarin to delete!");
 }
@@ -222,39 +222,39 @@ TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
 TEST_F(MainWindowTest, ClockLinesFollowTheClockWhileShown)
 {
     CreateForms();
-    Form1->Timer1Timer();
-    EXPECT_EQ(Form1->ui->Label1->text(), "Time: 09:00:00");
-    EXPECT_EQ(Form1->ui->Label2->text(), "Date: 24.12.2026");
+    mainWindow->UpdateClock();
+    EXPECT_EQ(mainWindow->ui->Label1->text(), "Time: 09:00:00");
+    EXPECT_EQ(mainWindow->ui->Label2->text(), "Date: 24.12.2026");
     clock->AdvanceSeconds(86400 + 61);
-    Form1->Timer1Timer();
-    EXPECT_EQ(Form1->ui->Label1->text(), "Time: 09:01:01");
-    EXPECT_EQ(Form1->ui->Label2->text(), "Date: 25.12.2026");
+    mainWindow->UpdateClock();
+    EXPECT_EQ(mainWindow->ui->Label1->text(), "Time: 09:01:01");
+    EXPECT_EQ(mainWindow->ui->Label2->text(), "Date: 25.12.2026");
 
     // Hidden, nothing is drawn and nothing ticks; shown again, the lines are right at once.
-    Form1->show();
-    EXPECT_TRUE(Form1->Timer1->isActive());
-    Form1->hide();
-    EXPECT_FALSE(Form1->Timer1->isActive());
+    mainWindow->show();
+    EXPECT_TRUE(mainWindow->clockTimer->isActive());
+    mainWindow->hide();
+    EXPECT_FALSE(mainWindow->clockTimer->isActive());
     clock->AdvanceSeconds(3600);
-    Form1->show();
-    EXPECT_EQ(Form1->ui->Label1->text(), "Time: 10:01:01");
-    EXPECT_TRUE(Form1->Timer1->isActive());
+    mainWindow->show();
+    EXPECT_EQ(mainWindow->ui->Label1->text(), "Time: 10:01:01");
+    EXPECT_TRUE(mainWindow->clockTimer->isActive());
 }
 
 TEST_F(MainWindowTest, CloseRuleThroughTheRealCloseEvent)
 {
     StartUp();
-    Form1->show();
-    Form1->table.AppendAlarm("New", "m", "26.12.2026", "10:00:00", "2", "0");
-    Form3->hide->setChecked(true);
-    EXPECT_FALSE(Form1->close()) << "cancelled: off to the tray (or the taskbar without one)";
+    mainWindow->show();
+    mainWindow->table.AppendAlarm("New", "m", "26.12.2026", "10:00:00", "2", "0");
+    customize->hideOnClose->setChecked(true);
+    EXPECT_FALSE(mainWindow->close()) << "cancelled: off to the tray (or the taskbar without one)";
     EXPECT_NE(ReadBytes(Db()).find("New\r\n"), std::string::npos);
-    EXPECT_TRUE(Form1->isMinimized() || !Form1->isVisible());
+    EXPECT_TRUE(mainWindow->isMinimized() || !mainWindow->isVisible());
 
-    Form3->hide->setChecked(false);
-    Form1->showNormal();
-    Form1->table.AppendAlarm("Last", "m", "26.12.2026", "11:00:00", "2", "0");
-    EXPECT_TRUE(Form1->close());
+    customize->hideOnClose->setChecked(false);
+    mainWindow->showNormal();
+    mainWindow->table.AppendAlarm("Last", "m", "26.12.2026", "11:00:00", "2", "0");
+    EXPECT_TRUE(mainWindow->close());
     EXPECT_NE(ReadBytes(Db()).find("Last\r\n"), std::string::npos);
     EXPECT_EQ(std::get<int>(store->values["hide"]), 0);
 }
@@ -262,25 +262,25 @@ TEST_F(MainWindowTest, CloseRuleThroughTheRealCloseEvent)
 TEST_F(MainWindowTest, ExitEndsEvenWithHideTickedAndCtrlEIsItsKey)
 {
     StartUp();
-    Form3->hide->setChecked(true);
-    Form1->show();
-    Form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-    QTest::keyClick(Form1, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(Form1->lifecycle().ExitRequested, 1);
-    EXPECT_FALSE(Form1->isVisible());
+    customize->hideOnClose->setChecked(true);
+    mainWindow->show();
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+    QTest::keyClick(mainWindow, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(mainWindow->lifecycle().ExitRequested, 1);
+    EXPECT_FALSE(mainWindow->isVisible());
 }
 
 TEST_F(MainWindowTest, ExitFromTheTrayMenuWhileHiddenSavesAndEnds)
 {
     StartUp();
-    Form3->hide->setChecked(true);
-    Form1->show();
-    Form1->ui->Tray_miniz->trigger();
-    Form1->hide(); // in the notification area, whatever the platform offers
-    Form1->table.AppendAlarm("From the tray", "m", "26.12.2026", "10:00:00", "2", "0");
-    Form1->tray_menu->actions().last()->trigger();
-    EXPECT_EQ(Form1->lifecycle().ExitRequested, 1);
+    customize->hideOnClose->setChecked(true);
+    mainWindow->show();
+    mainWindow->ui->Tray_miniz->trigger();
+    mainWindow->hide(); // in the notification area, whatever the platform offers
+    mainWindow->table.AppendAlarm("From the tray", "m", "26.12.2026", "10:00:00", "2", "0");
+    mainWindow->trayMenu->actions().last()->trigger();
+    EXPECT_EQ(mainWindow->lifecycle().ExitRequested, 1);
     EXPECT_NE(ReadBytes(Db()).find("From the tray\r\n"), std::string::npos);
 }
 
@@ -289,22 +289,22 @@ TEST_F(MainWindowTest, ErrorInATimerTickIsReportedAndTheTimerGoesOn)
     StartUp();
     // A table emptied under the check (here by the sound starting) makes it raise when it moves the
     // fired alarm on.
-    Form1->table.AppendAlarm("due", "m", "24.12.2026", "09:00:01", "2", "1");
-    player->onPlay = [] { Form1->table.RemoveAlarm(0); };
+    mainWindow->table.AppendAlarm("due", "m", "24.12.2026", "09:00:01", "2", "1");
+    player->onPlay = [this] { mainWindow->table.RemoveAlarm(0); };
     clock->AdvanceSeconds(1);
     ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }, 3000));
     EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(messages[0].text.startsWith("List index out of bounds"));
-    EXPECT_TRUE(Form1->Timer2->isActive());
+    EXPECT_TRUE(mainWindow->alarmTimer->isActive());
 }
 
 TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
 {
     StartUp();
     SetMessageHandler({}); // real boxes
-    Form1->show();
-    Form2->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+    mainWindow->show();
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
     const auto boxes = [] {
         std::vector<QMessageBox*> shown;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -314,16 +314,16 @@ TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
     };
     // A box that ran a loop of its own would hold the call; bounded, it is closed from outside.
     bool held = false;
-    QTimer::singleShot(3000, Form1, [&] {
+    QTimer::singleShot(3000, mainWindow, [&] {
         held = true;
         for (QMessageBox* box : boxes())
             box->done(0);
     });
-    Form2->glBitBtn1Click(); // a warning about the editor's fields; returns with the box open
+    editor->OkClicked(); // a warning about the editor's fields; returns with the box open
     ASSERT_FALSE(held) << "the box held the handler that opened it";
     ASSERT_EQ(boxes().size(), 1u);
     QMessageBox* warning = boxes()[0];
-    EXPECT_EQ(warning->windowHandle()->transientParent(), Form2->windowHandle()) << "above the editor";
+    EXPECT_EQ(warning->windowHandle()->transientParent(), editor->windowHandle()) << "above the editor";
     EXPECT_EQ(warning->windowModality(), Qt::WindowModal) << "a second OK cannot stack another";
     EXPECT_EQ(warning->windowTitle(), "Belvarin");
     EXPECT_EQ(warning->icon(), QMessageBox::Warning);
@@ -333,13 +333,13 @@ TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
     QTimer failing;
     QObject::connect(&failing, &QTimer::timeout, &failing, [&] {
         ++ticks;
-        ShowErrorDialog(QStringLiteral("Cannot create file"), Form1);
+        ShowErrorDialog(QStringLiteral("Cannot create file"), mainWindow);
     });
     failing.start(20);
     EXPECT_TRUE(WaitFor([&] { return ticks >= 3; }));
     failing.stop();
     EXPECT_EQ(boxes().size(), 4u);
-    EXPECT_TRUE(Form1->Timer2->isActive());
+    EXPECT_TRUE(mainWindow->alarmTimer->isActive());
     CloseMessageBoxes();
     EXPECT_TRUE(boxes().empty());
 }
@@ -348,13 +348,13 @@ TEST_F(MainWindowTest, DamagedDatabaseEndsTheProgramFromTheStartUp)
 {
     WriteBytes(Db(), "one line only\r\n");
     CreateForms();
-    Form3->hide->setChecked(true);
-    Form1->show();
-    Form1->FormActivate();
+    customize->hideOnClose->setChecked(true);
+    mainWindow->show();
+    mainWindow->Activated();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(messages[0].text.startsWith("The alarm database is damaged! \nRestart the application!\n"));
-    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(mainWindow->isVisible());
     EXPECT_EQ(ReadBytes(Db()), "");
 }
 

@@ -1,0 +1,202 @@
+#include "app/CommandLine.h"
+
+#include "belvarin/config.h"
+
+#include <QCommandLineParser>
+#include <QLatin1Char>
+
+#include <cstdio>
+
+namespace belvarin {
+
+namespace {
+
+const QString kTray = QStringLiteral("-tray");
+
+const QString kExamples = QStringLiteral(
+    "\nExamples:\n"
+    "  belvarin --add Tea --message \"The kettle\" --in 10m --sound\n"
+    "  belvarin --add Standup --message \"Room 4\" --at 09:30 --daily\n"
+    "  belvarin --add Dentist --message \"Bring the card\" --at \"2027-03-01 14:15\"\n"
+    "  belvarin --list --json\n"
+    "  belvarin --delete 2\n"
+    "\nWhen Belvarin runs, these commands go to it and its list shows the change at once; otherwise\n"
+    "they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved\n"
+    "or no answer.\n");
+
+struct Parser
+{
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption add{QStringLiteral("add"), QStringLiteral("Add an alarm with this title."),
+                           QStringLiteral("TITLE")};
+    QCommandLineOption message{QStringLiteral("message"),
+                               QStringLiteral("The new alarm's message (with --add)."),
+                               QStringLiteral("TEXT")};
+    QCommandLineOption at{
+        QStringLiteral("at"),
+        QStringLiteral("When it is due, in local time: YYYY-MM-DD HH:MM[:SS], or HH:MM[:SS] for "
+                       "the next such moment, today or tomorrow."),
+        QStringLiteral("WHEN")};
+    QCommandLineOption in{QStringLiteral("in"), QStringLiteral("Or how long from now: 90s, 10m, 1h30m."),
+                          QStringLiteral("DURATION")};
+    QCommandLineOption daily{QStringLiteral("daily"), QStringLiteral("The new alarm repeats every day.")};
+    QCommandLineOption weekly{QStringLiteral("weekly"),
+                              QStringLiteral("The new alarm repeats every week. Without "
+                                             "--daily or --weekly it is deleted after it "
+                                             "fires.")};
+    QCommandLineOption sound{QStringLiteral("sound"), QStringLiteral("The new alarm plays the sound.")};
+    QCommandLineOption list{
+        QStringLiteral("list"),
+        QStringLiteral("Print the alarms, one a line: row, date and time, periodicity, sound, "
+                       "title, message (tab-separated; a line break shows as \\n).")};
+    QCommandLineOption json{QStringLiteral("json"),
+                            QStringLiteral("With --list: print a JSON array instead.")};
+    QCommandLineOption remove{QStringLiteral("delete"),
+                              QStringLiteral("Delete the alarm of row N of --list."), QStringLiteral("N")};
+
+    Parser() : help(parser.addHelpOption()), version(parser.addVersionOption())
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Belvarin, a desktop alarm scheduler.\n\n"
+                           "  -tray          Start in the notification area (only as the first\n"
+                           "                 argument).\n\n"
+                           "Qt's standard options, such as -platform and -display, work as well\n"
+                           "(not with --add, --list or --delete, which need no display)."));
+        parser.addOptions({add, message, at, in, daily, weekly, sound, list, json, remove});
+    }
+
+    bool AnyCommandOption() const
+    {
+        for (const QCommandLineOption* o :
+             {&add, &message, &at, &in, &daily, &weekly, &sound, &list, &json, &remove})
+            if (parser.isSet(*o))
+                return true;
+        return false;
+    }
+
+    // The command the options ask for, or what is wrong with them.
+    std::optional<AlarmCommand> Command(QString& problem) const
+    {
+        const int commands = int(parser.isSet(add)) + int(parser.isSet(list)) + int(parser.isSet(remove));
+        const auto onlyWith = [&](const QCommandLineOption& o, const QCommandLineOption& with) {
+            if (parser.isSet(o) && !parser.isSet(with) && problem.isEmpty())
+                problem = QStringLiteral("--%1 only goes with --%2.")
+                              .arg(o.names().constFirst(), with.names().constFirst());
+        };
+        for (const QCommandLineOption* o : {&message, &at, &in, &daily, &weekly, &sound})
+            onlyWith(*o, add);
+        onlyWith(json, list);
+        if (commands != 1 && problem.isEmpty())
+            problem = QStringLiteral("Choose one of --add, --list and --delete.");
+        if (!problem.isEmpty())
+            return std::nullopt;
+
+        AlarmCommand c;
+        if (parser.isSet(add)) {
+            c.kind = AlarmCommand::Kind::Add;
+            if (!parser.isSet(message))
+                problem = QStringLiteral("--add needs --message.");
+            else if (parser.isSet(at) == parser.isSet(in))
+                problem = QStringLiteral("--add needs one of --at and --in.");
+            else if (parser.isSet(daily) && parser.isSet(weekly))
+                problem = QStringLiteral("--daily and --weekly exclude each other.");
+            c.title = parser.value(add).toStdString();
+            c.message = parser.value(message).toStdString();
+            c.at = parser.value(at).toStdString();
+            c.in = parser.value(in).toStdString();
+            c.periodicity = parser.isSet(daily)    ? Periodicity::Daily
+                            : parser.isSet(weekly) ? Periodicity::Weekly
+                                                   : Periodicity::DeleteAfterExecute;
+            c.sound = parser.isSet(sound);
+        } else if (parser.isSet(remove)) {
+            c.kind = AlarmCommand::Kind::Delete;
+            bool ok = false;
+            c.row = parser.value(remove).toInt(&ok);
+            if (!ok)
+                problem = QStringLiteral("'%1' is no row number.").arg(parser.value(remove));
+        } else {
+            c.json = parser.isSet(json);
+        }
+        // A title or a moment given twice: the last one counts, as for any option here.
+        if (problem.isEmpty())
+            problem = QString::fromStdString(UsageProblem(c));
+        if (!problem.isEmpty())
+            return std::nullopt;
+        return c;
+    }
+};
+
+QString UsageError(const QString& what)
+{
+    return QStringLiteral("belvarin: %1\nTry 'belvarin --help' for the options.\n").arg(what);
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage)
+{
+    CommandLine result;
+    QStringList words = arguments;
+    // "-tray" is the start-up sequence's (only the exact first argument counts, as the log-in entry
+    // writes it; elsewhere it is ignored, as it always was). It is no option of the parser, so it
+    // never reads as the short options -t -r -a -y.
+    words.removeAll(kTray);
+
+    Parser p;
+    const bool parsed = p.parser.parse(words);
+    const QString wrong = parsed ? (p.parser.positionalArguments().isEmpty()
+                                        ? QString()
+                                        : QStringLiteral("Unexpected argument '%1'.")
+                                              .arg(p.parser.positionalArguments().constFirst()))
+                                 : p.parser.errorText();
+    // Known options are read even when an unknown one stood beside them.
+    // --help-all comes with the help option; Qt's options are named in the description.
+    if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"))) {
+        result.exitStatus = 0;
+        // The parser names the program by its path, or not at all before the application exists.
+        result.message = p.parser.helpText();
+        result.message.replace(0, result.message.indexOf(QLatin1Char('\n')),
+                               QStringLiteral("Usage: belvarin [-tray] [options]"));
+        result.message += kExamples;
+    } else if (p.parser.isSet(p.version)) {
+        result.exitStatus = 0;
+        result.message = QStringLiteral("Belvarin %1\n").arg(QStringLiteral(BELVARIN_VERSION));
+    } else if (p.AnyCommandOption()) {
+        // A command needs no display, so it is read in full before the application object exists,
+        // and nothing else may stand beside it.
+        QString problem = wrong;
+        std::optional<AlarmCommand> command;
+        if (problem.isEmpty())
+            command = p.Command(problem);
+        if (command) {
+            result.command = std::move(command);
+        } else {
+            result.exitStatus = kUsageError;
+            result.message = UsageError(problem);
+        }
+    } else if (stage == ParseStage::Complete && !wrong.isEmpty()) {
+        result.exitStatus = kUsageError;
+        result.message = UsageError(wrong);
+    }
+    return result;
+}
+
+QStringList RawArguments(int argc, char** argv)
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+int PrintAndExitStatus(const CommandLine& commandLine)
+{
+    const int status = commandLine.exitStatus.value_or(0);
+    std::fputs(commandLine.message.toLocal8Bit().constData(), status == 0 ? stdout : stderr);
+    std::fflush(status == 0 ? stdout : stderr);
+    return status;
+}
+
+} // namespace belvarin

@@ -1,0 +1,111 @@
+#include "app/Program.h"
+
+#include "app/AlarmCommandLine.h"
+#include "settings/Settings.h"
+#include "timekeeping/AlarmQueue.h"
+#include "timekeeping/Clock.h"
+#include "timekeeping/Lifecycle.h"
+#include "timekeeping/Scheduler.h"
+#include "timekeeping/Snooze.h"
+#include "ui/AboutBox.h"
+#include "ui/AlarmEditor.h"
+#include "ui/AlarmWindow.h"
+#include "ui/CustomizeDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBox.h"
+#include "ui/QtLiveSettings.h"
+
+namespace belvarin {
+
+namespace {
+
+// The two settings operations over the store, the holders and the start-up entry.
+class StoredSettings : public SettingsPort
+{
+public:
+    StoredSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry, std::string executable)
+        : m_store(store), m_holders(holders), m_entry(entry), m_executable(std::move(executable))
+    {
+    }
+    void LoadSettings() override { belvarin::LoadSettings(m_store, m_holders); }
+    // Unchanged values since the last successful save leave the file alone.
+    void SaveSettings() override
+    {
+        belvarin::SaveSettings(m_store, m_holders, m_entry, m_executable, m_saved);
+    }
+    TextFormats AlarmFileFormats() const override
+    {
+        return {m_holders.Remembered(Holder::alarm_date_format),
+                m_holders.Remembered(Holder::alarm_time_format)};
+    }
+    void RememberAlarmFileFormats(const TextFormats& formats) override
+    {
+        m_holders.Remember(Holder::alarm_date_format, formats.shortDate);
+        m_holders.Remember(Holder::alarm_time_format, formats.longTime);
+    }
+
+private:
+    SettingsStore& m_store;
+    LiveSettings& m_holders;
+    StartupEntry& m_entry;
+    std::string m_executable;
+    SavedSettings m_saved;
+};
+
+} // namespace
+
+Program::Program(Services services) : m_services(std::move(services))
+{
+    const Clock& clock = *m_services.clock;
+    m_mainWindow = std::make_unique<MainWindow>(clock, m_table);
+    m_editor = std::make_unique<AlarmEditor>(m_table, *m_mainWindow->alarmList, clock, m_mainWindow.get());
+    m_customize = std::make_unique<CustomizeDialog>(m_mainWindow.get());
+    m_alarmWindow = std::make_unique<AlarmWindow>(m_services.player.get(), clock);
+    m_about = std::make_unique<AboutBox>(m_services.openUrl, m_mainWindow.get());
+
+    m_holders = std::make_unique<QtLiveSettings>(*m_customize, *m_alarmWindow);
+    m_customize->ShowLookOn(*m_alarmWindow);
+    m_alarmWindow->TakeLookFrom(*m_holders, *m_services.store);
+    m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_holders, *m_services.startupEntry,
+                                                  m_services.executablePath);
+
+    // Fired alarms wait their turn here: the alarm window shows one at a time.
+    m_alarmQueue = std::make_unique<AlarmQueue>(*m_alarmWindow);
+    m_alarmWindow->SetQueue(*m_alarmQueue);
+    m_alarmWindow->SetSnoozeHandler(
+        [this](const std::string& title, const std::string& message, bool sound, int minutes) {
+            return SnoozeAlarm(m_table, title, message, sound, minutes, *m_services.clock);
+        });
+    m_scheduler = std::make_unique<Scheduler>(m_table, *m_alarmQueue, clock);
+    m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_mainWindow, *m_settings,
+                                              m_services.player.get(), m_services.data, m_services.arguments);
+    m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_scheduler, *m_lifecycle);
+    m_editor->SetBeforeChange([lifecycle = m_lifecycle.get()] { lifecycle->BeforeAlarmChange(); });
+}
+
+std::string Program::AnswerCommand(const std::string& line)
+{
+    const TableState state = m_lifecycle->StartupDone == 0 ? TableState::Starting
+                             : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
+                                                           : TableState::NotLoaded;
+    return AnswerCommandLine(line, m_table, state, m_services.clock->Now().Second(),
+                             [this] { m_lifecycle->SaveAlarmsNow(); });
+}
+
+Program::~Program()
+{
+    CloseMessageBoxes();
+    m_table.ShowRowsIn(nullptr);
+    m_lifecycle.reset();
+    m_scheduler.reset();
+    m_alarmQueue.reset();
+    m_settings.reset();
+    m_holders.reset();
+    m_about.reset();
+    m_alarmWindow.reset();
+    m_customize.reset();
+    m_editor.reset();
+    m_mainWindow.reset();
+}
+
+} // namespace belvarin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "alarms/AlarmTable.h"
+#include "app/Services.h"
+
+#include <memory>
+#include <string>
+
+namespace belvarin {
+
+class AlarmQueue;
+class Lifecycle;
+class QtLiveSettings;
+class Scheduler;
+class SettingsPort;
+class MainWindow;
+class AlarmEditor;
+class CustomizeDialog;
+class AboutBox;
+class AlarmWindow;
+
+// The one place that wires the program. It creates, in this order: the services it is given, the
+// alarm table, the main window, the editor, Customize, the alarm window and About (each handed the references
+// it needs), the live settings holders over the Customize dialog and the alarm window, then the queue of
+// fired alarms in front of the alarm window, the scheduler and the start-up/close lifecycle, which are handed
+// to the main window last. Everything is destroyed in the reverse order.
+//
+// Where new features go: logic that changes alarms (snooze, a command-line add) is a function in
+// alarms/ or timekeeping/ over the AlarmTable, like StoreAlarmInput; this object hands it the table
+// and the clock, and the list follows the table by itself.
+class Program
+{
+public:
+    explicit Program(Services services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The windows, for the shell and the widget tests.
+    MainWindow& mainWindow() { return *m_mainWindow; }
+    AlarmEditor& editor() { return *m_editor; }
+    CustomizeDialog& customizeDialog() { return *m_customize; }
+    AboutBox& aboutBox() { return *m_about; }
+    AlarmWindow& alarmWindow() { return *m_alarmWindow; }
+
+    // A command-line command from another process, as the single-instance channel hands it over:
+    // run on the table, saved at once, answered with the reply line.
+    std::string AnswerCommand(const std::string& line);
+
+private:
+    Services m_services;
+    AlarmTable m_table;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<AlarmEditor> m_editor;
+    std::unique_ptr<CustomizeDialog> m_customize;
+    std::unique_ptr<AlarmWindow> m_alarmWindow;
+    std::unique_ptr<AboutBox> m_about;
+    std::unique_ptr<QtLiveSettings> m_holders;
+    std::unique_ptr<SettingsPort> m_settings;
+    std::unique_ptr<AlarmQueue> m_alarmQueue;
+    std::unique_ptr<Scheduler> m_scheduler;
+    std::unique_ptr<Lifecycle> m_lifecycle;
+};
+
+} // namespace belvarin

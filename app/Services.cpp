@@ -1,0 +1,40 @@
+#include "app/Services.h"
+
+#include "belvarin/config.h"
+
+#include "alarms/AlarmDatabase.h"
+#include "alarms/ProgramFolder.h"
+#include "platform/QtSoundPlayer.h"
+#include "settings/AutostartEntry.h"
+#include "settings/QSettingsStore.h"
+#include "timekeeping/Clock.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace belvarin {
+
+DataLocation RealDataLocation()
+{
+    return FindDataLocation(ExecutableFolder(), BELVARIN_DATA_FROM_BINARY, ProcessEnvironment);
+}
+
+Services RealServices(int argc, char** argv)
+{
+    Services s;
+    s.clock = std::make_shared<SystemClock>();
+    s.store = std::make_shared<QSettingsStore>();
+    s.player = std::make_shared<QtSoundPlayer>();
+    s.startupEntry = std::make_shared<AutostartEntry>();
+    s.data = RealDataLocation();
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    s.executablePath = ec ? std::string(argv[0]) : exe.string();
+    s.arguments.assign(argv, argv + argc);
+    s.openUrl = [](const std::string& url) {
+        return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    };
+    return s;
+}
+
+} // namespace belvarin

@@ -1,0 +1,128 @@
+#include "app/CommandLine.h"
+#include "belvarin/config.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin::test {
+namespace {
+
+struct Case
+{
+    QStringList arguments; // after the program name
+    ParseStage stage;
+    std::optional<int> exitStatus;
+    const char* inMessage;
+};
+
+TEST(CommandLineTest, OptionsTrayAndErrors)
+{
+    const auto before = ParseStage::BeforeApplication;
+    const auto complete = ParseStage::Complete;
+    const Case cases[] = {
+        {{}, complete, {}, ""},
+        {{"-tray"}, complete, {}, ""},
+        {{"-tray", "-tray"}, complete, {}, ""},
+        {{"--help"}, before, 0, "Usage: belvarin [-tray] [options]"},
+        {{"-h"}, complete, 0, "-tray"},
+        {{"--help-all"}, complete, 0, "Usage: belvarin"},
+        {{"--version"}, before, 0, "Belvarin " BELVARIN_VERSION "\n"},
+        {{"-tray", "-v"}, complete, 0, "Belvarin "},
+        // Before the application, words it has not yet taken out may be Qt's options.
+        {{"-platform", "xcb", "--version"}, before, 0, "Belvarin "},
+        {{"-platform", "xcb"}, before, {}, ""},
+        {{"--bogus"}, before, {}, ""},
+        // Afterwards anything left is wrong, and says so.
+        {{"--bogus"}, complete, kUsageError, "Unknown option 'bogus'"},
+        {{"-x", "-tray"}, complete, kUsageError, "Unknown option 'x'"},
+        {{"--tray"}, complete, kUsageError, "Unknown option 'tray'"},
+        {{"-trayx"}, complete, kUsageError, "Unknown options"},
+        {{"alarm.blv"}, complete, kUsageError, "Unexpected argument 'alarm.blv'"},
+        {{"-tray", "extra"}, complete, kUsageError, "belvarin --help"},
+        {{"other", "-tray"}, complete, kUsageError, "Unexpected argument 'other'"},
+    };
+    for (const Case& c : cases) {
+        const QStringList arguments = QStringList{"/usr/bin/belvarin"} + c.arguments;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine cl = ParseCommandLine(arguments, c.stage);
+        EXPECT_EQ(cl.exitStatus, c.exitStatus);
+        EXPECT_TRUE(cl.message.contains(QString::fromUtf8(c.inMessage))) << cl.message.toStdString();
+    }
+}
+
+TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
+{
+    AlarmCommand add;
+    add.kind = AlarmCommand::Kind::Add;
+    add.title = "Tea";
+    add.message = "Kettle";
+    add.in = "3s";
+    add.sound = true;
+    AlarmCommand weekly = add;
+    weekly.in.clear();
+    weekly.at = "2027-01-01 08:00";
+    weekly.periodicity = Periodicity::Weekly;
+    weekly.sound = false;
+    AlarmCommand json;
+    json.json = true;
+    AlarmCommand del;
+    del.kind = AlarmCommand::Kind::Delete;
+    del.row = 3;
+    const struct
+    {
+        QStringList arguments;
+        std::optional<AlarmCommand> command;
+        const char* inError; // empty: no error
+    } cases[] = {
+        {{"--add", "Tea", "--message", "Kettle", "--in", "3s", "--sound"}, add, ""},
+        {{"-tray", "--add=Tea", "--in=3s", "--message=Kettle", "--sound"}, add, ""},
+        {{"--add", "Tea", "--message", "Kettle", "--at", "2027-01-01 08:00", "--weekly"}, weekly, ""},
+        {{"--list"}, AlarmCommand{}, ""},
+        {{"--list", "--json"}, json, ""},
+        {{"--delete", "3"}, del, ""},
+        {{"--add", "Tea", "--in", "3s"}, {}, "--add needs --message."},
+        {{"--add", "Tea", "--message", "m"}, {}, "--add needs one of --at and --in."},
+        {{"--add", "T", "--message", "m", "--in", "1m", "--at", "10:00"},
+         {},
+         "--add needs one of --at and --in."},
+        {{"--add", "T", "--message", "m", "--in", "1m", "--daily", "--weekly"}, {}, "exclude each other"},
+        {{"--add", "T", "--message", "m", "--in", "10"}, {}, "'10' is no duration"},
+        {{"--add", "T", "--message", "m", "--at", "25:00"}, {}, "'25:00' is no moment"},
+        {{"--add", QString(31, u'x'), "--message", "m", "--in", "1m"}, {}, "longer than 30 characters"},
+        {{"--list", "--delete", "1"}, {}, "Choose one of --add, --list and --delete."},
+        {{"--message", "m"}, {}, "--message only goes with --add."},
+        {{"--sound"}, {}, "--sound only goes with --add."},
+        {{"--list", "--sound"}, {}, "--sound only goes with --add."},
+        {{"--json"}, {}, "--json only goes with --list."},
+        {{"--delete", "x"}, {}, "'x' is no row number."},
+        {{"--delete", "0"}, {}, "the rows of --list count from 1"},
+        {{"--list", "extra"}, {}, "Unexpected argument 'extra'"},
+        {{"--list", "-platform", "xcb"}, {}, "Unknown option"},
+        {{"--add"}, {}, "Missing value after '--add'"},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{"belvarin"} + c.arguments;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine cl = ParseCommandLine(arguments, ParseStage::BeforeApplication);
+        EXPECT_EQ(cl.command, c.command);
+        if (*c.inError) {
+            EXPECT_EQ(cl.exitStatus, kUsageError);
+            EXPECT_TRUE(cl.message.contains(QString::fromUtf8(c.inError))) << cl.message.toStdString();
+        } else {
+            EXPECT_EQ(cl.exitStatus, std::nullopt) << cl.message.toStdString();
+        }
+    }
+}
+
+TEST(CommandLineTest, HelpListsEveryOption)
+{
+    const QString help = ParseCommandLine({"belvarin", "--help"}, ParseStage::BeforeApplication).message;
+    for (const char* option :
+         {"-tray", "--help", "--version", "-platform", "--add <TITLE>", "--message <TEXT>", "--at <WHEN>",
+          "--in <DURATION>", "--daily", "--weekly", "--sound", "--list", "--json", "--delete <N>",
+          "Examples:", "belvarin --add Tea"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option << "\n" << help.toStdString();
+    EXPECT_TRUE(help.startsWith("Usage: belvarin [-tray] [options]\n")) << help.toStdString();
+}
+
+} // namespace
+} // namespace belvarin::test

@@ -1,0 +1,91 @@
+#include "ui/AboutBox.h"
+
+#include "belvarin/config.h"
+
+#include "ui/Forms.h"
+#include "ui_AboutBox.h"
+
+#include <QMouseEvent>
+
+namespace belvarin {
+
+namespace {
+
+void Underline(QLabel* label)
+{
+    QFont f = label->font();
+    f.setUnderline(true);
+    label->setFont(f);
+}
+
+void LinkColour(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+} // namespace
+
+QString AboutBox::MailTarget()
+{
+    return QStringLiteral("mailto:") + QStringLiteral(BELVARIN_AUTHOR_EMAIL);
+}
+
+QString AboutBox::WebTarget()
+{
+    return QStringLiteral("https://") + QStringLiteral(BELVARIN_AUTHOR_WEB);
+}
+
+AboutBox::AboutBox(UrlOpener openUrl, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::AboutBox>()), m_openUrl(std::move(openUrl))
+{
+    ui->setupUi(this);
+    MakeFixedDialog(this, 236, 129);
+    ui->Label1->setFont(FormFont(15, true, QStringLiteral("Tahoma")));
+    ui->Label2->setText(QStringLiteral("version " BELVARIN_VERSION));
+    ui->Label3->setText(QStringLiteral("Programmer: " BELVARIN_AUTHOR_NAME));
+    for (QLabel* l : {ui->Label2, ui->Label3})
+        Underline(l);
+    ui->LMDSimpleLabel1->setText(QStringLiteral(BELVARIN_AUTHOR_EMAIL));
+    ui->LMDSimpleLabel2->setText(QStringLiteral(BELVARIN_AUTHOR_WEB));
+    for (QLabel* link : {ui->LMDSimpleLabel1, ui->LMDSimpleLabel2}) {
+        link->setTextFormat(Qt::PlainText);
+        Underline(link);
+        LinkColour(link, Qt::blue);
+        link->installEventFilter(this);
+    }
+    FitCaptions(this);
+}
+
+AboutBox::~AboutBox() = default;
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == ui->LMDSimpleLabel1)
+            Follow(ui->LMDSimpleLabel1, MailTarget());
+        else if (watched == ui->LMDSimpleLabel2)
+            Follow(ui->LMDSimpleLabel2, WebTarget());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AboutBox::Follow(QLabel* link, const QString& target)
+{
+    LinkColour(link, QColor(128, 0, 128));
+    if (!m_openUrl || !m_openUrl(target.toStdString())) {
+        // A link the desktop cannot open stops being one.
+        link->setEnabled(false);
+        link->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void AboutBox::showEvent(QShowEvent* event)
+{
+    PlaceOverParentOnce(this, m_placed);
+    QDialog::showEvent(event);
+}
+
+} // namespace belvarin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+
+namespace Ui {
+class AboutBox;
+}
+
+namespace belvarin {
+
+// The About box: product, version, author and two links handed to the desktop.
+class AboutBox : public QDialog
+{
+    Q_OBJECT
+public:
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    explicit AboutBox(UrlOpener openUrl, QWidget* parent = nullptr);
+    ~AboutBox() override;
+
+    static QString MailTarget();
+    static QString WebTarget();
+
+    std::unique_ptr<Ui::AboutBox> ui;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Follow(QLabel* link, const QString& target);
+    UrlOpener m_openUrl;
+    bool m_placed = false;
+};
+
+} // namespace belvarin

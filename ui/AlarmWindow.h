@@ -1,0 +1,139 @@
+#pragma once
+
+#include "timekeeping/AlarmWindowPort.h"
+
+#include <QWidget>
+
+#include "alarms/AlarmEdit.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTimer;
+
+namespace Ui {
+class AlarmWindow;
+}
+
+namespace belvarin {
+
+class AlarmQueue;
+class Clock;
+class LiveSettings;
+class SettingsStore;
+class SoundPlayer;
+
+// The alarm window: a due alarm's title and message, "Stop alarm", "Snooze", and the looped sound.
+// Each activation takes the look from the live settings holders (the Customize dialog's controls)
+// and the remembered position from the store, and starts the sound when `sn` is ticked; dragging the
+// surface or the message moves it. Snooze adds the alarm on screen again, through the handler the
+// program gives it, for the duration last chosen on the button's menu.
+class AlarmWindow : public QWidget, public AlarmWindowPort
+{
+    Q_OBJECT
+public:
+    AlarmWindow(SoundPlayer* player, const Clock& clock, QWidget* parent = nullptr);
+    ~AlarmWindow() override;
+
+    // Where each activation reads its look and its remembered position.
+    void TakeLookFrom(LiveSettings& holders, SettingsStore& store);
+
+    // What the scheduler sets.
+    void SetTitle(const std::string& title) override;
+    void SetMessage(const std::string& message) override;
+    void TickSound() override;
+    void Show() override;
+    void AfterShown(std::function<void()> work) override;
+
+    // What the Customize dialog sets; -1 is a colour that names none (the system's colours stay).
+    void SetWindowColor(int rgb);
+    void SetMessageColor(int rgb);
+    void SetFontColor(int rgb);
+    void SetFontName(const QString& family);
+    void SetAlphaLevel(int value);
+
+    // The remembered position, `Left` and `Top`: what the settings load and save and a drag
+    // changes. The window is shown there unless that would leave most of it off every screen.
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    void SetLeft(int left);
+    void SetTop(int top);
+
+    void Activated();
+    // Stops the sound and shows the next waiting alarm, or hides the window when none is left.
+    void StopClicked();
+    // The queue whose alarm is on screen; "Stop alarm" takes the next from it.
+    void SetQueue(AlarmQueue& queue) { m_queue = &queue; }
+    // The Customize dialog's sample goes; an alarm on screen stays.
+    void HideSample();
+
+    // Stores the alarm on screen again `minutes` from now; the result says whether it was stored.
+    using SnoozeHandler = std::function<EditResult(const std::string& title, const std::string& message,
+                                                   bool sound, int minutes)>;
+    void SetSnoozeHandler(SnoozeHandler handler) { m_snooze = std::move(handler); }
+    // The remembered snooze duration: one of kSnoozeMinutes; any other value is ignored.
+    int SnoozeMinutes() const { return m_snoozeMinutes; }
+    void SetSnoozeMinutes(int minutes);
+    // Snoozes the alarm on screen for the remembered duration; the sample has none, and stays.
+    void SnoozeClicked();
+
+    std::unique_ptr<Ui::AlarmWindow> ui;
+    SoundPlayer* sound;
+    bool translucent = true;
+    int alphaLevel = 255;
+
+    std::int32_t dragging = 0;
+    std::int32_t dragOriginX = 0;
+    std::int32_t dragOriginY = 0;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Press, move and release on the window's surface or the message.
+    bool Drag(QWidget* control, QEvent* event);
+    void ApplyOpacity();
+    // With the belvarin.alarmwindow debug category on: how far into its second a shown alarm got
+    // on screen, for latency measurements from outside.
+    void LogPaint();
+    void FitTitle();
+    void PlaceWindow();
+    // The alarm on screen is dealt with: the sound stops, and the next waiting alarm is shown or
+    // the window hides. Stop and Snooze both end here.
+    void AlarmDone();
+    void Snooze(int minutes);
+    // Snooze works only while an alarm of the queue is on screen, never on the sample.
+    void UpdateSnooze();
+    // Called from the paints: the first one of an exposed window after a Show puts it on screen.
+    void Painted();
+    void RunAfterShown();
+
+    const Clock& m_clock;
+    LiveSettings* m_holders = nullptr;
+    SettingsStore* m_store = nullptr;
+    AlarmQueue* m_queue = nullptr;
+    int m_left;
+    int m_top;
+    SnoozeHandler m_snooze;
+    int m_snoozeMinutes;
+    // A sound asked for since the last activation: the next alarm after "Stop alarm" is shown in a
+    // window that keeps the focus, so no activation starts it.
+    bool m_soundPending = false;
+    bool m_shownOnce = false;
+    bool m_activatedByShow = false;
+    bool m_logNextPaint = false;
+    bool m_awaitingPaint = false;
+    std::vector<std::function<void()>> m_afterShown;
+    // In case no paint comes (a window system that never exposes it): the work is not held up.
+    QTimer* m_afterShownLimit;
+    // An activation within this time of a showing is the one the showing already ran.
+    QTimer* m_activationGrace;
+};
+
+} // namespace belvarin

@@ -1,0 +1,151 @@
+#include "ui/CustomizeDialog.h"
+
+#include "settings/Colors.h"
+#include "ui/AlarmWindow.h"
+#include "ui/Forms.h"
+#include "ui/Guarded.h"
+#include "ui/MessageBox.h"
+#include "ui_CustomizeDialog.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPainter>
+#include <QPixmap>
+
+namespace belvarin {
+
+namespace {
+
+QIcon Swatch(const ColorIdentifier& c)
+{
+    QPixmap pixmap(16, 12);
+    pixmap.fill(QColor(c.red, c.green, c.blue));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 15, 11);
+    return QIcon(pixmap);
+}
+
+void FillColors(QComboBox* combo)
+{
+    // The item's data is the stored identifier; the list shows it without its "cl".
+    for (const ColorIdentifier& c : kColorIdentifiers)
+        combo->addItem(Swatch(c), QString::fromLatin1(c.text + 2), QString::fromLatin1(c.text));
+    combo->setCurrentIndex(-1);
+}
+
+// A family name as the user knows it: without the foundry tag ("Nimbus Sans [urw]") that the fontCombo
+// database adds where several foundries make a family of that name.
+QString WithoutFoundry(const QString& family)
+{
+    const qsizetype bracket = family.lastIndexOf(QLatin1String(" ["));
+    return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+
+QStringList FontFamilies()
+{
+    QStringList families;
+    for (const QString& f : QFontDatabase::families())
+        families << WithoutFoundry(f);
+    families.sort(Qt::CaseInsensitive);
+    families.removeDuplicates();
+    return families;
+}
+
+} // namespace
+
+CustomizeDialog::CustomizeDialog(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::CustomizeDialog>())
+{
+    ui->setupUi(this);
+    MakeFixedDialog(this, 256, 276);
+    startAtLogin = ui->check_start;
+    hideOnClose = ui->hide;
+    rememberPosition = ui->rp;
+    fontCombo = ui->font;
+    windowColorCombo = ui->color;
+    fontColorCombo = ui->color_font;
+    translucencySlider = ui->alphab;
+
+    fontCombo->addItems(FontFamilies());
+    fontCombo->setCurrentIndex(-1);
+    FillColors(windowColorCombo);
+    FillColors(fontColorCombo);
+    // Arrow keys do not move the slider, as its step of 0 says; page keys move it by 5.
+    translucencySlider->setSingleStep(0);
+
+    FitCaptions(this);
+    ui->StatusBar1->setFixedWidth(width()); // the status bar spans the dialog, however wide
+    // `activated` is the user's pick only; selecting from code runs no handler.
+    connect(fontCombo, &QComboBox::activated, this, GuardedSlot([this] { FontChanged(); }));
+    connect(fontColorCombo, &QComboBox::activated, this, GuardedSlot([this] { FontColorChanged(); }));
+    connect(windowColorCombo, &QComboBox::activated, this, GuardedSlot([this] { WindowColorChanged(); }));
+    connect(translucencySlider, &QSlider::valueChanged, this, GuardedSlot([this] { TranslucencyChanged(); }));
+    connect(ui->glBitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { OpenSampleClicked(); }));
+}
+
+CustomizeDialog::~CustomizeDialog() = default;
+
+int CustomizeDialog::SelectedColor(const QComboBox* combo)
+{
+    if (combo->currentIndex() < 0)
+        return -1;
+    return ColorValue(combo->currentData().toString().toStdString());
+}
+
+int CustomizeDialog::DesktopFontIndex() const
+{
+    // The general fontCombo is often an alias ("Sans Serif"); the family it resolves to is listed.
+    const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    for (const QString& family : {general.family(), QFontInfo(general).family()}) {
+        const int i = fontCombo->findText(WithoutFoundry(family), Qt::MatchFixedString);
+        if (i >= 0)
+            return i;
+    }
+    return -1;
+}
+
+void CustomizeDialog::FontChanged()
+{
+    m_alarmWindow->SetFontName(fontCombo->currentText());
+}
+
+void CustomizeDialog::FontColorChanged()
+{
+    m_alarmWindow->SetFontColor(SelectedColor(fontColorCombo));
+}
+
+void CustomizeDialog::WindowColorChanged()
+{
+    m_alarmWindow->SetWindowColor(SelectedColor(windowColorCombo));
+    m_alarmWindow->SetMessageColor(SelectedColor(windowColorCombo));
+}
+
+void CustomizeDialog::TranslucencyChanged()
+{
+    m_alarmWindow->SetAlphaLevel(translucencySlider->value());
+}
+
+void CustomizeDialog::OpenSampleClicked()
+{
+    m_alarmWindow->Show();
+}
+
+void CustomizeDialog::Closed()
+{
+    m_alarmWindow->HideSample();
+}
+
+void CustomizeDialog::done(int result)
+{
+    Closed();
+    QDialog::done(result);
+}
+
+void CustomizeDialog::showEvent(QShowEvent* event)
+{
+    PlaceOverParentOnce(this, m_placed);
+    QDialog::showEvent(event);
+}
+
+} // namespace belvarin

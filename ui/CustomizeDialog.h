@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QSlider;
+
+namespace Ui {
+class CustomizeDialog;
+}
+
+namespace belvarin {
+
+class AlarmWindow;
+
+// The Customize dialog. Its controls are the live preferences: nothing is copied in or out, every
+// change stays, and the appearance controls apply at once to the alarm window.
+class CustomizeDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CustomizeDialog(QWidget* parent = nullptr);
+    ~CustomizeDialog() override;
+
+    // The alarm window the appearance controls apply to.
+    void ShowLookOn(AlarmWindow& alarmWindow) { m_alarmWindow = &alarmWindow; }
+
+    // The colour of a colour combo box's selected item as 0xRRGGBB, -1 without a selection.
+    static int SelectedColor(const QComboBox* combo);
+    // The desktop's general fontCombo family in the fontCombo list, -1 when it is not listed.
+    int DesktopFontIndex() const;
+
+    void FontChanged();
+    void FontColorChanged();
+    void WindowColorChanged();
+    void TranslucencyChanged();
+    void OpenSampleClicked();
+    void Closed();
+
+    std::unique_ptr<Ui::CustomizeDialog> ui;
+    QCheckBox* startAtLogin;
+    QCheckBox* hideOnClose;
+    QCheckBox* rememberPosition;
+    QComboBox* fontCombo;
+    QComboBox* windowColorCombo;
+    QComboBox* fontColorCombo;
+    QSlider* translucencySlider;
+
+protected:
+    void done(int result) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    AlarmWindow* m_alarmWindow = nullptr;
+    bool m_placed = false;
+};
+
+} // namespace belvarin

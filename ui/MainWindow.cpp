@@ -1,0 +1,358 @@
+#include "ui/MainWindow.h"
+
+#include "alarms/Errors.h"
+#include "alarms/TextFormats.h"
+#include "platform/SecondTimer.h"
+#include "platform/TrayHost.h"
+#include "timekeeping/Clock.h"
+#include "timekeeping/Lifecycle.h"
+#include "timekeeping/Scheduler.h"
+#include "ui/AboutBox.h"
+#include "ui/AlarmEditor.h"
+#include "ui/AlarmListView.h"
+#include "ui/AlarmWindow.h"
+#include "ui/CustomizeDialog.h"
+#include "ui/Forms.h"
+#include "ui/Guarded.h"
+#include "ui/MessageBox.h"
+#include "ui_MainWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace belvarin {
+
+using namespace std::chrono_literals;
+
+MainWindow::MainWindow(const Clock& clock, AlarmTable& table, QWidget* parent)
+    : QMainWindow(parent), ui((InitBelvarinResources(), std::make_unique<Ui::MainWindow>())), table(table),
+      m_clock(clock)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/belvarin.svg")));
+    const QFont base = FormFont(11);
+    setFont(base);
+    const QFont clockFont = FormFont(12, false, QStringLiteral("Tahoma"));
+    ui->Label1->setFont(clockFont);
+    ui->Label2->setFont(clockFont);
+    alarmList = ui->ListView;
+    alarmList->setFont(base);
+    alarmList->FitColumnsTo(DateText(DayNumber(2026, 12, 28)), TimeText(12 * 3600 + 58 * 60 + 58));
+
+    ui->glBitBtn3->setDefaultAction(ui->add_al);
+    ui->glBitBtn1->setDefaultAction(ui->Modify);
+    ui->glBitBtn2->setDefaultAction(ui->Delete);
+    // Shortcuts of the actions work wherever this window has the focus.
+    addActions({ui->Exit, ui->Tray_miniz, ui->restore, ui->add_al, ui->About, ui->Customize, ui->Delete,
+                ui->Modify});
+    ui->Exit->setShortcutContext(Qt::WindowShortcut);
+
+    windowMenu = new QMenu(this);
+    windowMenu->setObjectName(QStringLiteral("form"));
+    windowMenu->addAction(ui->add_al);
+    windowMenu->addSeparator();
+    windowMenu->addAction(ui->Tray_miniz);
+    windowMenu->addSeparator();
+    windowMenu->addAction(ui->About);
+    windowMenu->addSeparator();
+    windowMenu->addAction(ui->Exit);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { windowMenu->popup(mapToGlobal(p)); });
+
+    listMenu = new QMenu(this);
+    listMenu->setObjectName(QStringLiteral("lista"));
+    listMenu->addAction(ui->add_al);
+    listMenu->addSeparator();
+    listMenu->addAction(ui->Delete);
+    listMenu->addAction(ui->Modify);
+
+    trayMenu = new QMenu(this);
+    trayMenu->setObjectName(QStringLiteral("tray_menu"));
+    QAction* restore1 = trayMenu->addAction(ui->restore->text());
+    restore1->setObjectName(QStringLiteral("restore1"));
+    restore1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    restore1->setShortcutVisibleInContextMenu(true);
+    connect(restore1, &QAction::triggered, ui->restore, &QAction::trigger);
+    trayMenu->addAction(ui->Exit);
+
+    trayIcon = new QSystemTrayIcon(windowIcon(), this);
+    trayIcon->setObjectName(QStringLiteral("tray"));
+    trayIcon->setToolTip(QStringLiteral("Belvarin"));
+    trayIcon->setContextMenu(trayMenu);
+    trayIcon->show();
+    const bool statusNotifier = TrayIsStatusNotifier(); // what Qt chose at show()
+    connect(trayIcon, &QSystemTrayIcon::activated, this,
+            [this, statusNotifier](QSystemTrayIcon::ActivationReason reason) {
+                if (ActivationRestores(reason, statusNotifier))
+                    Restore();
+            });
+
+    connect(ui->Exit, &QAction::triggered, this, GuardedSlot([this] { ExitClicked(); }));
+    connect(ui->Tray_miniz, &QAction::triggered, this, GuardedSlot([this] { MinimizeInTrayClicked(); }));
+    connect(ui->restore, &QAction::triggered, this, GuardedSlot([this] { RestoreClicked(); }));
+    connect(ui->add_al, &QAction::triggered, this, GuardedSlot([this] { AddClicked(); }));
+    connect(ui->About, &QAction::triggered, this, GuardedSlot([this] { AboutClicked(); }));
+    connect(ui->Customize, &QAction::triggered, this, GuardedSlot([this] { CustomizeClicked(); }));
+    connect(ui->Delete, &QAction::triggered, this, GuardedSlot([this] { DeleteClicked(); }));
+    connect(ui->Modify, &QAction::triggered, this, GuardedSlot([this] { ModifyClicked(); }));
+    connect(alarmList, &AlarmListView::DoubleClicked, this, GuardedSlot([this] { RowDoubleClicked(); }));
+
+    // alarmTimer ticks at the start of each second, and before clockTimer when both are due: the alarm
+    // window comes first.
+    alarmTimer = new SecondTimer(this);
+    alarmTimer->setObjectName(QStringLiteral("Timer2"));
+    connect(alarmTimer, &SecondTimer::timeout, this, GuardedSlot([this] { CheckAlarms(); }));
+    // The clock lines change at each boundary while they can be seen, and not at all in the trayIcon.
+    clockTimer = new SecondTimer(this);
+    clockTimer->setObjectName(QStringLiteral("Timer1"));
+    connect(clockTimer, &SecondTimer::timeout, this, GuardedSlot([this] { UpdateClock(); }));
+    // The autosave keeps its ten-second rhythm in the middle of a second: a long save then never
+    // delays the alarm check at the next boundary. Only the first interval is longer, to get there.
+    autosaveTimer = new QTimer(this);
+    autosaveTimer->setObjectName(QStringLiteral("Timer3"));
+    autosaveTimer->setTimerType(Qt::PreciseTimer);
+    autosaveTimer->setInterval(10s + std::chrono::milliseconds(MsUntilMidSecond(m_clock.Now())));
+    connect(autosaveTimer, &QTimer::timeout, this, GuardedSlot([this] {
+                if (autosaveTimer->intervalAsDuration() != 10s)
+                    autosaveTimer->setInterval(10s);
+                Autosave();
+            }));
+    autosaveTimer->start();
+
+    // Client area 585 x 256 below the menu bar; the window cannot be resized.
+    setFixedSize(585, 256 + menuBar()->sizeHint().height());
+    FitCaptions(this);
+    // First shown in the centre of the desktop.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect desktop = s->availableGeometry();
+        move(desktop.x() + std::max(0, (desktop.width() - width()) / 2),
+             desktop.y() + std::max(0, (desktop.height() - height()) / 2));
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Wire(AlarmEditor& editor, CustomizeDialog& customize, AboutBox& about,
+                      AlarmWindow& alarmWindow, Scheduler& scheduler, Lifecycle& lifecycle)
+{
+    m_editor = &editor;
+    m_customize = &customize;
+    m_about = &about;
+    m_alarmWindow = &alarmWindow;
+    m_scheduler = &scheduler;
+    m_lifecycle = &lifecycle;
+}
+
+void MainWindow::FocusHiddenButton()
+{
+    ui->glBitBtn4->setFocus();
+}
+
+void MainWindow::ShowError(const std::string& text)
+{
+    ShowErrorDialog(QString::fromStdString(text));
+}
+
+void MainWindow::ShowDatabaseError(const std::string& text)
+{
+    // The program ends after it, so it waits for the user; alarmTimer has not started yet.
+    ShowMessageAndWait(QString::fromStdString(text), QMessageBox::Critical);
+}
+
+void MainWindow::ShowMissedAlarms(const std::string& text, const std::string& details)
+{
+    ShowNotice(QString::fromStdString(text), QString::fromStdString(details), this);
+}
+
+void MainWindow::ShowWarning(const std::string& text)
+{
+    belvarin::ShowWarning(QString::fromStdString(text), this);
+}
+
+bool MainWindow::HideOnClose() const
+{
+    return m_customize->hideOnClose->isChecked();
+}
+
+RowList& MainWindow::Rows()
+{
+    return *alarmList;
+}
+
+void MainWindow::UpdateClock()
+{
+    const WallTime now = m_clock.Now();
+    const QString time = QStringLiteral("Time: ") + QString::fromStdString(CalendarText(now.TimeOfDay()));
+    const QString date = QStringLiteral("Date: ") + QString::fromStdString(CalendarText(now.Today()));
+    if (ui->Label1->text() != time)
+        ui->Label1->setText(time);
+    if (ui->Label2->text() != date)
+        ui->Label2->setText(date);
+}
+
+void MainWindow::ArmAlarmTimer()
+{
+    if (!alarmTimer->isActive())
+        alarmTimer->start();
+}
+
+void MainWindow::CheckAlarms()
+{
+    m_scheduler->Tick();
+}
+
+void MainWindow::Autosave()
+{
+    m_lifecycle->Autosave();
+}
+
+bool MainWindow::TrayUsable() const
+{
+    return trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void MainWindow::Minimize()
+{
+    // Without a notification area the window goes to the taskbar, never out of reach.
+    if (TrayUsable())
+        hide();
+    else
+        showMinimized();
+}
+
+void MainWindow::Restore()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::MinimizeInTrayClicked()
+{
+    Minimize();
+}
+
+void MainWindow::RestoreClicked()
+{
+    Restore();
+}
+
+void MainWindow::ShowModal(QDialog* dialog)
+{
+    const bool alarmWindowVisible = m_alarmWindow->isVisible();
+    if (alarmWindowVisible)
+        m_alarmWindow->setEnabled(false);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->exec();
+    m_alarmWindow->setEnabled(true);
+}
+
+void MainWindow::AddClicked()
+{
+    m_editor->titleEdit->clear();
+    ShowModal(m_editor);
+}
+
+void MainWindow::AboutClicked()
+{
+    ShowModal(m_about);
+}
+
+void MainWindow::CustomizeClicked()
+{
+    ShowModal(m_customize);
+}
+
+void MainWindow::DeleteClicked()
+{
+    const int r = alarmList->SelectedIndex();
+    if (r == -1) {
+        belvarin::ShowWarning(QStringLiteral("Select a belvarin to delete!"), this);
+        return;
+    }
+    m_lifecycle->BeforeAlarmChange();
+    table.RemoveAlarm(r);
+}
+
+void MainWindow::ModifyClicked()
+{
+    const int r = alarmList->SelectedIndex();
+    if (r == -1) {
+        belvarin::ShowWarning(QStringLiteral("Select a belvarin!"), this);
+        return;
+    }
+    m_editor->PrepareModify(table, r);
+    ShowModal(m_editor);
+}
+
+void MainWindow::RowDoubleClicked()
+{
+    ui->Modify->trigger();
+}
+
+void MainWindow::ExitClicked()
+{
+    m_lifecycle->RequestExit();
+}
+
+void MainWindow::Activated()
+{
+    m_lifecycle->Start();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    CloseAction action = CloseAction::Hide;
+    Guarded([&] { m_lifecycle->Close(action); });
+    if (action == CloseAction::None) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Guarded([this] { Activated(); });
+    } else if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+               TrayUsable()) {
+        // The title-bar minimize goes to the notification area as well.
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            hide();
+        });
+    }
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Right the moment it shows, then at each second boundary.
+    Guarded([this] { UpdateClock(); });
+    clockTimer->start();
+    // Where the platform never activates the window, the sequence runs when the loop first runs.
+    if (!m_startupPosted) {
+        m_startupPosted = true;
+        QTimer::singleShot(0, this, GuardedSlot([this] { Activated(); }));
+    }
+}
+
+void MainWindow::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    clockTimer->stop();
+}
+
+} // namespace belvarin

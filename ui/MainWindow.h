@@ -1,0 +1,117 @@
+#pragma once
+
+#include "alarms/AlarmTable.h"
+#include "timekeeping/Lifecycle.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+class QHideEvent;
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace belvarin {
+
+class AlarmListView;
+class Clock;
+class Lifecycle;
+class Scheduler;
+class SecondTimer;
+class AlarmEditor;
+class CustomizeDialog;
+class AboutBox;
+class AlarmWindow;
+
+// The main window: the alarm list, the clock, the actions and menus, the notification-area icon.
+//
+// How data flows: `Program` owns the alarm table (`table`, six columns and `Cache`) and hands it to
+// this window, the editor, the scheduler and the lifecycle. The start-up sequence (first
+// activation) loads the settings into the Customize dialog's controls and the file into the table,
+// lets `alarmList` follow the table, catches up on missed alarms and starts alarmTimer. alarmTimer checks the
+// table against the clock each second and fills and shows the alarm window (Form5); the editor
+// (Form2) and Delete change the table, and the list follows. autosaveTimer saves the settings and the table
+// every ten seconds, and every close saves them again before the close rule ends the program or
+// goes to the trayIcon.
+class MainWindow : public QMainWindow, public MainWindowPort
+{
+    Q_OBJECT
+public:
+    MainWindow(const Clock& clock, AlarmTable& table, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The other windows and the logic, once they exist.
+    void Wire(AlarmEditor& editor, CustomizeDialog& customize, AboutBox& about, AlarmWindow& alarmWindow,
+              Scheduler& scheduler, Lifecycle& lifecycle);
+
+    void UpdateClock();
+    void CheckAlarms();
+    void Autosave();
+    void MinimizeInTrayClicked();
+    void RestoreClicked();
+    void AddClicked();
+    void AboutClicked();
+    void CustomizeClicked();
+    void DeleteClicked();
+    void ModifyClicked();
+    void RowDoubleClicked();
+    void ExitClicked();
+    void Activated();
+
+    // The trayIcon icon's Minimize and Restore.
+    void Minimize();
+    void Restore();
+    // Shows a dialog modally over this window; windows already visible stay unusable meanwhile.
+    void ShowModal(QDialog* dialog);
+
+    // What the start-up sequence and the close rule need of this window.
+    void FocusHiddenButton() override;
+    void MinimizeToTray() override { Minimize(); }
+    void StartAlarmCheck() override { ArmAlarmTimer(); }
+    void CloseMainWindow() override { close(); }
+    void ShowError(const std::string& text) override;
+    void ShowDatabaseError(const std::string& text) override;
+    void ShowMissedAlarms(const std::string& text, const std::string& details) override;
+    void ShowWarning(const std::string& text) override;
+    bool HideOnClose() const override;
+    RowList& Rows() override;
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    AlarmListView* alarmList;
+    AlarmTable& table;
+    SecondTimer* clockTimer;
+    SecondTimer* alarmTimer;
+    QTimer* autosaveTimer;
+    QSystemTrayIcon* trayIcon;
+    QMenu* windowMenu;
+    QMenu* trayMenu;
+    QMenu* listMenu;
+    Lifecycle& lifecycle() { return *m_lifecycle; }
+    Scheduler& scheduler() { return *m_scheduler; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void ArmAlarmTimer();
+    bool TrayUsable() const;
+
+    const Clock& m_clock;
+    AlarmEditor* m_editor = nullptr;
+    CustomizeDialog* m_customize = nullptr;
+    AboutBox* m_about = nullptr;
+    AlarmWindow* m_alarmWindow = nullptr;
+    Scheduler* m_scheduler = nullptr;
+    Lifecycle* m_lifecycle = nullptr;
+    bool m_startupPosted = false;
+};
+
+} // namespace belvarin
