@@ -57,14 +57,6 @@ inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandFailed = 1; // not saved, or no answer
 inline constexpr int kCommandUsage = 2;  // bad usage, or refused by the editor's rules
 
-// DURATION: one or more of <number>h, <number>m, <number>s in that order ("90s", "10m", "1h30m");
-// the seconds it names, which are at least one and at most a hundred years' worth.
-std::optional<WallSecond> ParseDuration(std::string_view text);
-
-// WHEN: "YYYY-MM-DD HH:MM[:SS]", or "HH:MM[:SS]" for the next such moment after `now` (today or
-// tomorrow), in local wall-clock time.
-std::optional<WallSecond> ParseWhen(std::string_view text, WallSecond now);
-
 // What makes the command unusable whatever the table holds (a WHEN or DURATION that does not read,
 // a title or message past the editor's limits, a row number below 1), or an empty text.
 std::string UsageProblem(const AlarmCommand& command);
@@ -74,18 +66,5 @@ std::string UsageProblem(const AlarmCommand& command);
 // failure that names it. Refusals change nothing and answer with the editor's messages.
 CommandReply RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
                              const std::function<void()>& save);
-
-// The alarms as `--list` prints them: one line per alarm, tab-separated (row number, date and time,
-// periodicity, sound, title, message with a line break shown as \n), or a JSON array.
-std::string ListAlarms(const AlarmTable& table, bool json);
-
-// The single-instance channel's line protocol: a command is one line, and so is its answer. The
-// texts inside may hold any byte but a line end, which is escaped.
-std::string EncodeCommand(const AlarmCommand& command);
-std::optional<AlarmCommand> DecodeCommand(std::string_view line);
-std::string EncodeReply(const CommandReply& reply);
-std::optional<CommandReply> DecodeReply(std::string_view line);
-// The start of every command line, so that the channel tells it from its other requests.
-inline constexpr std::string_view kCommandPrefix = "command\t";
 
 } // namespace belvarin

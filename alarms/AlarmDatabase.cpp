@@ -104,34 +104,6 @@ fs::path KeepDamagedCopy(const fs::path& database)
     return {};
 }
 
-// Walks the lines of the content by the reading rules.
-class LineReader
-{
-public:
-    explicit LineReader(std::string_view content) : m_content(content) {}
-
-    bool Next(std::string_view& line)
-    {
-        const std::size_t size = m_content.size();
-        if (m_pos >= size)
-            return false;
-        // Fields are short: a plain loop beats a library search here.
-        const char* const data = m_content.data();
-        std::size_t end = m_pos;
-        while (end < size && data[end] != '\r' && data[end] != '\n')
-            ++end;
-        line = m_content.substr(m_pos, end - m_pos);
-        m_pos = end + 1;
-        if (end < size && data[end] == '\r' && m_pos < size && data[m_pos] == '\n')
-            ++m_pos;
-        return true;
-    }
-
-private:
-    std::string_view m_content;
-    std::size_t m_pos = 0;
-};
-
 // Two 64-bit hashes of the content, eight bytes at a time, with different mixing.
 class ContentHash
 {
@@ -167,19 +139,6 @@ private:
     std::uint64_t m_size = 0;
 };
 
-// The file's bytes of the table, piece by piece, in order.
-template <typename Put> void ForEachPiece(const AlarmTable& table, Put&& put)
-{
-    const std::vector<std::string>* columns[] = {&table.titles(), &table.messages(),      &table.dates(),
-                                                 &table.times(),  &table.periodicities(), &table.sounds()};
-    const std::size_t n = static_cast<std::size_t>(table.AlarmCount());
-    for (std::size_t i = 0; i < n; ++i)
-        for (const auto* column : columns) {
-            put(std::string_view((*column)[i]));
-            put(std::string_view("\r\n", 2));
-        }
-}
-
 } // namespace
 
 fs::path AlarmDatabasePath(const fs::path& programFolder)
@@ -190,135 +149,6 @@ fs::path AlarmDatabasePath(const fs::path& programFolder)
 fs::path SoundFilePath(const fs::path& programFolder)
 {
     return programFolder / "Data" / "sound.wav";
-}
-
-std::vector<std::string> SplitFileLines(std::string_view bytes)
-{
-    bytes = bytes.substr(0, bytes.find('\0'));
-    std::vector<std::string> lines;
-    LineReader reader(bytes);
-    for (std::string_view line; reader.Next(line);)
-        lines.emplace_back(line);
-    return lines;
-}
-
-AlarmDatabaseParser::AlarmDatabaseParser(AlarmTable& table, std::size_t expectedBytes)
-    : m_table(table), m_before(table.AlarmCount()), m_expectedBytes(expectedBytes)
-{
-}
-
-void AlarmDatabaseParser::Feed(std::string_view chunk)
-{
-    if (m_damaged || chunk.empty())
-        return;
-    if (m_first) {
-        m_first = false;
-        // The line feeds of the first piece tell how many records to expect, so that each column
-        // grows once.
-        const auto feeds = static_cast<double>(std::count(chunk.begin(), chunk.end(), '\n'));
-        const double total = static_cast<double>(std::max(m_expectedBytes, chunk.size()));
-        m_table.Reserve(m_before +
-                        static_cast<int>(feeds / 6 * total / static_cast<double>(chunk.size()) * 1.02));
-    }
-    if (m_afterNul) {
-        // NUL bytes alone after the content are padding; anything else means lost records.
-        if (chunk.find_first_not_of('\0') != std::string_view::npos)
-            m_damaged = true;
-        return;
-    }
-    const std::size_t nul = chunk.find('\0');
-    if (nul != std::string_view::npos) {
-        m_afterNul = true;
-        if (chunk.find_first_not_of('\0', nul) != std::string_view::npos) {
-            m_damaged = true;
-            return;
-        }
-        chunk = chunk.substr(0, nul);
-    }
-
-    const char* const data = chunk.data();
-    const std::size_t size = chunk.size();
-    std::size_t pos = 0;
-    if (m_pendingCr && size > 0 && data[0] == '\n')
-        pos = 1;
-    m_pendingCr = false;
-    while (pos < size) {
-        // Fields are short: a plain loop beats a library search here.
-        std::size_t end = pos;
-        while (end < size && data[end] != '\r' && data[end] != '\n')
-            ++end;
-        if (end == size) {
-            m_partial.append(data + pos, size - pos);
-            return;
-        }
-        if (m_partial.empty()) {
-            Line(chunk.substr(pos, end - pos));
-        } else {
-            m_partial.append(data + pos, end - pos);
-            Line(m_partial);
-            m_partial.clear();
-        }
-        pos = end + 1;
-        if (data[end] == '\r') {
-            if (pos == size)
-                m_pendingCr = true;
-            else if (data[pos] == '\n')
-                ++pos;
-        }
-    }
-}
-
-void AlarmDatabaseParser::Line(std::string_view line)
-{
-    m_fields[m_lines % 6].assign(line);
-    m_trailingEmpty = line.empty() ? m_trailingEmpty + 1 : 0;
-    if (++m_lines % 6 == 0)
-        m_table.AppendAlarm(std::move(m_fields[0]), std::move(m_fields[1]), std::move(m_fields[2]),
-                            std::move(m_fields[3]), std::move(m_fields[4]), std::move(m_fields[5]));
-}
-
-LoadResult AlarmDatabaseParser::Finish()
-{
-    if (!m_damaged && !m_partial.empty()) {
-        // A last line without a line end counts like the others.
-        const std::string last = std::move(m_partial);
-        m_partial.clear();
-        Line(last);
-    }
-    if (!m_damaged && m_lines % 6 != 0) {
-        // Empty lines after the last whole record (a hand edit) are dropped; the last record keeps
-        // the empty fields it needs.
-        const std::size_t records = (m_lines - m_trailingEmpty + 5) / 6;
-        m_damaged = records * 6 > m_lines;
-        const int keep = m_damaged ? m_before : m_before + static_cast<int>(records);
-        for (int i = m_table.AlarmCount(); i-- > keep;)
-            m_table.RemoveAlarm(i);
-    }
-    if (m_damaged) {
-        for (int i = m_table.AlarmCount(); i-- > m_before;)
-            m_table.RemoveAlarm(i);
-        return LoadResult::Damaged;
-    }
-    return LoadResult::Loaded;
-}
-
-LoadResult ParseAlarmDatabase(std::string_view bytes, AlarmTable& table)
-{
-    AlarmDatabaseParser parser(table, bytes.size());
-    parser.Feed(bytes);
-    return parser.Finish();
-}
-
-void SerializeAlarmDatabase(const AlarmTable& table, const std::function<void(std::string_view)>& put)
-{
-    ForEachPiece(table, put);
-}
-
-std::string SerializeAlarmDatabase(const AlarmTable& table)
-{
-    std::string bytes;
-    SerializeAlarmDatabase(table, [&bytes](std::string_view piece) { bytes.append(piece); });
-    return bytes;
 }
 
 LoadResult LoadAlarmDatabase(AlarmTable& table, const fs::path& programFolder, SoundPlayer* player,
@@ -379,7 +209,7 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
     if (sameTable && last.revision == table.Revision())
         return false;
     ContentHash hash;
-    ForEachPiece(table, [&hash](std::string_view piece) { hash.Add(piece); });
+    ForEachFilePiece(table, [&hash](std::string_view piece) { hash.Add(piece); });
     if (sameTable && last.size == hash.Size() && last.hashes[0] == hash.A() && last.hashes[1] == hash.B()) {
         last.revision = table.Revision();
         return false;
@@ -402,7 +232,7 @@ void SaveAlarmDatabase(AlarmTable& table, const DataLocation& location)
     // Installed, a new user may have no ~/.local/share yet either.
     fs::create_directories(dbPath.parent_path(), ec);
     WriteFileAtomically(
-        dbPath, [&table](const std::function<void(std::string_view)>& put) { ForEachPiece(table, put); });
+        dbPath, [&table](const std::function<void(std::string_view)>& put) { ForEachFilePiece(table, put); });
 }
 
 } // namespace belvarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarms/AlarmDatabaseFormat.h"
 #include "alarms/DataLocation.h"
 
 #include <cstdint>
@@ -28,52 +29,6 @@ public:
 
 std::filesystem::path AlarmDatabasePath(const std::filesystem::path& programFolder);
 std::filesystem::path SoundFilePath(const std::filesystem::path& programFolder);
-
-// The reading rules of the file: a line ends at CR LF, CR or LF; a NUL byte ends the content; a last
-// line without an end counts; the final line end starts no further line.
-std::vector<std::string> SplitFileLines(std::string_view bytes);
-
-enum class LoadResult
-{
-    Loaded,
-    Damaged
-};
-
-// The file's bytes as alarms, without touching any file: appends them to the table, or nothing when
-// the content is damaged. Damaged: a line count that is not a multiple of six, or anything but NUL
-// bytes after the first NUL byte. Empty lines after the last whole record are dropped.
-LoadResult ParseAlarmDatabase(std::string_view bytes, AlarmTable& table);
-
-// The same, for content that arrives in pieces (a file read a block at a time): the pieces may split
-// a line anywhere, also between CR and LF.
-class AlarmDatabaseParser
-{
-public:
-    // expectedBytes: the whole content's size, when known, to make room for the alarms up front.
-    explicit AlarmDatabaseParser(AlarmTable& table, std::size_t expectedBytes = 0);
-    void Feed(std::string_view piece);
-    LoadResult Finish();
-
-private:
-    void Line(std::string_view line);
-
-    AlarmTable& m_table;
-    int m_before;
-    std::size_t m_expectedBytes;
-    std::string m_fields[6];
-    std::string m_partial; // the start of a line that the piece did not end
-    std::size_t m_lines = 0;
-    std::size_t m_trailingEmpty = 0;
-    bool m_first = true;
-    bool m_pendingCr = false; // the last piece ended in CR: an LF first in the next one belongs to it
-    bool m_afterNul = false;
-    bool m_damaged = false;
-};
-
-// The file's bytes of the whole table, six CR LF lines per alarm, handed to `put` piece by piece
-// straight from the table.
-void SerializeAlarmDatabase(const AlarmTable& table, const std::function<void(std::string_view)>& put);
-std::string SerializeAlarmDatabase(const AlarmTable& table);
 
 // Fills the empty table from Data/alarm.blv and hands Data/sound.wav to the player when it opens.
 // A missing file loads as an empty table; one that exists but cannot be read raises

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
+#include "platform/CommandProtocol.h"
 #include "platform/SingleInstance.h"
 #include "timekeeping/Clock.h"
 

@@ -1,6 +1,6 @@
 #include "platform/SingleInstance.h"
 
-#include "alarms/AlarmCommand.h"
+#include "platform/CommandProtocol.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "alarms/AlarmCommand.h"
+#include "platform/CommandProtocol.h"
 #include "support/FormsFixture.h"
 #include "ui/AlarmListView.h"
 #include "ui/AlarmWindow.h"

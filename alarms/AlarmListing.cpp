@@ -1,0 +1,146 @@
+#include "alarms/AlarmListing.h"
+
+#include "alarms/AlarmTable.h"
+#include "alarms/CommandMoment.h"
+#include "alarms/LineEscape.h"
+#include "alarms/MessageText.h"
+#include "alarms/Periodicity.h"
+#include "alarms/TextFormats.h"
+
+#include <algorithm>
+
+namespace belvarin {
+
+namespace {
+
+// The stored date and time texts as the list prints them: ISO when they read back, else as stored.
+struct ListedMoment
+{
+    std::string date, time;
+};
+ListedMoment ListedMomentOf(const AlarmTable& table, int i)
+{
+    const std::string& dateText = table.Field(i, AlarmTable::Date);
+    const std::string& timeText = table.Field(i, AlarmTable::Time);
+    int day = 0, second = 0;
+    if (!TryParseDateText(dateText, day) || !TryParseTimeText(timeText, second))
+        return {dateText, timeText};
+    const std::string iso = IsoText(MakeWallSecond(day, second));
+    return {iso.substr(0, 10), iso.substr(11)};
+}
+
+// A field on one tab-separated line: escaped as the protocol escapes it, with the stored line break
+// shown as one too.
+std::string LineField(std::string_view text)
+{
+    std::string shown(text);
+    std::replace(shown.begin(), shown.end(), kStoredLineBreak, '\n');
+    return Escaped(shown);
+}
+
+// Length of the valid UTF-8 sequence at the start of `s`, or 0.
+std::size_t Utf8Length(std::string_view s)
+{
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = b(0);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || n > s.size())
+        return 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((b(i) & 0xC0) != 0x80)
+            return 0;
+    // Overlong forms, surrogates and values past U+10FFFF are not text.
+    if ((n == 2 && c < 0xC2) || (n == 3 && c == 0xE0 && b(1) < 0xA0) ||
+        (n == 3 && c == 0xED && b(1) >= 0xA0) || (n == 4 && c == 0xF0 && b(1) < 0x90) ||
+        (n == 4 && (c > 0xF4 || (c == 0xF4 && b(1) >= 0x90))))
+        return 0;
+    return n;
+}
+
+// A JSON string; bytes that are no UTF-8 become U+FFFD, so that the output is always valid JSON.
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const std::size_t n = Utf8Length(text.substr(i));
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        if (n > 1) {
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        ++i;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case kStoredLineBreak:
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned char>(c));
+                out += esc;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+std::string JsonObject(const AlarmTable& table, int i)
+{
+    const ListedMoment m = ListedMomentOf(table, i);
+    return "{\"row\": " + std::to_string(i + 1) + ", \"date\": " + JsonString(m.date) +
+           ", \"time\": " + JsonString(m.time) +
+           ", \"periodicity\": " + JsonString(PeriodicityLabel(table.Field(i, AlarmTable::Periodicity))) +
+           ", \"sound\": " + (table.Field(i, AlarmTable::Sound) == "1" ? "true" : "false") +
+           ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
+           ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) + "}";
+}
+
+} // namespace
+
+std::string ListLine(const AlarmTable& table, int i)
+{
+    const ListedMoment m = ListedMomentOf(table, i);
+    return std::to_string(i + 1) + '\t' + LineField(m.date + ' ' + m.time) + '\t' +
+           PeriodicityLabel(table.Field(i, AlarmTable::Periodicity)) + '\t' +
+           (table.Field(i, AlarmTable::Sound) == "1" ? "sound" : "silent") + '\t' +
+           LineField(table.Field(i, AlarmTable::Title)) + '\t' +
+           LineField(table.Field(i, AlarmTable::Message)) + '\n';
+}
+
+std::string ListAlarms(const AlarmTable& table, bool json)
+{
+    std::string out;
+    const int n = table.AlarmCount();
+    if (!json) {
+        for (int i = 0; i < n; ++i)
+            out += ListLine(table, i);
+        return out;
+    }
+    out = "[";
+    for (int i = 0; i < n; ++i)
+        out += (i == 0 ? "\n  " : ",\n  ") + JsonObject(table, i);
+    return out + (n == 0 ? "]\n" : "\n]\n");
+}
+
+} // namespace belvarin

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace belvarin {
+
+// The escapes of a field on a tab-separated line: a field holds no tab or line end of its own.
+std::string Escaped(std::string_view text);
+// nullopt when the text is badly escaped.
+std::optional<std::string> Unescaped(std::string_view text);
+
+} // namespace belvarin

@@ -1,0 +1,44 @@
+#include "platform/CommandProtocol.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin {
+namespace {
+
+TEST(AlarmCommandProtocolTest, CommandsAndRepliesCrossAsOneLineWithAnyBytes)
+{
+    AlarmCommand c;
+    c.kind = AlarmCommand::Kind::Add;
+    c.title = "tab\there\\n not a break";
+    c.message = "line\nbreak\r\nand \xFF\x01 bytes=";
+    c.at = "2027-01-01 08:00";
+    c.periodicity = Periodicity::Weekly;
+    c.sound = true;
+    AlarmCommand list;
+    list.json = true;
+    AlarmCommand del;
+    del.kind = AlarmCommand::Kind::Delete;
+    del.row = 12;
+    for (const AlarmCommand& command : {c, list, del}) {
+        const std::string line = EncodeCommand(command);
+        EXPECT_EQ(line.find('\n'), line.size() - 1);
+        EXPECT_EQ(line.rfind(kCommandPrefix, 0), 0u);
+        EXPECT_EQ(DecodeCommand(line), command);
+    }
+    const CommandReply reply{2, "out\twith\nlines\\", "err\r\n"};
+    const std::string line = EncodeReply(reply);
+    EXPECT_EQ(line.find('\n'), line.size() - 1);
+    EXPECT_EQ(DecodeReply(line), reply);
+
+    for (const char* bad :
+         {"", "restore\n", "command\n", "command\tkind=snooze\n", "command\tkind=add\tsound=2\n",
+          "command\tkind=delete\trow=x\n", "command\tkind=add\ttitle=bad\\q\n",
+          "command\tkind=add\ttitle=end\\\n", "command\tkind=add\tnoequals\n"})
+        EXPECT_EQ(DecodeCommand(bad), std::nullopt) << bad;
+    EXPECT_EQ(DecodeCommand("command\tkind=list\tfuture=1\n"), AlarmCommand{}); // a newer field is ignored
+    for (const char* bad : {"", "reply\t0\t\n", "reply\tx\t\t\n", "answer\t0\t\t\n"})
+        EXPECT_EQ(DecodeReply(bad), std::nullopt) << bad;
+}
+
+} // namespace
+} // namespace belvarin
