@@ -109,6 +109,25 @@ TEST_F(CommandAnswerTest, AFailedSaveAnswersOneAndLeavesTheTableAsItWas)
     EXPECT_EQ(ReadBytes(Db()).substr(0, file.size()), file);
 }
 
+// A NUL sent through the socket was once saved, and the next start found the file damaged.
+TEST_F(CommandAnswerTest, ANulFromTheSocketIsRefusedAndNothingIsSaved)
+{
+    const std::string file = "Dentist\r\nCall first\r\n28.12.2026\r\n09:30:00\r\n0\r\n1\r\n";
+    WriteBytes(Db(), file);
+    CreateForms();
+    mainWindow->Activated();
+    AlarmCommand add;
+    add.kind = AlarmCommand::Kind::Add;
+    add.title = "Kettle";
+    add.message = std::string("T\0ea", 4);
+    add.in = "1m";
+    const std::string line = EncodeCommand(add);
+    ASSERT_NE(line.find('\0'), std::string::npos) << "the protocol carries the byte as it is";
+    EXPECT_EQ(Answer(add), (CommandReply{2, "", "belvarin: An alarm cannot hold a NUL character\n"}));
+    EXPECT_EQ(mainWindow->table.AlarmCount(), 1);
+    EXPECT_EQ(ReadBytes(Db()), file);
+}
+
 // As the autosave does, at once: a crash right after the command must not swap day and month.
 TEST_F(CommandAnswerTest, ACommandsSaveNotesTheFormatsOfTheFile)
 {
