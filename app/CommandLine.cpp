@@ -26,6 +26,21 @@ const QString kExamples = QStringLiteral(
     "they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved\n"
     "or no answer.\n");
 
+// The alarm a command names by a word of the command line: a row number of --list, or a key;
+// what is wrong with the word, or an empty text.
+QString ReadAlarmTarget(const QString& word, AlarmCommand& c)
+{
+    bool ok = false;
+    c.row = word.toInt(&ok);
+    if (ok)
+        return {};
+    if (IsAlarmKeyForm(word.toStdString())) {
+        c.key = word.toStdString();
+        return {};
+    }
+    return QStringLiteral("'%1' is no row number or alarm key.").arg(word);
+}
+
 struct Parser
 {
     QCommandLineParser parser;
@@ -120,13 +135,7 @@ struct Parser
             c.sound = parser.isSet(sound);
         } else if (parser.isSet(remove)) {
             c.kind = AlarmCommand::Kind::Delete;
-            const QString target = parser.value(remove);
-            bool ok = false;
-            c.row = target.toInt(&ok);
-            if (!ok && IsAlarmKeyForm(target.toStdString()))
-                c.key = target.toStdString();
-            else if (!ok)
-                problem = QStringLiteral("'%1' is no row number or alarm key.").arg(target);
+            problem = ReadAlarmTarget(parser.value(remove), c);
         } else {
             c.json = parser.isSet(json);
         }
