@@ -24,7 +24,7 @@ const QString kExamples = QStringLiteral(
     "  belvarin --delete bkdwxrtm\n"
     "\nWhen Belvarin runs, these commands go to it and its list shows the change at once; otherwise\n"
     "they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved\n"
-    "or no answer.\n");
+    "(nothing changed) or no answer.\n");
 
 // The alarm a command names by a word of the command line: a row number of --list, or a key;
 // what is wrong with the word, or an empty text.
