@@ -197,6 +197,9 @@ TextFormats StoredAlarmFileFormats(SettingsStore& store)
 
 void StoreAlarmFileFormats(SettingsStore& store, const TextFormats& formats)
 {
+    // A file that cannot be read is never written over, as the program never writes it.
+    if (const std::string why = store.Unreadable(); !why.empty())
+        throw UnreadableFileError(why);
     store.OpenKey(kSettingsKey);
     store.WriteString(SettingOf(Holder::alarm_date_format).name, formats.shortDate);
     store.WriteString(SettingOf(Holder::alarm_time_format).name, formats.longTime);

@@ -69,5 +69,21 @@ TEST_F(CommandHereTest, PreferencesThatCannotNoteTheFormatsAreReportedBesideTheS
     EXPECT_NE(r.err.find("could not note the file's new date and time formats"), std::string::npos) << r.err;
 }
 
+TEST_F(CommandHereTest, PreferencesThatCannotBeReadAreNeverWrittenOver)
+{
+    store.unreadable = "Cannot open file /home/u/.config/Belvarin/Belvarin.ini\nPermission denied";
+    const auto before = store.values;
+    AlarmCommand add;
+    add.kind = AlarmCommand::Kind::Add;
+    add.title = "New";
+    add.message = "m";
+    add.in = "1m";
+    const CommandReply r = Run(add);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("Permission denied"), std::string::npos) << r.err;
+    EXPECT_EQ(store.values, before);
+    EXPECT_EQ(store.opens, 0);
+}
+
 } // namespace
 } // namespace belvarin::test
