@@ -1,9 +1,11 @@
 #include "alarms/AlarmCommand.h"
 
 #include "alarms/AlarmEdit.h"
+#include "alarms/AlarmKey.h"
 #include "alarms/AlarmListing.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/CommandMoment.h"
+#include "alarms/ElapsedTime.h"
 
 namespace belvarin {
 
@@ -24,12 +26,13 @@ CommandReply Refused(std::string text)
     return {kCommandUsage, {}, "belvarin: " + text + "\n"};
 }
 
-// Saves a change and answers with `out`, or with the failure.
-CommandReply Saved(const std::function<void()>& save, std::string out)
+// Saves a change and answers with `out`, or undoes it and answers with the failure.
+CommandReply Saved(const std::function<void()>& save, const std::function<void()>& undo, std::string out)
 {
     try {
         save();
     } catch (const std::exception& e) {
+        undo();
         return {
             kCommandFailed, {}, std::string("belvarin: the change could not be saved: ") + e.what() + "\n"};
     }
@@ -40,7 +43,9 @@ CommandReply Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const
 {
     if (const std::string problem = UsageProblem(c); !problem.empty())
         return Refused(problem);
-    const std::optional<WallSecond> moment = c.at.empty() ? now + *ParseDuration(c.in) : ParseWhen(c.at, now);
+    // A duration is real time, whatever the wall clock does meanwhile.
+    const std::optional<WallSecond> moment =
+        c.at.empty() ? LocalSecondAfter(now, *ParseDuration(c.in)) : ParseWhen(c.at, now);
 
     AlarmInput input;
     input.title = c.title;
@@ -52,20 +57,29 @@ CommandReply Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const
     const EditResult r = StoreAlarmInput(table, input, std::nullopt, now);
     if (r.outcome != EditOutcome::Added)
         return Refused(RefusalText(r.outcome));
-    return Saved(save, ListLine(table, r.index));
+    const std::uint64_t added = table.IdAt(r.index);
+    return Saved(
+        save,
+        [&table, added] {
+            if (const int i = table.IndexOfId(added); i >= 0)
+                table.RemoveAlarm(i);
+        },
+        ListLine(table, r.index));
 }
 
 CommandReply Delete(AlarmTable& table, const AlarmCommand& c, const std::function<void()>& save)
 {
     if (const std::string problem = UsageProblem(c); !problem.empty())
         return Refused(problem);
-    const int count = table.AlarmCount();
-    if (c.row > count)
-        return Refused("there is no alarm " + std::to_string(c.row) + " (the list has " +
-                       std::to_string(count) + (count == 1 ? " alarm)" : " alarms)"));
-    const std::string line = ListLine(table, c.row - 1);
-    table.RemoveAlarm(c.row - 1);
-    return Saved(save, line);
+    const ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
+    if (chosen.index < 0)
+        return Refused(chosen.problem);
+    const std::string line = ListLine(table, chosen.index);
+    AlarmTable::Alarm alarm = table.AlarmAt(chosen.index);
+    const std::uint64_t id = table.IdAt(chosen.index);
+    table.RemoveAlarm(chosen.index);
+    return Saved(
+        save, [&] { table.PutBack(chosen.index, std::move(alarm), id); }, line);
 }
 
 } // namespace
@@ -74,18 +88,20 @@ std::string UsageProblem(const AlarmCommand& c)
 {
     switch (c.kind) {
     case AlarmCommand::Kind::Add:
+        if (!c.at.empty() && !c.in.empty())
+            return "--at and --in cannot be used together";
         // The moment's form does not depend on when it is read.
         if (!c.at.empty() && !ParseWhen(c.at, 0))
             return "'" + c.at + "' is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]";
         if (c.at.empty() && !ParseDuration(c.in))
-            return "'" + c.in + "' is no duration: DURATION is like 90s, 10m or 1h30m";
+            return "'" + c.in + "' is not a valid duration: DURATION is like 90s, 10m or 1h30m";
         if (CharacterCount(c.title) > kTitleLimit)
             return "the title is longer than " + std::to_string(kTitleLimit) + " characters";
         if (CharacterCount(c.message) > kMessageLimit)
             return "the message is longer than " + std::to_string(kMessageLimit) + " characters";
         return {};
     case AlarmCommand::Kind::Delete:
-        if (c.row < 1)
+        if (c.key.empty() && c.row < 1)
             return "there is no alarm " + std::to_string(c.row) + ": the rows of --list count from 1";
         return {};
     case AlarmCommand::Kind::List:

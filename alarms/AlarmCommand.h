@@ -37,8 +37,10 @@ struct AlarmCommand
     // List
     bool json = false;
 
-    // Delete: a row number as the list prints it, from 1.
+    // Delete: the alarm with this key (AlarmKey) when one is given, else the row number as the
+    // list prints it, from 1.
     int row = 0;
+    std::string key;
 
     bool operator==(const AlarmCommand&) const = default;
 };
@@ -58,12 +60,14 @@ inline constexpr int kCommandFailed = 1; // not saved, or no answer
 inline constexpr int kCommandUsage = 2;  // bad usage, or refused by the editor's rules
 
 // What makes the command unusable whatever the table holds (a WHEN or DURATION that does not read,
-// a title or message past the editor's limits, a row number below 1), or an empty text.
+// both or neither of them, a title or message past the editor's limits, a row number below 1), or
+// an empty text.
 std::string UsageProblem(const AlarmCommand& command);
 
 // Applies the command to the table and answers it; `now` is the current second. A command that
 // changed the table calls `save` before answering; whatever `save` raises makes the answer a
-// failure that names it. Refusals change nothing and answer with the editor's messages.
+// failure that names it, and the change is undone, so that a command retried after a failure does
+// it once. Refusals change nothing and answer with the editor's messages.
 CommandReply RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
                              const std::function<void()>& save);
 

@@ -6,19 +6,6 @@
 
 namespace belvarin {
 
-namespace {
-
-// A title is one line of the file: a pasted line break becomes a blank.
-std::string OneLine(std::string s)
-{
-    for (char& c : s)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return s;
-}
-
-} // namespace
-
 std::string RefusalText(EditOutcome outcome)
 {
     switch (outcome) {
@@ -28,6 +15,10 @@ std::string RefusalText(EditOutcome outcome)
         return "Complete the \"Alarm title\" field";
     case EditOutcome::NoMessage:
         return "Complete the \"Message\" field";
+    case EditOutcome::NulCharacter:
+        return "An alarm cannot hold a NUL character";
+    case EditOutcome::LineBreakInTitle:
+        return "The \"Alarm title\" field cannot hold a line break";
     case EditOutcome::Added:
     case EditOutcome::Replaced:
         break;
@@ -44,10 +35,14 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
         return {EditOutcome::NoTitle};
     if (input.message.empty())
         return {EditOutcome::NoMessage};
+    if (input.title.find('\0') != std::string::npos || input.message.find('\0') != std::string::npos)
+        return {EditOutcome::NulCharacter};
+    if (input.title.find_first_of("\r\n") != std::string::npos)
+        return {EditOutcome::LineBreakInTitle};
 
     if (beforeChange)
         beforeChange();
-    AlarmTable::Alarm alarm{OneLine(input.title),
+    AlarmTable::Alarm alarm{input.title,
                             StoredMessage(input.message),
                             CalendarText(input.day),
                             CalendarText(input.secondOfDay / double(kSecondsPerDay)),

@@ -19,7 +19,7 @@ inline constexpr int kMessageLimit = 230;
 // One alarm as a user enters it: in the editor, or from a command line.
 struct AlarmInput
 {
-    std::string title;   // one line is kept: CR and LF become blanks
+    std::string title;   // one line: a CR or LF in it is refused
     std::string message; // as typed; its line breaks are stored as 0x0B
     int day = 0;         // days since 30 December 1899
     int secondOfDay = 0;
@@ -32,6 +32,8 @@ enum class EditOutcome
     Passed, // the date and time together are not after now
     NoTitle,
     NoMessage,
+    NulCharacter,     // a NUL byte in the title or the message, which no alarm file can hold
+    LineBreakInTitle, // a title is one line of the alarm file
     Added,
     Replaced
 };
@@ -46,11 +48,12 @@ struct EditResult
 std::string RefusalText(EditOutcome outcome);
 
 // Checks the input in the editor's order (the moment must lie after now, then a title, then a
-// message) and stores it. `target` is the id of the alarm a modify was opened on: that alarm is
-// replaced wherever it has moved meanwhile, keeping its periodicity code when none is chosen (its
-// row then shows an empty label until the next rebuild). Without a target, or when the target is
-// gone, the input is appended, as daily when no periodicity is chosen, so that nothing typed is lost.
-// beforeChange runs once the input is accepted, before the table changes.
+// message, then the characters no alarm may hold) and stores it. This is the one rule for every
+// way an alarm comes in (the editor, a command, the socket, an import). `target` is the id of the alarm a
+// modify was opened on: that alarm is replaced wherever it has moved meanwhile, keeping its periodicity code
+// when none is chosen (its row then shows an empty label until the next rebuild). Without a target, or when
+// the target is gone, the input is appended, as daily when no periodicity is chosen, so that nothing typed is
+// lost. beforeChange runs once the input is accepted, before the table changes.
 EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::optional<std::uint64_t> target,
                            WallSecond now, const std::function<void()>& beforeChange = {});
 

@@ -1,5 +1,6 @@
 #include "alarms/AlarmListing.h"
 
+#include "alarms/AlarmKey.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/CommandMoment.h"
 #include "alarms/LineEscape.h"
@@ -30,12 +31,15 @@ ListedMoment ListedMomentOf(const AlarmTable& table, int i)
 }
 
 // A field on one tab-separated line: escaped as the protocol escapes it, with the stored line break
-// shown as one too.
+// shown as one too, and a NUL (from a file edited by hand) as \0, so that no reader stops at it.
 std::string LineField(std::string_view text)
 {
     std::string shown(text);
     std::replace(shown.begin(), shown.end(), kStoredLineBreak, '\n');
-    return Escaped(shown);
+    std::string escaped = Escaped(shown);
+    for (std::size_t at = escaped.find('\0'); at != std::string::npos; at = escaped.find('\0', at + 2))
+        escaped.replace(at, 1, "\\0");
+    return escaped;
 }
 
 // Length of the valid UTF-8 sequence at the start of `s`, or 0.
@@ -108,8 +112,8 @@ std::string JsonString(std::string_view text)
 std::string JsonObject(const AlarmTable& table, int i)
 {
     const ListedMoment m = ListedMomentOf(table, i);
-    return "{\"row\": " + std::to_string(i + 1) + ", \"date\": " + JsonString(m.date) +
-           ", \"time\": " + JsonString(m.time) +
+    return "{\"row\": " + std::to_string(i + 1) + ", \"key\": " + JsonString(AlarmKey(table, i)) +
+           ", \"date\": " + JsonString(m.date) + ", \"time\": " + JsonString(m.time) +
            ", \"periodicity\": " + JsonString(PeriodicityLabel(table.Field(i, AlarmTable::Periodicity))) +
            ", \"sound\": " + (table.Field(i, AlarmTable::Sound) == "1" ? "true" : "false") +
            ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
@@ -125,7 +129,7 @@ std::string ListLine(const AlarmTable& table, int i)
            PeriodicityLabel(table.Field(i, AlarmTable::Periodicity)) + '\t' +
            (table.Field(i, AlarmTable::Sound) == "1" ? "sound" : "silent") + '\t' +
            LineField(table.Field(i, AlarmTable::Title)) + '\t' +
-           LineField(table.Field(i, AlarmTable::Message)) + '\n';
+           LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + '\n';
 }
 
 std::string ListAlarms(const AlarmTable& table, bool json)

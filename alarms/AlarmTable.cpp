@@ -98,6 +98,23 @@ void AlarmTable::RemoveAlarm(int i)
     RemoveAlarms({i});
 }
 
+void AlarmTable::PutBack(int i, Alarm alarm, std::uint64_t id)
+{
+    if (i != AlarmCount())
+        CheckIndex(i);
+    ++m_revision;
+    const auto at = [i](auto& column) { return column.begin() + i; };
+    m_titles.insert(at(m_titles), std::move(alarm.title));
+    m_messages.insert(at(m_messages), std::move(alarm.message));
+    m_dates.insert(at(m_dates), std::move(alarm.date));
+    m_times.insert(at(m_times), std::move(alarm.time));
+    m_periodicities.insert(at(m_periodicities), std::move(alarm.periodicity));
+    m_sounds.insert(at(m_sounds), std::move(alarm.sound));
+    m_ids.insert(at(m_ids), id);
+    m_whenKeys.insert(at(m_whenKeys), WhenKey(m_dates[i], m_times[i]));
+    RowsChanged();
+}
+
 void AlarmTable::RemoveAlarms(std::vector<int> indices)
 {
     if (indices.empty())

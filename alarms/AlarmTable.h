@@ -46,6 +46,8 @@ public:
     // As above, with the text the row shows instead of the one the fields make.
     void ReplaceAlarm(int i, Alarm alarm, const std::string& rowText);
     void RemoveAlarm(int i);
+    // Puts an alarm just removed back at index i under its old id, as undoing the removal does.
+    void PutBack(int i, Alarm alarm, std::uint64_t id);
     // Room for n alarms in all, so that a load grows each column once.
     void Reserve(int n);
     // Removes all these alarms (any order, repeats allowed) in one pass over the table.

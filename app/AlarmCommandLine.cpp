@@ -2,8 +2,11 @@
 
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/FormatChange.h"
 #include "platform/CommandProtocol.h"
 #include "platform/SingleInstance.h"
+#include "settings/QSettingsStore.h"
+#include "settings/Settings.h"
 #include "timekeeping/Clock.h"
 
 #include <QDeadlineTimer>
@@ -30,18 +33,48 @@ public:
     std::string message;
 };
 
-CommandReply RunHere(const AlarmCommand& command, const DataLocation& data)
+} // namespace
+
+CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation& data, SettingsStore& store,
+                                 WallSecond now)
 {
     AlarmTable table;
     CommandLineHost host;
+    // As the program's start-up reads it: with the formats it was written with.
+    const TextFormats written = StoredAlarmFileFormats(store);
     try {
         if (LoadAlarmDatabase(table, data, nullptr, host) != LoadResult::Loaded)
             return {kCommandFailed, {}, "belvarin: " + host.message + "\n"};
+        const bool known = !written.shortDate.empty() && !written.longTime.empty();
+        RewriteInCurrentFormats(table, known ? written : UserFormats());
     } catch (const std::exception& e) {
         return {kCommandFailed, {}, std::string("belvarin: ") + e.what() + "\n"};
     }
-    return RunAlarmCommand(table, command, SystemClock().Now().Second(),
-                           [&] { SaveAlarmDatabase(table, data); });
+    bool saved = false;
+    CommandReply reply = RunAlarmCommand(table, command, now, [&] {
+        SaveAlarmDatabase(table, data);
+        saved = true;
+    });
+    // The file is now in the current formats, and the preferences must say so, as after the
+    // program's own saves.
+    if (saved && !(written == UserFormats())) {
+        try {
+            StoreAlarmFileFormats(store, UserFormats());
+        } catch (const std::exception& e) {
+            reply.err += std::string("belvarin: the change is saved, but the preferences could not note the "
+                                     "file's new date and time formats: ") +
+                         e.what() + "\n";
+        }
+    }
+    return reply;
+}
+
+namespace {
+
+CommandReply RunHere(const AlarmCommand& command, const DataLocation& data)
+{
+    QSettingsStore store;
+    return RunAlarmCommandHere(command, data, store, SystemClock().Now().Second());
 }
 
 CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data)
@@ -78,9 +111,10 @@ CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, co
 int RunAlarmCommandLine(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data)
 {
     const CommandReply reply = Deliver(command, instanceKey, data);
-    std::fputs(reply.out.c_str(), stdout);
+    // Written by length: no byte of a field ends the output early.
+    std::fwrite(reply.out.data(), 1, reply.out.size(), stdout);
     std::fflush(stdout);
-    std::fputs(reply.err.c_str(), stderr);
+    std::fwrite(reply.err.data(), 1, reply.err.size(), stderr);
     std::fflush(stderr);
     return reply.status;
 }

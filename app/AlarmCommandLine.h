@@ -19,6 +19,14 @@ class AlarmTable;
 // with the same atomic save. Either way RunAlarmCommand makes the change.
 int RunAlarmCommandLine(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data);
 
+class SettingsStore;
+
+// The command-line process's own run, with the single-instance lock held: loads the alarm file as the
+// program's start-up does (with the formats the preferences name), runs the command, saves in the
+// current formats and notes them in the preferences.
+CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation& data, SettingsStore& store,
+                                 WallSecond now);
+
 // Where the running instance's start-up is: before it, the table is not loaded yet and the command
 // is asked again in a moment; after a load that failed, the table is not the file's.
 enum class TableState

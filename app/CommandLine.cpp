@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "alarms/AlarmKey.h"
 #include "belvarin/config.h"
 
 #include <QCommandLineParser>
@@ -20,9 +21,25 @@ const QString kExamples = QStringLiteral(
     "  belvarin --add Dentist --message \"Bring the card\" --at \"2027-03-01 14:15\"\n"
     "  belvarin --list --json\n"
     "  belvarin --delete 2\n"
+    "  belvarin --delete bkdwxrtm\n"
     "\nWhen Belvarin runs, these commands go to it and its list shows the change at once; otherwise\n"
     "they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved\n"
-    "or no answer.\n");
+    "(nothing changed) or no answer.\n");
+
+// The alarm a command names by a word of the command line: a row number of --list, or a key;
+// what is wrong with the word, or an empty text.
+QString ReadAlarmTarget(const QString& word, AlarmCommand& c)
+{
+    bool ok = false;
+    c.row = word.toInt(&ok);
+    if (ok)
+        return {};
+    if (IsAlarmKeyForm(word.toStdString())) {
+        c.key = word.toStdString();
+        return {};
+    }
+    return QStringLiteral("'%1' is no row number or alarm key.").arg(word);
+}
 
 struct Parser
 {
@@ -50,11 +67,15 @@ struct Parser
     QCommandLineOption list{
         QStringLiteral("list"),
         QStringLiteral("Print the alarms, one a line: row, date and time, periodicity, sound, "
-                       "title, message (tab-separated; a line break shows as \\n).")};
+                       "title, message, key (tab-separated; a line break shows as \\n). The key "
+                       "names an alarm for as long as its title, message, time, periodicity and "
+                       "sound stay the same.")};
     QCommandLineOption json{QStringLiteral("json"),
                             QStringLiteral("With --list: print a JSON array instead.")};
     QCommandLineOption remove{QStringLiteral("delete"),
-                              QStringLiteral("Delete the alarm of row N of --list."), QStringLiteral("N")};
+                              QStringLiteral("Delete the alarm of row N of --list, or the one whose "
+                                             "key is N (safe while alarms fire and rows move)."),
+                              QStringLiteral("N")};
 
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
@@ -98,7 +119,9 @@ struct Parser
             c.kind = AlarmCommand::Kind::Add;
             if (!parser.isSet(message))
                 problem = QStringLiteral("--add needs --message.");
-            else if (parser.isSet(at) == parser.isSet(in))
+            else if (parser.isSet(at) && parser.isSet(in))
+                problem = QStringLiteral("--at and --in cannot be used together.");
+            else if (!parser.isSet(at) && !parser.isSet(in))
                 problem = QStringLiteral("--add needs one of --at and --in.");
             else if (parser.isSet(daily) && parser.isSet(weekly))
                 problem = QStringLiteral("--daily and --weekly exclude each other.");
@@ -112,10 +135,7 @@ struct Parser
             c.sound = parser.isSet(sound);
         } else if (parser.isSet(remove)) {
             c.kind = AlarmCommand::Kind::Delete;
-            bool ok = false;
-            c.row = parser.value(remove).toInt(&ok);
-            if (!ok)
-                problem = QStringLiteral("'%1' is no row number.").arg(parser.value(remove));
+            problem = ReadAlarmTarget(parser.value(remove), c);
         } else {
             c.json = parser.isSet(json);
         }
@@ -127,6 +147,21 @@ struct Parser
         return c;
     }
 };
+
+// Qt's words for an unknown option, with a hint where it is the start-up word misspelt.
+QString ParseError(const QCommandLineParser& parser)
+{
+    if (parser.unknownOptionNames().contains(QStringLiteral("tray")))
+        return QStringLiteral("Unknown option '--tray'. Did you mean '-tray'?");
+    return parser.errorText();
+}
+
+// Whether a word that starts the program is for the parser: a long option, or a short one it knows.
+bool ForTheParser(const QString& word)
+{
+    return word.startsWith(QStringLiteral("--")) || word == QStringLiteral("-h") ||
+           word == QStringLiteral("-?") || word == QStringLiteral("-v");
+}
 
 QString UsageError(const QString& what)
 {
@@ -150,7 +185,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage)
                                         ? QString()
                                         : QStringLiteral("Unexpected argument '%1'.")
                                               .arg(p.parser.positionalArguments().constFirst()))
-                                 : p.parser.errorText();
+                                 : ParseError(p.parser);
     // Known options are read even when an unknown one stood beside them.
     // --help-all comes with the help option; Qt's options are named in the description.
     if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"))) {
@@ -176,9 +211,25 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage)
             result.exitStatus = kUsageError;
             result.message = UsageError(problem);
         }
-    } else if (stage == ParseStage::Complete && !wrong.isEmpty()) {
-        result.exitStatus = kUsageError;
-        result.message = UsageError(wrong);
+    } else if (stage == ParseStage::Complete) {
+        // A start of the program. A misspelt long option is caught; any other word it does not
+        // know is named and left, so that an odd launcher or a stray word never stops it starting.
+        QStringList options{arguments.value(0)};
+        for (int i = 1; i < arguments.size(); ++i) {
+            const QString& word = arguments[i];
+            if (i == 1 && word == kTray)
+                continue;
+            if (ForTheParser(word))
+                options << word;
+            else
+                result.ignored << word;
+        }
+        Parser start;
+        if (!start.parser.parse(options)) {
+            result.exitStatus = kUsageError;
+            result.message = UsageError(ParseError(start.parser));
+        }
+        result.ignored << start.parser.positionalArguments();
     }
     return result;
 }
@@ -189,6 +240,17 @@ QStringList RawArguments(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         list << QString::fromLocal8Bit(argv[i]);
     return list;
+}
+
+void PrintIgnored(const CommandLine& commandLine)
+{
+    for (const QString& word : commandLine.ignored)
+        std::fputs(QStringLiteral("belvarin: '%1' is no option of Belvarin; it is ignored.\n")
+                       .arg(word)
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+    std::fflush(stderr);
 }
 
 int PrintAndExitStatus(const CommandLine& commandLine)

@@ -19,6 +19,9 @@ struct CommandLine
     // --add, --list or --delete: a command for the alarms, run instead of the program. Read at the
     // first stage already, since it needs no display.
     std::optional<AlarmCommand> command;
+    // Words of a program start that are no option (any but "-tray" as the first): named on
+    // standard error, and the program starts.
+    QStringList ignored;
 };
 
 enum class ParseStage
@@ -37,6 +40,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage);
 
 // The process's arguments as the stage before the application object sees them.
 QStringList RawArguments(int argc, char** argv);
+
+// Names the ignored words on standard error.
+void PrintIgnored(const CommandLine& commandLine);
 
 // Prints the message where it belongs and returns the exit status (0 when there is none).
 int PrintAndExitStatus(const CommandLine& commandLine);

@@ -41,6 +41,7 @@ int main(int argc, char** argv)
     const CommandLine commandLine = ParseCommandLine(QCoreApplication::arguments(), ParseStage::Complete);
     if (commandLine.exitStatus)
         return PrintAndExitStatus(commandLine);
+    PrintIgnored(commandLine);
 
     // One instance per user and executable file name; a second start brings the first one back.
     SingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).fileName());

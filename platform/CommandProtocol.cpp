@@ -61,6 +61,7 @@ std::string EncodeCommand(const AlarmCommand& c)
     field("sound", c.sound ? "1" : "0");
     field("json", c.json ? "1" : "0");
     field("row", std::to_string(c.row));
+    field("key", c.key);
     return line + '\n';
 }
 
@@ -110,6 +111,8 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
             if (!row)
                 return std::nullopt;
             c.row = *row;
+        } else if (key == "key") {
+            c.key = value;
         }
         // Other keys come from a newer command line; they are ignored.
     }

@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include "alarms/Errors.h"
+#include "alarms/TextFormats.h"
 #include "settings/Colors.h"
 #include "settings/SettingsStore.h"
 
@@ -169,6 +170,40 @@ void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& ent
         errors.emplace_back(e.what());
     }
     RaiseIfAny(errors);
+}
+
+} // namespace belvarin
+
+namespace belvarin {
+
+TextFormats StoredAlarmFileFormats(SettingsStore& store)
+{
+    TextFormats formats;
+    if (!store.Unreadable().empty())
+        return formats;
+    store.OpenKey(kSettingsKey);
+    try {
+        const auto read = [&store](Holder holder) {
+            const char* name = SettingOf(holder).name;
+            return store.ValueExists(name) ? store.ReadString(name) : std::string();
+        };
+        formats = {read(Holder::alarm_date_format), read(Holder::alarm_time_format)};
+    } catch (const BelvarinError&) {
+        formats = {};
+    }
+    CloseReadKey(store);
+    return formats;
+}
+
+void StoreAlarmFileFormats(SettingsStore& store, const TextFormats& formats)
+{
+    // A file that cannot be read is never written over, as the program never writes it.
+    if (const std::string why = store.Unreadable(); !why.empty())
+        throw UnreadableFileError(why);
+    store.OpenKey(kSettingsKey);
+    store.WriteString(SettingOf(Holder::alarm_date_format).name, formats.shortDate);
+    store.WriteString(SettingOf(Holder::alarm_time_format).name, formats.longTime);
+    store.CloseKey();
 }
 
 } // namespace belvarin

@@ -135,3 +135,16 @@ void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& ent
 void RestorePosition(SettingsStore& store, LiveSettings& holders);
 
 } // namespace belvarin
+
+namespace belvarin {
+
+struct TextFormats;
+
+// The two formats the alarm file was last written with, straight from the store and back, for a
+// process that changes the file without the windows (a command with no program running): empty
+// patterns when the store names none or cannot be read. The write raises what the store raises,
+// and leaves a store that cannot be read alone.
+TextFormats StoredAlarmFileFormats(SettingsStore& store);
+void StoreAlarmFileFormats(SettingsStore& store, const TextFormats& formats);
+
+} // namespace belvarin

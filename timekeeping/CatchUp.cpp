@@ -5,6 +5,7 @@
 #include "alarms/Periodicity.h"
 #include "alarms/TextFormats.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace belvarin {
@@ -34,22 +35,25 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
             // Read leniently, unlike the scheduler: " 1" or "0x0" recur, a text that is no number
             // is reported.
             const auto periodicity = LenientPeriodicity(table.Field(i, AlarmTable::Periodicity));
-            if (periodicity)
-                result.missed.push_back({table.Field(i, AlarmTable::Title), moment});
             if (periodicity == Periodicity::DeleteAfterExecute) {
+                result.missed.push_back({table.Field(i, AlarmTable::Title), moment, std::nullopt});
                 removed.push_back(i);
                 ++i;
                 continue;
             }
-            if (periodicity)
-                table.SetField(i, AlarmTable::Date,
-                               DateText(day + DaysToNextOccurrence(*periodicity, moment, now)));
+            if (periodicity) {
+                const int next = day + DaysToNextOccurrence(*periodicity, moment, now);
+                table.SetField(i, AlarmTable::Date, DateText(next));
+                result.missed.push_back({table.Field(i, AlarmTable::Title), moment, next});
+            }
         } catch (const BelvarinError& e) {
             result.problems.push_back("Alarm \"" + table.Field(i, AlarmTable::Title) + "\": " + e.what());
         }
         ++i;
     }
     table.RemoveAlarms(std::move(removed));
+    std::stable_sort(result.missed.begin(), result.missed.end(),
+                     [](const MissedAlarm& a, const MissedAlarm& b) { return a.due < b.due; });
     return result;
 }
 
@@ -62,7 +66,9 @@ MissedAlarmsNotice MakeMissedAlarmsNotice(const std::vector<MissedAlarm>& missed
                                      : "These alarms came due while Belvarin was not running:\n";
     for (std::size_t i = 0; i < missed.size(); ++i) {
         const MissedAlarm& m = missed[i];
-        const std::string line = DateText(DayOf(m.due)) + " " + TimeText(SecondOfDay(m.due)) + "  " + m.title;
+        const std::string line =
+            DateText(DayOf(m.due)) + " " + TimeText(SecondOfDay(m.due)) + "  " + m.title + "  (" +
+            (m.movedTo ? "moved to " + DateText(*m.movedTo) : std::string("removed")) + ")";
         notice.details += (i == 0 ? "" : "\n") + line;
         if (i < shownLines)
             notice.text += "\n" + line;

@@ -3,6 +3,7 @@
 #include "alarms/Calendar.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct MissedAlarm
 {
     std::string title;
     WallSecond due = 0;
+    std::optional<int> movedTo; // the day it was moved to; none: it was removed
 
     bool operator==(const MissedAlarm&) const = default;
 };
@@ -26,7 +28,8 @@ struct CatchUpResult
     WallSecond checkedUpTo = 0;
     // One line per alarm that could not be examined, with the error's text.
     std::vector<std::string> problems;
-    // Every alarm moved on or removed, in table order, with the moment it was due.
+    // Every alarm moved on or removed, by the moment it was due (table order among equals), with
+    // what became of it.
     std::vector<MissedAlarm> missed;
 };
 
@@ -35,9 +38,9 @@ struct CatchUpResult
 // date, time or periodicity cannot be read is left as it is and reported; the pass goes on.
 CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now);
 
-// The notice of missed alarms: one line each, the date and time it was due in the user's formats and
-// the title. `text` lists the first `shownLines` and counts the rest, and then `details` lists
-// them all. Both empty when nothing was missed.
+// The notice of missed alarms: one line each, by due moment: the date and time it was due in the
+// user's formats, the title, and what became of it ("moved to <date>" or "removed"). `text` lists the first
+// `shownLines` and counts the rest, and then `details` lists them all. Both empty when nothing was missed.
 struct MissedAlarmsNotice
 {
     std::string text;

@@ -32,6 +32,16 @@ Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock
     : m_table(table), m_scheduler(scheduler), m_clock(clock), m_window(window), m_settings(settings),
       m_player(player), m_data(std::move(data)), m_arguments(std::move(arguments))
 {
+    // Fired alarms moved on reach the file at once, as the autosave would write them.
+    m_scheduler.SetAfterMoveOn([this] {
+        if (StartupDone != 0)
+            SaveBoth();
+    });
+}
+
+Lifecycle::~Lifecycle()
+{
+    m_scheduler.SetAfterMoveOn({});
 }
 
 void Lifecycle::Start()
@@ -167,6 +177,10 @@ void Lifecycle::SaveBeforeTermination()
 void Lifecycle::SaveAlarmsNow()
 {
     SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms);
+    // Without this, a crash before the next autosave would leave a file in the current formats that
+    // the next start reads with the old ones, swapping day and month.
+    if (RememberCurrentFormats() && m_settingsLoaded)
+        ErrorOf([this] { m_settings.SaveSettings(); });
 }
 
 void Lifecycle::BeforeAlarmChange()

@@ -75,6 +75,9 @@ public:
     Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock, MainWindowPort& window,
               SettingsPort& settings, SoundPlayer* player, DataLocation data,
               std::vector<std::string> arguments);
+    ~Lifecycle() override;
+    Lifecycle(const Lifecycle&) = delete;
+    Lifecycle& operator=(const Lifecycle&) = delete;
 
     void Start();
     void Autosave();
@@ -84,8 +87,9 @@ public:
     // no close after it goes to the tray.
     void SaveBeforeTermination();
     // A change that must reach the file at once (a command from another process): the alarm file is
-    // saved as the autosave saves it, so the next autosave finds it current. Raises what the save
-    // raises.
+    // saved as the autosave saves it, so the next autosave finds it current, and the preferences
+    // note the formats it is now written with. Raises what the alarm file's save raises; a failed
+    // save of the preferences is left to the next autosave to retry and report.
     void SaveAlarmsNow();
     // Called before the user adds, modifies or deletes an alarm: when the alarm file could not be
     // read, the first such change says once more that it will not be saved.

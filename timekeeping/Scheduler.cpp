@@ -104,7 +104,11 @@ void Scheduler::CheckUpTo(WallSecond now)
         due.push_back({m_table.IdAt(f.index), f.moment});
     }
     m_firings.push_back({std::move(due), now});
-    m_window.AfterShown([this] { FinishFiring(); });
+    m_window.AfterShown([this] {
+        FinishFiring();
+        if (m_afterMoveOn)
+            m_afterMoveOn();
+    });
 }
 
 void Scheduler::FinishFiring()

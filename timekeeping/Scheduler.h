@@ -3,6 +3,7 @@
 #include "alarms/Calendar.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // Moves on the alarms already shown whose moving on still waits for the alarm window's paint.
     // Every save calls it first, so that no file holds an alarm as it was before it fired.
     void FinishFiring();
+    // Runs after the moving on that follows a showing, so that it is saved at once: a crash in the
+    // seconds before the next autosave would otherwise report a shown alarm as missed.
+    void SetAfterMoveOn(std::function<void()> work) { m_afterMoveOn = std::move(work); }
 
 private:
     struct Fired
@@ -62,6 +66,7 @@ private:
     const Clock& m_clock;
     std::optional<WallSecond> m_last;
     std::vector<Firing> m_firings; // shown, not yet moved on
+    std::function<void()> m_afterMoveOn;
 };
 
 } // namespace belvarin

@@ -1,5 +1,6 @@
 #include "timekeeping/Snooze.h"
 
+#include "alarms/ElapsedTime.h"
 #include "timekeeping/Clock.h"
 
 namespace belvarin {
@@ -8,7 +9,8 @@ EditResult SnoozeAlarm(AlarmTable& table, const std::string& title, const std::s
                        int minutes, const Clock& clock)
 {
     const WallSecond now = clock.Now().Second();
-    const WallSecond moment = now + WallSecond{minutes} * 60;
+    // Minutes of real time: across a change of summer time the wall clock jumps, the snooze does not.
+    const WallSecond moment = LocalSecondAfter(now, WallSecond{minutes} * 60);
     AlarmInput input;
     input.title = title;
     input.message = message;

@@ -10,7 +10,7 @@ class AlarmTable;
 class Clock;
 
 // Snoozing the alarm on screen: a new "Delete after execute" alarm with its title, message and
-// sound flag at the clock's current second plus `minutes`, stored through the editor's rules like
+// sound flag `minutes` of real time after the clock's current second, stored through the editor's rules like
 // any alarm typed in (so it is listed, saved, editable and deletable). `message` is the stored
 // message, as the alarm window was given it. A refused alarm (an old record without a title or a
 // message) is not stored; the result says why.

@@ -153,6 +153,8 @@ void AlarmEditor::OkClicked()
     case EditOutcome::Passed:
     case EditOutcome::NoTitle:
     case EditOutcome::NoMessage:
+    case EditOutcome::NulCharacter:
+    case EditOutcome::LineBreakInTitle:
         ShowWarning(QString::fromStdString(RefusalText(result.outcome)), this);
         return;
     case EditOutcome::Replaced:

@@ -1,10 +1,12 @@
 #include "alarms/AlarmCommand.h"
+#include "alarms/AlarmKey.h"
 #include "alarms/AlarmListing.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/CommandMoment.h"
 #include "alarms/Errors.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
+#include "support/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,8 @@ protected:
     void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
     void TearDown() override { SetUserFormats({}); }
 
+    test::ScopedTimeZone utc{"UTC"};
+
     CommandReply Run(const AlarmCommand& c)
     {
         return RunAlarmCommand(table, c, kNow, [this] { ++saves; });
@@ -120,9 +124,11 @@ TEST_F(AlarmCommandTest, AddStoresWhatTheEditorStoresSavesAndPrintsTheNewLine)
     AlarmCommand c = Add("Tea", "kettle\non", "1h30m");
     c.sound = true;
     const CommandReply r = Run(c);
-    EXPECT_EQ(
-        r, (CommandReply{0, "1\t2026-12-24 11:00:00\tDelete after execute\tsound\tTea\tkettle\\non\n", ""}));
     ASSERT_EQ(table.AlarmCount(), 1);
+    EXPECT_EQ(r, (CommandReply{0,
+                               "1\t2026-12-24 11:00:00\tDelete after execute\tsound\tTea\tkettle\\non\t" +
+                                   AlarmKey(table, 0) + "\n",
+                               ""}));
     const AlarmTable::Alarm a = table.AlarmAt(0);
     EXPECT_EQ(a.title, "Tea");
     EXPECT_EQ(a.message, "kettle\x0Bon");
@@ -151,6 +157,10 @@ TEST_F(AlarmCommandTest, RefusalsChangeNothingAndSaveNothing)
     deleteZero.kind = AlarmCommand::Kind::Delete;
     AlarmCommand deleteTwo = deleteZero;
     deleteTwo.row = 2;
+    AlarmCommand bothMoments = Add("t", "m", "1m");
+    bothMoments.at = "10:00";
+    AlarmCommand deleteByKey = deleteZero;
+    deleteByKey.key = "bcdfghjk";
     const struct
     {
         AlarmCommand command;
@@ -159,7 +169,14 @@ TEST_F(AlarmCommandTest, RefusalsChangeNothingAndSaveNothing)
         {past, "belvarin: Ocassion passed!\n"},
         {Add("", "m", "1m"), "belvarin: Complete the \"Alarm title\" field\n"},
         {Add("t", "", "1m"), "belvarin: Complete the \"Message\" field\n"},
-        {Add("t", "m", "1"), "belvarin: '1' is no duration: DURATION is like 90s, 10m or 1h30m\n"},
+        {Add("t", "m", "1"), "belvarin: '1' is not a valid duration: DURATION is like 90s, 10m or 1h30m\n"},
+        {Add("t", "m", "0s"), "belvarin: '0s' is not a valid duration: DURATION is like 90s, 10m or 1h30m\n"},
+        {bothMoments, "belvarin: --at and --in cannot be used together\n"},
+        // What the socket may carry and no alarm file can hold.
+        {Add(std::string("a\0b", 3), "m", "1m"), "belvarin: An alarm cannot hold a NUL character\n"},
+        {Add("t", std::string("\0", 1), "1m"), "belvarin: An alarm cannot hold a NUL character\n"},
+        {Add("a\rb", "m", "1m"), "belvarin: The \"Alarm title\" field cannot hold a line break\n"},
+        {deleteByKey, "belvarin: no alarm has the key bcdfghjk\n"},
         {badAt, "belvarin: '25:00' is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]\n"},
         // The editor's limits, counted in characters: thirty "ä" are 60 bytes and still fit.
         {Add(std::string(31, 'x'), "m", "1m"), "belvarin: the title is longer than 30 characters\n"},
@@ -187,15 +204,64 @@ TEST_F(AlarmCommandTest, DeleteRemovesTheListedRowAndAFailedSaveSaysSo)
     AlarmCommand del;
     del.kind = AlarmCommand::Kind::Delete;
     del.row = 2;
-    EXPECT_EQ(Run(del),
-              (CommandReply{0, "2\t2026-12-24 09:32:00\tDelete after execute\tsilent\tb\t2\n", ""}));
+    const std::string bKey = AlarmKey(table, 1);
+    EXPECT_EQ(
+        Run(del),
+        (CommandReply{0, "2\t2026-12-24 09:32:00\tDelete after execute\tsilent\tb\t2\t" + bKey + "\n", ""}));
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"a", "c"}));
 
-    const CommandReply failed = RunAlarmCommand(table, Add("d", "4", "4m"), kNow,
-                                                [] { RaiseError("Cannot create file %s", "/x/alarm.blv"); });
-    EXPECT_EQ(
-        failed,
-        (CommandReply{1, "", "belvarin: the change could not be saved: Cannot create file /x/alarm.blv\n"}));
+    // By key: the alarm with it, wherever it stands now.
+    Run(Add("d", "4", "4m"));
+    const std::string dKey = AlarmKey(table, 2);
+    table.RemoveAlarm(0); // "a" fired meanwhile
+    AlarmCommand byKey;
+    byKey.kind = AlarmCommand::Kind::Delete;
+    byKey.key = dKey;
+    EXPECT_EQ(Run(byKey).status, 0);
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"c"}));
+    EXPECT_EQ(Run(byKey), (CommandReply{2, "", "belvarin: no alarm has the key " + dKey + "\n"}));
+}
+
+// A command answered 1 has done nothing, so that a script that tries again does it once.
+TEST_F(AlarmCommandTest, AFailedSaveSaysSoAndLeavesTheTableAsItWas)
+{
+    test::PlainRowList rows;
+    table.ShowRowsIn(&rows);
+    Run(Add("a", "1", "1m"));
+    Run(Add("b", "2", "2m"));
+    Run(Add("c", "3", "3m"));
+    const AlarmTable before = table;
+    const std::vector<std::string> rowsBefore = rows.rows;
+    const std::uint64_t idOfB = table.IdAt(1);
+    const auto failing = [] { RaiseError("Cannot create file %s", "/x/alarm.blv"); };
+    AlarmCommand byRow;
+    byRow.kind = AlarmCommand::Kind::Delete;
+    byRow.row = 2;
+    AlarmCommand byKey = byRow;
+    byKey.key = AlarmKey(table, 0);
+    for (const AlarmCommand& c : {Add("d", "4", "4m"), byRow, byKey}) {
+        EXPECT_EQ(RunAlarmCommand(table, c, kNow, failing),
+                  (CommandReply{
+                      1, "", "belvarin: the change could not be saved: Cannot create file /x/alarm.blv\n"}));
+        for (int column = AlarmTable::Title; column <= AlarmTable::Sound; ++column)
+            EXPECT_EQ(table.Field(1, AlarmTable::Column(column)),
+                      before.Field(1, AlarmTable::Column(column)));
+        EXPECT_EQ(table.titles(), before.titles());
+        EXPECT_EQ(table.dates(), before.dates());
+        EXPECT_EQ(rows.rows, rowsBefore);
+        EXPECT_EQ(table.IdAt(1), idOfB) << "put back as the same alarm, for the scheduler and the editor";
+    }
+}
+
+TEST_F(AlarmCommandTest, ADurationIsRealTimeAcrossAChangeOfSummerTime)
+{
+    ASSERT_TRUE(test::ScopedTimeZone::Installed("Europe/Berlin")) << "the tzdata package is missing";
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    // 01:55 on the night Berlin's clocks go from 02:00 to 03:00.
+    const WallSecond night = MakeWallSecond(DayNumber(2027, 3, 28), 1 * 3600 + 55 * 60);
+    EXPECT_EQ(RunAlarmCommand(table, Add("t", "m", "10m"), night, [] {}).status, 0);
+    EXPECT_EQ(table.AlarmAt(0).date, "28.03.2027");
+    EXPECT_EQ(table.AlarmAt(0).time, "03:05:00");
 }
 
 TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
@@ -205,21 +271,41 @@ TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
     table.AppendAlarm("Tab\there \\ \"q\"", "two\x0Blines", "25.12.2026", "07:05:09", "0", "1");
     // A record the formats cannot read is listed as stored; bytes that are no UTF-8 stay valid JSON.
     table.AppendAlarm("caf\xC3\xA9 \xFF", "m", "someday", "noon", "x", "0");
+    const std::string k1 = AlarmKey(table, 0), k2 = AlarmKey(table, 1);
     EXPECT_EQ(ListAlarms(table, false),
-              "1\t2026-12-25 07:05:09\tDaily\tsound\tTab\\there \\\\ \"q\"\ttwo\\nlines\n"
-              "2\tsomeday noon\tDelete after execute\tsilent\tcaf\xC3\xA9 \xFF\tm\n");
-    EXPECT_EQ(ListAlarms(table, true),
-              "[\n"
-              "  {\"row\": 1, \"date\": \"2026-12-25\", \"time\": \"07:05:09\", \"periodicity\": \"Daily\", "
-              "\"sound\": true, \"title\": \"Tab\\there \\\\ \\\"q\\\"\", \"message\": \"two\\nlines\"},\n"
-              "  {\"row\": 2, \"date\": \"someday\", \"time\": \"noon\", \"periodicity\": \"Delete after "
-              "execute\", "
-              "\"sound\": false, \"title\": \"caf\xC3\xA9 \xEF\xBF\xBD\", \"message\": \"m\"}\n"
-              "]\n");
+              "1\t2026-12-25 07:05:09\tDaily\tsound\tTab\\there \\\\ \"q\"\ttwo\\nlines\t" + k1 +
+                  "\n"
+                  "2\tsomeday noon\tDelete after execute\tsilent\tcaf\xC3\xA9 \xFF\tm\t" +
+                  k2 + "\n");
+    EXPECT_EQ(
+        ListAlarms(table, true),
+        "[\n"
+        "  {\"row\": 1, \"key\": \"" +
+            k1 +
+            "\", \"date\": \"2026-12-25\", \"time\": \"07:05:09\", \"periodicity\": \"Daily\", "
+            "\"sound\": true, \"title\": \"Tab\\there \\\\ \\\"q\\\"\", \"message\": \"two\\nlines\"},\n"
+            "  {\"row\": 2, \"key\": \"" +
+            k2 +
+            "\", \"date\": \"someday\", \"time\": \"noon\", \"periodicity\": \"Delete after "
+            "execute\", "
+            "\"sound\": false, \"title\": \"caf\xC3\xA9 \xEF\xBF\xBD\", \"message\": \"m\"}\n"
+            "]\n");
     AlarmCommand list;
     list.json = true;
     EXPECT_EQ(Run(list), (CommandReply{0, ListAlarms(table, true), ""}));
     EXPECT_EQ(saves, 0);
+}
+
+// A file edited by hand may hold a NUL: the line goes on past it, and the JSON stays valid.
+TEST_F(AlarmCommandTest, ListNeverEndsALineAtANul)
+{
+    table.AppendAlarm(std::string("a\0b", 3), std::string("m\0", 2), "25.12.2026", "07:05:09", "0", "1");
+    const std::string text = ListAlarms(table, false);
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+    EXPECT_NE(text.find("\ta\\0b\tm\\0\t" + AlarmKey(table, 0) + "\n"), std::string::npos) << text;
+    const std::string json = ListAlarms(table, true);
+    EXPECT_EQ(json.find('\0'), std::string::npos);
+    EXPECT_NE(json.find("\"title\": \"a\\u0000b\", \"message\": \"m\\u0000\""), std::string::npos) << json;
 }
 
 } // namespace

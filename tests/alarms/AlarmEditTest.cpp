@@ -51,22 +51,59 @@ TEST_F(AlarmEditTest, RefusesInTheEditorsOrderAndStoresNothing)
     EXPECT_EQ(RefusalText(EditOutcome::Added), "");
 }
 
+// Whatever path an alarm comes by: a NUL cuts a field short for every C string reader of the file,
+// and a line break in a title splits its record in two.
+TEST_F(AlarmEditTest, RefusesNulAnywhereAndLineBreaksInTheTitle)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        std::string title, message;
+        EditOutcome outcome;
+    } cases[] = {
+        {"a\0b"s, "m", EditOutcome::NulCharacter},
+        {"t", "m\0"s, EditOutcome::NulCharacter},
+        {"\0"s, "\0"s, EditOutcome::NulCharacter},
+        {"two\r\nlines", "m", EditOutcome::LineBreakInTitle},
+        {"cr\ronly", "m", EditOutcome::LineBreakInTitle},
+        {"lf\n", "m", EditOutcome::LineBreakInTitle},
+        {"t", "a message\r\nof two lines", EditOutcome::Added},
+    };
+    table.AppendAlarm("kept", "m", "30.12.2026", "10:00:00", "0", "0");
+    const std::uint64_t target = table.IdAt(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title + "|" + c.message);
+        AlarmInput in = Input(c.title);
+        in.message = c.message;
+        bool before = false;
+        EXPECT_EQ(StoreAlarmInput(table, in, std::nullopt, now, [&] { before = true; }).outcome, c.outcome);
+        EXPECT_EQ(before, c.outcome == EditOutcome::Added);
+        // A modify is held to the same rule.
+        EXPECT_EQ(StoreAlarmInput(table, in, target, now).outcome,
+                  c.outcome == EditOutcome::Added ? EditOutcome::Replaced : c.outcome);
+    }
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"t", "t"}));
+    EXPECT_EQ(RefusalText(EditOutcome::NulCharacter), "An alarm cannot hold a NUL character");
+    EXPECT_EQ(RefusalText(EditOutcome::LineBreakInTitle),
+              "The \"Alarm title\" field cannot hold a line break");
+}
+
 TEST_F(AlarmEditTest, AddStoresTheFieldsAsTheFileKeepsThem)
 {
-    AlarmInput in = Input("two\r\nlines", 300);
+    AlarmInput in = Input("two  blanks", 300);
     in.message = "a\nb";
     in.sound = true;
     const EditResult r = StoreAlarmInput(table, in, std::nullopt, now);
     EXPECT_EQ(r.outcome, EditOutcome::Added);
     EXPECT_EQ(r.index, 0);
     const AlarmTable::Alarm a = table.AlarmAt(0);
-    EXPECT_EQ(a.title, "two  lines");
+    EXPECT_EQ(a.title, "two  blanks");
     EXPECT_EQ(a.message, "a\vb");
     EXPECT_EQ(a.date, "24.12.2026");
     EXPECT_EQ(a.time, "09:05:00");
     EXPECT_EQ(a.periodicity, "0") << "no choice adds a daily alarm";
     EXPECT_EQ(a.sound, "1");
-    EXPECT_EQ(rows.rows, std::vector<std::string>{"two  lines`a\vb`24.12.2026`09:05:00`Daily"});
+    EXPECT_EQ(rows.rows, std::vector<std::string>{"two  blanks`a\vb`24.12.2026`09:05:00`Daily"});
 }
 
 TEST_F(AlarmEditTest, ModifyReplacesItsTargetWhereverItMovedOrAddsWhenItIsGone)

@@ -1,3 +1,4 @@
+#include "alarms/AlarmKey.h"
 #include "platform/CommandProtocol.h"
 #include "support/FormsFixture.h"
 #include "ui/AlarmListView.h"
@@ -32,8 +33,10 @@ TEST_F(CommandAnswerTest, AskedAgainBeforeTheStartUpThenListedSavedAndFired)
               (CommandReply{2, "", "belvarin: the running Belvarin does not know this command.\n"}));
 
     mainWindow->Activated();
-    EXPECT_EQ(Answer(list),
-              (CommandReply{0, "1\t2026-12-28 09:30:00\tDaily\tsound\tDentist\tCall first\n", ""}));
+    EXPECT_EQ(Answer(list), (CommandReply{0,
+                                          "1\t2026-12-28 09:30:00\tDaily\tsound\tDentist\tCall first\t" +
+                                              AlarmKey(mainWindow->table, 0) + "\n",
+                                          ""}));
     AlarmCommand add;
     add.kind = AlarmCommand::Kind::Add;
     add.title = "Kettle";
@@ -70,6 +73,79 @@ TEST_F(CommandAnswerTest, AFailedLoadListsAndChangesNothing)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("has not loaded its alarms"), std::string::npos) << r.err;
     EXPECT_EQ(mainWindow->table.AlarmCount(), 0);
+}
+
+// A script that tries again after an answer of 1 must not add twice or delete the next alarm.
+TEST_F(CommandAnswerTest, AFailedSaveAnswersOneAndLeavesTheTableAsItWas)
+{
+    const std::string file = "Dentist\r\nCall first\r\n28.12.2026\r\n09:30:00\r\n0\r\n1\r\n"
+                             "Gym\r\nShoes\r\n29.12.2026\r\n18:00:00\r\n1\r\n0\r\n";
+    WriteBytes(Db(), file);
+    CreateForms();
+    mainWindow->Activated();
+    // Nothing can be renamed over a folder, not even by root.
+    std::filesystem::remove(Db());
+    std::filesystem::create_directory(Db());
+
+    AlarmCommand add;
+    add.kind = AlarmCommand::Kind::Add;
+    add.title = "Kettle";
+    add.message = "Tea";
+    add.in = "1m";
+    AlarmCommand del;
+    del.kind = AlarmCommand::Kind::Delete;
+    del.row = 1;
+    for (const AlarmCommand& c : {add, del}) {
+        const CommandReply r = Answer(c);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
+        EXPECT_EQ(mainWindow->table.titles(), (std::vector<std::string>{"Dentist", "Gym"}));
+        EXPECT_EQ(mainWindow->alarmList->RowCount(), 2);
+    }
+
+    std::filesystem::remove(Db());
+    EXPECT_EQ(Answer(add).status, 0);
+    EXPECT_EQ(mainWindow->table.titles(), (std::vector<std::string>{"Dentist", "Gym", "Kettle"}));
+    EXPECT_EQ(ReadBytes(Db()).substr(0, file.size()), file);
+}
+
+// A NUL sent through the socket was once saved, and the next start found the file damaged.
+TEST_F(CommandAnswerTest, ANulFromTheSocketIsRefusedAndNothingIsSaved)
+{
+    const std::string file = "Dentist\r\nCall first\r\n28.12.2026\r\n09:30:00\r\n0\r\n1\r\n";
+    WriteBytes(Db(), file);
+    CreateForms();
+    mainWindow->Activated();
+    AlarmCommand add;
+    add.kind = AlarmCommand::Kind::Add;
+    add.title = "Kettle";
+    add.message = std::string("T\0ea", 4);
+    add.in = "1m";
+    const std::string line = EncodeCommand(add);
+    ASSERT_NE(line.find('\0'), std::string::npos) << "the protocol carries the byte as it is";
+    EXPECT_EQ(Answer(add), (CommandReply{2, "", "belvarin: An alarm cannot hold a NUL character\n"}));
+    EXPECT_EQ(mainWindow->table.AlarmCount(), 1);
+    EXPECT_EQ(ReadBytes(Db()), file);
+}
+
+// As the autosave does, at once: a crash right after the command must not swap day and month.
+TEST_F(CommandAnswerTest, ACommandsSaveNotesTheFormatsOfTheFile)
+{
+    store->values["alarm_date_format"] = std::string("%m/%d/%Y");
+    store->values["alarm_time_format"] = std::string("%I:%M:%S %p");
+    WriteBytes(Db(), "Old\r\nm\r\n07/03/2027\r\n09:00:00 AM\r\n0\r\n0\r\n");
+    CreateForms();
+    mainWindow->Activated();
+    AlarmCommand add;
+    add.kind = AlarmCommand::Kind::Add;
+    add.title = "New";
+    add.message = "m";
+    add.at = "2027-07-03 09:00";
+    EXPECT_EQ(Answer(add).status, 0);
+    EXPECT_EQ(ReadBytes(Db()), "Old\r\nm\r\n03.07.2027\r\n09:00:00\r\n0\r\n0\r\n"
+                               "New\r\nm\r\n03.07.2027\r\n09:00:00\r\n2\r\n0\r\n");
+    EXPECT_EQ(store->values["alarm_date_format"], MemorySettingsStore::Value(std::string("%d.%m.%Y")));
+    EXPECT_EQ(store->values["alarm_time_format"], MemorySettingsStore::Value(std::string("%H:%M:%S")));
 }
 
 } // namespace

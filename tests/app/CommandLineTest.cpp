@@ -33,12 +33,9 @@ TEST(CommandLineTest, OptionsTrayAndErrors)
         {{"--bogus"}, before, {}, ""},
         // Afterwards anything left is wrong, and says so.
         {{"--bogus"}, complete, kUsageError, "Unknown option 'bogus'"},
-        {{"-x", "-tray"}, complete, kUsageError, "Unknown option 'x'"},
-        {{"--tray"}, complete, kUsageError, "Unknown option 'tray'"},
-        {{"-trayx"}, complete, kUsageError, "Unknown options"},
-        {{"alarm.blv"}, complete, kUsageError, "Unexpected argument 'alarm.blv'"},
-        {{"-tray", "extra"}, complete, kUsageError, "belvarin --help"},
-        {{"other", "-tray"}, complete, kUsageError, "Unexpected argument 'other'"},
+        {{"--tray"}, complete, kUsageError, "Unknown option '--tray'. Did you mean '-tray'?"},
+        {{"-tray", "--tray"}, complete, kUsageError, "Did you mean '-tray'?"},
+        {{"--lst", "foo"}, complete, kUsageError, "Unknown option 'lst'"},
     };
     for (const Case& c : cases) {
         const QStringList arguments = QStringList{"/usr/bin/belvarin"} + c.arguments;
@@ -46,6 +43,35 @@ TEST(CommandLineTest, OptionsTrayAndErrors)
         const CommandLine cl = ParseCommandLine(arguments, c.stage);
         EXPECT_EQ(cl.exitStatus, c.exitStatus);
         EXPECT_TRUE(cl.message.contains(QString::fromUtf8(c.inMessage))) << cl.message.toStdString();
+    }
+}
+
+// A launcher's odd word, or a stray one typed by hand, never stops the program starting: only a
+// misspelt long option does. Only the exact first "-tray" counts, and nothing else is taken in.
+TEST(CommandLineTest, UnknownWordsOfAStartAreNamedAndIgnored)
+{
+    const struct
+    {
+        QStringList arguments;
+        QStringList ignored;
+    } cases[] = {
+        {{"-Tray"}, {"-Tray"}},
+        {{"-trayx"}, {"-trayx"}},
+        {{"-x", "-tray"}, {"-x", "-tray"}},
+        {{"foo", "-tray"}, {"foo", "-tray"}},
+        {{"-tray", "extra"}, {"extra"}},
+        {{"-tray", "-tray"}, {"-tray"}},
+        {{"alarm.blv"}, {"alarm.blv"}},
+        {{"-tray"}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{"/usr/bin/belvarin"} + c.arguments;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine cl = ParseCommandLine(arguments, ParseStage::Complete);
+        EXPECT_EQ(cl.exitStatus, std::nullopt) << cl.message.toStdString();
+        EXPECT_EQ(cl.ignored, c.ignored);
+        EXPECT_FALSE(cl.command.has_value());
     }
 }
 
@@ -67,6 +93,9 @@ TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
     AlarmCommand del;
     del.kind = AlarmCommand::Kind::Delete;
     del.row = 3;
+    AlarmCommand delKey;
+    delKey.kind = AlarmCommand::Kind::Delete;
+    delKey.key = "bcdfghjk";
     const struct
     {
         QStringList arguments;
@@ -83,9 +112,14 @@ TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
         {{"--add", "Tea", "--message", "m"}, {}, "--add needs one of --at and --in."},
         {{"--add", "T", "--message", "m", "--in", "1m", "--at", "10:00"},
          {},
-         "--add needs one of --at and --in."},
+         "--at and --in cannot be used together."},
+        {{"--add", "T", "--message", "m", "--in", "0s"}, {}, "'0s' is not a valid duration"},
+        {{"--delete", delKey.key.c_str()}, delKey, ""},
+        {{"--delete", "BCDFGHJK"}, {}, "'BCDFGHJK' is no row number or alarm key."},
+        {{"--list", "-Tray"}, {}, "Unknown option"},
+        {{"--list", "--tray"}, {}, "Unknown option '--tray'. Did you mean '-tray'?"},
         {{"--add", "T", "--message", "m", "--in", "1m", "--daily", "--weekly"}, {}, "exclude each other"},
-        {{"--add", "T", "--message", "m", "--in", "10"}, {}, "'10' is no duration"},
+        {{"--add", "T", "--message", "m", "--in", "10"}, {}, "'10' is not a valid duration"},
         {{"--add", "T", "--message", "m", "--at", "25:00"}, {}, "'25:00' is no moment"},
         {{"--add", QString(31, u'x'), "--message", "m", "--in", "1m"}, {}, "longer than 30 characters"},
         {{"--list", "--delete", "1"}, {}, "Choose one of --add, --list and --delete."},
@@ -93,7 +127,7 @@ TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
         {{"--sound"}, {}, "--sound only goes with --add."},
         {{"--list", "--sound"}, {}, "--sound only goes with --add."},
         {{"--json"}, {}, "--json only goes with --list."},
-        {{"--delete", "x"}, {}, "'x' is no row number."},
+        {{"--delete", "x"}, {}, "'x' is no row number or alarm key."},
         {{"--delete", "0"}, {}, "the rows of --list count from 1"},
         {{"--list", "extra"}, {}, "Unexpected argument 'extra'"},
         {{"--list", "-platform", "xcb"}, {}, "Unknown option"},

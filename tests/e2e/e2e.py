@@ -625,7 +625,7 @@ def case_commands_while_running(exe, locale="en_US.UTF-8"):
             raise Failure("--add: status %d, %s" % (status, err))
         fields = out.rstrip("\n").split("\t")
         due = datetime.datetime.strptime(fields[1], "%Y-%m-%d %H:%M:%S")
-        if fields[2:] != ["Delete after execute", "sound", "Kettle", "Tea\\nis ready"]:
+        if fields[2:6] != ["Delete after execute", "sound", "Kettle", "Tea\\nis ready"]:
             raise Failure("--add printed %r" % out)
         wait_for("the new row in the main window's list", lambda: d.rows(p) == 1, 2)
         if [f[2:] for f in listed(d)] != [fields[2:]]:
@@ -705,7 +705,7 @@ def case_snooze(exe, locale="en_US.UTF-8"):
             raise Failure("the sound goes on after Snooze")
         rows = listed(d)
         snoozed = [r for r in rows if r[2] == "Delete after execute"]
-        if len(rows) != 2 or len(snoozed) != 1 or snoozed[0][3:] != ["sound", "Stretch", "Stand up"]:
+        if len(rows) != 2 or len(snoozed) != 1 or snoozed[0][3:6] != ["sound", "Stretch", "Stand up"]:
             raise Failure("after Snooze the list is %r" % rows)
         moment = datetime.datetime.strptime(snoozed[0][1], "%Y-%m-%d %H:%M:%S")
         low = before.replace(microsecond=0) + datetime.timedelta(minutes=10)

@@ -89,7 +89,8 @@ def check_tree(prefix, app_id):
         raise Failure("groff warns about the man page:\n" + lint.stderr)
     for word in (r"\-tray", r"\-\-help", r"\-\-version", "XDG_DATA_HOME", "alarm.blv", "QT_QPA_PLATFORM",
                  r"\-\-add", r"\-\-message", r"\-\-at", r"\-\-in", r"\-\-daily", r"\-\-weekly", r"\-\-sound",
-                 r"\-\-list", r"\-\-json", r"\-\-delete", "Snooze", "EXAMPLES"):
+                 r"\-\-list", r"\-\-json", r"\-\-delete", "Snooze", "EXAMPLES", r"\-\-help\-all", ".SH SEE ALSO",
+                 ".SH AUTHORS"):
         if word not in page:
             raise Failure("the man page does not mention %s" % word)
     return entry

@@ -219,7 +219,7 @@ TEST_F(SingleInstanceTest, CommandsRunUnderTheLockOrInTheRunningInstanceAndConcu
     EXPECT_EQ(refused.err, "belvarin: Complete the \"Alarm title\" field\n");
     const Outcome deleted = Command({"--delete", "1"});
     EXPECT_EQ(deleted.status, 0);
-    EXPECT_NE(deleted.out.find("\tfirst\tm\n"), std::string::npos) << deleted.out;
+    EXPECT_NE(deleted.out.find("\tfirst\tm\t"), std::string::npos) << deleted.out;
     EXPECT_EQ(Count(Command({"--list"}).out, "\n"), 8);
     EXPECT_EQ(Count(Database(), "\r\nm\r\n"), 8);
     // The old request still works beside the commands.

@@ -61,14 +61,23 @@ TEST_F(CatchUpTest, MovesOrRemovesWhatIsOverdue)
     }
     EXPECT_EQ(row, table.AlarmCount());
 
-    // What was moved or removed is listed, in table order; what was left is not.
-    std::vector<std::string> missed, expected;
+    // What was moved or removed is listed by the moment it was due (table order among equals),
+    // with what became of it; what was left is not.
+    std::vector<std::string> missed;
+    std::vector<std::pair<WallSecond, std::string>> expected;
     for (const MissedAlarm& m : result.missed)
-        missed.push_back(m.title);
+        missed.push_back(m.title + " -> " + (m.movedTo ? DateText(*m.movedTo) : "removed"));
     for (const Case& c : cases)
         if (!c.expected || std::string(c.expected) != c.date)
-            expected.push_back(std::string(c.date) + " " + c.time + " " + c.code);
-    EXPECT_EQ(missed, expected);
+            expected.emplace_back(MakeWallSecond(ParseDateText(c.date), ParseTimeText(c.time)),
+                                  std::string(c.date) + " " + c.time + " " + c.code + " -> " +
+                                      (c.expected ? c.expected : "removed"));
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> expectedTexts;
+    for (const auto& e : expected)
+        expectedTexts.push_back(e.second);
+    EXPECT_EQ(missed, expectedTexts);
 }
 
 TEST_F(CatchUpTest, MissedAlarmsAreNoticedWithTheMomentTheyWereDue)
@@ -78,19 +87,22 @@ TEST_F(CatchUpTest, MissedAlarmsAreNoticedWithTheMomentTheyWereDue)
     table.AppendAlarm("Future", "", "24.12.2026", "09:00:00", "2", "0");
     table.AppendAlarm("Call mum", "", "24.12.2026", "07:30:15", "2", "1");
     const CatchUpResult result = CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
-    EXPECT_EQ(result.missed, (std::vector<MissedAlarm>{{"Dentist", At(2026, 12, 21, 10, 0, 0)},
-                                                       {"Call mum", At(2026, 12, 24, 7, 30, 15)}}));
+    EXPECT_EQ(result.missed,
+              (std::vector<MissedAlarm>{{"Dentist", At(2026, 12, 21, 10, 0, 0), DayNumber(2026, 12, 24)},
+                                        {"Call mum", At(2026, 12, 24, 7, 30, 15), std::nullopt}}));
 
     const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(result.missed);
     EXPECT_EQ(notice.text, "These alarms came due while Belvarin was not running:\n"
-                           "\n21.12.2026 10:00:00  Dentist"
-                           "\n24.12.2026 07:30:15  Call mum");
+                           "\n21.12.2026 10:00:00  Dentist  (moved to 24.12.2026)"
+                           "\n24.12.2026 07:30:15  Call mum  (removed)");
     EXPECT_EQ(notice.details, "") << "all of them in the text";
 
     // In the formats of the day, not as the file had them.
     SetUserFormats({"%m/%d/%Y", "%I:%M:%S %p"});
-    EXPECT_EQ(MakeMissedAlarmsNotice({result.missed[1]}).text,
-              "This alarm came due while Belvarin was not running:\n\n12/24/2026 07:30:15 AM  Call mum");
+    EXPECT_EQ(MakeMissedAlarmsNotice(result.missed).text,
+              "These alarms came due while Belvarin was not running:\n"
+              "\n12/21/2026 10:00:00 AM  Dentist  (moved to 12/24/2026)"
+              "\n12/24/2026 07:30:15 AM  Call mum  (removed)");
 
     // Nothing missed: no notice.
     EXPECT_EQ(MakeMissedAlarmsNotice({}).text, "");
@@ -103,12 +115,12 @@ TEST_F(CatchUpTest, ALongListOfMissedAlarmsIsCountedPastTheFirstLines)
 {
     std::vector<MissedAlarm> missed;
     for (int i = 0; i < 20; ++i)
-        missed.push_back({"a" + std::to_string(i), At(2026, 12, 24, 7, 0, i)});
+        missed.push_back({"a" + std::to_string(i), At(2026, 12, 24, 7, 0, i), std::nullopt});
     const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(missed, 15);
-    EXPECT_NE(notice.text.find("24.12.2026 07:00:14  a14"), std::string::npos);
+    EXPECT_NE(notice.text.find("24.12.2026 07:00:14  a14  (removed)"), std::string::npos);
     EXPECT_EQ(notice.text.find("a15"), std::string::npos);
     EXPECT_TRUE(notice.text.ends_with("\n... and 5 more")) << notice.text;
-    EXPECT_TRUE(notice.details.ends_with("\n24.12.2026 07:00:19  a19")) << notice.details;
+    EXPECT_TRUE(notice.details.ends_with("\n24.12.2026 07:00:19  a19  (removed)")) << notice.details;
     EXPECT_EQ(std::count(notice.details.begin(), notice.details.end(), '\n'), 19);
 }
 

@@ -124,7 +124,7 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
     EXPECT_EQ(table.titles(), std::vector<std::string>{"new"}) << "the catch-up ran";
     EXPECT_EQ(recorder.notices,
               std::vector<std::string>{"This alarm came due while Belvarin was not running:\n"
-                                       "\n23.12.2026 09:00:00  old"});
+                                       "\n23.12.2026 09:00:00  old  (removed)"});
     EXPECT_EQ(recorder.noticeDetails, std::vector<std::string>{""});
     EXPECT_EQ(recorder.rows.rows.size(), 1u) << "rows rebuilt after the catch-up";
     EXPECT_TRUE(scheduler.Started());
@@ -154,6 +154,42 @@ TEST_F(LifecycleTest, SavesMoveOnAlarmsThatFiredBeforeTheirWindowWasPainted)
     l.SaveBeforeTermination();
     EXPECT_EQ(ReadBytes(Db()), daily) << "the save at a terminate signal";
     EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"first", "second"}));
+}
+
+// A crash in the seconds before the next autosave must not report a shown alarm as missed.
+TEST_F(LifecycleTest, AFiringIsSavedAsSoonAsItIsMovedOn)
+{
+    window.holdWork = true;
+    WriteBytes(Db(), "once\r\nm\r\n24.12.2026\r\n08:00:02\r\n2\r\n0\r\n"
+                     "daily\r\nm\r\n24.12.2026\r\n08:00:02\r\n0\r\n0\r\n");
+    Lifecycle& l = Make();
+    l.Start();
+    clock.AdvanceSeconds(2);
+    scheduler.Tick();
+    ASSERT_EQ(window.shownTitles, (std::vector<std::string>{"once", "daily"}));
+    ASSERT_EQ(window.held.size(), 1u) << "the moving on waits for the window's paint";
+    EXPECT_EQ(ReadBytes(Db()).substr(0, 4), "once");
+    window.held[0]();
+    EXPECT_EQ(ReadBytes(Db()), "daily\r\nm\r\n25.12.2026\r\n08:00:02\r\n0\r\n0\r\n")
+        << "saved with no autosave";
+    EXPECT_TRUE(recorder.errors.empty());
+}
+
+// As the autosave does: otherwise a crash before it leaves a file in the current formats that the
+// next start reads with the old ones.
+TEST_F(LifecycleTest, ACommandsSaveNotesTheFormatsOfTheFileAtOnce)
+{
+    recorder.remembered = TextFormats{"%m/%d/%Y", "%I:%M:%S %p"};
+    WriteBytes(Db(), "tea\r\nm\r\n07/03/2027\r\n09:30:00 PM\r\n0\r\n1\r\n");
+    Lifecycle& l = Make();
+    l.Start();
+    table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
+    recorder.log.clear();
+    l.SaveAlarmsNow();
+    EXPECT_EQ(ReadBytes(Db()), "tea\r\nm\r\n03.07.2027\r\n21:30:00\r\n0\r\n1\r\n"
+                               "t\r\nm\r\n25.12.2026\r\n10:00:00\r\n0\r\n1\r\n");
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"remember formats", "save settings"}));
+    EXPECT_EQ(recorder.remembered, UserFormats());
 }
 
 TEST_F(LifecycleTest, OnlyAnExactFirstArgumentTrayGoesToTheTray)

@@ -2,6 +2,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
+#include "support/TimeZone.h"
 #include "timekeeping/Scheduler.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,29 @@ TEST_F(SnoozeTest, TheNewAlarmCopiesTheFiredOneAtNowPlusTheDurationAndIsDeletedA
     EXPECT_EQ(window.message, "two\x0Blines");
     EXPECT_TRUE(window.sn);
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"other", "quiet"}));
+}
+
+// Berlin's clocks go from 02:00 to 03:00 on 28 March 2027 and back from 03:00 to 02:00 on 31 October.
+TEST_F(SnoozeTest, MinutesAreRealTimeAcrossAChangeOfSummerTime)
+{
+    ASSERT_TRUE(test::ScopedTimeZone::Installed("Europe/Berlin")) << "the tzdata package is missing";
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    const struct
+    {
+        unsigned month, day;
+        int minutes;
+        const char* time;
+    } cases[] = {
+        {3, 28, 10, "03:05:00"},  // not 02:05, which that night has not
+        {10, 31, 60, "02:55:00"}, // an hour after 01:55 summer time is 02:55 summer time
+        {10, 31, 70, "02:05:00"}, // and ten minutes more are 02:05 winter time, not 03:05
+    };
+    for (const auto& c : cases) {
+        clock.Set(2027, c.month, c.day, 1, 55, 0);
+        ASSERT_EQ(SnoozeAlarm(table, "t", "m", false, c.minutes, clock).outcome, EditOutcome::Added);
+        EXPECT_EQ(table.Field(table.AlarmCount() - 1, AlarmTable::Time), c.time)
+            << c.month << " " << c.minutes;
+    }
 }
 
 TEST_F(SnoozeTest, AnOldRecordWithoutTitleOrMessageIsRefusedByTheEditorsRules)

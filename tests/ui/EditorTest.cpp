@@ -229,6 +229,32 @@ TEST_F(EditorTest, LimitsHoldForPastedText)
     editor->reject();
 }
 
+// The editor holds to the one rule of every path: a title is one line, and no field holds a NUL.
+TEST_F(EditorTest, ALineBreakOrANulIsRefusedWithAMessage)
+{
+    const struct
+    {
+        QString title, message;
+        const char* said;
+    } cases[] = {
+        {"two\nlines", "m", "The \"Alarm title\" field cannot hold a line break"},
+        {QString("a") + QChar(0) + "b", "m", "An alarm cannot hold a NUL character"},
+        {"t", QString("m") + QChar(0), "An alarm cannot hold a NUL character"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        OpenAdd();
+        Fill(c.title, c.message, today.addDays(1), now);
+        ASSERT_EQ(editor->titleEdit->text(), c.title) << "the field holds what was put in";
+        messages.clear();
+        PressOk();
+        EXPECT_EQ(Texts(), QStringList{c.said});
+        EXPECT_EQ(mainWindow->table.AlarmCount(), 0);
+        EXPECT_TRUE(editor->isVisible()) << "the input stays for the user to mend";
+        editor->reject();
+    }
+}
+
 TEST_F(EditorTest, LineBreaksInTheMessageSurviveTheFile)
 {
     OpenAdd();

@@ -151,7 +151,8 @@ TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
     EXPECT_TRUE(mainWindow->alarmTimer->isActive());
     ASSERT_EQ(messages.size(), 1u) << "the notice of the missed alarm, and nothing else";
     EXPECT_EQ(messages[0].text,
-              "This alarm came due while Belvarin was not running:\n\n23.12.2026 08:00:00  Old");
+              "This alarm came due while Belvarin was not running:\n\n23.12.2026 08:00:00  Old  (moved to "
+              "25.12.2026)");
     EXPECT_EQ(messages[0].icon, QMessageBox::Information);
 }
 

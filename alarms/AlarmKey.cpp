@@ -1,0 +1,86 @@
+#include "alarms/AlarmKey.h"
+
+#include "alarms/AlarmTable.h"
+#include "alarms/TextFormats.h"
+
+#include <cstdint>
+
+namespace belvarin {
+
+namespace {
+
+// No vowels, so that a key never spells a word, and no digits, so that it is never a row number.
+constexpr std::string_view kKeyLetters = "bcdfghjkmnpqrstvwxyz";
+constexpr std::size_t kKeyLength = 8;
+
+class Fnv1a
+{
+public:
+    // Each part ends with its length, so that no two splits of the same bytes hash alike.
+    void Add(std::string_view part)
+    {
+        for (const char c : part)
+            Byte(static_cast<unsigned char>(c));
+        for (std::size_t n = part.size(), i = 0; i < sizeof n; ++i, n >>= 8)
+            Byte(static_cast<unsigned char>(n & 0xFF));
+    }
+    std::uint64_t Value() const { return m_hash; }
+
+private:
+    void Byte(unsigned char c) { m_hash = (m_hash ^ c) * 1099511628211ull; }
+    std::uint64_t m_hash = 14695981039346656037ull;
+};
+
+} // namespace
+
+std::string AlarmKey(const AlarmTable& table, int i)
+{
+    Fnv1a hash;
+    hash.Add(table.Field(i, AlarmTable::Title));
+    hash.Add(table.Field(i, AlarmTable::Message));
+    // The time as a second of the day where it reads, so that a rewrite in other regional formats
+    // keeps the key.
+    const std::string& time = table.Field(i, AlarmTable::Time);
+    int second = 0;
+    hash.Add(TryParseTimeText(time, second) ? std::to_string(second) : "text:" + time);
+    hash.Add(table.Field(i, AlarmTable::Periodicity));
+    hash.Add(table.Field(i, AlarmTable::Sound));
+    std::uint64_t v = hash.Value();
+    std::string key;
+    for (std::size_t n = 0; n < kKeyLength; ++n, v /= kKeyLetters.size())
+        key += kKeyLetters[v % kKeyLetters.size()];
+    return key;
+}
+
+bool IsAlarmKeyForm(std::string_view word)
+{
+    return word.size() == kKeyLength && word.find_first_not_of(kKeyLetters) == std::string_view::npos;
+}
+
+ChosenAlarm ChooseAlarm(const AlarmTable& table, int row, std::string_view key)
+{
+    const int count = table.AlarmCount();
+    if (key.empty()) {
+        if (row < 1)
+            return {-1, "there is no alarm " + std::to_string(row) + ": the rows of --list count from 1"};
+        if (row > count)
+            return {-1, "there is no alarm " + std::to_string(row) + " (the list has " +
+                            std::to_string(count) + (count == 1 ? " alarm)" : " alarms)")};
+        return {row - 1, {}};
+    }
+    int found = -1;
+    int matches = 0;
+    for (int i = 0; i < count; ++i)
+        if (AlarmKey(table, i) == key) {
+            found = i;
+            ++matches;
+        }
+    if (matches == 0)
+        return {-1, "no alarm has the key " + std::string(key)};
+    if (matches > 1)
+        return {-1, std::to_string(matches) + " alarms have the key " + std::string(key) +
+                        " (they differ only in their dates): name one by its row"};
+    return {found, {}};
+}
+
+} // namespace belvarin
