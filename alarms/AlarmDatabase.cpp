@@ -227,7 +227,6 @@ void SaveAlarmDatabase(AlarmTable& table, const fs::path& programFolder)
 void SaveAlarmDatabase(AlarmTable& table, const DataLocation& location)
 {
     const fs::path& dbPath = location.databaseFile;
-    table.Cache.clear();
     std::error_code ec;
     // Installed, a new user may have no ~/.local/share yet either.
     fs::create_directories(dbPath.parent_path(), ec);

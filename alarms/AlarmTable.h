@@ -98,9 +98,6 @@ public:
                                const std::string& time, const std::string& periodicity);
     static std::string RowText(const Alarm& alarm);
 
-    // Staging list of the database file: empty whenever no load or save runs.
-    std::vector<std::string> Cache;
-
 private:
     std::vector<std::string> m_titles, m_messages, m_dates, m_times, m_periodicities, m_sounds;
     std::vector<std::uint64_t> m_ids;

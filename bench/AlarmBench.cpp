@@ -31,11 +31,13 @@ class Rows : public RowList
 public:
     void ClearRows() override { rows.clear(); }
     void AppendRow(const std::string& row) override { rows.push_back(row); }
-    void AppendRows(std::vector<std::string> r) override { rows = std::move(r); }
+    void AppendSplitRows(std::vector<std::string> r, std::vector<RowSeparators>) override
+    {
+        rows = std::move(r);
+    }
     void ReplaceRow(int i, const std::string& row) override { rows[i] = row; }
     void RemoveRows(const std::vector<int>& indices) override { EraseIndices(rows, indices); }
     int RowCount() const override { return static_cast<int>(rows.size()); }
-    int SelectedIndex() const override { return -1; }
     std::vector<std::string> rows;
 };
 

@@ -63,9 +63,7 @@ public:
 enum class CloseAction
 {
     None,
-    Hide,
-    Free,
-    Minimize
+    Hide
 };
 
 // Start-up sequence, autosave, close rule and Exit of the main window.

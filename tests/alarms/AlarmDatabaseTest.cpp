@@ -146,7 +146,6 @@ TEST_F(AlarmDatabaseTest, LoadsAlarmsWhateverTheLineEnds)
     ASSERT_EQ(Load(), LoadResult::Loaded);
     EXPECT_EQ(Fields(table), (std::vector<std::string>{"t", "m", "d", "h", "0", "1 "}))
         << "fields are never trimmed";
-    EXPECT_TRUE(table.Cache.empty());
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -183,7 +182,6 @@ TEST_F(AlarmDatabaseTest, SaveWritesSixCrLfLinesPerAlarmInTableOrder)
     table.AppendAlarm("t2", "", "d2", "h2", "2", "0");
     SaveAlarmDatabase(table, dir.Path());
     EXPECT_EQ(ReadBytes(Db()), "t1\r\nm1\r\nd1\r\nh1\r\n0\r\n1\r\nt2\r\n\r\nd2\r\nh2\r\n2\r\n0\r\n");
-    EXPECT_TRUE(table.Cache.empty());
 }
 
 TEST_F(AlarmDatabaseTest, ArbitraryBytesRoundTripExactly)
@@ -228,7 +226,6 @@ TEST(AlarmDatabaseDamaged, FileIsCopiedEmptiedReportedAndEndsTheProgram)
         WriteBytes(db, damaged);
         EXPECT_EQ(LoadAlarmDatabase(table, dir.Path(), nullptr, host), LoadResult::Damaged);
         EXPECT_EQ(table.AlarmCount(), 0);
-        EXPECT_TRUE(table.Cache.empty());
         EXPECT_TRUE(host.ended);
         EXPECT_TRUE(host.fileEmptied);
         EXPECT_EQ(fs::file_size(db), 0u);
@@ -274,7 +271,6 @@ TEST_F(AlarmDatabaseTest, FileThatExistsButCannotBeReadRaisesCannotOpen)
         EXPECT_EQ(std::string(e.what()).rfind("Cannot open file " + Db().string(), 0), 0u) << e.what();
     }
     EXPECT_EQ(table.AlarmCount(), 0);
-    EXPECT_TRUE(table.Cache.empty());
 }
 
 TEST_F(AlarmDatabaseTest, SaveCreatesAMissingDataFolder)
@@ -300,7 +296,6 @@ TEST_F(AlarmDatabaseTest, FailedSavesLeaveTheOldFileAndTheNextSaveWritesTheTable
         } catch (const BelvarinError& e) {
             EXPECT_EQ(std::string(e.what()).rfind("Cannot create file " + Db().string(), 0), 0u) << e.what();
         }
-        EXPECT_TRUE(table.Cache.empty());
         EXPECT_EQ(ReadBytes(Db()), old);
     }
     ::chmod(Db().c_str(), 0644);
@@ -315,7 +310,6 @@ TEST_F(AlarmDatabaseTest, FailedSavesLeaveTheOldFileAndTheNextSaveWritesTheTable
     WriteBytes(other / "Data", "not a folder");
     EXPECT_THROW(SaveAlarmDatabase(table, other.Path()), BelvarinError);
     EXPECT_EQ(ReadBytes(other / "Data"), "not a folder");
-    EXPECT_TRUE(table.Cache.empty());
 }
 
 // The names in a folder, sorted.

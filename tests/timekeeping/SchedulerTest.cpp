@@ -286,15 +286,6 @@ TEST_F(SchedulerTest, ASaveBeforeThePaintFindsTheAlarmsMovedOnAndThePaintChanges
     EXPECT_EQ(table.dates()[0], "25.12.2026") << "moved on once, not twice";
 }
 
-TEST(MsUntilNextSecond, AimsAtTheNextBoundary)
-{
-    WallTime t;
-    t.millisecond = 0;
-    EXPECT_EQ(MsUntilNextSecond(t), 1000);
-    t.millisecond = 999;
-    EXPECT_EQ(MsUntilNextSecond(t), 1);
-}
-
 TEST(MsUntilMidSecond, AimsHalfWayBetweenBoundaries)
 {
     for (const auto& [ms, expected] : {std::pair{0, 500}, {499, 1}, {500, 0}, {501, 999}, {999, 501}}) {
