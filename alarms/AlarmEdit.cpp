@@ -52,7 +52,7 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
                             CalendarText(input.day),
                             CalendarText(input.secondOfDay / double(kSecondsPerDay)),
                             {},
-                            input.sound ? "1" : "0"};
+                            AlarmTable::SoundField(input.sound)};
     const int r = target ? table.IndexOfId(*target) : -1;
     if (r >= 0) {
         alarm.periodicity =

@@ -111,7 +111,7 @@ std::string JsonObject(const AlarmTable& table, int i)
     return "{\"row\": " + std::to_string(i + 1) + ", \"date\": " + JsonString(m.date) +
            ", \"time\": " + JsonString(m.time) +
            ", \"periodicity\": " + JsonString(PeriodicityLabel(table.Field(i, AlarmTable::Periodicity))) +
-           ", \"sound\": " + (table.Field(i, AlarmTable::Sound) == "1" ? "true" : "false") +
+           ", \"sound\": " + (table.PlaysSound(i) ? "true" : "false") +
            ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
            ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) + "}";
 }
@@ -123,9 +123,8 @@ std::string ListLine(const AlarmTable& table, int i)
     const ListedMoment m = ListedMomentOf(table, i);
     return std::to_string(i + 1) + '\t' + LineField(m.date + ' ' + m.time) + '\t' +
            PeriodicityLabel(table.Field(i, AlarmTable::Periodicity)) + '\t' +
-           (table.Field(i, AlarmTable::Sound) == "1" ? "sound" : "silent") + '\t' +
-           LineField(table.Field(i, AlarmTable::Title)) + '\t' +
-           LineField(table.Field(i, AlarmTable::Message)) + '\n';
+           (table.PlaysSound(i) ? "sound" : "silent") + '\t' + LineField(table.Field(i, AlarmTable::Title)) +
+           '\t' + LineField(table.Field(i, AlarmTable::Message)) + '\n';
 }
 
 std::string ListAlarms(const AlarmTable& table, bool json)

@@ -93,6 +93,11 @@ public:
         AlarmTable& m_table;
     };
 
+    // Whether alarm i plays its sound: its sound field is exactly SoundField(true); anything else,
+    // a hand-edited "yes" included, is silent.
+    bool PlaysSound(int i) const { return Field(i, Sound) == SoundField(true); }
+    static std::string SoundField(bool plays) { return plays ? "1" : "0"; }
+
     static std::string PeriodicityLabel(const std::string& code);
     static std::string RowText(const std::string& title, const std::string& message, const std::string& date,
                                const std::string& time, const std::string& periodicity);

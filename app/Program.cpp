@@ -85,7 +85,7 @@ Program::Program(Services services) : m_services(std::move(services))
 
 std::string Program::AnswerCommand(const std::string& line)
 {
-    const TableState state = m_lifecycle->StartupDone == 0 ? TableState::Starting
+    const TableState state = !m_lifecycle->StartupRan()    ? TableState::Starting
                              : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
                                                            : TableState::NotLoaded;
     return AnswerCommandLine(line, m_table, state, m_services.clock->Now().Second(),

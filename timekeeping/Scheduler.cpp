@@ -98,7 +98,7 @@ void Scheduler::CheckUpTo(WallSecond now)
     for (const Fired& f : fired) {
         m_window.SetTitle(m_table.Field(f.index, AlarmTable::Title));
         m_window.SetMessage(m_table.Field(f.index, AlarmTable::Message));
-        if (m_table.Field(f.index, AlarmTable::Sound) == "1")
+        if (m_table.PlaysSound(f.index))
             m_window.TickSound();
         m_window.Show();
         due.push_back({m_table.IdAt(f.index), f.moment});

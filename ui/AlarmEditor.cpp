@@ -42,7 +42,7 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     : QDialog(parent), ui(std::make_unique<Ui::AlarmEditor>()), m_table(table), m_rows(rows), m_clock(clock)
 {
     ui->setupUi(this);
-    MakeFixedDialog(this, 423, 311);
+    MakeFixedDialog(this);
     titleEdit = ui->title;
     messageEdit = ui->msj_body;
     dateEdit = ui->data;
@@ -116,7 +116,7 @@ void AlarmEditor::PrepareModify(const AlarmTable& table, int r)
     timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
     if (const auto periodicity = ExactPeriodicity(table.Field(r, AlarmTable::Periodicity)))
         SetPeriodicityIndex(static_cast<int>(*periodicity));
-    if (table.Field(r, AlarmTable::Sound) == "1")
+    if (table.PlaysSound(r))
         soundCheck->setChecked(true);
 }
 

@@ -60,8 +60,8 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, QWidget* paren
     // Shown on top, the keyboard stays where the user types: a key meant for another window must
     // not press "Stop alarm". A click or a switch to the window gives it the focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(228, 138);
-    move(m_left, m_top); // the design position, until the first showing centres it
+    setFixedSize(size()); // as its form gives it; the position comes from the settings table
+    move(m_left, m_top);  // the design position, until the first showing centres it
     setAutoFillBackground(true);
     const QFont base = FormFont(11);
     setFont(base);
@@ -351,7 +351,7 @@ void AlarmWindow::SetFontName(const QString& family)
 
 void AlarmWindow::SetAlphaLevel(int value)
 {
-    alphaLevel = value & 0xFF;
+    alphaLevel = AlphaLevel(value);
     ApplyOpacity();
 }
 

@@ -58,7 +58,7 @@ CustomizeDialog::CustomizeDialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::CustomizeDialog>())
 {
     ui->setupUi(this);
-    MakeFixedDialog(this, 256, 276);
+    MakeFixedDialog(this);
     startAtLogin = ui->check_start;
     hideOnClose = ui->hide;
     rememberPosition = ui->rp;

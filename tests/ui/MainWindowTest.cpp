@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, StartUpRunsWhenTheLoopFirstRunsAfterShow)
     WriteBytes(Db(), kTwoAlarms);
     CreateForms();
     mainWindow->show();
-    EXPECT_TRUE(WaitFor([this] { return mainWindow->lifecycle().StartupDone == 1; }));
+    EXPECT_TRUE(WaitFor([this] { return mainWindow->lifecycle().StartupRan(); }));
     EXPECT_EQ(mainWindow->alarmList->RowCount(), 2);
 }
 
