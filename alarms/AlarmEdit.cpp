@@ -19,6 +19,15 @@ std::string OneLine(std::string s)
 
 } // namespace
 
+int CharacterCount(std::string_view text)
+{
+    int n = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
 std::string RefusalText(EditOutcome outcome)
 {
     switch (outcome) {
@@ -28,6 +37,10 @@ std::string RefusalText(EditOutcome outcome)
         return "Complete the \"Alarm title\" field";
     case EditOutcome::NoMessage:
         return "Complete the \"Message\" field";
+    case EditOutcome::TitleTooLong:
+        return "The \"Alarm title\" field takes at most " + std::to_string(kTitleLimit) + " characters";
+    case EditOutcome::MessageTooLong:
+        return "The \"Message\" field takes at most " + std::to_string(kMessageLimit) + " characters";
     case EditOutcome::Added:
     case EditOutcome::Replaced:
         break;
@@ -44,6 +57,10 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
         return {EditOutcome::NoTitle};
     if (input.message.empty())
         return {EditOutcome::NoMessage};
+    if (!input.copiesStoredAlarm && CharacterCount(input.title) > kTitleLimit)
+        return {EditOutcome::TitleTooLong};
+    if (!input.copiesStoredAlarm && CharacterCount(input.message) > kMessageLimit)
+        return {EditOutcome::MessageTooLong};
 
     if (beforeChange)
         beforeChange();

@@ -26,9 +26,10 @@ class AlarmListView;
 class AlarmTable;
 class Clock;
 
-// The alarm editor. "Add alarm" opens it with an empty titleEdit, "Modify" with the selected alarm's
-// fields; OK hands the input to StoreAlarmInput, which checks it and appends or replaces one alarm
-// (the list follows the table).
+// The alarm editor. "Add alarm" opens it with OpenForAdd, "Modify" with OpenForModify on the selected
+// alarm; OK hands the input to StoreAlarmInput, which checks it and appends or replaces one alarm
+// (the list follows the table). The title and message fields take no more than StoreAlarmInput's
+// limits, counted as it counts them.
 class AlarmEditor : public QDialog
 {
     Q_OBJECT
@@ -38,19 +39,21 @@ public:
     // Runs before an accepted input changes the table.
     void SetBeforeChange(std::function<void()> beforeChange) { m_beforeChange = std::move(beforeChange); }
 
-    // Copies alarm r into the fields, as the Modify action does. Raises the conversion error for a
-    // date or time text that does not read; the fields filled before it keep their values.
-    void PrepareModify(const AlarmTable& table, int r);
+    // Ready the editor for an opening, before it is shown. For an add: empty fields, the date and time
+    // of now, daily, no sound. For a modify: the fields of the alarm with this id, which OK then
+    // replaces wherever it has moved; raises the conversion error for a date or time text that does
+    // not read, and the fields filled before it keep their values.
+    void OpenForAdd();
+    void OpenForModify(std::uint64_t id);
+    // The id of the alarm the editor was opened on, none for an add.
+    std::optional<std::uint64_t> Target() const { return m_target; }
 
-    void Activated();
     void OkClicked();
     void Closed();
 
     // The periodicity radio group's item index, -1 when none is chosen.
     int PeriodicityIndex() const;
     void SetPeriodicityIndex(int index);
-
-    std::int32_t EditMode = 0;
 
     std::unique_ptr<Ui::AlarmEditor> ui;
     QLineEdit* titleEdit;
@@ -67,6 +70,7 @@ protected:
     void done(int result) override;
 
 private:
+    void LimitTitle();
     void LimitMessage();
 
     AlarmTable& m_table;

@@ -258,7 +258,7 @@ void MainWindow::ShowModal(QDialog* dialog)
 
 void MainWindow::AddClicked()
 {
-    m_editor->titleEdit->clear();
+    m_editor->OpenForAdd();
     ShowModal(m_editor);
 }
 
@@ -290,7 +290,7 @@ void MainWindow::ModifyClicked()
         belvarin::ShowWarning(QStringLiteral("Select a belvarin!"), this);
         return;
     }
-    m_editor->PrepareModify(table, r);
+    m_editor->OpenForModify(table.IdAt(r));
     ShowModal(m_editor);
 }
 
