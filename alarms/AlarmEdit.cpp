@@ -66,8 +66,8 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
         beforeChange();
     AlarmTable::Alarm alarm{OneLine(input.title),
                             StoredMessage(input.message),
-                            CalendarText(input.day),
-                            CalendarText(input.secondOfDay / double(kSecondsPerDay)),
+                            CalendarText(input.day, UserFormats()),
+                            CalendarText(input.secondOfDay / double(kSecondsPerDay), UserFormats()),
                             {},
                             AlarmTable::SoundField(input.sound)};
     const int r = target ? table.IndexOfId(*target) : -1;

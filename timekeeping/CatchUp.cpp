@@ -20,12 +20,12 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
     int i = 0;
     while (i < table.AlarmCount()) {
         try {
-            const int day = ParseDateText(table.Field(i, AlarmTable::Date));
+            const int day = ParseDateText(table.Field(i, AlarmTable::Date), UserFormats());
             if (day > today) {
                 ++i;
                 continue;
             }
-            const int second = ParseTimeText(table.Field(i, AlarmTable::Time));
+            const int second = ParseTimeText(table.Field(i, AlarmTable::Time), UserFormats());
             const WallSecond moment = MakeWallSecond(day, second);
             if (moment > now) {
                 ++i;
@@ -42,8 +42,9 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
                 continue;
             }
             if (periodicity)
-                table.SetField(i, AlarmTable::Date,
-                               DateText(day + DaysToNextOccurrence(*periodicity, moment, now)));
+                table.SetField(
+                    i, AlarmTable::Date,
+                    DateText(day + DaysToNextOccurrence(*periodicity, moment, now), UserFormats()));
         } catch (const BelvarinError& e) {
             result.problems.push_back("Alarm \"" + table.Field(i, AlarmTable::Title) + "\": " + e.what());
         }
@@ -62,7 +63,8 @@ MissedAlarmsNotice MakeMissedAlarmsNotice(const std::vector<MissedAlarm>& missed
                                      : "These alarms came due while Belvarin was not running:\n";
     for (std::size_t i = 0; i < missed.size(); ++i) {
         const MissedAlarm& m = missed[i];
-        const std::string line = DateText(DayOf(m.due)) + " " + TimeText(SecondOfDay(m.due)) + "  " + m.title;
+        const std::string line = DateText(DayOf(m.due), UserFormats()) + " " +
+                                 TimeText(SecondOfDay(m.due), UserFormats()) + "  " + m.title;
         notice.details += (i == 0 ? "" : "\n") + line;
         if (i < shownLines)
             notice.text += "\n" + line;

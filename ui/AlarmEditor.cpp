@@ -165,9 +165,9 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     messageEdit->setPlainText(
         Leading(QString::fromStdString(DisplayMessage(DisplayPrefix(m_table.Field(r, AlarmTable::Message)))),
                 kMessageLimit));
-    const CalendarValue date = StrToDateTime(m_table.Field(r, AlarmTable::Date));
+    const CalendarValue date = StrToDateTime(m_table.Field(r, AlarmTable::Date), UserFormats());
     dateEdit->setDate(kDayZero.addDays(static_cast<qint64>(date)));
-    const CalendarValue time = StrToDateTime(m_table.Field(r, AlarmTable::Time));
+    const CalendarValue time = StrToDateTime(m_table.Field(r, AlarmTable::Time), UserFormats());
     timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
     if (const auto periodicity = ExactPeriodicity(m_table.Field(r, AlarmTable::Periodicity)))
         SetPeriodicityIndex(static_cast<int>(*periodicity));

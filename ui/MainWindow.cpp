@@ -45,7 +45,8 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, QWidget* parent)
     ui->Label2->setFont(clockFont);
     alarmList = ui->ListView;
     alarmList->setFont(base);
-    alarmList->FitColumnsTo(DateText(DayNumber(2026, 12, 28)), TimeText(12 * 3600 + 58 * 60 + 58));
+    alarmList->FitColumnsTo(DateText(DayNumber(2026, 12, 28), UserFormats()),
+                            TimeText(12 * 3600 + 58 * 60 + 58, UserFormats()));
 
     ui->glBitBtn3->setDefaultAction(ui->add_al);
     ui->glBitBtn1->setDefaultAction(ui->Modify);
@@ -191,8 +192,10 @@ RowList& MainWindow::Rows()
 void MainWindow::UpdateClock()
 {
     const WallTime now = m_clock.Now();
-    const QString time = QStringLiteral("Time: ") + QString::fromStdString(CalendarText(now.TimeOfDay()));
-    const QString date = QStringLiteral("Date: ") + QString::fromStdString(CalendarText(now.Today()));
+    const QString time =
+        QStringLiteral("Time: ") + QString::fromStdString(CalendarText(now.TimeOfDay(), UserFormats()));
+    const QString date =
+        QStringLiteral("Date: ") + QString::fromStdString(CalendarText(now.Today(), UserFormats()));
     if (ui->Label1->text() != time)
         ui->Label1->setText(time);
     if (ui->Label2->text() != date)

@@ -141,7 +141,7 @@ TEST_F(SchedulerTest, CalendarEdges)
         FakeClock at(c.y, c.m, c.d, 23, 59, 58);
         t.ShowRowsIn(&r);
         Scheduler s(t, w, at);
-        t.AppendAlarm("x", "", DateText(DayNumber(c.y, c.m, c.d)), "23:59:59", c.code, "0");
+        t.AppendAlarm("x", "", DateText(DayNumber(c.y, c.m, c.d), UserFormats()), "23:59:59", c.code, "0");
         s.Start(at.Now().Second());
         at.AdvanceSeconds(1);
         s.Tick();
