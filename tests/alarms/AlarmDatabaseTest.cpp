@@ -140,13 +140,40 @@ TEST(SerializeAlarmDatabase, PiecesMakeTheFileBytes)
     EXPECT_GT(calls, 1) << "handed out piece by piece, not as one copy";
 }
 
-TEST_F(AlarmDatabaseTest, LoadsAlarmsWhateverTheLineEnds)
+TEST_F(AlarmDatabaseTest, LoadsWhateverTheLineEndsAndSavesCrLfLines)
 {
-    WriteBytes(Db(), "t\nm\rd\r\nh\n0\n1 ");
-    ASSERT_EQ(Load(), LoadResult::Loaded);
-    EXPECT_EQ(Fields(table), (std::vector<std::string>{"t", "m", "d", "h", "0", "1 "}))
-        << "fields are never trimmed";
-    EXPECT_TRUE(host.messages.empty());
+    struct Case
+    {
+        const char* what;
+        std::string file;
+        std::vector<std::string> fields;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"mixed line ends, fields never trimmed",
+         "t\nm\rd\r\nh\n0\n1 ",
+         {"t", "m", "d", "h", "0", "1 "},
+         "t\r\nm\r\nd\r\nh\r\n0\r\n1 \r\n"},
+        {"other line ends",
+         "t\nm\rd\r\nh\n0\n1",
+         {"t", "m", "d", "h", "0", "1"},
+         "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n"},
+        {"empty lines after the last record",
+         "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n\r\n\n",
+         {"t", "m", "d", "h", "0", "1"},
+         "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n"},
+    };
+    for (const Case& c : cases) {
+        table = AlarmTable();
+        host = FakeDatabaseHost();
+        WriteBytes(Db(), c.file);
+        ASSERT_EQ(Load(), LoadResult::Loaded) << c.what;
+        EXPECT_EQ(Fields(table), c.fields) << c.what;
+        EXPECT_TRUE(host.messages.empty()) << c.what;
+        EXPECT_FALSE(host.ended) << c.what;
+        SaveAlarmDatabase(table, dir.Path());
+        EXPECT_EQ(ReadBytes(Db()), c.saved) << c.what;
+    }
 }
 
 TEST_F(AlarmDatabaseTest, FileOfManyReadBlocksRoundTrips)
@@ -163,17 +190,6 @@ TEST_F(AlarmDatabaseTest, FileOfManyReadBlocksRoundTrips)
     fs::remove(Db());
     SaveAlarmDatabase(table, dir.Path());
     EXPECT_EQ(ReadBytes(Db()), bytes);
-}
-
-TEST_F(AlarmDatabaseTest, EmptyLinesAfterTheLastRecordLoadAndTheNextSaveWritesTheFileClean)
-{
-    WriteBytes(Db(), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n\r\n\n");
-    ASSERT_EQ(Load(), LoadResult::Loaded);
-    EXPECT_EQ(table.AlarmCount(), 1);
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_FALSE(host.ended);
-    SaveAlarmDatabase(table, dir.Path());
-    EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
 }
 
 TEST_F(AlarmDatabaseTest, SaveWritesSixCrLfLinesPerAlarmInTableOrder)
@@ -200,14 +216,6 @@ TEST_F(AlarmDatabaseTest, ArbitraryBytesRoundTripExactly)
     fs::remove(Db());
     SaveAlarmDatabase(table, dir.Path());
     EXPECT_EQ(ReadBytes(Db()), bytes);
-}
-
-TEST_F(AlarmDatabaseTest, OtherLineEndsAreWrittenBackAsCrLf)
-{
-    WriteBytes(Db(), "t\nm\rd\r\nh\n0\n1");
-    ASSERT_EQ(Load(), LoadResult::Loaded);
-    SaveAlarmDatabase(table, dir.Path());
-    EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
 }
 
 TEST(AlarmDatabaseDamaged, FileIsCopiedEmptiedReportedAndEndsTheProgram)
