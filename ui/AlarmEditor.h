@@ -55,7 +55,6 @@ public:
     int PeriodicityIndex() const;
     void SetPeriodicityIndex(int index);
 
-    std::unique_ptr<Ui::AlarmEditor> ui;
     QLineEdit* titleEdit;
     QPlainTextEdit* messageEdit;
     QDateEdit* dateEdit;
@@ -70,6 +69,7 @@ protected:
     void done(int result) override;
 
 private:
+    std::unique_ptr<Ui::AlarmEditor> ui; // tests find its controls by their object names
     void LimitTitle();
     void LimitMessage();
 

@@ -79,7 +79,6 @@ public:
     // Snoozes the alarm on screen for the remembered duration; the sample has none, and stays.
     void SnoozeClicked();
 
-    std::unique_ptr<Ui::AlarmWindow> ui;
     SoundPlayer* sound;
     bool translucent = true;
     int alphaLevel = 255;
@@ -96,6 +95,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::AlarmWindow> ui; // tests find its controls by their object names
     // Press, move and release on the window's surface or the message.
     bool Drag(QWidget* control, QEvent* event);
     void ApplyOpacity();

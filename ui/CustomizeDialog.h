@@ -40,7 +40,6 @@ public:
     void OpenSampleClicked();
     void Closed();
 
-    std::unique_ptr<Ui::CustomizeDialog> ui;
     QCheckBox* startAtLogin;
     QCheckBox* hideOnClose;
     QCheckBox* rememberPosition;
@@ -54,6 +53,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::CustomizeDialog> ui; // tests find its controls by their object names
     AlarmWindow* m_alarmWindow = nullptr;
     bool m_placed = false;
 };

@@ -81,7 +81,6 @@ public:
     bool HideOnClose() const override;
     RowList& Rows() override;
 
-    std::unique_ptr<Ui::MainWindow> ui;
     AlarmListView* alarmList;
     AlarmTable& table;
     SecondTimer* clockTimer;
@@ -101,6 +100,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::MainWindow> ui; // tests find its controls by their object names
     void ArmAlarmTimer();
     bool TrayUsable() const;
 

@@ -1,11 +1,11 @@
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
 #include "support/FormsFixture.h"
+#include "support/Widgets.h"
 #include "timekeeping/Scheduler.h"
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmListView.h"
 #include "ui/MainWindow.h"
-#include "ui_AlarmEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,7 +39,7 @@ protected:
         editor->show();
     }
     // OK, clicked as the user does.
-    void PressOk() { QTest::mouseClick(editor->ui->glBitBtn1, Qt::LeftButton); }
+    void PressOk() { QTest::mouseClick(Child<QPushButton>(editor, "glBitBtn1"), Qt::LeftButton); }
     void Fill(const QString& title, const QString& message, QDate date, QTime time)
     {
         editor->titleEdit->setText(title);
@@ -62,12 +62,12 @@ TEST_F(EditorTest, StartingStateAndNote)
 {
     EXPECT_EQ(editor->windowTitle(), "Add alarm");
     EXPECT_EQ(editor->size(), QSize(423, 311));
-    EXPECT_EQ(editor->ui->titleLabel->text(), "Alarm title: ");
-    EXPECT_EQ(editor->ui->del_ch->title(), "Periodicity * ");
+    EXPECT_EQ(Child<QLabel>(editor, "titleLabel")->text(), "Alarm title: ");
+    EXPECT_EQ(Child<QGroupBox>(editor, "del_ch")->title(), "Periodicity * ");
     EXPECT_EQ(editor->PeriodicityIndex(), 0);
-    EXPECT_FALSE(editor->ui->glBitBtn1->isDefault());
-    EXPECT_FALSE(editor->ui->glBitBtn1->autoDefault());
-    EXPECT_EQ(editor->ui->Label4->text(),
+    EXPECT_FALSE(Child<QPushButton>(editor, "glBitBtn1")->isDefault());
+    EXPECT_FALSE(Child<QPushButton>(editor, "glBitBtn1")->autoDefault());
+    EXPECT_EQ(Child<QLabel>(editor, "Label4")->text(),
               "* - Select the periodicity of the action. If you choose \"Daily\",  the action will be "
               "repetead daily, "
               "at the same hour, until you delete the action; if you choose \"Weekly \" the action will be "
