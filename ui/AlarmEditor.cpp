@@ -62,8 +62,10 @@ QString WithinLimit(const QString& text, int& cursor, int limit)
 
 } // namespace
 
-AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& clock, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::AlarmEditor>()), m_table(table), m_rows(rows), m_clock(clock)
+AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& clock, MessageBoxes& boxes,
+                         QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::AlarmEditor>()), m_boxes(boxes), m_table(table), m_rows(rows),
+      m_clock(clock)
 {
     ui->setupUi(this);
     MakeFixedDialog(this);
@@ -89,7 +91,7 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     FitCaptions(this);
     connect(titleEdit, &QLineEdit::textChanged, this, [this] { LimitTitle(); });
     connect(messageEdit, &QPlainTextEdit::textChanged, this, [this] { LimitMessage(); });
-    connect(ui->glBitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { OkClicked(); }));
+    connect(ui->glBitBtn1, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { OkClicked(); }));
 }
 
 AlarmEditor::~AlarmEditor() = default;
@@ -194,7 +196,7 @@ void AlarmEditor::OkClicked()
     case EditOutcome::NoMessage:
     case EditOutcome::TitleTooLong:
     case EditOutcome::MessageTooLong:
-        ShowWarning(QString::fromStdString(RefusalText(result.outcome)), this);
+        m_boxes.ShowWarning(QString::fromStdString(RefusalText(result.outcome)), this);
         return;
     case EditOutcome::Replaced:
         m_rows.SelectRow(result.index);

@@ -22,6 +22,8 @@ class AlarmEditor;
 
 namespace belvarin {
 
+class MessageBoxes;
+
 class AlarmListView;
 class AlarmTable;
 class Clock;
@@ -34,7 +36,8 @@ class AlarmEditor : public QDialog
 {
     Q_OBJECT
 public:
-    AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& clock, QWidget* parent = nullptr);
+    AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& clock, MessageBoxes& boxes,
+                QWidget* parent = nullptr);
     ~AlarmEditor() override;
     // Runs before an accepted input changes the table.
     void SetBeforeChange(std::function<void()> beforeChange) { m_beforeChange = std::move(beforeChange); }
@@ -70,6 +73,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::AlarmEditor> ui; // tests find its controls by their object names
+    MessageBoxes& m_boxes;
     void LimitTitle();
     void LimitMessage();
 

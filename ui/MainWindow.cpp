@@ -29,9 +29,9 @@ namespace belvarin {
 
 using namespace std::chrono_literals;
 
-MainWindow::MainWindow(const Clock& clock, AlarmTable& table, QWidget* parent)
-    : QMainWindow(parent), ui((InitBelvarinResources(), std::make_unique<Ui::MainWindow>())), table(table),
-      m_clock(clock)
+MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxes, QWidget* parent)
+    : QMainWindow(parent), table(table), ui((InitBelvarinResources(), std::make_unique<Ui::MainWindow>())),
+      m_boxes(boxes), m_clock(clock)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -97,32 +97,34 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, QWidget* parent)
                     Restore();
             });
 
-    connect(ui->Exit, &QAction::triggered, this, GuardedSlot([this] { ExitClicked(); }));
-    connect(ui->Tray_miniz, &QAction::triggered, this, GuardedSlot([this] { MinimizeInTrayClicked(); }));
-    connect(ui->restore, &QAction::triggered, this, GuardedSlot([this] { RestoreClicked(); }));
-    connect(ui->add_al, &QAction::triggered, this, GuardedSlot([this] { AddClicked(); }));
-    connect(ui->About, &QAction::triggered, this, GuardedSlot([this] { AboutClicked(); }));
-    connect(ui->Customize, &QAction::triggered, this, GuardedSlot([this] { CustomizeClicked(); }));
-    connect(ui->Delete, &QAction::triggered, this, GuardedSlot([this] { DeleteClicked(); }));
-    connect(ui->Modify, &QAction::triggered, this, GuardedSlot([this] { ModifyClicked(); }));
-    connect(alarmList, &AlarmListView::DoubleClicked, this, GuardedSlot([this] { RowDoubleClicked(); }));
+    connect(ui->Exit, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { ExitClicked(); }));
+    connect(ui->Tray_miniz, &QAction::triggered, this,
+            GuardedSlot(m_boxes, [this] { MinimizeInTrayClicked(); }));
+    connect(ui->restore, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { RestoreClicked(); }));
+    connect(ui->add_al, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { AddClicked(); }));
+    connect(ui->About, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { AboutClicked(); }));
+    connect(ui->Customize, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { CustomizeClicked(); }));
+    connect(ui->Delete, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { DeleteClicked(); }));
+    connect(ui->Modify, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { ModifyClicked(); }));
+    connect(alarmList, &AlarmListView::DoubleClicked, this,
+            GuardedSlot(m_boxes, [this] { RowDoubleClicked(); }));
 
     // alarmTimer ticks at the start of each second, and before clockTimer when both are due: the alarm
     // window comes first.
     alarmTimer = new SecondTimer(this);
     alarmTimer->setObjectName(QStringLiteral("Timer2"));
-    connect(alarmTimer, &SecondTimer::timeout, this, GuardedSlot([this] { CheckAlarms(); }));
+    connect(alarmTimer, &SecondTimer::timeout, this, GuardedSlot(m_boxes, [this] { CheckAlarms(); }));
     // The clock lines change at each boundary while they can be seen, and not at all in the trayIcon.
     clockTimer = new SecondTimer(this);
     clockTimer->setObjectName(QStringLiteral("Timer1"));
-    connect(clockTimer, &SecondTimer::timeout, this, GuardedSlot([this] { UpdateClock(); }));
+    connect(clockTimer, &SecondTimer::timeout, this, GuardedSlot(m_boxes, [this] { UpdateClock(); }));
     // The autosave keeps its ten-second rhythm in the middle of a second: a long save then never
     // delays the alarm check at the next boundary. Only the first interval is longer, to get there.
     autosaveTimer = new QTimer(this);
     autosaveTimer->setObjectName(QStringLiteral("Timer3"));
     autosaveTimer->setTimerType(Qt::PreciseTimer);
     autosaveTimer->setInterval(10s + std::chrono::milliseconds(MsUntilMidSecond(m_clock.Now())));
-    connect(autosaveTimer, &QTimer::timeout, this, GuardedSlot([this] {
+    connect(autosaveTimer, &QTimer::timeout, this, GuardedSlot(m_boxes, [this] {
                 if (autosaveTimer->intervalAsDuration() != 10s)
                     autosaveTimer->setInterval(10s);
                 Autosave();
@@ -160,23 +162,23 @@ void MainWindow::FocusHiddenButton()
 
 void MainWindow::ShowError(const std::string& text)
 {
-    ShowErrorDialog(QString::fromStdString(text));
+    m_boxes.ShowErrorDialog(QString::fromStdString(text));
 }
 
 void MainWindow::ShowDatabaseError(const std::string& text)
 {
     // The program ends after it, so it waits for the user; alarmTimer has not started yet.
-    ShowMessageAndWait(QString::fromStdString(text), QMessageBox::Critical);
+    m_boxes.ShowMessageAndWait(QString::fromStdString(text), QMessageBox::Critical);
 }
 
 void MainWindow::ShowMissedAlarms(const std::string& text, const std::string& details)
 {
-    ShowNotice(QString::fromStdString(text), QString::fromStdString(details), this);
+    m_boxes.ShowNotice(QString::fromStdString(text), QString::fromStdString(details), this);
 }
 
 void MainWindow::ShowWarning(const std::string& text)
 {
-    belvarin::ShowWarning(QString::fromStdString(text), this);
+    m_boxes.ShowWarning(QString::fromStdString(text), this);
 }
 
 bool MainWindow::HideOnClose() const
@@ -279,7 +281,7 @@ void MainWindow::DeleteClicked()
 {
     const int r = alarmList->SelectedIndex();
     if (r == -1) {
-        belvarin::ShowWarning(QStringLiteral("Select a belvarin to delete!"), this);
+        m_boxes.ShowWarning(QStringLiteral("Select a belvarin to delete!"), this);
         return;
     }
     m_lifecycle->BeforeAlarmChange();
@@ -290,7 +292,7 @@ void MainWindow::ModifyClicked()
 {
     const int r = alarmList->SelectedIndex();
     if (r == -1) {
-        belvarin::ShowWarning(QStringLiteral("Select a belvarin!"), this);
+        m_boxes.ShowWarning(QStringLiteral("Select a belvarin!"), this);
         return;
     }
     m_editor->OpenForModify(table.IdAt(r));
@@ -315,7 +317,7 @@ void MainWindow::Activated()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     CloseAction action = CloseAction::Hide;
-    Guarded([&] { m_lifecycle->Close(action); });
+    Guarded(m_boxes, [&] { m_lifecycle->Close(action); });
     if (action == CloseAction::None) {
         event->ignore();
         return;
@@ -328,7 +330,7 @@ void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        Guarded([this] { Activated(); });
+        Guarded(m_boxes, [this] { Activated(); });
     } else if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
                TrayUsable()) {
         // The title-bar minimize goes to the notification area as well.
@@ -343,12 +345,12 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // Right the moment it shows, then at each second boundary.
-    Guarded([this] { UpdateClock(); });
+    Guarded(m_boxes, [this] { UpdateClock(); });
     clockTimer->start();
     // Where the platform never activates the window, the sequence runs when the loop first runs.
     if (!m_startupPosted) {
         m_startupPosted = true;
-        QTimer::singleShot(0, this, GuardedSlot([this] { Activated(); }));
+        QTimer::singleShot(0, this, GuardedSlot(m_boxes, [this] { Activated(); }));
     }
 }
 

@@ -18,6 +18,8 @@ class MainWindow;
 
 namespace belvarin {
 
+class MessageBoxes;
+
 class AlarmListView;
 class Clock;
 class Lifecycle;
@@ -42,7 +44,7 @@ class MainWindow : public QMainWindow, public MainWindowPort
 {
     Q_OBJECT
 public:
-    MainWindow(const Clock& clock, AlarmTable& table, QWidget* parent = nullptr);
+    MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxes, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The other windows and the logic, once they exist.
@@ -101,6 +103,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::MainWindow> ui; // tests find its controls by their object names
+    MessageBoxes& m_boxes;
     void ArmAlarmTimer();
     bool TrayUsable() const;
 

@@ -308,7 +308,7 @@ TEST_F(MainWindowTest, ErrorInATimerTickIsReportedAndTheTimerGoesOn)
 TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
 {
     StartUp();
-    SetMessageHandler({}); // real boxes
+    program->messageBoxes().SetHandler({}); // real boxes
     mainWindow->show();
     editor->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
@@ -340,14 +340,14 @@ TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
     QTimer failing;
     QObject::connect(&failing, &QTimer::timeout, &failing, [&] {
         ++ticks;
-        ShowErrorDialog(QStringLiteral("Cannot create file"), mainWindow);
+        program->messageBoxes().ShowErrorDialog(QStringLiteral("Cannot create file"), mainWindow);
     });
     failing.start(20);
     EXPECT_TRUE(WaitFor([&] { return ticks >= 3; }));
     failing.stop();
     EXPECT_EQ(boxes().size(), 4u);
     EXPECT_TRUE(mainWindow->alarmTimer->isActive());
-    CloseMessageBoxes();
+    program->messageBoxes().CloseAll();
     EXPECT_TRUE(boxes().empty());
 }
 
