@@ -228,11 +228,6 @@ void AlarmTable::RebuildRows(RowList& rows) const
     rows.AppendSplitRows(std::move(texts), std::move(separators));
 }
 
-std::string AlarmTable::PeriodicityLabel(const std::string& code)
-{
-    return belvarin::PeriodicityLabel(code);
-}
-
 std::string AlarmTable::RowText(const std::string& title, const std::string& message, const std::string& date,
                                 const std::string& timeText, const std::string& periodicity)
 {

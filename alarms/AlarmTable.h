@@ -98,7 +98,6 @@ public:
     bool PlaysSound(int i) const { return Field(i, Sound) == SoundField(true); }
     static std::string SoundField(bool plays) { return plays ? "1" : "0"; }
 
-    static std::string PeriodicityLabel(const std::string& code);
     static std::string RowText(const std::string& title, const std::string& message, const std::string& date,
                                const std::string& time, const std::string& periodicity);
     static std::string RowText(const Alarm& alarm);

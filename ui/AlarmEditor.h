@@ -65,8 +65,6 @@ public:
     QCheckBox* soundCheck;
     QButtonGroup* periodicityGroup;
 
-    static constexpr int kMessageLimit = belvarin::kMessageLimit;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;

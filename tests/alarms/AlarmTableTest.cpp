@@ -1,6 +1,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/Errors.h"
 #include "alarms/MessageText.h"
+#include "alarms/Periodicity.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(AlarmTable, PeriodicityLabelComparesTheExactCode)
                                                          {"01", "Delete after execute"},
                                                          {"3", "Delete after execute"}};
     for (const auto& [code, label] : cases)
-        EXPECT_EQ(AlarmTable::PeriodicityLabel(code), label) << "'" << code << "'";
+        EXPECT_EQ(PeriodicityLabel(code), label) << "'" << code << "'";
 }
 
 TEST(AlarmTable, RowTextJoinsFiveFieldsWithFourBackquotes)
