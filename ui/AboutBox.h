@@ -32,6 +32,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::AboutBox> ui; // tests find its controls by their object names
+
     void Follow(QLabel* link, const QString& target);
     UrlOpener m_openUrl;
     bool m_placed = false;

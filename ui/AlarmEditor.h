@@ -72,6 +72,7 @@ protected:
 private:
     std::unique_ptr<Ui::AlarmEditor> ui; // tests find its controls by their object names
     MessageBoxes& m_boxes;
+
     void LimitTitle();
     void LimitMessage();
 

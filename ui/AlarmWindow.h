@@ -99,6 +99,7 @@ protected:
 private:
     std::unique_ptr<Ui::AlarmWindow> ui; // tests find its controls by their object names
     MessageBoxes& m_boxes;
+
     // Press, move and release on the window's surface or the message.
     bool Drag(QWidget* control, QEvent* event);
     void ApplyOpacity();

@@ -104,6 +104,7 @@ protected:
 private:
     std::unique_ptr<Ui::MainWindow> ui; // tests find its controls by their object names
     MessageBoxes& m_boxes;
+
     void ArmAlarmTimer();
     bool TrayUsable() const;
 
