@@ -1,10 +1,12 @@
 #include "support/FormsFixture.h"
+#include "support/HolderKinds.h"
 #include "support/Widgets.h"
 #include "ui/AboutBox.h"
 #include "ui/AlarmListView.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/QtLiveSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -231,6 +233,12 @@ TEST_F(AboutTest, ShowsTheProductAndHandsTheLinksToTheDesktop)
     QTest::mouseClick(Child<QLabel>(about, "LMDSimpleLabel2"), Qt::LeftButton);
     EXPECT_FALSE(Child<QLabel>(about, "LMDSimpleLabel2")->isEnabled())
         << "a link that cannot open is disabled";
+}
+
+TEST_F(CustomizeTest, EachControlTakesTheCallsOfItsKind)
+{
+    QtLiveSettings holders(*customize, *alarmWindow);
+    ExpectHoldersFollowTheTable(holders);
 }
 
 } // namespace
