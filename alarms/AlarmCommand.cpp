@@ -11,16 +11,6 @@ namespace belvarin {
 
 namespace {
 
-// The characters of a text as the editor counts them (a UTF-8 sequence is one).
-int CharacterCount(std::string_view text)
-{
-    int n = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 CommandReply Refused(std::string text)
 {
     return {kCommandUsage, {}, "belvarin: " + text + "\n"};

@@ -56,20 +56,6 @@ int ReadInPieces(const fs::path& path, const std::function<void(std::size_t)>& s
     }
 }
 
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 std::string Timestamp()
 {
     const std::time_t now = std::time(nullptr);
@@ -93,8 +79,10 @@ fs::path KeepDamagedCopy(const fs::path& database)
             return {};
         }
         bool written = true;
-        const int readError = ReadInPieces(
-            database, {}, [&](std::string_view piece) { written = written && WriteAll(f.fd, piece); });
+        int writeError = 0;
+        const int readError = ReadInPieces(database, {}, [&](std::string_view piece) {
+            written = written && WriteAll(f.fd, piece, writeError);
+        });
         if (readError != 0 || !written || ::fsync(f.fd) != 0) {
             ::unlink(copy.c_str());
             return {};
@@ -227,7 +215,6 @@ void SaveAlarmDatabase(AlarmTable& table, const fs::path& programFolder)
 void SaveAlarmDatabase(AlarmTable& table, const DataLocation& location)
 {
     const fs::path& dbPath = location.databaseFile;
-    table.Cache.clear();
     std::error_code ec;
     // Installed, a new user may have no ~/.local/share yet either.
     fs::create_directories(dbPath.parent_path(), ec);

@@ -41,7 +41,7 @@ LoadResult LoadAlarmDatabase(AlarmTable& table, const std::filesystem::path& pro
                              SoundPlayer* player, DatabaseHost& host);
 
 // Writes the whole table with WriteFileAtomically. Creates its folder when it is missing. Raises
-// "Cannot create file %s" on failure. Cache is empty afterwards in every case.
+// "Cannot create file %s" on failure.
 void SaveAlarmDatabase(AlarmTable& table, const DataLocation& location);
 void SaveAlarmDatabase(AlarmTable& table, const std::filesystem::path& programFolder);
 

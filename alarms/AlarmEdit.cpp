@@ -6,6 +6,15 @@
 
 namespace belvarin {
 
+int CharacterCount(std::string_view text)
+{
+    int n = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
 std::string RefusalText(EditOutcome outcome)
 {
     switch (outcome) {
@@ -19,6 +28,10 @@ std::string RefusalText(EditOutcome outcome)
         return "An alarm cannot hold a NUL character";
     case EditOutcome::LineBreakInTitle:
         return "The \"Alarm title\" field cannot hold a line break";
+    case EditOutcome::TitleTooLong:
+        return "The \"Alarm title\" field takes at most " + std::to_string(kTitleLimit) + " characters";
+    case EditOutcome::MessageTooLong:
+        return "The \"Message\" field takes at most " + std::to_string(kMessageLimit) + " characters";
     case EditOutcome::Added:
     case EditOutcome::Replaced:
         break;
@@ -35,6 +48,10 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
         return {EditOutcome::NoTitle};
     if (input.message.empty())
         return {EditOutcome::NoMessage};
+    if (!input.copiesStoredAlarm && CharacterCount(input.title) > kTitleLimit)
+        return {EditOutcome::TitleTooLong};
+    if (!input.copiesStoredAlarm && CharacterCount(input.message) > kMessageLimit)
+        return {EditOutcome::MessageTooLong};
     if (input.title.find('\0') != std::string::npos || input.message.find('\0') != std::string::npos)
         return {EditOutcome::NulCharacter};
     if (input.title.find_first_of("\r\n") != std::string::npos)
@@ -44,10 +61,10 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
         beforeChange();
     AlarmTable::Alarm alarm{input.title,
                             StoredMessage(input.message),
-                            CalendarText(input.day),
-                            CalendarText(input.secondOfDay / double(kSecondsPerDay)),
+                            CalendarText(input.day, UserFormats()),
+                            CalendarText(input.secondOfDay / double(kSecondsPerDay), UserFormats()),
                             {},
-                            input.sound ? "1" : "0"};
+                            AlarmTable::SoundField(input.sound)};
     const int r = target ? table.IndexOfId(*target) : -1;
     if (r >= 0) {
         alarm.periodicity =

@@ -7,14 +7,20 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace belvarin {
 
 class AlarmTable;
 
-// The editor's field limits, in characters; the editor enforces them while typing.
+// The limits of a title and a message, in characters: code points, what a user counts, whatever
+// their length in UTF-8 or UTF-16. StoreAlarmInput refuses more; the editor takes no more while
+// typing, and the command line says so before anything else.
 inline constexpr int kTitleLimit = 30;
 inline constexpr int kMessageLimit = 230;
+// The characters of a UTF-8 text as the limits count them (a byte that starts no sequence counts
+// as one).
+int CharacterCount(std::string_view text);
 
 // One alarm as a user enters it: in the editor, or from a command line.
 struct AlarmInput
@@ -25,6 +31,9 @@ struct AlarmInput
     int secondOfDay = 0;
     std::optional<Periodicity> periodicity; // none chosen
     bool sound = false;
+    // A copy of a stored alarm (a snooze): stored as it is, even when a hand-edited file gave it
+    // more than the limits.
+    bool copiesStoredAlarm = false;
 };
 
 enum class EditOutcome
@@ -34,6 +43,8 @@ enum class EditOutcome
     NoMessage,
     NulCharacter,     // a NUL byte in the title or the message, which no alarm file can hold
     LineBreakInTitle, // a title is one line of the alarm file
+    TitleTooLong,     // more than kTitleLimit characters
+    MessageTooLong,   // more than kMessageLimit characters
     Added,
     Replaced
 };
@@ -48,12 +59,12 @@ struct EditResult
 std::string RefusalText(EditOutcome outcome);
 
 // Checks the input in the editor's order (the moment must lie after now, then a title, then a
-// message, then the characters no alarm may hold) and stores it. This is the one rule for every
-// way an alarm comes in (the editor, a command, the socket, an import). `target` is the id of the alarm a
-// modify was opened on: that alarm is replaced wherever it has moved meanwhile, keeping its periodicity code
-// when none is chosen (its row then shows an empty label until the next rebuild). Without a target, or when
-// the target is gone, the input is appended, as daily when no periodicity is chosen, so that nothing typed is
-// lost. beforeChange runs once the input is accepted, before the table changes.
+// message, then the limits of each, then the characters no alarm may hold) and stores it. This is the one
+// rule for every way an alarm comes in (the editor, a command, the socket, an import). `target` is the id of
+// the alarm a modify was opened on: that alarm is replaced wherever it has moved meanwhile, keeping its
+// periodicity code when none is chosen (its row then shows an empty label until the next rebuild). Without a
+// target, or when the target is gone, the input is appended, as daily when no periodicity is chosen, so that
+// nothing typed is lost. beforeChange runs once the input is accepted, before the table changes.
 EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::optional<std::uint64_t> target,
                            WallSecond now, const std::function<void()>& beforeChange = {});
 

@@ -42,7 +42,7 @@ std::string AlarmKey(const AlarmTable& table, int i)
     // keeps the key.
     const std::string& time = table.Field(i, AlarmTable::Time);
     int second = 0;
-    hash.Add(TryParseTimeText(time, second) ? std::to_string(second) : "text:" + time);
+    hash.Add(TryParseTimeText(time, second, UserFormats()) ? std::to_string(second) : "text:" + time);
     hash.Add(table.Field(i, AlarmTable::Periodicity));
     hash.Add(table.Field(i, AlarmTable::Sound));
     std::uint64_t v = hash.Value();

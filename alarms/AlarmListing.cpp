@@ -24,7 +24,7 @@ ListedMoment ListedMomentOf(const AlarmTable& table, int i)
     const std::string& dateText = table.Field(i, AlarmTable::Date);
     const std::string& timeText = table.Field(i, AlarmTable::Time);
     int day = 0, second = 0;
-    if (!TryParseDateText(dateText, day) || !TryParseTimeText(timeText, second))
+    if (!TryParseDateText(dateText, day, UserFormats()) || !TryParseTimeText(timeText, second, UserFormats()))
         return {dateText, timeText};
     const std::string iso = IsoText(MakeWallSecond(day, second));
     return {iso.substr(0, 10), iso.substr(11)};
@@ -115,7 +115,7 @@ std::string JsonObject(const AlarmTable& table, int i)
     return "{\"row\": " + std::to_string(i + 1) + ", \"key\": " + JsonString(AlarmKey(table, i)) +
            ", \"date\": " + JsonString(m.date) + ", \"time\": " + JsonString(m.time) +
            ", \"periodicity\": " + JsonString(PeriodicityLabel(table.Field(i, AlarmTable::Periodicity))) +
-           ", \"sound\": " + (table.Field(i, AlarmTable::Sound) == "1" ? "true" : "false") +
+           ", \"sound\": " + (table.PlaysSound(i) ? "true" : "false") +
            ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
            ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) + "}";
 }
@@ -127,9 +127,8 @@ std::string ListLine(const AlarmTable& table, int i)
     const ListedMoment m = ListedMomentOf(table, i);
     return std::to_string(i + 1) + '\t' + LineField(m.date + ' ' + m.time) + '\t' +
            PeriodicityLabel(table.Field(i, AlarmTable::Periodicity)) + '\t' +
-           (table.Field(i, AlarmTable::Sound) == "1" ? "sound" : "silent") + '\t' +
-           LineField(table.Field(i, AlarmTable::Title)) + '\t' +
-           LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + '\n';
+           (table.PlaysSound(i) ? "sound" : "silent") + '\t' + LineField(table.Field(i, AlarmTable::Title)) +
+           '\t' + LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + '\n';
 }
 
 std::string ListAlarms(const AlarmTable& table, bool json)

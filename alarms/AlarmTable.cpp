@@ -11,9 +11,9 @@
 namespace belvarin {
 
 AlarmTable::AlarmTable(const AlarmTable& other)
-    : Cache(other.Cache), m_titles(other.m_titles), m_messages(other.m_messages), m_dates(other.m_dates),
-      m_times(other.m_times), m_periodicities(other.m_periodicities), m_sounds(other.m_sounds),
-      m_ids(other.m_ids), m_whenKeys(other.m_whenKeys), m_nextId(other.m_nextId)
+    : m_titles(other.m_titles), m_messages(other.m_messages), m_dates(other.m_dates), m_times(other.m_times),
+      m_periodicities(other.m_periodicities), m_sounds(other.m_sounds), m_ids(other.m_ids),
+      m_whenKeys(other.m_whenKeys), m_nextId(other.m_nextId)
 {
 }
 
@@ -22,7 +22,6 @@ AlarmTable& AlarmTable::operator=(const AlarmTable& other)
     if (this == &other)
         return *this;
     ++m_revision;
-    Cache = other.Cache;
     m_titles = other.m_titles;
     m_messages = other.m_messages;
     m_dates = other.m_dates;
@@ -244,11 +243,6 @@ void AlarmTable::RebuildRows(RowList& rows) const
         separators.push_back(RowSeparatorsOf(m_titles[i], m_messages[i], m_dates[i], m_times[i]));
     }
     rows.AppendSplitRows(std::move(texts), std::move(separators));
-}
-
-std::string AlarmTable::PeriodicityLabel(const std::string& code)
-{
-    return belvarin::PeriodicityLabel(code);
 }
 
 std::string AlarmTable::RowText(const std::string& title, const std::string& message, const std::string& date,

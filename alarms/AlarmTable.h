@@ -95,13 +95,14 @@ public:
         AlarmTable& m_table;
     };
 
-    static std::string PeriodicityLabel(const std::string& code);
+    // Whether alarm i plays its sound: its sound field is exactly SoundField(true); anything else,
+    // a hand-edited "yes" included, is silent.
+    bool PlaysSound(int i) const { return Field(i, Sound) == SoundField(true); }
+    static std::string SoundField(bool plays) { return plays ? "1" : "0"; }
+
     static std::string RowText(const std::string& title, const std::string& message, const std::string& date,
                                const std::string& time, const std::string& periodicity);
     static std::string RowText(const Alarm& alarm);
-
-    // Staging list of the database file: empty whenever no load or save runs.
-    std::vector<std::string> Cache;
 
 private:
     std::vector<std::string> m_titles, m_messages, m_dates, m_times, m_periodicities, m_sounds;

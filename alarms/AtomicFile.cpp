@@ -23,21 +23,6 @@ constexpr std::size_t kBufferSize = 1 << 18;
     throw BelvarinError(FormatMessage("Cannot create file %s", path.string()) + "\n" + std::strerror(error));
 }
 
-bool WriteAll(int fd, std::string_view bytes, int& error)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // Collects the pieces into a bounded buffer, so that memory does not grow with the content.
 class BufferedWriter
 {
@@ -149,6 +134,21 @@ int RewriteInPlace(const fs::path& target, const ContentProducer& content)
 }
 
 } // namespace
+
+bool WriteAll(int fd, std::string_view bytes, int& error)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
 
 void WriteFileAtomically(const fs::path& path, const ContentProducer& content)
 {

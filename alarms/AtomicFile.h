@@ -18,6 +18,10 @@ using ContentProducer = std::function<void(const std::function<void(std::string_
 void WriteFileAtomically(const std::filesystem::path& path, const ContentProducer& content);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes all the bytes to fd, again after an interrupted write; on failure false, with the
+// system's error number in `error`.
+bool WriteAll(int fd, std::string_view bytes, int& error);
+
 // Removes the temporaries that interrupted writes of path left, beside it and beside its link target.
 // Only one instance of the program ever writes there.
 void RemoveLeftoverTemporaries(const std::filesystem::path& path);

@@ -34,7 +34,7 @@ DataLocation FindDataLocation(const std::filesystem::path& executableFolder,
 // $HOME/.local/share (the home folder from the password database when HOME is not set).
 std::filesystem::path UserDataHome(const EnvironmentLookup& environment);
 
-// The process environment, for the above.
+// The process environment, for the above and for every other lookup of the program.
 std::string ProcessEnvironment(const char* name);
 
 } // namespace belvarin

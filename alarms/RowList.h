@@ -22,22 +22,18 @@ public:
     virtual ~RowList() = default;
     virtual void ClearRows() = 0;
     virtual void AppendRow(const std::string& rowText) = 0;
-    // Appends many rows at once, in order; a list can do that faster than row by row.
-    virtual void AppendRows(std::vector<std::string> rowTexts)
-    {
-        for (const std::string& row : rowTexts)
-            AppendRow(row);
-    }
     virtual void ReplaceRow(int index, const std::string& rowText) = 0;
     // Removes the rows at these indices, given in ascending order without repeats.
     virtual void RemoveRows(const std::vector<int>& indices) = 0;
 
     // The same with the separators of each row, which the table always gives; a list that shows the
-    // parts in columns takes them, the others keep only the texts.
+    // parts in columns takes them, the others keep only the texts. Many rows come at once, in order,
+    // which a list can append faster than row by row.
     virtual void AppendSplitRow(const std::string& rowText, const RowSeparators&) { AppendRow(rowText); }
     virtual void AppendSplitRows(std::vector<std::string> rowTexts, std::vector<RowSeparators>)
     {
-        AppendRows(std::move(rowTexts));
+        for (const std::string& row : rowTexts)
+            AppendRow(row);
     }
     virtual void ReplaceSplitRow(int index, const std::string& rowText, const RowSeparators&)
     {
@@ -45,8 +41,6 @@ public:
     }
 
     virtual int RowCount() const = 0;
-    // The selected row, or -1.
-    virtual int SelectedIndex() const = 0;
 };
 
 } // namespace belvarin

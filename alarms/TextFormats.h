@@ -29,28 +29,30 @@ struct TextFormats
 std::string WithFourDigitYear(const std::string& pattern);
 
 // The formats in force for the whole process: the locale's from start-up on, explicit ones in tests.
+// The text functions below take their formats as an argument; a caller without formats of its own
+// passes these, so that every reading of them shows at its call.
 const TextFormats& UserFormats();
 void SetUserFormats(TextFormats formats);
 
-std::string DateText(int dayNumber, const TextFormats& formats = UserFormats());
-std::string TimeText(int secondOfDay, const TextFormats& formats = UserFormats());
+std::string DateText(int dayNumber, const TextFormats& formats);
+std::string TimeText(int secondOfDay, const TextFormats& formats);
 
 // Read a date text back as a day number, and a time text as the second of the day. Raise
 // "'%s' is not a valid date" / "'%s' is not a valid time".
-int ParseDateText(std::string_view text, const TextFormats& formats = UserFormats());
-int ParseTimeText(std::string_view text, const TextFormats& formats = UserFormats());
+int ParseDateText(std::string_view text, const TextFormats& formats);
+int ParseTimeText(std::string_view text, const TextFormats& formats);
 // A date text reads with four digits of year or, as older files and hand edits have it, with two
 // (69 to 99 as 1969 to 1999, 00 to 68 as 2000 to 2068).
-bool TryParseDateText(std::string_view text, int& dayNumber, const TextFormats& formats = UserFormats());
+bool TryParseDateText(std::string_view text, int& dayNumber, const TextFormats& formats);
 // The same, and whether the year was read in its two-digit form.
 bool TryParseDateText(std::string_view text, int& dayNumber, const TextFormats& formats, bool& twoDigitYear);
-bool TryParseTimeText(std::string_view text, int& secondOfDay, const TextFormats& formats = UserFormats());
+bool TryParseTimeText(std::string_view text, int& secondOfDay, const TextFormats& formats);
 
 // Below 1 a time text, a whole value a date text, otherwise date, blank and time.
-std::string CalendarText(CalendarValue value, const TextFormats& formats = UserFormats());
+std::string CalendarText(CalendarValue value, const TextFormats& formats);
 
 // The framework's text-to-date-and-time reading: a date, optionally followed by a time of day, or
 // a time of day alone. Raises "'%s' is not a valid date and time".
-CalendarValue StrToDateTime(std::string_view text, const TextFormats& formats = UserFormats());
+CalendarValue StrToDateTime(std::string_view text, const TextFormats& formats);
 
 } // namespace belvarin

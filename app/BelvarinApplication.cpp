@@ -10,13 +10,17 @@ BelvarinApplication::BelvarinApplication(int& argc, char** argv) : QApplication(
 
 bool BelvarinApplication::notify(QObject* receiver, QEvent* event)
 {
+    QString text;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        ShowErrorDialog(QString::fromStdString(e.what()));
+        text = QString::fromStdString(e.what());
     } catch (...) {
-        ShowErrorDialog(QString());
     }
+    if (m_boxes)
+        m_boxes->ShowErrorDialog(text);
+    else
+        qWarning("%s", qUtf8Printable(text));
     return false;
 }
 

@@ -57,10 +57,12 @@ private:
 Program::Program(Services services) : m_services(std::move(services))
 {
     const Clock& clock = *m_services.clock;
-    m_mainWindow = std::make_unique<MainWindow>(clock, m_table);
-    m_editor = std::make_unique<AlarmEditor>(m_table, *m_mainWindow->alarmList, clock, m_mainWindow.get());
-    m_customize = std::make_unique<CustomizeDialog>(m_mainWindow.get());
-    m_alarmWindow = std::make_unique<AlarmWindow>(m_services.player.get(), clock);
+    m_boxes = std::make_unique<MessageBoxes>();
+    m_mainWindow = std::make_unique<MainWindow>(clock, m_table, *m_boxes);
+    m_editor =
+        std::make_unique<AlarmEditor>(m_table, *m_mainWindow->alarmList, clock, *m_boxes, m_mainWindow.get());
+    m_customize = std::make_unique<CustomizeDialog>(*m_boxes, m_mainWindow.get());
+    m_alarmWindow = std::make_unique<AlarmWindow>(m_services.player.get(), clock, *m_boxes);
     m_about = std::make_unique<AboutBox>(m_services.openUrl, m_mainWindow.get());
 
     m_holders = std::make_unique<QtLiveSettings>(*m_customize, *m_alarmWindow);
@@ -85,7 +87,7 @@ Program::Program(Services services) : m_services(std::move(services))
 
 std::string Program::AnswerCommand(const std::string& line)
 {
-    const TableState state = m_lifecycle->StartupDone == 0 ? TableState::Starting
+    const TableState state = !m_lifecycle->StartupRan()    ? TableState::Starting
                              : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
                                                            : TableState::NotLoaded;
     return AnswerCommandLine(line, m_table, state, m_services.clock->Now().Second(),
@@ -94,7 +96,7 @@ std::string Program::AnswerCommand(const std::string& line)
 
 Program::~Program()
 {
-    CloseMessageBoxes();
+    m_boxes->CloseAll();
     m_table.ShowRowsIn(nullptr);
     m_lifecycle.reset();
     m_scheduler.reset();
@@ -106,6 +108,7 @@ Program::~Program()
     m_customize.reset();
     m_editor.reset();
     m_mainWindow.reset();
+    m_boxes.reset();
 }
 
 } // namespace belvarin

@@ -18,12 +18,13 @@ class AlarmEditor;
 class CustomizeDialog;
 class AboutBox;
 class AlarmWindow;
+class MessageBoxes;
 
 // The one place that wires the program. It creates, in this order: the services it is given, the
-// alarm table, the main window, the editor, Customize, the alarm window and About (each handed the references
-// it needs), the live settings holders over the Customize dialog and the alarm window, then the queue of
-// fired alarms in front of the alarm window, the scheduler and the start-up/close lifecycle, which are handed
-// to the main window last. Everything is destroyed in the reverse order.
+// alarm table, the message boxes, the main window, the editor, Customize, the alarm window and About (each
+// handed the references it needs), the live settings holders over the Customize dialog and the alarm window,
+// then the queue of fired alarms in front of the alarm window, the scheduler and the start-up/close
+// lifecycle, which are handed to the main window last. Everything is destroyed in the reverse order.
 //
 // Where new features go: logic that changes alarms (snooze, a command-line add) is a function in
 // alarms/ or timekeeping/ over the AlarmTable, like StoreAlarmInput; this object hands it the table
@@ -42,6 +43,8 @@ public:
     CustomizeDialog& customizeDialog() { return *m_customize; }
     AboutBox& aboutBox() { return *m_about; }
     AlarmWindow& alarmWindow() { return *m_alarmWindow; }
+    // The boxes every window shows its messages in; tests answer them in advance.
+    MessageBoxes& messageBoxes() { return *m_boxes; }
 
     // A command-line command from another process, as the single-instance channel hands it over:
     // run on the table, saved at once, answered with the reply line.
@@ -50,6 +53,7 @@ public:
 private:
     Services m_services;
     AlarmTable m_table;
+    std::unique_ptr<MessageBoxes> m_boxes;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<AlarmEditor> m_editor;
     std::unique_ptr<CustomizeDialog> m_customize;

@@ -70,6 +70,9 @@ int main(int argc, char** argv)
         QCoreApplication::exit(0);
     });
 
+    app.ReportErrorsIn(&program.messageBoxes());
     mainWindow.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    app.ReportErrorsIn(nullptr); // the boxes go with the program
+    return status;
 }

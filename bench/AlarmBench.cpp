@@ -31,11 +31,13 @@ class Rows : public RowList
 public:
     void ClearRows() override { rows.clear(); }
     void AppendRow(const std::string& row) override { rows.push_back(row); }
-    void AppendRows(std::vector<std::string> r) override { rows = std::move(r); }
+    void AppendSplitRows(std::vector<std::string> r, std::vector<RowSeparators>) override
+    {
+        rows = std::move(r);
+    }
     void ReplaceRow(int i, const std::string& row) override { rows[i] = row; }
     void RemoveRows(const std::vector<int>& indices) override { EraseIndices(rows, indices); }
     int RowCount() const override { return static_cast<int>(rows.size()); }
-    int SelectedIndex() const override { return -1; }
     std::vector<std::string> rows;
 };
 
@@ -65,8 +67,8 @@ AlarmTable MakeTable(int n)
     for (int i = 0; i < n; ++i)
         t.AppendAlarm("Alarm number " + std::to_string(i),
                       "A message of a typical length for alarm " + std::to_string(i),
-                      DateText(first + i % 365), TimeText((i * 37) % 86400), std::to_string(i % 3),
-                      i % 2 ? "1" : "0");
+                      DateText(first + i % 365, UserFormats()), TimeText((i * 37) % 86400, UserFormats()),
+                      std::to_string(i % 3), i % 2 ? "1" : "0");
     return t;
 }
 
@@ -151,8 +153,9 @@ void BM_FireMany(benchmark::State& state)
         AlarmTable table;
         for (int i = 0; i < n; ++i)
             table.AppendAlarm("Alarm number " + std::to_string(i),
-                              "A message of a typical length for alarm " + std::to_string(i), DateText(day),
-                              TimeText(second), std::to_string(i % 3), i % 2 ? "1" : "0");
+                              "A message of a typical length for alarm " + std::to_string(i),
+                              DateText(day, UserFormats()), TimeText(second, UserFormats()),
+                              std::to_string(i % 3), i % 2 ? "1" : "0");
         Rows rows;
         table.ShowRowsIn(&rows);
         NoWindow window;

@@ -8,15 +8,9 @@ namespace {
 
 bool g_chosen = false;
 
-std::string RealEnvironment(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 } // namespace
 
-std::string DefaultPlatform(const Environment& environment)
+std::string DefaultPlatform(const EnvironmentLookup& environment)
 {
     if (!environment("QT_QPA_PLATFORM").empty())
         return {};
@@ -30,7 +24,7 @@ std::string DefaultPlatform(const Environment& environment)
 
 void ChooseDefaultPlatform()
 {
-    const std::string platform = DefaultPlatform(RealEnvironment);
+    const std::string platform = DefaultPlatform(ProcessEnvironment);
     if (platform.empty())
         return;
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);

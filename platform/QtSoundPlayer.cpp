@@ -13,11 +13,6 @@ void QtSoundPlayer::SetFileName(const std::string& path)
     m_fileName = path;
 }
 
-std::string QtSoundPlayer::FileName() const
-{
-    return m_fileName;
-}
-
 void QtSoundPlayer::Play()
 {
     Stop();

@@ -17,7 +17,6 @@ public:
     ~QtSoundPlayer() override;
 
     void SetFileName(const std::string& path) override;
-    std::string FileName() const override;
     void Play() override;
     void Stop() override;
 

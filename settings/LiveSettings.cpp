@@ -3,7 +3,6 @@
 #include "settings/Colors.h"
 #include "settings/Settings.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -11,9 +10,14 @@ namespace belvarin {
 
 namespace {
 
-[[noreturn]] void WrongHolder(const char* kind)
+// The member of a holder the settings table gives this kind; a row added without a member is a
+// mistake of the program, not of the stored values.
+template <class T> T& Member(Holder holder, std::initializer_list<std::pair<Holder, T*>> members)
 {
-    throw std::invalid_argument(std::string("not a holder of ") + kind);
+    for (const auto& [h, member] : members)
+        if (h == holder)
+            return *member;
+    throw std::logic_error("a holder without a member");
 }
 
 } // namespace
@@ -24,7 +28,7 @@ const std::string& LiveSettings::Remembered(Holder holder) const
         return m_remembered[0];
     if (holder == Holder::alarm_time_format)
         return m_remembered[1];
-    WrongHolder("a remembered text");
+    throw std::invalid_argument("not a holder of a remembered text");
 }
 
 void LiveSettings::Remember(Holder holder, std::string text)
@@ -45,25 +49,9 @@ PlainLiveSettings::PlainLiveSettings()
 
 bool& PlainLiveSettings::BoxOf(Holder box)
 {
-    switch (box) {
-    case Holder::check_start:
-        return check_start;
-    case Holder::hide:
-        return hide;
-    case Holder::rp:
-        return rp;
-    case Holder::font:
-    case Holder::color:
-    case Holder::color_font:
-    case Holder::alphab:
-    case Holder::Left:
-    case Holder::Top:
-    case Holder::snooze:
-    case Holder::alarm_date_format:
-    case Holder::alarm_time_format:
-        break;
-    }
-    WrongHolder("a tick");
+    RequireHolderKind(box, {HolderKind::CheckBox}, "a tick");
+    return Member(box,
+                  {std::pair{Holder::check_start, &check_start}, {Holder::hide, &hide}, {Holder::rp, &rp}});
 }
 
 bool PlainLiveSettings::IsTicked(Holder box) const
@@ -93,63 +81,38 @@ std::string PlainLiveSettings::ItemText(Holder combo) const
     return c.selected < 0 ? std::string() : c.items[c.selected];
 }
 
+int& PlainLiveSettings::IntegerOf(Holder holder)
+{
+    RequireHolderKind(holder, {HolderKind::Integer, HolderKind::Position}, "an integer");
+    return holder == Holder::alphab ? alphab
+           : holder == Holder::Left ? left
+           : holder == Holder::Top  ? top
+                                    : snooze;
+}
+
 int PlainLiveSettings::Integer(Holder holder) const
 {
-    switch (holder) {
-    case Holder::alphab:
-        return alphab;
-    case Holder::Left:
-        return left;
-    case Holder::Top:
-        return top;
-    case Holder::snooze:
-        return snooze;
-    case Holder::check_start:
-    case Holder::hide:
-    case Holder::font:
-    case Holder::color:
-    case Holder::color_font:
-    case Holder::rp:
-    case Holder::alarm_date_format:
-    case Holder::alarm_time_format:
-        break;
-    }
-    WrongHolder("an integer");
+    return const_cast<PlainLiveSettings*>(this)->IntegerOf(holder);
 }
 
 void PlainLiveSettings::SetInteger(Holder holder, int value)
 {
-    switch (holder) {
-    case Holder::Left:
-        left = value;
-        return;
-    case Holder::Top:
-        top = value;
-        return;
-    case Holder::snooze:
+    int& held = IntegerOf(holder);
+    if (holder == Holder::snooze) {
         if (IsSnoozeChoice(value))
-            snooze = value;
-        return;
-    case Holder::alphab: {
-        const int clamped = std::clamp(value, 0, 255);
-        if (clamped == alphab)
-            return;
-        alphab = clamped;
-        if (onAlphaChange)
-            onAlphaChange(clamped);
+            held = value;
         return;
     }
-    case Holder::check_start:
-    case Holder::hide:
-    case Holder::font:
-    case Holder::color:
-    case Holder::color_font:
-    case Holder::rp:
-    case Holder::alarm_date_format:
-    case Holder::alarm_time_format:
-        break;
+    if (holder != Holder::alphab) {
+        held = value;
+        return;
     }
-    WrongHolder("an integer");
+    const int level = AlphaLevel(value);
+    if (level == held)
+        return;
+    held = level;
+    if (onAlphaChange)
+        onAlphaChange(level);
 }
 
 PlainLiveSettings::Combo& PlainLiveSettings::ComboOf(Holder combo)
@@ -159,25 +122,9 @@ PlainLiveSettings::Combo& PlainLiveSettings::ComboOf(Holder combo)
 
 const PlainLiveSettings::Combo& PlainLiveSettings::ComboOf(Holder combo) const
 {
-    switch (combo) {
-    case Holder::font:
-        return font;
-    case Holder::color:
-        return color;
-    case Holder::color_font:
-        return color_font;
-    case Holder::check_start:
-    case Holder::hide:
-    case Holder::alphab:
-    case Holder::rp:
-    case Holder::Left:
-    case Holder::Top:
-    case Holder::snooze:
-    case Holder::alarm_date_format:
-    case Holder::alarm_time_format:
-        break;
-    }
-    WrongHolder("items");
+    RequireHolderKind(combo, {HolderKind::ComboBox}, "items");
+    return Member(
+        combo, {std::pair{Holder::font, &font}, {Holder::color, &color}, {Holder::color_font, &color_font}});
 }
 
 } // namespace belvarin

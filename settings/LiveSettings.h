@@ -36,7 +36,7 @@ public:
     virtual int FindItem(Holder combo, const std::string& text) const = 0;
     virtual void SelectItem(Holder combo, int index) = 0;
     virtual std::string ItemText(Holder combo) const = 0;
-    // alphab, Left, Top, snooze. Setting alphab clamps into 0..255 and runs its change handler only
+    // alphab, Left, Top, snooze. Setting alphab clamps it (AlphaLevel) and runs its change handler only
     // when the clamped value differs from the current one; setting snooze to a duration the alarm
     // window does not offer leaves it as it was.
     virtual int Integer(Holder holder) const = 0;
@@ -76,7 +76,9 @@ public:
     std::function<void(int)> onAlphaChange; // the track bar's change handler
 
 private:
+    // The member that holds a value; the kind of control comes from the settings table.
     bool& BoxOf(Holder box);
+    int& IntegerOf(Holder holder);
     Combo& ComboOf(Holder combo);
     const Combo& ComboOf(Holder combo) const;
 };

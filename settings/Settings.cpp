@@ -172,6 +172,15 @@ void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& ent
     RaiseIfAny(errors);
 }
 
+void RequireHolderKind(Holder holder, std::initializer_list<HolderKind> kinds, const char* what)
+{
+    const HolderKind kind = SettingOf(holder).kind;
+    for (const HolderKind k : kinds)
+        if (k == kind)
+            return;
+    throw std::invalid_argument(std::string("not a holder of ") + what);
+}
+
 } // namespace belvarin
 
 namespace belvarin {

@@ -3,6 +3,7 @@
 #include "settings/LiveSettings.h"
 
 #include <array>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -96,6 +97,15 @@ constexpr const SettingDefinition& SettingOf(Holder holder)
             return s;
     throw std::invalid_argument("a holder without a stored value");
 }
+
+// The alarm window's alpha level, 0 (clear) to 255 (opaque): a value outside goes to the nearer end.
+constexpr int AlphaLevel(int value)
+{
+    return value < 0 ? 0 : value > 255 ? 255 : value;
+}
+
+// Raises std::invalid_argument naming `what` unless the holder is held by a control of this kind.
+void RequireHolderKind(Holder holder, std::initializer_list<HolderKind> kinds, const char* what);
 
 // The alarm window's look as the holders give it; a colour of -1 names none.
 struct AlarmWindowLook

@@ -51,11 +51,6 @@ const QueuedAlarm* AlarmQueue::Current() const
     return m_queue.empty() ? nullptr : &m_queue.front();
 }
 
-std::size_t AlarmQueue::Waiting() const
-{
-    return m_queue.empty() ? 0 : m_queue.size() - 1;
-}
-
 void AlarmQueue::Present(const QueuedAlarm& alarm)
 {
     m_window.SetTitle(alarm.title);

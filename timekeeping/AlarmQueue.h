@@ -40,8 +40,6 @@ public:
 
     // The alarm on screen, or nullptr when none is.
     const QueuedAlarm* Current() const;
-    // How many wait behind the one on screen.
-    std::size_t Waiting() const;
 
 private:
     void Present(const QueuedAlarm& alarm);

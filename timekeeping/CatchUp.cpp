@@ -21,12 +21,12 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
     int i = 0;
     while (i < table.AlarmCount()) {
         try {
-            const int day = ParseDateText(table.Field(i, AlarmTable::Date));
+            const int day = ParseDateText(table.Field(i, AlarmTable::Date), UserFormats());
             if (day > today) {
                 ++i;
                 continue;
             }
-            const int second = ParseTimeText(table.Field(i, AlarmTable::Time));
+            const int second = ParseTimeText(table.Field(i, AlarmTable::Time), UserFormats());
             const WallSecond moment = MakeWallSecond(day, second);
             if (moment > now) {
                 ++i;
@@ -43,7 +43,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
             }
             if (periodicity) {
                 const int next = day + DaysToNextOccurrence(*periodicity, moment, now);
-                table.SetField(i, AlarmTable::Date, DateText(next));
+                table.SetField(i, AlarmTable::Date, DateText(next, UserFormats()));
                 result.missed.push_back({table.Field(i, AlarmTable::Title), moment, next});
             }
         } catch (const BelvarinError& e) {
@@ -67,8 +67,9 @@ MissedAlarmsNotice MakeMissedAlarmsNotice(const std::vector<MissedAlarm>& missed
     for (std::size_t i = 0; i < missed.size(); ++i) {
         const MissedAlarm& m = missed[i];
         const std::string line =
-            DateText(DayOf(m.due)) + " " + TimeText(SecondOfDay(m.due)) + "  " + m.title + "  (" +
-            (m.movedTo ? "moved to " + DateText(*m.movedTo) : std::string("removed")) + ")";
+            DateText(DayOf(m.due), UserFormats()) + " " + TimeText(SecondOfDay(m.due), UserFormats()) + "  " +
+            m.title + "  (" +
+            (m.movedTo ? "moved to " + DateText(*m.movedTo, UserFormats()) : std::string("removed")) + ")";
         notice.details += (i == 0 ? "" : "\n") + line;
         if (i < shownLines)
             notice.text += "\n" + line;

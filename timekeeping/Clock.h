@@ -30,12 +30,6 @@ public:
     WallTime Now() const override;
 };
 
-// How long until the next second starts, so that ticks can fall just after each boundary.
-inline int MsUntilNextSecond(const WallTime& now)
-{
-    return 1000 - now.millisecond;
-}
-
 // How long until the middle of a second (0 at exactly .500): work that may take a while, such as the
 // autosave, runs there, so it never holds up the check at a boundary.
 inline int MsUntilMidSecond(const WallTime& now)

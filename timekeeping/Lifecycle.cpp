@@ -35,7 +35,7 @@ Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock
     // Fired alarms moved on reach the file at once, as the autosave would write them.
     m_scheduler.SetAfterMoveOn([this] {
         if (StartupDone != 0)
-            SaveBoth();
+            SaveBoth(true);
     });
 }
 
@@ -114,27 +114,26 @@ bool Lifecycle::ShouldReport(Streak& streak, bool failed)
     return report;
 }
 
-void Lifecycle::SaveBoth()
+void Lifecycle::SaveBoth(bool reportFailures)
 {
     std::vector<std::string> reports;
-    if (m_settingsLoaded) {
-        const std::string error = ErrorOf([this] { m_settings.SaveSettings(); });
-        if (ShouldReport(m_settingsStreak, !error.empty()))
+    // Unreported failures leave the streaks alone: nobody hears of them.
+    const auto note = [&](Streak& streak, const std::string& error) {
+        if (reportFailures && ShouldReport(streak, !error.empty()))
             reports.push_back(error);
-    }
+    };
+    if (m_settingsLoaded)
+        note(m_settingsStreak, ErrorOf([this] { m_settings.SaveSettings(); }));
     if (m_alarmsLoaded) {
-        if (const std::string moveOn = ErrorOf([this] { m_scheduler.FinishFiring(); }); !moveOn.empty())
+        if (const std::string moveOn = ErrorOf([this] { m_scheduler.FinishFiring(); });
+            !moveOn.empty() && reportFailures)
             reports.push_back(moveOn);
         const std::string error =
             ErrorOf([this] { SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms); });
-        if (ShouldReport(m_alarmsStreak, !error.empty()))
-            reports.push_back(error);
+        note(m_alarmsStreak, error);
         // The preferences name the file's new formats at once, not ten seconds later.
-        if (error.empty() && RememberCurrentFormats() && m_settingsLoaded) {
-            const std::string again = ErrorOf([this] { m_settings.SaveSettings(); });
-            if (ShouldReport(m_settingsStreak, !again.empty()))
-                reports.push_back(again);
-        }
+        if (error.empty() && RememberCurrentFormats() && m_settingsLoaded)
+            note(m_settingsStreak, ErrorOf([this] { m_settings.SaveSettings(); }));
     }
     // Both saves are done before a report opens a modal loop, in which the next tick runs.
     for (const std::string& r : reports)
@@ -143,12 +142,12 @@ void Lifecycle::SaveBoth()
 
 void Lifecycle::Autosave()
 {
-    SaveBoth();
+    SaveBoth(true);
 }
 
 void Lifecycle::Close(CloseAction& action)
 {
-    SaveBoth();
+    SaveBoth(true);
     if (m_window.HideOnClose() && ExitRequested != 1) {
         action = CloseAction::None;
         m_window.MinimizeToTray();
@@ -164,14 +163,7 @@ void Lifecycle::RequestExit()
 void Lifecycle::SaveBeforeTermination()
 {
     ExitRequested = 1;
-    if (m_settingsLoaded)
-        ErrorOf([this] { m_settings.SaveSettings(); });
-    if (m_alarmsLoaded)
-        ErrorOf([this] { m_scheduler.FinishFiring(); });
-    if (m_alarmsLoaded &&
-        ErrorOf([this] { SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms); }).empty() &&
-        RememberCurrentFormats() && m_settingsLoaded)
-        ErrorOf([this] { m_settings.SaveSettings(); });
+    SaveBoth(false);
 }
 
 void Lifecycle::SaveAlarmsNow()

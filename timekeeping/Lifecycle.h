@@ -63,9 +63,7 @@ public:
 enum class CloseAction
 {
     None,
-    Hide,
-    Free,
-    Minimize
+    Hide
 };
 
 // Start-up sequence, autosave, close rule and Exit of the main window.
@@ -101,12 +99,16 @@ public:
     // Saves run only once the matching load has succeeded, so that the stored data is never
     // overwritten with an unloaded table or form defaults.
     bool SettingsLoaded() const { return m_settingsLoaded; }
+    // Whether the start-up sequence has run (it runs once, at the first activation).
+    bool StartupRan() const { return StartupDone != 0; }
     bool AlarmsLoaded() const { return m_alarmsLoaded; }
 
 private:
     void ShowDatabaseError(const std::string& text) override;
     void EndAfterDamagedDatabase(bool fileEmptied) override;
-    void SaveBoth();
+    // The one save of both stores, for the autosave, a close and the end of the session; failures
+    // are shown (each once until it clears) only when reportFailures is set.
+    void SaveBoth(bool reportFailures);
     // After a save of the alarm file: the preferences remember the formats it is now written with.
     // Returns whether that changed them.
     bool RememberCurrentFormats();

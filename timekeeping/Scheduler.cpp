@@ -20,8 +20,8 @@ constexpr WallSecond kShortGap = 3600;
 
 void AdvanceAlarmDate(AlarmTable& table, int i, int days)
 {
-    const int day = ParseDateText(table.Field(i, AlarmTable::Date));
-    table.SetField(i, AlarmTable::Date, DateText(day + days));
+    const int day = ParseDateText(table.Field(i, AlarmTable::Date), UserFormats());
+    table.SetField(i, AlarmTable::Date, DateText(day + days, UserFormats()));
 }
 
 Scheduler::Scheduler(AlarmTable& table, AlarmWindowPort& window, const Clock& clock)
@@ -54,15 +54,15 @@ void Scheduler::CheckUpTo(WallSecond now)
     std::vector<Fired> fired;
     const int n = m_table.AlarmCount();
     if (from == now) {
-        const std::string dateText = DateText(DayOf(now));
-        const std::string timeText = TimeText(SecondOfDay(now));
+        const std::string dateText = DateText(DayOf(now), UserFormats());
+        const std::string timeText = TimeText(SecondOfDay(now), UserFormats());
         for (const int i : m_table.AlarmsAt(dateText, timeText))
             fired.push_back({i, now});
     } else if (now - from < kShortGap) {
         // A late tick: the texts of each second passed over, built once for all alarms.
         std::unordered_map<std::string, std::unordered_map<std::string, WallSecond>> seconds;
         for (WallSecond s = from; s <= now; ++s)
-            seconds[DateText(DayOf(s))].emplace(TimeText(SecondOfDay(s)), s);
+            seconds[DateText(DayOf(s), UserFormats())].emplace(TimeText(SecondOfDay(s), UserFormats()), s);
         for (int i = 0; i < n; ++i) {
             const auto day = seconds.find(m_table.Field(i, AlarmTable::Date));
             if (day == seconds.end())
@@ -75,7 +75,7 @@ void Scheduler::CheckUpTo(WallSecond now)
         // A long gap (a suspended machine): read the times of the alarms dated within it.
         std::unordered_map<std::string, int> days;
         for (int d = DayOf(from); d <= DayOf(now); ++d)
-            days.emplace(DateText(d), d);
+            days.emplace(DateText(d, UserFormats()), d);
         for (int i = 0; i < n; ++i) {
             const auto day = days.find(m_table.Field(i, AlarmTable::Date));
             if (day == days.end())
@@ -83,7 +83,8 @@ void Scheduler::CheckUpTo(WallSecond now)
             const std::string& timeText = m_table.Field(i, AlarmTable::Time);
             int second = 0;
             // Only the exact text of a second fires, as in a one-second check.
-            if (!TryParseTimeText(timeText, second) || TimeText(second) != timeText)
+            if (!TryParseTimeText(timeText, second, UserFormats()) ||
+                TimeText(second, UserFormats()) != timeText)
                 continue;
             const WallSecond moment = MakeWallSecond(day->second, second);
             if (moment >= from && moment <= now)
@@ -98,7 +99,7 @@ void Scheduler::CheckUpTo(WallSecond now)
     for (const Fired& f : fired) {
         m_window.SetTitle(m_table.Field(f.index, AlarmTable::Title));
         m_window.SetMessage(m_table.Field(f.index, AlarmTable::Message));
-        if (m_table.Field(f.index, AlarmTable::Sound) == "1")
+        if (m_table.PlaysSound(f.index))
             m_window.TickSound();
         m_window.Show();
         due.push_back({m_table.IdAt(f.index), f.moment});

@@ -18,6 +18,7 @@ EditResult SnoozeAlarm(AlarmTable& table, const std::string& title, const std::s
     input.secondOfDay = SecondOfDay(moment);
     input.periodicity = Periodicity::DeleteAfterExecute;
     input.sound = sound;
+    input.copiesStoredAlarm = true;
     return StoreAlarmInput(table, input, std::nullopt, now);
 }
 

@@ -41,7 +41,7 @@ AboutBox::AboutBox(UrlOpener openUrl, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::AboutBox>()), m_openUrl(std::move(openUrl))
 {
     ui->setupUi(this);
-    MakeFixedDialog(this, 236, 129);
+    MakeFixedDialog(this);
     ui->Label1->setFont(FormFont(15, true, QStringLiteral("Tahoma")));
     ui->Label2->setText(QStringLiteral("version " BELVARIN_VERSION));
     ui->Label3->setText(QStringLiteral("Programmer: " BELVARIN_AUTHOR_NAME));

@@ -26,13 +26,13 @@ public:
     static QString MailTarget();
     static QString WebTarget();
 
-    std::unique_ptr<Ui::AboutBox> ui;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::AboutBox> ui; // tests find its controls by their object names
+
     void Follow(QLabel* link, const QString& target);
     UrlOpener m_openUrl;
     bool m_placed = false;

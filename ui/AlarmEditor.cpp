@@ -36,13 +36,39 @@ QString PickerFormat(const std::string& pattern, const QString& fallback)
     return f;
 }
 
+// The first `limit` characters of a text, counted as StoreAlarmInput counts them.
+QString Leading(const QString& text, int limit)
+{
+    int end = 0;
+    for (int n = 0; n < limit && end < text.size(); ++n)
+        end += text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate() ? 2 : 1;
+    return text.left(end);
+}
+
+// Typing or pasting past a limit drops what was just put in, the characters before the cursor;
+// `cursor` comes back where the kept text has it.
+QString WithinLimit(const QString& text, int& cursor, int limit)
+{
+    int excess = CharacterCount(text.toStdString()) - limit;
+    if (excess <= 0)
+        return text;
+    int start = cursor;
+    for (; excess > 0 && start > 0; --excess)
+        start -= start > 1 && text[start - 1].isLowSurrogate() && text[start - 2].isHighSurrogate() ? 2 : 1;
+    QString kept = text.left(start) + text.mid(cursor);
+    cursor = start;
+    return excess > 0 ? Leading(kept, limit) : kept;
+}
+
 } // namespace
 
-AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& clock, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::AlarmEditor>()), m_table(table), m_rows(rows), m_clock(clock)
+AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& clock, MessageBoxes& boxes,
+                         QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::AlarmEditor>()), m_boxes(boxes), m_table(table), m_rows(rows),
+      m_clock(clock)
 {
     ui->setupUi(this);
-    MakeFixedDialog(this, 423, 311);
+    MakeFixedDialog(this);
     titleEdit = ui->title;
     messageEdit = ui->msj_body;
     dateEdit = ui->data;
@@ -63,8 +89,9 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     messageEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     FitCaptions(this);
+    connect(titleEdit, &QLineEdit::textChanged, this, [this] { LimitTitle(); });
     connect(messageEdit, &QPlainTextEdit::textChanged, this, [this] { LimitMessage(); });
-    connect(ui->glBitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { OkClicked(); }));
+    connect(ui->glBitBtn1, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { OkClicked(); }));
 }
 
 AlarmEditor::~AlarmEditor() = default;
@@ -86,54 +113,68 @@ void AlarmEditor::SetPeriodicityIndex(int index)
     periodicityGroup->setExclusive(true);
 }
 
+void AlarmEditor::LimitTitle()
+{
+    const QString text = titleEdit->text();
+    int cursor = titleEdit->cursorPosition();
+    const QString kept = WithinLimit(text, cursor, kTitleLimit);
+    if (kept.size() == text.size())
+        return;
+    titleEdit->setText(kept);
+    titleEdit->setCursorPosition(cursor);
+}
+
 void AlarmEditor::LimitMessage()
 {
-    // Typing or pasting past the limit drops what was just put in, before the cursor.
     const QString text = messageEdit->toPlainText();
-    if (text.size() <= kMessageLimit)
-        return;
     QTextCursor cursor = messageEdit->textCursor();
-    const int excess = static_cast<int>(text.size()) - kMessageLimit;
     const int end = cursor.position();
-    const int start = std::max(0, end - excess);
+    int start = end;
+    const QString kept = WithinLimit(text, start, kMessageLimit);
+    if (kept.size() == text.size())
+        return;
+    if (text.size() - kept.size() != end - start) {
+        messageEdit->setPlainText(kept);
+        return;
+    }
+    // Only the dropped characters go, so the rest of the document and its undo stay as they were.
     cursor.setPosition(start);
-    cursor.setPosition(start + excess, QTextCursor::KeepAnchor);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     messageEdit->setTextCursor(cursor);
 }
 
-void AlarmEditor::PrepareModify(const AlarmTable& table, int r)
+void AlarmEditor::OpenForAdd()
 {
-    m_target = table.IdAt(r);
-    // A hand-made file may hold megabytes in a field; the editor keeps 30 and 230 characters anyway.
-    const std::string_view shownTitle = DisplayPrefix(table.Field(r, AlarmTable::Title));
-    titleEdit->setText(QString::fromUtf8(shownTitle.data(), static_cast<qsizetype>(shownTitle.size())));
-    messageEdit->setPlainText(
-        QString::fromStdString(DisplayMessage(DisplayPrefix(table.Field(r, AlarmTable::Message)))));
-    const CalendarValue date = StrToDateTime(table.Field(r, AlarmTable::Date));
-    dateEdit->setDate(kDayZero.addDays(static_cast<qint64>(date)));
-    const CalendarValue time = StrToDateTime(table.Field(r, AlarmTable::Time));
-    timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
-    if (const auto periodicity = ExactPeriodicity(table.Field(r, AlarmTable::Periodicity)))
-        SetPeriodicityIndex(static_cast<int>(*periodicity));
-    if (table.Field(r, AlarmTable::Sound) == "1")
-        soundCheck->setChecked(true);
+    const WallTime now = m_clock.Now();
+    titleEdit->clear();
+    dateEdit->setDate(kDayZero.addDays(now.day));
+    timeEdit->setTime(QTime(0, 0).addSecs(now.secondOfDay));
+    messageEdit->clear();
+    SetPeriodicityIndex(0);
+    soundCheck->setChecked(false);
+    m_target.reset();
 }
 
-void AlarmEditor::Activated()
+void AlarmEditor::OpenForModify(std::uint64_t id)
 {
-    EditMode = 0;
-    if (titleEdit->text().isEmpty()) {
-        const WallTime now = m_clock.Now();
-        dateEdit->setDate(kDayZero.addDays(now.day));
-        timeEdit->setTime(QTime(0, 0).addSecs(now.secondOfDay));
-        messageEdit->clear();
-        SetPeriodicityIndex(0);
-        soundCheck->setChecked(false);
-        m_target.reset();
-    } else {
-        EditMode = 1;
-    }
+    const int r = m_table.IndexOfId(id); // a removed alarm's -1 raises at the first field
+    m_target = id;
+    // A hand-made file may hold megabytes in a field; the editor shows what its limits allow.
+    const std::string_view shownTitle = DisplayPrefix(m_table.Field(r, AlarmTable::Title));
+    titleEdit->setText(Leading(
+        QString::fromUtf8(shownTitle.data(), static_cast<qsizetype>(shownTitle.size())), kTitleLimit));
+    messageEdit->setPlainText(
+        Leading(QString::fromStdString(DisplayMessage(DisplayPrefix(m_table.Field(r, AlarmTable::Message)))),
+                kMessageLimit));
+    const CalendarValue date = StrToDateTime(m_table.Field(r, AlarmTable::Date), UserFormats());
+    dateEdit->setDate(kDayZero.addDays(static_cast<qint64>(date)));
+    const CalendarValue time = StrToDateTime(m_table.Field(r, AlarmTable::Time), UserFormats());
+    timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
+    if (const auto periodicity = ExactPeriodicity(m_table.Field(r, AlarmTable::Periodicity)))
+        SetPeriodicityIndex(static_cast<int>(*periodicity));
+    if (m_table.PlaysSound(r))
+        soundCheck->setChecked(true);
 }
 
 void AlarmEditor::OkClicked()
@@ -147,15 +188,17 @@ void AlarmEditor::OkClicked()
         input.periodicity = static_cast<Periodicity>(index);
     input.sound = soundCheck->isChecked();
 
-    const std::optional<std::uint64_t> target = EditMode == 1 ? m_target : std::nullopt;
-    const EditResult result = StoreAlarmInput(m_table, input, target, m_clock.Now().Second(), m_beforeChange);
+    const EditResult result =
+        StoreAlarmInput(m_table, input, m_target, m_clock.Now().Second(), m_beforeChange);
     switch (result.outcome) {
     case EditOutcome::Passed:
     case EditOutcome::NoTitle:
     case EditOutcome::NoMessage:
     case EditOutcome::NulCharacter:
     case EditOutcome::LineBreakInTitle:
-        ShowWarning(QString::fromStdString(RefusalText(result.outcome)), this);
+    case EditOutcome::TitleTooLong:
+    case EditOutcome::MessageTooLong:
+        m_boxes.ShowWarning(QString::fromStdString(RefusalText(result.outcome)), this);
         return;
     case EditOutcome::Replaced:
         m_rows.SelectRow(result.index);
@@ -178,8 +221,6 @@ void AlarmEditor::showEvent(QShowEvent* event)
 {
     PlaceOverParentOnce(this, m_placed);
     QDialog::showEvent(event);
-    // Mode and defaults are settled once per opening, not again when the focus comes back.
-    Activated();
 }
 
 void AlarmEditor::done(int result)

@@ -22,27 +22,35 @@ class AlarmEditor;
 
 namespace belvarin {
 
+class MessageBoxes;
+
 class AlarmListView;
 class AlarmTable;
 class Clock;
 
-// The alarm editor. "Add alarm" opens it with an empty titleEdit, "Modify" with the selected alarm's
-// fields; OK hands the input to StoreAlarmInput, which checks it and appends or replaces one alarm
-// (the list follows the table).
+// The alarm editor. "Add alarm" opens it with OpenForAdd, "Modify" with OpenForModify on the selected
+// alarm; OK hands the input to StoreAlarmInput, which checks it and appends or replaces one alarm
+// (the list follows the table). The title and message fields take no more than StoreAlarmInput's
+// limits, counted as it counts them.
 class AlarmEditor : public QDialog
 {
     Q_OBJECT
 public:
-    AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& clock, QWidget* parent = nullptr);
+    AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& clock, MessageBoxes& boxes,
+                QWidget* parent = nullptr);
     ~AlarmEditor() override;
     // Runs before an accepted input changes the table.
     void SetBeforeChange(std::function<void()> beforeChange) { m_beforeChange = std::move(beforeChange); }
 
-    // Copies alarm r into the fields, as the Modify action does. Raises the conversion error for a
-    // date or time text that does not read; the fields filled before it keep their values.
-    void PrepareModify(const AlarmTable& table, int r);
+    // Ready the editor for an opening, before it is shown. For an add: empty fields, the date and time
+    // of now, daily, no sound. For a modify: the fields of the alarm with this id, which OK then
+    // replaces wherever it has moved; raises the conversion error for a date or time text that does
+    // not read, and the fields filled before it keep their values.
+    void OpenForAdd();
+    void OpenForModify(std::uint64_t id);
+    // The id of the alarm the editor was opened on, none for an add.
+    std::optional<std::uint64_t> Target() const { return m_target; }
 
-    void Activated();
     void OkClicked();
     void Closed();
 
@@ -50,9 +58,6 @@ public:
     int PeriodicityIndex() const;
     void SetPeriodicityIndex(int index);
 
-    std::int32_t EditMode = 0;
-
-    std::unique_ptr<Ui::AlarmEditor> ui;
     QLineEdit* titleEdit;
     QPlainTextEdit* messageEdit;
     QDateEdit* dateEdit;
@@ -60,13 +65,15 @@ public:
     QCheckBox* soundCheck;
     QButtonGroup* periodicityGroup;
 
-    static constexpr int kMessageLimit = belvarin::kMessageLimit;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
 private:
+    std::unique_ptr<Ui::AlarmEditor> ui; // tests find its controls by their object names
+    MessageBoxes& m_boxes;
+
+    void LimitTitle();
     void LimitMessage();
 
     AlarmTable& m_table;

@@ -49,14 +49,15 @@ public:
 
     void ClearRows() override;
     void AppendRow(const std::string& rowText) override;
-    void AppendRows(std::vector<std::string> rowTexts) override;
+    void AppendRows(std::vector<std::string> rowTexts);
     void ReplaceRow(int index, const std::string& rowText) override;
     void AppendSplitRow(const std::string& rowText, const RowSeparators& separators) override;
     void AppendSplitRows(std::vector<std::string> rowTexts, std::vector<RowSeparators> separators) override;
     void ReplaceSplitRow(int index, const std::string& rowText, const RowSeparators& separators) override;
     void RemoveRows(const std::vector<int>& indices) override;
     int RowCount() const override;
-    int SelectedIndex() const override;
+    // The selected row, or -1.
+    int SelectedIndex() const;
     void SelectRow(int index);
 
     AlarmRowModel* Rows() const { return m_model; }

@@ -51,17 +51,18 @@ void SetRole(QWidget* w, QPalette::ColorRole role, int rgb)
 
 } // namespace
 
-AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), ui(std::make_unique<Ui::AlarmWindow>()),
-      sound(player), m_clock(clock), m_left(SettingOf(Holder::Left).initial),
-      m_top(SettingOf(Holder::Top).initial), m_snoozeMinutes(SettingOf(Holder::snooze).initial)
+AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& boxes, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), sound(player),
+      ui(std::make_unique<Ui::AlarmWindow>()), m_boxes(boxes), m_clock(clock),
+      m_left(SettingOf(Holder::Left).initial), m_top(SettingOf(Holder::Top).initial),
+      m_snoozeMinutes(SettingOf(Holder::snooze).initial)
 {
     ui->setupUi(this);
     // Shown on top, the keyboard stays where the user types: a key meant for another window must
     // not press "Stop alarm". A click or a switch to the window gives it the focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(228, 138);
-    move(m_left, m_top); // the design position, until the first showing centres it
+    setFixedSize(size()); // as its form gives it; the position comes from the settings table
+    move(m_left, m_top);  // the design position, until the first showing centres it
     setAutoFillBackground(true);
     const QFont base = FormFont(11);
     setFont(base);
@@ -75,7 +76,7 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, QWidget* paren
     ui->Label1->viewport()->installEventFilter(this);
     ui->Label2->installEventFilter(this);
     FitTitle();
-    connect(ui->Button1, &QPushButton::clicked, this, GuardedSlot([this] { StopClicked(); }));
+    connect(ui->Button1, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { StopClicked(); }));
 
     // A click snoozes for the last chosen duration; a choice from the menu snoozes for it and is
     // remembered.
@@ -87,14 +88,14 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, QWidget* paren
         action->setCheckable(true);
         action->setData(minutes);
         choices->addAction(action);
-        connect(action, &QAction::triggered, this, GuardedSlot([this, minutes] {
+        connect(action, &QAction::triggered, this, GuardedSlot(m_boxes, [this, minutes] {
                     SetSnoozeMinutes(minutes);
                     Snooze(minutes);
                 }));
     }
     ui->snooze->setMenu(menu);
     SetSnoozeMinutes(m_snoozeMinutes);
-    connect(ui->snooze, &QToolButton::clicked, this, GuardedSlot([this] { SnoozeClicked(); }));
+    connect(ui->snooze, &QToolButton::clicked, this, GuardedSlot(m_boxes, [this] { SnoozeClicked(); }));
     UpdateSnooze();
     m_activationGrace = new QTimer(this);
     m_activationGrace->setSingleShot(true);
@@ -158,7 +159,7 @@ void AlarmWindow::Show()
         } catch (const std::exception& e) {
             // Reported from the loop: a dialog opened here would run the scheduler inside itself.
             const QString text = QString::fromStdString(e.what());
-            QTimer::singleShot(0, this, [text] { ShowErrorDialog(text); });
+            QTimer::singleShot(0, this, [this, text] { m_boxes.ShowErrorDialog(text); });
         }
     } else if (m_soundPending && sound) {
         // The next alarm after "Stop alarm", in the window that has kept the focus.
@@ -199,7 +200,7 @@ void AlarmWindow::RunAfterShown()
     std::vector<std::function<void()>> work;
     work.swap(m_afterShown);
     for (const auto& w : work)
-        Guarded(w);
+        Guarded(m_boxes, w);
 }
 
 void AlarmWindow::Activated()
@@ -267,7 +268,7 @@ void AlarmWindow::Snooze(int minutes)
     const EditResult r = m_snooze(alarm.title, alarm.message, alarm.sound, minutes);
     if (r.outcome != EditOutcome::Added) {
         // The alarm stays on screen: it is not lost because its copy was refused.
-        ShowWarning(QString::fromStdString(RefusalText(r.outcome)), this);
+        m_boxes.ShowWarning(QString::fromStdString(RefusalText(r.outcome)), this);
         return;
     }
     AlarmDone();
@@ -288,7 +289,7 @@ void AlarmWindow::closeEvent(QCloseEvent* event)
 {
     // Closed by the window manager (Alt+F4): as "Stop alarm", so that the queue moves on.
     event->ignore();
-    Guarded([this] { StopClicked(); });
+    Guarded(m_boxes, [this] { StopClicked(); });
 }
 
 void AlarmWindow::SetLeft(int left)
@@ -351,7 +352,7 @@ void AlarmWindow::SetFontName(const QString& family)
 
 void AlarmWindow::SetAlphaLevel(int value)
 {
-    alphaLevel = value & 0xFF;
+    alphaLevel = AlphaLevel(value);
     ApplyOpacity();
 }
 
@@ -376,7 +377,7 @@ void AlarmWindow::changeEvent(QEvent* event)
         if (m_activatedByShow)
             m_activatedByShow = false;
         else
-            Guarded([this] { Activated(); });
+            Guarded(m_boxes, [this] { Activated(); });
     }
 }
 

@@ -19,6 +19,8 @@ class AlarmWindow;
 
 namespace belvarin {
 
+class MessageBoxes;
+
 class AlarmQueue;
 class Clock;
 class LiveSettings;
@@ -34,7 +36,7 @@ class AlarmWindow : public QWidget, public AlarmWindowPort
 {
     Q_OBJECT
 public:
-    AlarmWindow(SoundPlayer* player, const Clock& clock, QWidget* parent = nullptr);
+    AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& boxes, QWidget* parent = nullptr);
     ~AlarmWindow() override;
 
     // Where each activation reads its look and its remembered position.
@@ -79,7 +81,6 @@ public:
     // Snoozes the alarm on screen for the remembered duration; the sample has none, and stays.
     void SnoozeClicked();
 
-    std::unique_ptr<Ui::AlarmWindow> ui;
     SoundPlayer* sound;
     bool translucent = true;
     int alphaLevel = 255;
@@ -96,6 +97,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::AlarmWindow> ui; // tests find its controls by their object names
+    MessageBoxes& m_boxes;
+
     // Press, move and release on the window's surface or the message.
     bool Drag(QWidget* control, QEvent* event);
     void ApplyOpacity();

@@ -54,11 +54,11 @@ QStringList FontFamilies()
 
 } // namespace
 
-CustomizeDialog::CustomizeDialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::CustomizeDialog>())
+CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::CustomizeDialog>()), m_boxes(boxes)
 {
     ui->setupUi(this);
-    MakeFixedDialog(this, 256, 276);
+    MakeFixedDialog(this);
     startAtLogin = ui->check_start;
     hideOnClose = ui->hide;
     rememberPosition = ui->rp;
@@ -77,11 +77,15 @@ CustomizeDialog::CustomizeDialog(QWidget* parent)
     FitCaptions(this);
     ui->StatusBar1->setFixedWidth(width()); // the status bar spans the dialog, however wide
     // `activated` is the user's pick only; selecting from code runs no handler.
-    connect(fontCombo, &QComboBox::activated, this, GuardedSlot([this] { FontChanged(); }));
-    connect(fontColorCombo, &QComboBox::activated, this, GuardedSlot([this] { FontColorChanged(); }));
-    connect(windowColorCombo, &QComboBox::activated, this, GuardedSlot([this] { WindowColorChanged(); }));
-    connect(translucencySlider, &QSlider::valueChanged, this, GuardedSlot([this] { TranslucencyChanged(); }));
-    connect(ui->glBitBtn1, &QPushButton::clicked, this, GuardedSlot([this] { OpenSampleClicked(); }));
+    connect(fontCombo, &QComboBox::activated, this, GuardedSlot(m_boxes, [this] { FontChanged(); }));
+    connect(fontColorCombo, &QComboBox::activated, this,
+            GuardedSlot(m_boxes, [this] { FontColorChanged(); }));
+    connect(windowColorCombo, &QComboBox::activated, this,
+            GuardedSlot(m_boxes, [this] { WindowColorChanged(); }));
+    connect(translucencySlider, &QSlider::valueChanged, this,
+            GuardedSlot(m_boxes, [this] { TranslucencyChanged(); }));
+    connect(ui->glBitBtn1, &QPushButton::clicked, this,
+            GuardedSlot(m_boxes, [this] { OpenSampleClicked(); }));
 }
 
 CustomizeDialog::~CustomizeDialog() = default;

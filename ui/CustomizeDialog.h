@@ -14,6 +14,8 @@ class CustomizeDialog;
 
 namespace belvarin {
 
+class MessageBoxes;
+
 class AlarmWindow;
 
 // The Customize dialog. Its controls are the live preferences: nothing is copied in or out, every
@@ -22,7 +24,7 @@ class CustomizeDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CustomizeDialog(QWidget* parent = nullptr);
+    explicit CustomizeDialog(MessageBoxes& boxes, QWidget* parent = nullptr);
     ~CustomizeDialog() override;
 
     // The alarm window the appearance controls apply to.
@@ -40,7 +42,6 @@ public:
     void OpenSampleClicked();
     void Closed();
 
-    std::unique_ptr<Ui::CustomizeDialog> ui;
     QCheckBox* startAtLogin;
     QCheckBox* hideOnClose;
     QCheckBox* rememberPosition;
@@ -54,6 +55,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::CustomizeDialog> ui; // tests find its controls by their object names
+    MessageBoxes& m_boxes;
     AlarmWindow* m_alarmWindow = nullptr;
     bool m_placed = false;
 };

@@ -26,11 +26,11 @@ void PlaceOverParentOnce(QWidget* dialog, bool& placed)
                  std::max(0, main.y() + (main.height() - dialog->height()) / 2));
 }
 
-void MakeFixedDialog(QWidget* dialog, int width, int height)
+void MakeFixedDialog(QWidget* dialog)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    dialog->setFixedSize(width, height);
+    dialog->setFixedSize(dialog->size()); // as its form gives it
     dialog->setFont(FormFont(11));
 }
 

@@ -12,8 +12,9 @@ namespace belvarin {
 
 // The narrow sans serif the forms are laid out for, at a pixel size; preferredFamily goes first.
 QFont FormFont(int pixelSize, bool bold = false, const QString& preferredFamily = {});
-// The frame every dialog here has: a fixed size, a title bar with only a close button, the form font.
-void MakeFixedDialog(QWidget* dialog, int width, int height);
+// The frame every dialog here has: fixed at the size its form gives it, a title bar with only a close
+// button, the form font. Call after setupUi.
+void MakeFixedDialog(QWidget* dialog);
 // Centres a dialog over its parent the first time it is shown; afterwards it opens where it was left.
 void PlaceOverParentOnce(QWidget* dialog, bool& placed);
 // Widens every caption-bearing control of a form whose caption the platform's font cannot fit in

@@ -8,19 +8,19 @@ namespace belvarin {
 
 // Runs a handler; what it raises is shown in the error dialog and goes no further, so that no
 // exception crosses the framework's own frames.
-template <typename F> void Guarded(F&& handler)
+template <typename F> void Guarded(MessageBoxes& boxes, F&& handler)
 {
     try {
         handler();
     } catch (const std::exception& e) {
-        ShowErrorDialog(QString::fromStdString(e.what()));
+        boxes.ShowErrorDialog(QString::fromStdString(e.what()));
     }
 }
 
 // A slot that runs `handler` guarded.
-template <typename F> auto GuardedSlot(F handler)
+template <typename F> auto GuardedSlot(MessageBoxes& boxes, F handler)
 {
-    return [handler]() { Guarded(handler); };
+    return [&boxes, handler]() { Guarded(boxes, handler); };
 }
 
 } // namespace belvarin

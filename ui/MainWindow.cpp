@@ -29,9 +29,9 @@ namespace belvarin {
 
 using namespace std::chrono_literals;
 
-MainWindow::MainWindow(const Clock& clock, AlarmTable& table, QWidget* parent)
-    : QMainWindow(parent), ui((InitBelvarinResources(), std::make_unique<Ui::MainWindow>())), table(table),
-      m_clock(clock)
+MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxes, QWidget* parent)
+    : QMainWindow(parent), table(table), ui((InitBelvarinResources(), std::make_unique<Ui::MainWindow>())),
+      m_boxes(boxes), m_clock(clock)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -45,7 +45,8 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, QWidget* parent)
     ui->Label2->setFont(clockFont);
     alarmList = ui->ListView;
     alarmList->setFont(base);
-    alarmList->FitColumnsTo(DateText(DayNumber(2026, 12, 28)), TimeText(12 * 3600 + 58 * 60 + 58));
+    alarmList->FitColumnsTo(DateText(DayNumber(2026, 12, 28), UserFormats()),
+                            TimeText(12 * 3600 + 58 * 60 + 58, UserFormats()));
 
     ui->glBitBtn3->setDefaultAction(ui->add_al);
     ui->glBitBtn1->setDefaultAction(ui->Modify);
@@ -96,32 +97,34 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, QWidget* parent)
                     Restore();
             });
 
-    connect(ui->Exit, &QAction::triggered, this, GuardedSlot([this] { ExitClicked(); }));
-    connect(ui->Tray_miniz, &QAction::triggered, this, GuardedSlot([this] { MinimizeInTrayClicked(); }));
-    connect(ui->restore, &QAction::triggered, this, GuardedSlot([this] { RestoreClicked(); }));
-    connect(ui->add_al, &QAction::triggered, this, GuardedSlot([this] { AddClicked(); }));
-    connect(ui->About, &QAction::triggered, this, GuardedSlot([this] { AboutClicked(); }));
-    connect(ui->Customize, &QAction::triggered, this, GuardedSlot([this] { CustomizeClicked(); }));
-    connect(ui->Delete, &QAction::triggered, this, GuardedSlot([this] { DeleteClicked(); }));
-    connect(ui->Modify, &QAction::triggered, this, GuardedSlot([this] { ModifyClicked(); }));
-    connect(alarmList, &AlarmListView::DoubleClicked, this, GuardedSlot([this] { RowDoubleClicked(); }));
+    connect(ui->Exit, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { ExitClicked(); }));
+    connect(ui->Tray_miniz, &QAction::triggered, this,
+            GuardedSlot(m_boxes, [this] { MinimizeInTrayClicked(); }));
+    connect(ui->restore, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { RestoreClicked(); }));
+    connect(ui->add_al, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { AddClicked(); }));
+    connect(ui->About, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { AboutClicked(); }));
+    connect(ui->Customize, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { CustomizeClicked(); }));
+    connect(ui->Delete, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { DeleteClicked(); }));
+    connect(ui->Modify, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { ModifyClicked(); }));
+    connect(alarmList, &AlarmListView::DoubleClicked, this,
+            GuardedSlot(m_boxes, [this] { RowDoubleClicked(); }));
 
     // alarmTimer ticks at the start of each second, and before clockTimer when both are due: the alarm
     // window comes first.
     alarmTimer = new SecondTimer(this);
     alarmTimer->setObjectName(QStringLiteral("Timer2"));
-    connect(alarmTimer, &SecondTimer::timeout, this, GuardedSlot([this] { CheckAlarms(); }));
+    connect(alarmTimer, &SecondTimer::timeout, this, GuardedSlot(m_boxes, [this] { CheckAlarms(); }));
     // The clock lines change at each boundary while they can be seen, and not at all in the trayIcon.
     clockTimer = new SecondTimer(this);
     clockTimer->setObjectName(QStringLiteral("Timer1"));
-    connect(clockTimer, &SecondTimer::timeout, this, GuardedSlot([this] { UpdateClock(); }));
+    connect(clockTimer, &SecondTimer::timeout, this, GuardedSlot(m_boxes, [this] { UpdateClock(); }));
     // The autosave keeps its ten-second rhythm in the middle of a second: a long save then never
     // delays the alarm check at the next boundary. Only the first interval is longer, to get there.
     autosaveTimer = new QTimer(this);
     autosaveTimer->setObjectName(QStringLiteral("Timer3"));
     autosaveTimer->setTimerType(Qt::PreciseTimer);
     autosaveTimer->setInterval(10s + std::chrono::milliseconds(MsUntilMidSecond(m_clock.Now())));
-    connect(autosaveTimer, &QTimer::timeout, this, GuardedSlot([this] {
+    connect(autosaveTimer, &QTimer::timeout, this, GuardedSlot(m_boxes, [this] {
                 if (autosaveTimer->intervalAsDuration() != 10s)
                     autosaveTimer->setInterval(10s);
                 Autosave();
@@ -159,23 +162,23 @@ void MainWindow::FocusHiddenButton()
 
 void MainWindow::ShowError(const std::string& text)
 {
-    ShowErrorDialog(QString::fromStdString(text));
+    m_boxes.ShowErrorDialog(QString::fromStdString(text));
 }
 
 void MainWindow::ShowDatabaseError(const std::string& text)
 {
     // The program ends after it, so it waits for the user; alarmTimer has not started yet.
-    ShowMessageAndWait(QString::fromStdString(text), QMessageBox::Critical);
+    m_boxes.ShowMessageAndWait(QString::fromStdString(text), QMessageBox::Critical);
 }
 
 void MainWindow::ShowMissedAlarms(const std::string& text, const std::string& details)
 {
-    ShowNotice(QString::fromStdString(text), QString::fromStdString(details), this);
+    m_boxes.ShowNotice(QString::fromStdString(text), QString::fromStdString(details), this);
 }
 
 void MainWindow::ShowWarning(const std::string& text)
 {
-    belvarin::ShowWarning(QString::fromStdString(text), this);
+    m_boxes.ShowWarning(QString::fromStdString(text), this);
 }
 
 bool MainWindow::HideOnClose() const
@@ -191,8 +194,10 @@ RowList& MainWindow::Rows()
 void MainWindow::UpdateClock()
 {
     const WallTime now = m_clock.Now();
-    const QString time = QStringLiteral("Time: ") + QString::fromStdString(CalendarText(now.TimeOfDay()));
-    const QString date = QStringLiteral("Date: ") + QString::fromStdString(CalendarText(now.Today()));
+    const QString time =
+        QStringLiteral("Time: ") + QString::fromStdString(CalendarText(now.TimeOfDay(), UserFormats()));
+    const QString date =
+        QStringLiteral("Date: ") + QString::fromStdString(CalendarText(now.Today(), UserFormats()));
     if (ui->Label1->text() != time)
         ui->Label1->setText(time);
     if (ui->Label2->text() != date)
@@ -258,7 +263,7 @@ void MainWindow::ShowModal(QDialog* dialog)
 
 void MainWindow::AddClicked()
 {
-    m_editor->titleEdit->clear();
+    m_editor->OpenForAdd();
     ShowModal(m_editor);
 }
 
@@ -276,7 +281,7 @@ void MainWindow::DeleteClicked()
 {
     const int r = alarmList->SelectedIndex();
     if (r == -1) {
-        belvarin::ShowWarning(QStringLiteral("Select a belvarin to delete!"), this);
+        m_boxes.ShowWarning(QStringLiteral("Select a belvarin to delete!"), this);
         return;
     }
     m_lifecycle->BeforeAlarmChange();
@@ -287,10 +292,10 @@ void MainWindow::ModifyClicked()
 {
     const int r = alarmList->SelectedIndex();
     if (r == -1) {
-        belvarin::ShowWarning(QStringLiteral("Select a belvarin!"), this);
+        m_boxes.ShowWarning(QStringLiteral("Select a belvarin!"), this);
         return;
     }
-    m_editor->PrepareModify(table, r);
+    m_editor->OpenForModify(table.IdAt(r));
     ShowModal(m_editor);
 }
 
@@ -312,7 +317,7 @@ void MainWindow::Activated()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     CloseAction action = CloseAction::Hide;
-    Guarded([&] { m_lifecycle->Close(action); });
+    Guarded(m_boxes, [&] { m_lifecycle->Close(action); });
     if (action == CloseAction::None) {
         event->ignore();
         return;
@@ -325,7 +330,7 @@ void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        Guarded([this] { Activated(); });
+        Guarded(m_boxes, [this] { Activated(); });
     } else if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
                TrayUsable()) {
         // The title-bar minimize goes to the notification area as well.
@@ -340,12 +345,12 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // Right the moment it shows, then at each second boundary.
-    Guarded([this] { UpdateClock(); });
+    Guarded(m_boxes, [this] { UpdateClock(); });
     clockTimer->start();
     // Where the platform never activates the window, the sequence runs when the loop first runs.
     if (!m_startupPosted) {
         m_startupPosted = true;
-        QTimer::singleShot(0, this, GuardedSlot([this] { Activated(); }));
+        QTimer::singleShot(0, this, GuardedSlot(m_boxes, [this] { Activated(); }));
     }
 }
 

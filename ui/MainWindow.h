@@ -18,6 +18,8 @@ class MainWindow;
 
 namespace belvarin {
 
+class MessageBoxes;
+
 class AlarmListView;
 class Clock;
 class Lifecycle;
@@ -30,19 +32,19 @@ class AlarmWindow;
 
 // The main window: the alarm list, the clock, the actions and menus, the notification-area icon.
 //
-// How data flows: `Program` owns the alarm table (`table`, six columns and `Cache`) and hands it to
-// this window, the editor, the scheduler and the lifecycle. The start-up sequence (first
-// activation) loads the settings into the Customize dialog's controls and the file into the table,
-// lets `alarmList` follow the table, catches up on missed alarms and starts alarmTimer. alarmTimer checks the
-// table against the clock each second and fills and shows the alarm window (Form5); the editor
-// (Form2) and Delete change the table, and the list follows. autosaveTimer saves the settings and the table
+// How data flows: `Program` owns the alarm table (six columns) and hands it to this window, the
+// editor, the scheduler and the lifecycle. The start-up sequence (first activation) loads the
+// settings into the Customize dialog's controls and the file into the table, lets `alarmList`
+// follow the table, catches up on missed alarms and starts the alarm check. The alarm check
+// compares the table with the clock each second and fills and shows the alarm window; the editor
+// and Delete change the table, and the list follows. The autosave saves the settings and the table
 // every ten seconds, and every close saves them again before the close rule ends the program or
-// goes to the trayIcon.
+// goes to the notification area.
 class MainWindow : public QMainWindow, public MainWindowPort
 {
     Q_OBJECT
 public:
-    MainWindow(const Clock& clock, AlarmTable& table, QWidget* parent = nullptr);
+    MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxes, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The other windows and the logic, once they exist.
@@ -81,7 +83,6 @@ public:
     bool HideOnClose() const override;
     RowList& Rows() override;
 
-    std::unique_ptr<Ui::MainWindow> ui;
     AlarmListView* alarmList;
     AlarmTable& table;
     SecondTimer* clockTimer;
@@ -101,6 +102,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::MainWindow> ui; // tests find its controls by their object names
+    MessageBoxes& m_boxes;
+
     void ArmAlarmTimer();
     bool TrayUsable() const;
 

@@ -3,55 +3,20 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLoggingCategory>
-#include <QPointer>
 
 #include <algorithm>
-#include <vector>
 
 namespace belvarin {
 
 Q_LOGGING_CATEGORY(lcMessages, "belvarin.messages", QtWarningMsg)
 
 namespace {
-MessageHandler& Handler()
-{
-    static MessageHandler handler;
-    return handler;
-}
-} // namespace
-
-void SetMessageHandler(MessageHandler handler)
-{
-    Handler() = std::move(handler);
-}
-
-namespace {
-
-std::vector<QPointer<QMessageBox>>& OpenBoxes()
-{
-    static std::vector<QPointer<QMessageBox>> boxes;
-    return boxes;
-}
 
 void Log(const QString& text)
 {
     // For observers from outside, one line per box.
     qCDebug(lcMessages, "message box: %s",
             qUtf8Printable(QString(text).replace(u'\n', QStringLiteral(" / "))));
-}
-
-QMessageBox* MakeBox(const QString& text, QMessageBox::Icon icon, QWidget* about)
-{
-    QWidget* owner = about ? about->window() : QApplication::activeWindow();
-    if (owner && !owner->isVisible())
-        owner = nullptr; // a window in the tray: the box shows on its own
-    auto* box = new QMessageBox(icon, QStringLiteral("Belvarin"), text, QMessageBox::Ok, owner);
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    auto& boxes = OpenBoxes();
-    boxes.erase(std::remove(boxes.begin(), boxes.end(), nullptr), boxes.end());
-    boxes.emplace_back(box);
-    return box;
 }
 
 void Open(QMessageBox* box)
@@ -65,31 +30,49 @@ void Open(QMessageBox* box)
 
 } // namespace
 
-void ShowMessage(const QString& text, QMessageBox::Icon icon, QWidget* about)
+MessageBoxes::~MessageBoxes()
+{
+    CloseAll();
+}
+
+QMessageBox* MessageBoxes::MakeBox(const QString& text, QMessageBox::Icon icon, QWidget* about)
+{
+    QWidget* owner = about ? about->window() : QApplication::activeWindow();
+    if (owner && !owner->isVisible())
+        owner = nullptr; // a window in the tray: the box shows on its own
+    auto* box = new QMessageBox(icon, QStringLiteral("Belvarin"), text, QMessageBox::Ok, owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_open.erase(std::remove(m_open.begin(), m_open.end(), nullptr), m_open.end());
+    m_open.emplace_back(box);
+    return box;
+}
+
+void MessageBoxes::ShowMessage(const QString& text, QMessageBox::Icon icon, QWidget* about)
 {
     Log(text);
-    if (Handler()) {
-        Handler()(text, icon);
+    if (m_handler) {
+        m_handler(text, icon);
         return;
     }
     Open(MakeBox(text, icon, about));
 }
 
-void ShowWarning(const QString& text, QWidget* about)
+void MessageBoxes::ShowWarning(const QString& text, QWidget* about)
 {
     ShowMessage(text, QMessageBox::Warning, about);
 }
 
-void ShowErrorDialog(const QString& text, QWidget* about)
+void MessageBoxes::ShowErrorDialog(const QString& text, QWidget* about)
 {
     ShowMessage(text, QMessageBox::Critical, about);
 }
 
-void ShowNotice(const QString& text, const QString& details, QWidget* about)
+void MessageBoxes::ShowNotice(const QString& text, const QString& details, QWidget* about)
 {
     Log(text);
-    if (Handler()) {
-        Handler()(text, QMessageBox::Information);
+    if (m_handler) {
+        m_handler(text, QMessageBox::Information);
         return;
     }
     QMessageBox* box = MakeBox(text, QMessageBox::Information, about);
@@ -102,11 +85,11 @@ void ShowNotice(const QString& text, const QString& details, QWidget* about)
     box->activateWindow();
 }
 
-void ShowMessageAndWait(const QString& text, QMessageBox::Icon icon)
+void MessageBoxes::ShowMessageAndWait(const QString& text, QMessageBox::Icon icon)
 {
     Log(text);
-    if (Handler()) {
-        Handler()(text, icon);
+    if (m_handler) {
+        m_handler(text, icon);
         return;
     }
     QPointer<QMessageBox> box = MakeBox(text, icon, nullptr);
@@ -117,12 +100,11 @@ void ShowMessageAndWait(const QString& text, QMessageBox::Icon icon)
     loop.exec();
 }
 
-void CloseMessageBoxes()
+void MessageBoxes::CloseAll()
 {
-    auto& boxes = OpenBoxes();
-    for (QPointer<QMessageBox>& box : boxes)
+    for (QPointer<QMessageBox>& box : m_open)
         delete box.data();
-    boxes.clear();
+    m_open.clear();
 }
 
 } // namespace belvarin

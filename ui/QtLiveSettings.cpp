@@ -1,5 +1,6 @@
 #include "ui/QtLiveSettings.h"
 
+#include "settings/Settings.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
 
@@ -7,16 +8,21 @@
 #include <QComboBox>
 #include <QSlider>
 
-#include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 namespace belvarin {
 
 namespace {
 
-[[noreturn]] void WrongHolder(const char* kind)
+// The control of a holder the settings table gives this kind.
+template <class T> T* Member(Holder holder, std::initializer_list<std::pair<Holder, T*>> members)
 {
-    throw std::invalid_argument(std::string("not a holder of ") + kind);
+    for (const auto& [h, member] : members)
+        if (h == holder)
+            return member;
+    throw std::logic_error("a holder without a control");
 }
 
 // A colour item's text is the stored identifier; a font item's is the family name.
@@ -30,48 +36,18 @@ QString ItemKey(const QComboBox* combo, int i)
 
 QCheckBox* QtLiveSettings::Box(Holder h) const
 {
-    switch (h) {
-    case Holder::check_start:
-        return m_customize.startAtLogin;
-    case Holder::hide:
-        return m_customize.hideOnClose;
-    case Holder::rp:
-        return m_customize.rememberPosition;
-    case Holder::font:
-    case Holder::color:
-    case Holder::color_font:
-    case Holder::alphab:
-    case Holder::Left:
-    case Holder::Top:
-    case Holder::snooze:
-    case Holder::alarm_date_format:
-    case Holder::alarm_time_format:
-        break;
-    }
-    WrongHolder("a tick");
+    RequireHolderKind(h, {HolderKind::CheckBox}, "a tick");
+    return Member(h, {std::pair{Holder::check_start, m_customize.startAtLogin},
+                      {Holder::hide, m_customize.hideOnClose},
+                      {Holder::rp, m_customize.rememberPosition}});
 }
 
 QComboBox* QtLiveSettings::Combo(Holder h) const
 {
-    switch (h) {
-    case Holder::font:
-        return m_customize.fontCombo;
-    case Holder::color:
-        return m_customize.windowColorCombo;
-    case Holder::color_font:
-        return m_customize.fontColorCombo;
-    case Holder::check_start:
-    case Holder::hide:
-    case Holder::alphab:
-    case Holder::rp:
-    case Holder::Left:
-    case Holder::Top:
-    case Holder::snooze:
-    case Holder::alarm_date_format:
-    case Holder::alarm_time_format:
-        break;
-    }
-    WrongHolder("items");
+    RequireHolderKind(h, {HolderKind::ComboBox}, "items");
+    return Member(h, {std::pair{Holder::font, m_customize.fontCombo},
+                      {Holder::color, m_customize.windowColorCombo},
+                      {Holder::color_font, m_customize.fontColorCombo}});
 }
 
 bool QtLiveSettings::IsTicked(Holder box) const
@@ -111,55 +87,25 @@ std::string QtLiveSettings::ItemText(Holder combo) const
 
 int QtLiveSettings::Integer(Holder holder) const
 {
-    switch (holder) {
-    case Holder::alphab:
+    RequireHolderKind(holder, {HolderKind::Integer, HolderKind::Position}, "an integer");
+    if (holder == Holder::alphab)
         return m_customize.translucencySlider->value();
-    case Holder::Left:
-        return m_alarmWindow.Left();
-    case Holder::Top:
-        return m_alarmWindow.Top();
-    case Holder::snooze:
+    if (holder == Holder::snooze)
         return m_alarmWindow.SnoozeMinutes();
-    case Holder::check_start:
-    case Holder::hide:
-    case Holder::font:
-    case Holder::color:
-    case Holder::color_font:
-    case Holder::rp:
-    case Holder::alarm_date_format:
-    case Holder::alarm_time_format:
-        break;
-    }
-    WrongHolder("an integer");
+    return holder == Holder::Left ? m_alarmWindow.Left() : m_alarmWindow.Top();
 }
 
 void QtLiveSettings::SetInteger(Holder holder, int value)
 {
-    switch (holder) {
-    case Holder::alphab:
-        m_customize.translucencySlider->setValue(
-            std::clamp(value, 0, 255)); // the slider signals only a change
-        return;
-    case Holder::Left:
-        m_alarmWindow.SetLeft(value);
-        return;
-    case Holder::Top:
-        m_alarmWindow.SetTop(value);
-        return;
-    case Holder::snooze:
+    RequireHolderKind(holder, {HolderKind::Integer, HolderKind::Position}, "an integer");
+    if (holder == Holder::alphab)
+        m_customize.translucencySlider->setValue(AlphaLevel(value)); // the slider signals only a change
+    else if (holder == Holder::snooze)
         m_alarmWindow.SetSnoozeMinutes(value);
-        return;
-    case Holder::check_start:
-    case Holder::hide:
-    case Holder::font:
-    case Holder::color:
-    case Holder::color_font:
-    case Holder::rp:
-    case Holder::alarm_date_format:
-    case Holder::alarm_time_format:
-        break;
-    }
-    WrongHolder("an integer");
+    else if (holder == Holder::Left)
+        m_alarmWindow.SetLeft(value);
+    else
+        m_alarmWindow.SetTop(value);
 }
 
 } // namespace belvarin

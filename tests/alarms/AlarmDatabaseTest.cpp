@@ -140,14 +140,40 @@ TEST(SerializeAlarmDatabase, PiecesMakeTheFileBytes)
     EXPECT_GT(calls, 1) << "handed out piece by piece, not as one copy";
 }
 
-TEST_F(AlarmDatabaseTest, LoadsAlarmsWhateverTheLineEnds)
+TEST_F(AlarmDatabaseTest, LoadsWhateverTheLineEndsAndSavesCrLfLines)
 {
-    WriteBytes(Db(), "t\nm\rd\r\nh\n0\n1 ");
-    ASSERT_EQ(Load(), LoadResult::Loaded);
-    EXPECT_EQ(Fields(table), (std::vector<std::string>{"t", "m", "d", "h", "0", "1 "}))
-        << "fields are never trimmed";
-    EXPECT_TRUE(table.Cache.empty());
-    EXPECT_TRUE(host.messages.empty());
+    struct Case
+    {
+        const char* what;
+        std::string file;
+        std::vector<std::string> fields;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"mixed line ends, fields never trimmed",
+         "t\nm\rd\r\nh\n0\n1 ",
+         {"t", "m", "d", "h", "0", "1 "},
+         "t\r\nm\r\nd\r\nh\r\n0\r\n1 \r\n"},
+        {"other line ends",
+         "t\nm\rd\r\nh\n0\n1",
+         {"t", "m", "d", "h", "0", "1"},
+         "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n"},
+        {"empty lines after the last record",
+         "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n\r\n\n",
+         {"t", "m", "d", "h", "0", "1"},
+         "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n"},
+    };
+    for (const Case& c : cases) {
+        table = AlarmTable();
+        host = FakeDatabaseHost();
+        WriteBytes(Db(), c.file);
+        ASSERT_EQ(Load(), LoadResult::Loaded) << c.what;
+        EXPECT_EQ(Fields(table), c.fields) << c.what;
+        EXPECT_TRUE(host.messages.empty()) << c.what;
+        EXPECT_FALSE(host.ended) << c.what;
+        SaveAlarmDatabase(table, dir.Path());
+        EXPECT_EQ(ReadBytes(Db()), c.saved) << c.what;
+    }
 }
 
 TEST_F(AlarmDatabaseTest, FileOfManyReadBlocksRoundTrips)
@@ -166,24 +192,12 @@ TEST_F(AlarmDatabaseTest, FileOfManyReadBlocksRoundTrips)
     EXPECT_EQ(ReadBytes(Db()), bytes);
 }
 
-TEST_F(AlarmDatabaseTest, EmptyLinesAfterTheLastRecordLoadAndTheNextSaveWritesTheFileClean)
-{
-    WriteBytes(Db(), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n\r\n\n");
-    ASSERT_EQ(Load(), LoadResult::Loaded);
-    EXPECT_EQ(table.AlarmCount(), 1);
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_FALSE(host.ended);
-    SaveAlarmDatabase(table, dir.Path());
-    EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
-}
-
 TEST_F(AlarmDatabaseTest, SaveWritesSixCrLfLinesPerAlarmInTableOrder)
 {
     table.AppendAlarm("t1", "m1", "d1", "h1", "0", "1");
     table.AppendAlarm("t2", "", "d2", "h2", "2", "0");
     SaveAlarmDatabase(table, dir.Path());
     EXPECT_EQ(ReadBytes(Db()), "t1\r\nm1\r\nd1\r\nh1\r\n0\r\n1\r\nt2\r\n\r\nd2\r\nh2\r\n2\r\n0\r\n");
-    EXPECT_TRUE(table.Cache.empty());
 }
 
 TEST_F(AlarmDatabaseTest, ArbitraryBytesRoundTripExactly)
@@ -204,14 +218,6 @@ TEST_F(AlarmDatabaseTest, ArbitraryBytesRoundTripExactly)
     EXPECT_EQ(ReadBytes(Db()), bytes);
 }
 
-TEST_F(AlarmDatabaseTest, OtherLineEndsAreWrittenBackAsCrLf)
-{
-    WriteBytes(Db(), "t\nm\rd\r\nh\n0\n1");
-    ASSERT_EQ(Load(), LoadResult::Loaded);
-    SaveAlarmDatabase(table, dir.Path());
-    EXPECT_EQ(ReadBytes(Db()), "t\r\nm\r\nd\r\nh\r\n0\r\n1\r\n");
-}
-
 TEST(AlarmDatabaseDamaged, FileIsCopiedEmptiedReportedAndEndsTheProgram)
 {
     const std::string damagedFiles[] = {
@@ -228,7 +234,6 @@ TEST(AlarmDatabaseDamaged, FileIsCopiedEmptiedReportedAndEndsTheProgram)
         WriteBytes(db, damaged);
         EXPECT_EQ(LoadAlarmDatabase(table, dir.Path(), nullptr, host), LoadResult::Damaged);
         EXPECT_EQ(table.AlarmCount(), 0);
-        EXPECT_TRUE(table.Cache.empty());
         EXPECT_TRUE(host.ended);
         EXPECT_TRUE(host.fileEmptied);
         EXPECT_EQ(fs::file_size(db), 0u);
@@ -274,7 +279,6 @@ TEST_F(AlarmDatabaseTest, FileThatExistsButCannotBeReadRaisesCannotOpen)
         EXPECT_EQ(std::string(e.what()).rfind("Cannot open file " + Db().string(), 0), 0u) << e.what();
     }
     EXPECT_EQ(table.AlarmCount(), 0);
-    EXPECT_TRUE(table.Cache.empty());
 }
 
 TEST_F(AlarmDatabaseTest, SaveCreatesAMissingDataFolder)
@@ -300,7 +304,6 @@ TEST_F(AlarmDatabaseTest, FailedSavesLeaveTheOldFileAndTheNextSaveWritesTheTable
         } catch (const BelvarinError& e) {
             EXPECT_EQ(std::string(e.what()).rfind("Cannot create file " + Db().string(), 0), 0u) << e.what();
         }
-        EXPECT_TRUE(table.Cache.empty());
         EXPECT_EQ(ReadBytes(Db()), old);
     }
     ::chmod(Db().c_str(), 0644);
@@ -315,7 +318,6 @@ TEST_F(AlarmDatabaseTest, FailedSavesLeaveTheOldFileAndTheNextSaveWritesTheTable
     WriteBytes(other / "Data", "not a folder");
     EXPECT_THROW(SaveAlarmDatabase(table, other.Path()), BelvarinError);
     EXPECT_EQ(ReadBytes(other / "Data"), "not a folder");
-    EXPECT_TRUE(table.Cache.empty());
 }
 
 // The names in a folder, sorted.

@@ -88,6 +88,48 @@ TEST_F(AlarmEditTest, RefusesNulAnywhereAndLineBreaksInTheTitle)
               "The \"Alarm title\" field cannot hold a line break");
 }
 
+TEST_F(AlarmEditTest, LimitsCountCharactersAndRefuseOneMore)
+{
+    const std::string e = "\xC3\xA9", smile = "\xF0\x9F\x98\x80"; // two and four bytes, one character each
+    const auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    struct Case
+    {
+        std::string title, message;
+        EditOutcome outcome;
+    };
+    const Case cases[] = {
+        {times("x", 30), times("m", 230), EditOutcome::Added},
+        {times(smile, 30), times(e, 230), EditOutcome::Added},
+        {times("x", 31), "m", EditOutcome::TitleTooLong},
+        {times(smile, 31), "m", EditOutcome::TitleTooLong},
+        {"t", times("m", 231), EditOutcome::MessageTooLong},
+        {"t", times(e, 231), EditOutcome::MessageTooLong},
+        {times("x", 31), times("m", 231), EditOutcome::TitleTooLong},
+    };
+    for (const Case& c : cases) {
+        AlarmInput in = Input(c.title);
+        in.message = c.message;
+        const int before = table.AlarmCount();
+        EXPECT_EQ(StoreAlarmInput(table, in, std::nullopt, now).outcome, c.outcome) << c.title;
+        EXPECT_EQ(table.AlarmCount(), before + (c.outcome == EditOutcome::Added ? 1 : 0)) << c.title;
+    }
+    EXPECT_EQ(CharacterCount(times(smile, 3) + "a" + e), 5);
+
+    AlarmInput copy = Input(times("x", 31));
+    copy.message = times("m", 231);
+    copy.copiesStoredAlarm = true;
+    EXPECT_EQ(StoreAlarmInput(table, copy, std::nullopt, now).outcome, EditOutcome::Added)
+        << "a snooze keeps a hand-edited alarm as it is";
+    EXPECT_EQ(RefusalText(EditOutcome::TitleTooLong),
+              "The \"Alarm title\" field takes at most 30 characters");
+    EXPECT_EQ(RefusalText(EditOutcome::MessageTooLong), "The \"Message\" field takes at most 230 characters");
+}
+
 TEST_F(AlarmEditTest, AddStoresTheFieldsAsTheFileKeepsThem)
 {
     AlarmInput in = Input("two  blanks", 300);

@@ -1,6 +1,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/Errors.h"
 #include "alarms/MessageText.h"
+#include "alarms/Periodicity.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(AlarmTable, PeriodicityLabelComparesTheExactCode)
                                                          {"01", "Delete after execute"},
                                                          {"3", "Delete after execute"}};
     for (const auto& [code, label] : cases)
-        EXPECT_EQ(AlarmTable::PeriodicityLabel(code), label) << "'" << code << "'";
+        EXPECT_EQ(PeriodicityLabel(code), label) << "'" << code << "'";
 }
 
 TEST(AlarmTable, RowTextJoinsFiveFieldsWithFourBackquotes)
@@ -150,14 +151,7 @@ TEST(AlarmTable, TheListFollowsEveryChangeAndABatchRebuildsItOnce)
     t.RemoveAlarm(3);
     EXPECT_EQ(rows.rows.size(), 3u);
 
-    struct CountingRows : PlainRowList
-    {
-        void ClearRows() override
-        {
-            ++clears;
-            PlainRowList::ClearRows();
-        }
-    } counting;
+    PlainRowList counting;
     t.ShowRowsIn(&counting);
     counting.clears = 0;
     {
@@ -189,14 +183,7 @@ TEST(AlarmTable, ManyRemovalsGoInOnePassAndTheListLosesJustThoseRows)
     for (int i = 0; i < 10; ++i)
         t.AppendAlarm("t" + std::to_string(i), "m", "d", "h", "2", "0");
     const auto idOf7 = t.IdAt(7);
-    struct CountingRows : PlainRowList
-    {
-        void ClearRows() override
-        {
-            ++clears;
-            PlainRowList::ClearRows();
-        }
-    } rows;
+    PlainRowList rows;
     t.ShowRowsIn(&rows);
     rows.clears = 0;
     t.RemoveAlarms({8, 0, 3, 3, 9, 4});

@@ -42,18 +42,15 @@ TEST(CrashSafety, AKilledSaveLeavesOneCompleteTable)
     test::TempDir dir;
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayUs(0, 40000);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    int kills = 0;
-    while (kills < 100 || (kills < 400 && std::chrono::steady_clock::now() < deadline)) {
-        if (kills >= 100 && std::chrono::steady_clock::now() >= deadline)
-            break;
+    // A fixed number of kills at seeded moments: the same run on every machine, however fast.
+    constexpr int kKills = 150;
+    for (int kills = 1; kills <= kKills; ++kills) {
         const pid_t pid = StartChild(dir.Path().string());
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        ++kills;
 
         AlarmTable table;
         test::FakeDatabaseHost host;
@@ -67,10 +64,7 @@ TEST(CrashSafety, AKilledSaveLeavesOneCompleteTable)
             ASSERT_EQ(table.messages()[i], "alarm " + std::to_string(i));
             ASSERT_EQ(table.sounds()[i], count) << "a table cut short, kill " << kills;
         }
-        if (kills >= 100 && std::chrono::steady_clock::now() >= deadline)
-            break;
     }
-    EXPECT_GE(kills, 100);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "alarms/AlarmKey.h"
 #include "platform/CommandProtocol.h"
 #include "support/FormsFixture.h"
+#include "support/Widgets.h"
 #include "ui/AlarmListView.h"
 #include "ui/AlarmWindow.h"
 #include "ui/MainWindow.h"
-#include "ui_AlarmWindow.h"
 
 #include <QTest>
 
@@ -53,7 +53,7 @@ TEST_F(CommandAnswerTest, AskedAgainBeforeTheStartUpThenListedSavedAndFired)
         mainWindow->CheckAlarms();
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
-    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Kettle");
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Kettle");
     EXPECT_TRUE(player->playing);
     EXPECT_TRUE(WaitFor([this] { return mainWindow->alarmList->RowCount() == 1; }))
         << "deleted once it was on screen";

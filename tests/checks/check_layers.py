@@ -3,7 +3,8 @@
 
 alarms/ may include only alarms/; timekeeping/ alarms/ and itself; neither may include Qt. settings/
 must not include a window or the timekeeping layer. platform/ may use the logic but no window and
-not the shell; ui/ may use platform/ and the logic but not the shell. Standard headers are always
+not the shell; ui/ may use platform/ and the logic but not the shell; tests/ never include a window's
+generated form. Standard headers are always
 allowed. CMake enforces the same: each folder's target puts only its own folder on the include path
 of what links it.
 """
@@ -44,6 +45,14 @@ def problems(root):
                     yield where + "  (%s/ may not include %s/)" % (layer, top)
                 elif m.group(1) == '"' and top is None and not GENERATED_FORM.match(header):
                     yield where + "  (include project headers by their folder)"
+    # A window's form is its own: tests find its controls by their object names.
+    for path in sorted((root / "tests").rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+            m = INCLUDE.match(line)
+            if m and GENERATED_FORM.match(m.group(2)):
+                yield "%s:%d: %s  (a test includes a window's form)" % (path.relative_to(root), number, line.strip())
 
 
 def main():

@@ -103,6 +103,15 @@ protected:
 
     fs::path Socket(const std::string& exe = "belvarin") const { return dir / "run" / (exe + ".socket"); }
     bool Listening(const std::string& exe = "belvarin") const { return fs::exists(Socket(exe)); }
+    // The process runs, holds the instance lock and has its socket: it is the instance.
+    bool Serving(QProcess* p, const std::string& exe = "belvarin") const
+    {
+        qint64 holder = 0;
+        QString host, app;
+        QLockFile lock(QString::fromStdString((dir / "run" / (exe + ".lock")).string()));
+        return p->state() == QProcess::Running && lock.getLockInfo(&holder, &host, &app) &&
+               holder == p->processId() && Listening(exe);
+    }
 
     TempDir dir;
     std::vector<std::unique_ptr<QProcess>> processes;
@@ -116,7 +125,10 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAndExitsZero)
     ASSERT_TRUE(second->waitForFinished(10000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
-    QThread::msleep(300);
+    // Only an instance that survived the first hand-over answers the next one.
+    QProcess* third = Start();
+    ASSERT_TRUE(third->waitForFinished(10000));
+    EXPECT_EQ(third->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);
 }
 
@@ -130,7 +142,12 @@ TEST_F(SingleInstanceTest, SimultaneousStartsLeaveExactlyOne)
             finished += p->state() == QProcess::NotRunning ? 1 : 0;
         return finished == 3;
     }));
-    QThread::msleep(500);
+    ASSERT_TRUE(WaitFor([&] {
+        for (auto& p : processes)
+            if (Serving(p.get()))
+                return true;
+        return false;
+    }));
     int running = 0;
     for (auto& p : processes) {
         if (p->state() == QProcess::Running)
@@ -148,8 +165,7 @@ TEST_F(SingleInstanceTest, KilledHolderLeavesNoLockBehind)
     ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
     first->waitForFinished(5000);
     QProcess* again = Start();
-    QThread::msleep(1500);
-    EXPECT_EQ(again->state(), QProcess::Running);
+    EXPECT_TRUE(WaitFor([&] { return Serving(again); })) << "the lock of the killed one was taken over";
     QProcess* third = Start();
     ASSERT_TRUE(third->waitForFinished(10000));
     EXPECT_EQ(third->exitCode(), 0);
@@ -162,9 +178,7 @@ TEST_F(SingleInstanceTest, CopyUnderAnotherNameIsItsOwnInstance)
     ASSERT_TRUE(WaitFor([&] { return Listening(); }));
     QProcess* copy = Start("alarms-copy");
     ASSERT_TRUE(WaitFor([&] { return Listening("alarms-copy"); }));
-    QThread::msleep(300);
-    EXPECT_EQ(first->state(), QProcess::Running);
-    EXPECT_EQ(copy->state(), QProcess::Running);
+    EXPECT_TRUE(WaitFor([&] { return Serving(first) && Serving(copy, "alarms-copy"); }));
 }
 
 TEST_F(SingleInstanceTest, AnotherUserCannotReachTheSocket)
@@ -260,11 +274,11 @@ TEST_F(SingleInstanceTest, AStartWhileACommandHoldsTheLockWaitsForItAndRuns)
     QLockFile lock(QString::fromStdString((dir / "run/belvarin.lock").string()));
     ASSERT_TRUE(lock.tryLock(0));
     QProcess* p = Start();
-    QThread::msleep(700);
+    // Neither listening nor gone while the lock is held: the wait ends early only on such a fault.
+    EXPECT_FALSE(WaitFor([&] { return Listening() || p->state() != QProcess::Running; }, 700));
     lock.unlock();
     ASSERT_TRUE(WaitFor([&] { return Listening(); }, 5000));
-    QThread::msleep(300);
-    EXPECT_EQ(p->state(), QProcess::Running);
+    EXPECT_TRUE(WaitFor([&] { return Serving(p); }));
 }
 
 TEST_F(SingleInstanceTest, AnInstanceThatDoesNotAnswerGivesStatusOne)

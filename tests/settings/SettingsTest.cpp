@@ -2,6 +2,7 @@
 #include "alarms/Errors.h"
 #include "settings/Colors.h"
 #include "support/Fakes.h"
+#include "support/HolderKinds.h"
 #include "support/MemorySettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +293,12 @@ TEST(Colors, SixteenIdentifiersWithTheirColours)
     EXPECT_EQ(ColorValue("clblue"), -1);
     EXPECT_EQ(ColorValue(""), -1);
     EXPECT_STREQ(kColorIdentifiers[12].text, "clBlue");
+}
+
+TEST(PlainLiveSettings, EachHolderTakesTheCallsOfItsKind)
+{
+    PlainLiveSettings holders;
+    test::ExpectHoldersFollowTheTable(holders);
 }
 
 } // namespace

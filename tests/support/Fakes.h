@@ -22,6 +22,7 @@ public:
     {
         rows.clear();
         selected = -1;
+        ++clears;
     }
     void AppendRow(const std::string& row) override { rows.push_back(row); }
     void ReplaceRow(int i, const std::string& row) override { rows.at(i) = row; }
@@ -31,7 +32,6 @@ public:
         ++removals;
     }
     int RowCount() const override { return static_cast<int>(rows.size()); }
-    int SelectedIndex() const override { return selected; }
 
     std::vector<std::string> rows;
     int selected = -1;
@@ -79,7 +79,6 @@ class FakePlayer : public SoundPlayer
 {
 public:
     void SetFileName(const std::string& path) override { fileName = path; }
-    std::string FileName() const override { return fileName; }
     void Play() override
     {
         ++plays;

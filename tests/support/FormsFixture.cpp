@@ -1,6 +1,7 @@
 #include "support/FormsFixture.h"
 
 #include "alarms/AlarmDatabase.h"
+#include "app/BelvarinApplication.h"
 #include "ui/AboutBox.h"
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmWindow.h"
@@ -31,21 +32,22 @@ void FormsFixture::SetUp()
         opened.push_back(url);
         return openSucceeds;
     };
-    SetMessageHandler([this](const QString& text, QMessageBox::Icon icon) {
-        messages.push_back({text, icon});
-    });
 }
 
 void FormsFixture::TearDown()
 {
     DestroyForms();
-    SetMessageHandler({});
     SetUserFormats({});
 }
 
 void FormsFixture::CreateForms()
 {
     program = std::make_unique<Program>(services);
+    program->messageBoxes().SetHandler([this](const QString& text, QMessageBox::Icon icon) {
+        messages.push_back({text, icon});
+    });
+    if (auto* app = dynamic_cast<BelvarinApplication*>(QCoreApplication::instance()))
+        app->ReportErrorsIn(&program->messageBoxes());
     mainWindow = &program->mainWindow();
     editor = &program->editor();
     customize = &program->customizeDialog();
@@ -60,6 +62,8 @@ void FormsFixture::DestroyForms()
     customize = nullptr;
     about = nullptr;
     alarmWindow = nullptr;
+    if (auto* app = dynamic_cast<BelvarinApplication*>(QCoreApplication::instance()))
+        app->ReportErrorsIn(nullptr);
     program.reset();
     QApplication::processEvents();
 }

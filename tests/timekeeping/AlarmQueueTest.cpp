@@ -73,14 +73,12 @@ TEST_F(AlarmQueueTest, EveryFiredAlarmIsShownInTurn)
     scheduler.Start(clock.Now().Second());
     RunSeconds(2); // 10:00:00: two alarms in one second
     EXPECT_EQ(screen.shown, (std::vector<QueuedAlarm>{{"first", "m1", true}})) << "only the first on screen";
-    EXPECT_EQ(queue.Waiting(), 1u);
     EXPECT_EQ(screen.handedOn, 1) << "the window says when the moving on runs";
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"first", "third"})) << "each moves on as it fires";
     EXPECT_EQ(table.dates()[0], "25.12.2026");
 
     RunSeconds(2); // 10:00:02: fires while the first is still on screen, and waits
     EXPECT_EQ(screen.shown.size(), 1u);
-    EXPECT_EQ(queue.Waiting(), 2u);
     EXPECT_EQ(table.dates()[1], "31.12.2026");
 
     ASSERT_TRUE(queue.Done());
@@ -105,7 +103,6 @@ TEST_F(AlarmQueueTest, ManyInOneSecondPutOnlyTheFirstOnScreen)
     scheduler.Start(clock.Now().Second());
     RunSeconds(2);
     EXPECT_EQ(screen.shown, (std::vector<QueuedAlarm>{{"a0", "", false}}));
-    EXPECT_EQ(queue.Waiting(), 9999u);
     for (int i = 1; i < 10000; ++i) {
         ASSERT_TRUE(queue.Done());
         ASSERT_EQ(screen.shown.back(), (QueuedAlarm{"a" + std::to_string(i), "", i % 2 == 1}));

@@ -66,12 +66,13 @@ TEST_F(CatchUpTest, MovesOrRemovesWhatIsOverdue)
     std::vector<std::string> missed;
     std::vector<std::pair<WallSecond, std::string>> expected;
     for (const MissedAlarm& m : result.missed)
-        missed.push_back(m.title + " -> " + (m.movedTo ? DateText(*m.movedTo) : "removed"));
+        missed.push_back(m.title + " -> " + (m.movedTo ? DateText(*m.movedTo, UserFormats()) : "removed"));
     for (const Case& c : cases)
         if (!c.expected || std::string(c.expected) != c.date)
-            expected.emplace_back(MakeWallSecond(ParseDateText(c.date), ParseTimeText(c.time)),
-                                  std::string(c.date) + " " + c.time + " " + c.code + " -> " +
-                                      (c.expected ? c.expected : "removed"));
+            expected.emplace_back(
+                MakeWallSecond(ParseDateText(c.date, UserFormats()), ParseTimeText(c.time, UserFormats())),
+                std::string(c.date) + " " + c.time + " " + c.code + " -> " +
+                    (c.expected ? c.expected : "removed"));
     std::stable_sort(expected.begin(), expected.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> expectedTexts;
@@ -124,33 +125,49 @@ TEST_F(CatchUpTest, ALongListOfMissedAlarmsIsCountedPastTheFirstLines)
     EXPECT_EQ(std::count(notice.details.begin(), notice.details.end(), '\n'), 19);
 }
 
-TEST_F(CatchUpTest, WeeklyFromTheEndOfFebruaryInAnOrdinaryYear)
+TEST_F(CatchUpTest, SmallTablesAtOtherStarts)
 {
-    AlarmTable table;
-    table.AppendAlarm("w", "", "28.02.2026", "09:00:00", "1", "0");
-    CatchUpAlarms(table, At(2026, 3, 1, 12, 0, 0));
-    EXPECT_EQ(table.dates()[0], "07.03.2026");
-}
-
-TEST_F(CatchUpTest, AdjacentRemovalsExamineEveryAlarm)
-{
-    AlarmTable table;
-    table.AppendAlarm("a", "", "01.12.2026", "10:00:00", "2", "0");
-    table.AppendAlarm("b", "", "01.12.2026", "10:00:00", "2", "0");
-    table.AppendAlarm("c", "", "01.12.2026", "10:00:00", "0", "0");
-    table.AppendAlarm("d", "", "01.12.2026", "10:00:00", "2", "0");
-    CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
-    EXPECT_EQ(table.titles(), std::vector<std::string>{"c"});
-    EXPECT_EQ(table.dates()[0], "24.12.2026");
-}
-
-TEST_F(CatchUpTest, DatesCompareInCalendarOrderNotAsText)
-{
-    AlarmTable table;
-    table.AppendAlarm("july", "", "05.07.2026", "10:00:00", "2", "0");
-    table.AppendAlarm("may", "", "30.05.2026", "10:00:00", "2", "0");
-    CatchUpAlarms(table, At(2026, 6, 12, 12, 0, 0));
-    EXPECT_EQ(table.titles(), std::vector<std::string>{"july"});
+    struct Row
+    {
+        const char* title;
+        const char* date;
+        const char* code;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Row> rows; // all at 10:00:00
+        WallSecond start;
+        std::vector<std::string> titles, dates; // afterwards
+    };
+    const Case cases[] = {
+        {"weekly from the end of February in an ordinary year",
+         {{"w", "28.02.2026", "1"}},
+         At(2026, 3, 1, 12, 0, 0),
+         {"w"},
+         {"07.03.2026"}},
+        {"adjacent removals examine every alarm",
+         {{"a", "01.12.2026", "2"},
+          {"b", "01.12.2026", "2"},
+          {"c", "01.12.2026", "0"},
+          {"d", "01.12.2026", "2"}},
+         At(2026, 12, 24, 8, 0, 0),
+         {"c"},
+         {"24.12.2026"}},
+        {"dates compare in calendar order, not as text",
+         {{"july", "05.07.2026", "2"}, {"may", "30.05.2026", "2"}},
+         At(2026, 6, 12, 12, 0, 0),
+         {"july"},
+         {"05.07.2026"}},
+    };
+    for (const Case& c : cases) {
+        AlarmTable table;
+        for (const Row& r : c.rows)
+            table.AppendAlarm(r.title, "", r.date, "10:00:00", r.code, "0");
+        CatchUpAlarms(table, c.start);
+        EXPECT_EQ(table.titles(), c.titles) << c.what;
+        EXPECT_EQ(table.dates(), c.dates) << c.what;
+    }
 }
 
 TEST_F(CatchUpTest, BadRecordsAreReportedLeftAndTheRestGoOn)

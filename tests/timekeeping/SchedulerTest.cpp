@@ -70,14 +70,36 @@ TEST_F(SchedulerTest, DueAlarmFiresOnceAndMovesOnByItsCode)
     EXPECT_EQ(rows.rows.size(), 3u);
 }
 
-TEST_F(SchedulerTest, OnlyTheExactTextsFire)
+TEST_F(SchedulerTest, OnlyTheExactTextsFireAndAnUnknownCodeStaysWithoutRebuildingRows)
 {
-    table.AppendAlarm("no leading zero", "", "24.12.2026", "9:59:58", "0", "0");
-    table.AppendAlarm("other date format", "", "2026-12-24", "09:59:58", "0", "0");
-    table.AppendAlarm("blank", "", "24.12.2026", "09:59:58 ", "0", "0");
+    struct Case
+    {
+        const char* title;
+        const char* date;
+        const char* time;
+        const char* code;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"no leading zero", "24.12.2026", "9:59:58", "0", false},
+        {"other date format", "2026-12-24", "09:59:58", "0", false},
+        {"blank", "24.12.2026", "09:59:58 ", "0", false},
+        {"spaced", "24.12.2026", "10:00:00", " 1", true},
+        {"zero-padded", "24.12.2026", "10:00:00", "01", true},
+    };
+    std::vector<std::string> fired, dates;
+    for (const Case& c : cases) {
+        table.AppendAlarm(c.title, "", c.date, c.time, c.code, "0");
+        if (c.fires)
+            fired.emplace_back(c.title);
+        dates.emplace_back(c.date);
+    }
     StartNow();
+    rows.rows = {"kept"};
     RunSeconds(10);
-    EXPECT_TRUE(window.shownTitles.empty());
+    EXPECT_EQ(window.shownTitles, fired);
+    EXPECT_EQ(table.dates(), dates) << "none moves on";
+    EXPECT_EQ(rows.rows, std::vector<std::string>{"kept"});
 }
 
 TEST_F(SchedulerTest, AlarmsOfOneSecondAllFireAndEachMovesOn)
@@ -93,18 +115,6 @@ TEST_F(SchedulerTest, AlarmsOfOneSecondAllFireAndEachMovesOn)
     EXPECT_TRUE(window.sn) << "any of them asked for sound";
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"first", "third"}));
     EXPECT_EQ(table.dates(), (std::vector<std::string>{"25.12.2026", "31.12.2026"}));
-}
-
-TEST_F(SchedulerTest, UnknownCodeFiresAndStaysWithoutRebuildingRows)
-{
-    table.AppendAlarm("spaced", "", "24.12.2026", "10:00:00", " 1", "0");
-    table.AppendAlarm("zero-padded", "", "24.12.2026", "10:00:00", "01", "0");
-    StartNow();
-    rows.rows = {"kept"};
-    RunSeconds(5);
-    EXPECT_EQ(window.shownTitles.size(), 2u);
-    EXPECT_EQ(table.dates(), (std::vector<std::string>{"24.12.2026", "24.12.2026"}));
-    EXPECT_EQ(rows.rows, std::vector<std::string>{"kept"});
 }
 
 TEST_F(SchedulerTest, SkippedSecondsAreStillChecked)
@@ -141,7 +151,7 @@ TEST_F(SchedulerTest, CalendarEdges)
         FakeClock at(c.y, c.m, c.d, 23, 59, 58);
         t.ShowRowsIn(&r);
         Scheduler s(t, w, at);
-        t.AppendAlarm("x", "", DateText(DayNumber(c.y, c.m, c.d)), "23:59:59", c.code, "0");
+        t.AppendAlarm("x", "", DateText(DayNumber(c.y, c.m, c.d), UserFormats()), "23:59:59", c.code, "0");
         s.Start(at.Now().Second());
         at.AdvanceSeconds(1);
         s.Tick();
@@ -284,15 +294,6 @@ TEST_F(SchedulerTest, ASaveBeforeThePaintFindsTheAlarmsMovedOnAndThePaintChanges
     screen.work[0](); // the paint comes after all
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"daily"}));
     EXPECT_EQ(table.dates()[0], "25.12.2026") << "moved on once, not twice";
-}
-
-TEST(MsUntilNextSecond, AimsAtTheNextBoundary)
-{
-    WallTime t;
-    t.millisecond = 0;
-    EXPECT_EQ(MsUntilNextSecond(t), 1000);
-    t.millisecond = 999;
-    EXPECT_EQ(MsUntilNextSecond(t), 1);
 }
 
 TEST(MsUntilMidSecond, AimsHalfWayBetweenBoundaries)

@@ -29,8 +29,8 @@ TEST(SimulatedRun, EveryAlarmFiresOncePerOccurrenceDespiteLateTicks)
         const WallSecond at = start + when(random);
         const int c = code(random);
         const std::string title = "alarm " + std::to_string(i);
-        table.AppendAlarm(title, "", DateText(DayOf(at)), TimeText(SecondOfDay(at)), std::to_string(c),
-                          i % 2 ? "1" : "0");
+        table.AppendAlarm(title, "", DateText(DayOf(at), UserFormats()),
+                          TimeText(SecondOfDay(at), UserFormats()), std::to_string(c), i % 2 ? "1" : "0");
         int occurrences = 1;
         if (c == 0 || c == 1)
             for (WallSecond next = at + (c == 0 ? 1 : 7) * kSecondsPerDay; next <= start + kSeconds;
@@ -66,7 +66,8 @@ TEST(SimulatedRun, EveryAlarmFiresOncePerOccurrenceDespiteLateTicks)
         const std::string& c = table.periodicities()[i];
         EXPECT_NE(c, "2") << table.titles()[i];
         if (c == "0" || c == "1") {
-            EXPECT_GT(MakeWallSecond(ParseDateText(table.dates()[i]), ParseTimeText(table.times()[i])),
+            EXPECT_GT(MakeWallSecond(ParseDateText(table.dates()[i], UserFormats()),
+                                     ParseTimeText(table.times()[i], UserFormats())),
                       end - 2);
         }
     }

@@ -97,5 +97,13 @@ TEST_F(SnoozeTest, AnOldRecordWithoutTitleOrMessageIsRefusedByTheEditorsRules)
     EXPECT_EQ(table.AlarmCount(), 0);
 }
 
+TEST_F(SnoozeTest, AHandEditedAlarmBeyondTheLimitsIsSnoozedWhole)
+{
+    const std::string title(40, 't'), message(300, 'm');
+    EXPECT_EQ(SnoozeAlarm(table, title, message, false, 5, clock).outcome, EditOutcome::Added);
+    EXPECT_EQ(table.titles(), std::vector<std::string>{title});
+    EXPECT_EQ(table.messages(), std::vector<std::string>{message});
+}
+
 } // namespace
 } // namespace belvarin

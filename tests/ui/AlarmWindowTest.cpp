@@ -3,9 +3,9 @@
 #include "ui/AlarmListView.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/MainWindow.h"
-#include "ui_AlarmWindow.h"
 
 #include "alarms/MessageText.h"
+#include "support/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,13 +59,13 @@ TEST_F(AlarmWindowTest, StartingState)
     EXPECT_EQ(alarmWindow->size(), QSize(228, 138));
     EXPECT_EQ(alarmWindow->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(alarmWindow->pos(), QPoint(214, 132));
-    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Message title");
-    EXPECT_EQ(alarmWindow->ui->Label1->toPlainText(),
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Message title");
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->toPlainText(),
               "Sample alarm window :)) .. \nyou can make changes ;)) enjoy!");
-    EXPECT_TRUE(alarmWindow->ui->Label1->isReadOnly());
-    EXPECT_EQ(alarmWindow->ui->Button1->text(), "Stop alarm");
-    EXPECT_FALSE(alarmWindow->ui->sn->isChecked());
-    EXPECT_FALSE(alarmWindow->ui->sn->isVisibleTo(alarmWindow));
+    EXPECT_TRUE(Child<QPlainTextEdit>(alarmWindow, "Label1")->isReadOnly());
+    EXPECT_EQ(Child<QPushButton>(alarmWindow, "Button1")->text(), "Stop alarm");
+    EXPECT_FALSE(Child<QCheckBox>(alarmWindow, "sn")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(alarmWindow, "sn")->isVisibleTo(alarmWindow));
     EXPECT_FALSE(alarmWindow->isVisible());
 }
 
@@ -79,9 +79,10 @@ TEST_F(AlarmWindowTest, FirstShowCentresActivationAppliesTheLookAndPlays)
     const QRect desktop = alarmWindow->screen()->geometry();
     EXPECT_EQ(alarmWindow->pos(), QPoint((desktop.width() - 228) / 2, (desktop.height() - 138) / 2));
     EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(alarmWindow->ui->Label1->palette().color(QPalette::Base), QColor(0, 0, 255));
-    EXPECT_EQ(alarmWindow->ui->Label1->palette().color(QPalette::Text), QColor(0, 0, 0));
-    EXPECT_EQ(alarmWindow->ui->Label1->toPlainText(), "Kettle\non");
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->palette().color(QPalette::Base),
+              QColor(0, 0, 255));
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->palette().color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->toPlainText(), "Kettle\non");
     EXPECT_TRUE(alarmWindow->translucent);
     EXPECT_NEAR(alarmWindow->windowOpacity(), 128 / 255.0, 0.01);
     EXPECT_EQ(player->plays, 1);
@@ -97,11 +98,11 @@ TEST_F(AlarmWindowTest, FirstShowCentresActivationAppliesTheLookAndPlays)
     ShowAndWait();
     EXPECT_EQ(player->plays, 2);
 
-    QTest::mouseClick(alarmWindow->ui->Button1, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(alarmWindow, "Button1"), Qt::LeftButton);
     EXPECT_EQ(player->stops, 1);
-    EXPECT_FALSE(alarmWindow->ui->sn->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(alarmWindow, "sn")->isChecked());
     EXPECT_FALSE(alarmWindow->isVisible());
-    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Second") << "the texts stay";
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Second") << "the texts stay";
 }
 
 // Whether the focus stays in the window the user types in is for a real X server to tell: the
@@ -114,8 +115,8 @@ TEST_F(AlarmWindowTest, ShowPlaysWithoutAnActivationAndOnlyOnce)
     EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255));
     Activate(); // the user clicks it at once
     EXPECT_EQ(player->plays, 1) << "the activation that follows the showing does not start it again";
-    alarmWindow->ui->Button1->setFocus();
-    QTest::keyClick(alarmWindow->ui->Button1, Qt::Key_Space);
+    Child<QPushButton>(alarmWindow, "Button1")->setFocus();
+    QTest::keyClick(Child<QPushButton>(alarmWindow, "Button1"), Qt::Key_Space);
     EXPECT_FALSE(alarmWindow->isVisible()) << "with the focus, Space on \"Stop alarm\" works as before";
     EXPECT_FALSE(player->playing);
 }
@@ -130,25 +131,26 @@ TEST_F(AlarmWindowTest, StopShowsEachWaitingAlarmInTurn)
         mainWindow->CheckAlarms();
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
-    EXPECT_EQ(alarmWindow->ui->Label2->text(), "First") << "the third fired while the first was on screen";
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "First")
+        << "the third fired while the first was on screen";
     EXPECT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 0; }))
         << "each moved on once shown or queued";
     EXPECT_EQ(player->plays, 1);
 
-    QTest::mouseClick(alarmWindow->ui->Button1, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(alarmWindow, "Button1"), Qt::LeftButton);
     EXPECT_TRUE(alarmWindow->isVisible());
-    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Second");
-    EXPECT_EQ(alarmWindow->ui->Label1->toPlainText(), "m2");
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Second");
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->toPlainText(), "m2");
     EXPECT_FALSE(player->playing) << "a silent alarm after a loud one";
     Activate(); // clicked: the activation plays nothing for a silent alarm
     EXPECT_FALSE(player->playing);
 
-    QTest::mouseClick(alarmWindow->ui->Button1, Qt::LeftButton);
-    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Third");
+    QTest::mouseClick(Child<QPushButton>(alarmWindow, "Button1"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Third");
     EXPECT_TRUE(player->playing) << "the next one plays its sound, focus or not";
     EXPECT_EQ(player->plays, 2);
 
-    QTest::mouseClick(alarmWindow->ui->Button1, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(alarmWindow, "Button1"), Qt::LeftButton);
     EXPECT_FALSE(alarmWindow->isVisible()) << "none left";
     EXPECT_FALSE(player->playing);
 }
@@ -161,7 +163,7 @@ TEST_F(AlarmWindowTest, ClosedByTheWindowManagerItMovesOnAsStopDoes)
     mainWindow->CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     alarmWindow->close();
-    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Second");
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Second");
     EXPECT_FALSE(player->playing);
     alarmWindow->close();
     EXPECT_FALSE(alarmWindow->isVisible());
@@ -202,10 +204,11 @@ TEST_F(AlarmWindowTest, TitlesAndMessagesAreShownAsTyped)
 {
     alarmWindow->SetTitle("Tom & Jerry && <img src=x> and a title far too long");
     alarmWindow->SetMessage("<b>not bold</b>");
-    EXPECT_EQ(alarmWindow->ui->Label2->textFormat(), Qt::PlainText);
-    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Tom & Jerry && <img src=x> and a title far too long");
-    EXPECT_EQ(alarmWindow->ui->Label1->toPlainText(), "<b>not bold</b>");
-    EXPECT_GT(alarmWindow->ui->Label2->width(), alarmWindow->width())
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(),
+              "Tom & Jerry && <img src=x> and a title far too long");
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->toPlainText(), "<b>not bold</b>");
+    EXPECT_GT(Child<QLabel>(alarmWindow, "Label2")->width(), alarmWindow->width())
         << "a long title runs past the edge and is cut there";
 }
 
@@ -213,7 +216,7 @@ TEST_F(AlarmWindowTest, DragsBySurfaceAndMessageWithTheLeftButtonOnly)
 {
     ShowAndWait();
     const QPoint start = alarmWindow->pos();
-    QWidget* memo = alarmWindow->ui->Label1->viewport();
+    QWidget* memo = Child<QPlainTextEdit>(alarmWindow, "Label1")->viewport();
     for (QWidget* control : {static_cast<QWidget*>(alarmWindow), memo}) {
         const QPoint at = control == alarmWindow ? QPoint(3, 110) : QPoint(20, 20);
         const QPoint before = alarmWindow->pos();
@@ -230,7 +233,7 @@ TEST_F(AlarmWindowTest, DragsBySurfaceAndMessageWithTheLeftButtonOnly)
 
     QTest::mousePress(alarmWindow, Qt::RightButton, {}, QPoint(3, 110));
     EXPECT_EQ(alarmWindow->dragging, 0) << "the right button starts no drag";
-    QTest::mousePress(alarmWindow->ui->Label2, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mousePress(Child<QLabel>(alarmWindow, "Label2"), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(alarmWindow->dragging, 0) << "nor a press on the title";
 }
 
@@ -265,13 +268,13 @@ TEST_F(AlarmWindowTest, NoColourChosenKeepsTheSystemColours)
     ShowAndWait();
     EXPECT_EQ(alarmWindow->palette().color(QPalette::Window),
               QApplication::palette(alarmWindow).color(QPalette::Window));
-    EXPECT_EQ(alarmWindow->ui->Label1->palette().color(QPalette::Text),
-              QApplication::palette(alarmWindow->ui->Label1).color(QPalette::Text));
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->palette().color(QPalette::Text),
+              QApplication::palette(Child<QPlainTextEdit>(alarmWindow, "Label1")).color(QPalette::Text));
 }
 
 TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne)
 {
-    QToolButton* snooze = alarmWindow->ui->snooze;
+    QToolButton* snooze = Child<QToolButton>(alarmWindow, "snooze");
     EXPECT_EQ(snooze->text(), "Snooze");
     EXPECT_FALSE(snooze->isEnabled()) << "nothing to snooze yet";
     ASSERT_NE(snooze->menu(), nullptr);
@@ -291,7 +294,8 @@ TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne
     QTest::mouseClick(snooze, Qt::LeftButton, {}, QPoint(8, snooze->height() / 2));
     EXPECT_FALSE(player->playing) << "a silent alarm is next";
     EXPECT_TRUE(alarmWindow->isVisible());
-    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Silent") << "the next waiting alarm, as after Stop";
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Silent")
+        << "the next waiting alarm, as after Stop";
     ASSERT_EQ(mainWindow->table.AlarmCount(), 2);
     const AlarmTable::Alarm a = mainWindow->table.AlarmAt(1);
     EXPECT_EQ(a.title, "Tea");
@@ -326,7 +330,7 @@ TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScree
 {
     customize->OpenSampleClicked(); // the Customize dialog's sample
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
-    EXPECT_FALSE(alarmWindow->ui->snooze->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>(alarmWindow, "snooze")->isEnabled());
     alarmWindow->SnoozeClicked();
     EXPECT_EQ(mainWindow->table.AlarmCount(), 0);
     EXPECT_TRUE(alarmWindow->isVisible());
@@ -338,7 +342,7 @@ TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScree
     mainWindow->CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 0; })) << "moved on once on screen";
-    EXPECT_TRUE(alarmWindow->ui->snooze->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>(alarmWindow, "snooze")->isEnabled());
     alarmWindow->SnoozeClicked();
     ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }));
     EXPECT_EQ(messages[0].text, "Complete the \"Alarm title\" field");
@@ -347,7 +351,7 @@ TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScree
     EXPECT_TRUE(player->playing);
     alarmWindow->StopClicked();
     EXPECT_FALSE(alarmWindow->isVisible());
-    EXPECT_FALSE(alarmWindow->ui->snooze->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>(alarmWindow, "snooze")->isEnabled());
 }
 
 TEST_F(AlarmWindowTest, HugeFieldsShowABoundedPrefix)
@@ -358,8 +362,8 @@ TEST_F(AlarmWindowTest, HugeFieldsShowABoundedPrefix)
     alarmWindow->SetTitle(title);
     alarmWindow->SetMessage(message);
     ShowAndWait();
-    EXPECT_EQ(alarmWindow->ui->Label2->text(), QString(int(kDisplayPrefixBytes), u'T'));
-    const QString shown = alarmWindow->ui->Label1->toPlainText();
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), QString(int(kDisplayPrefixBytes), u'T'));
+    const QString shown = Child<QPlainTextEdit>(alarmWindow, "Label1")->toPlainText();
     EXPECT_EQ(shown.size(), int(kDisplayPrefixBytes));
     EXPECT_TRUE(shown.startsWith("m\nm"));
 }

@@ -1,12 +1,12 @@
 #include "support/FormsFixture.h"
+#include "support/HolderKinds.h"
+#include "support/Widgets.h"
 #include "ui/AboutBox.h"
 #include "ui/AlarmListView.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/MainWindow.h"
-#include "ui_AboutBox.h"
-#include "ui_AlarmWindow.h"
-#include "ui_CustomizeDialog.h"
+#include "ui/QtLiveSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +34,7 @@ protected:
     }
     void ShowSample()
     {
-        customize->ui->glBitBtn1->click();
+        Child<QPushButton>(customize, "glBitBtn1")->click();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     }
 };
@@ -47,10 +47,10 @@ TEST_F(CustomizeTest, StartingStateByObjectNames)
     EXPECT_EQ(customize->startAtLogin->text(), "Start \"Belvarin\" at log-in");
     EXPECT_EQ(customize->hideOnClose->text(), "Hide main window when Close button is pressed");
     EXPECT_EQ(customize->rememberPosition->text(), "Remember alarm window position");
-    EXPECT_EQ(customize->ui->GroupBox1->title(), "Alarm window settings");
-    EXPECT_EQ(customize->ui->Label3->text(), "Window alpha blending* ");
-    EXPECT_EQ(customize->ui->StatusBar1->text(), "* Needs a desktop compositor!");
-    EXPECT_EQ(customize->ui->glBitBtn1->text(), "Open sample alarm window");
+    EXPECT_EQ(Child<QGroupBox>(customize, "GroupBox1")->title(), "Alarm window settings");
+    EXPECT_EQ(Child<QLabel>(customize, "Label3")->text(), "Window alpha blending* ");
+    EXPECT_EQ(Child<QLabel>(customize, "StatusBar1")->text(), "* Needs a desktop compositor!");
+    EXPECT_EQ(Child<QPushButton>(customize, "glBitBtn1")->text(), "Open sample alarm window");
     ASSERT_EQ(customize->windowColorCombo->count(), 16);
     EXPECT_EQ(customize->windowColorCombo->itemText(12), "Blue");
     EXPECT_EQ(customize->windowColorCombo->itemData(12).toString(), "clBlue");
@@ -83,16 +83,20 @@ TEST_F(CustomizeTest, ChangesApplyAtOnceToTheSample)
     ShowSample();
     Pick(customize->windowColorCombo, 9); // clRed
     EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_EQ(alarmWindow->ui->Label1->palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->palette().color(QPalette::Base),
+              QColor(255, 0, 0));
     Pick(customize->fontColorCombo, 15); // clWhite
-    EXPECT_EQ(alarmWindow->ui->Label1->palette().color(QPalette::Text), QColor(255, 255, 255));
-    EXPECT_EQ(alarmWindow->ui->Label2->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-    const int titleSize = alarmWindow->ui->Label2->font().pixelSize();
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->palette().color(QPalette::Text),
+              QColor(255, 255, 255));
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->palette().color(QPalette::WindowText),
+              QColor(255, 255, 255));
+    const int titleSize = Child<QLabel>(alarmWindow, "Label2")->font().pixelSize();
     Pick(customize->fontCombo, customize->fontCombo->count() - 1);
-    EXPECT_EQ(alarmWindow->ui->Label1->font().family(), customize->fontCombo->currentText());
-    EXPECT_EQ(alarmWindow->ui->Label2->font().family(), customize->fontCombo->currentText());
-    EXPECT_EQ(alarmWindow->ui->Label2->font().pixelSize(), titleSize);
-    EXPECT_TRUE(alarmWindow->ui->Label2->font().bold());
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->font().family(),
+              customize->fontCombo->currentText());
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->font().family(), customize->fontCombo->currentText());
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->font().pixelSize(), titleSize);
+    EXPECT_TRUE(Child<QLabel>(alarmWindow, "Label2")->font().bold());
 
     customize->translucencySlider->setValue(128);
     EXPECT_NEAR(alarmWindow->windowOpacity(), 128 / 255.0, 0.01);
@@ -131,7 +135,7 @@ TEST_F(CustomizeTest, ClosingHidesTheSampleButNotARealAlarm)
 
     customize->show();
     ShowSample();
-    EXPECT_EQ(alarmWindow->ui->Label2->text(), "Tea") << "the sample shows the last alarm";
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Tea") << "the sample shows the last alarm";
     customize->reject();
     EXPECT_FALSE(alarmWindow->isVisible()) << "the sample goes with the dialog";
 }
@@ -212,21 +216,29 @@ TEST_F(AboutTest, ShowsTheProductAndHandsTheLinksToTheDesktop)
 {
     EXPECT_EQ(about->windowTitle(), "About");
     EXPECT_EQ(about->size(), QSize(236, 129));
-    EXPECT_EQ(about->ui->Label1->text(), "Belvarin");
-    EXPECT_EQ(about->ui->Label2->text(), "version 2.0.10.0");
-    EXPECT_TRUE(about->ui->Label3->text().startsWith("Programmer: "));
-    EXPECT_EQ(about->ui->Label5->text(), "If you have found any bugs please let me know. Thank you!");
+    EXPECT_EQ(Child<QLabel>(about, "Label1")->text(), "Belvarin");
+    EXPECT_EQ(Child<QLabel>(about, "Label2")->text(), "version 2.0.10.0");
+    EXPECT_TRUE(Child<QLabel>(about, "Label3")->text().startsWith("Programmer: "));
+    EXPECT_EQ(Child<QLabel>(about, "Label5")->text(),
+              "If you have found any bugs please let me know. Thank you!");
     about->show();
-    QTest::mouseClick(about->ui->LMDSimpleLabel1, Qt::LeftButton);
-    QTest::mouseClick(about->ui->LMDSimpleLabel2, Qt::LeftButton);
+    QTest::mouseClick(Child<QLabel>(about, "LMDSimpleLabel1"), Qt::LeftButton);
+    QTest::mouseClick(Child<QLabel>(about, "LMDSimpleLabel2"), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], "mailto:" + about->ui->LMDSimpleLabel1->text().toStdString());
-    EXPECT_EQ(opened[1], "https://" + about->ui->LMDSimpleLabel2->text().toStdString());
-    EXPECT_TRUE(about->ui->LMDSimpleLabel1->isEnabled());
+    EXPECT_EQ(opened[0], "mailto:" + Child<QLabel>(about, "LMDSimpleLabel1")->text().toStdString());
+    EXPECT_EQ(opened[1], "https://" + Child<QLabel>(about, "LMDSimpleLabel2")->text().toStdString());
+    EXPECT_TRUE(Child<QLabel>(about, "LMDSimpleLabel1")->isEnabled());
 
     openSucceeds = false;
-    QTest::mouseClick(about->ui->LMDSimpleLabel2, Qt::LeftButton);
-    EXPECT_FALSE(about->ui->LMDSimpleLabel2->isEnabled()) << "a link that cannot open is disabled";
+    QTest::mouseClick(Child<QLabel>(about, "LMDSimpleLabel2"), Qt::LeftButton);
+    EXPECT_FALSE(Child<QLabel>(about, "LMDSimpleLabel2")->isEnabled())
+        << "a link that cannot open is disabled";
+}
+
+TEST_F(CustomizeTest, EachControlTakesTheCallsOfItsKind)
+{
+    QtLiveSettings holders(*customize, *alarmWindow);
+    ExpectHoldersFollowTheTable(holders);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
 #include "support/FormsFixture.h"
+#include "support/Widgets.h"
 #include "timekeeping/Scheduler.h"
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmListView.h"
 #include "ui/MainWindow.h"
-#include "ui_AlarmEditor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,20 +26,20 @@ protected:
         CreateForms();
         mainWindow->Activated();
     }
-    // Opens the editor as "Add alarm" does, without its modal loop.
+    // Opens the editor as "Add alarm" and "Modify" do, without their modal loop.
     void OpenAdd()
     {
-        editor->titleEdit->clear();
+        editor->OpenForAdd();
         editor->show();
     }
     void OpenModify(int row)
     {
         mainWindow->alarmList->SelectRow(row);
-        editor->PrepareModify(mainWindow->table, row);
+        editor->OpenForModify(mainWindow->table.IdAt(row));
         editor->show();
     }
     // OK, clicked as the user does.
-    void PressOk() { QTest::mouseClick(editor->ui->glBitBtn1, Qt::LeftButton); }
+    void PressOk() { QTest::mouseClick(Child<QPushButton>(editor, "glBitBtn1"), Qt::LeftButton); }
     void Fill(const QString& title, const QString& message, QDate date, QTime time)
     {
         editor->titleEdit->setText(title);
@@ -62,20 +62,19 @@ TEST_F(EditorTest, StartingStateAndNote)
 {
     EXPECT_EQ(editor->windowTitle(), "Add alarm");
     EXPECT_EQ(editor->size(), QSize(423, 311));
-    EXPECT_EQ(editor->titleEdit->maxLength(), 30);
-    EXPECT_EQ(editor->ui->titleLabel->text(), "Alarm title: ");
-    EXPECT_EQ(editor->ui->del_ch->title(), "Periodicity * ");
+    EXPECT_EQ(Child<QLabel>(editor, "titleLabel")->text(), "Alarm title: ");
+    EXPECT_EQ(Child<QGroupBox>(editor, "del_ch")->title(), "Periodicity * ");
     EXPECT_EQ(editor->PeriodicityIndex(), 0);
-    EXPECT_FALSE(editor->ui->glBitBtn1->isDefault());
-    EXPECT_FALSE(editor->ui->glBitBtn1->autoDefault());
-    EXPECT_EQ(editor->ui->Label4->text(),
+    EXPECT_FALSE(Child<QPushButton>(editor, "glBitBtn1")->isDefault());
+    EXPECT_FALSE(Child<QPushButton>(editor, "glBitBtn1")->autoDefault());
+    EXPECT_EQ(Child<QLabel>(editor, "Label4")->text(),
               "* - Select the periodicity of the action. If you choose \"Daily\",  the action will be "
               "repetead daily, "
               "at the same hour, until you delete the action; if you choose \"Weekly \" the action will be "
               "repeated "
               "weekly and if you choose \"Delete after execute\", the alarm will be deleted after execute.");
     OpenAdd();
-    EXPECT_EQ(editor->EditMode, 0);
+    EXPECT_EQ(editor->Target(), std::nullopt);
     EXPECT_EQ(editor->dateEdit->date(), today);
     EXPECT_EQ(editor->timeEdit->time(), now);
     EXPECT_EQ(editor->dateEdit->text(), "24.12.2026") << "shown as the table writes it";
@@ -150,7 +149,7 @@ TEST_F(EditorTest, ModifyFillsFromTheAlarmAndReplacesItInPlace)
     mainWindow->table.RebuildRows(*mainWindow->alarmList);
     for (int row = 0; row < 4; ++row) {
         OpenModify(row);
-        EXPECT_EQ(editor->EditMode, 1);
+        EXPECT_EQ(editor->Target(), mainWindow->table.IdAt(row));
         EXPECT_EQ(editor->titleEdit->text(), QString("c") + codes[row].first);
         EXPECT_EQ(editor->dateEdit->date(), QDate(2026, 12, 30));
         EXPECT_EQ(editor->timeEdit->time(), QTime(18, 30, 15));
@@ -207,26 +206,35 @@ TEST_F(EditorTest, ModeIsSettledOncePerOpening)
     editor->dateEdit->setDate(today.addDays(3));
     editor->activateWindow(); // the focus coming back, as after an alarm window
     QApplication::processEvents();
-    EXPECT_EQ(editor->EditMode, 0);
+    EXPECT_EQ(editor->Target(), std::nullopt);
     EXPECT_EQ(editor->dateEdit->date(), today.addDays(3));
     editor->reject();
 }
 
-TEST_F(EditorTest, LimitsHoldForPastedText)
+TEST_F(EditorTest, LimitsHoldForPastedTextAndCountCharactersNotUnits)
 {
-    OpenAdd();
-    editor->titleEdit->insert(QString(50, u'x'));
-    EXPECT_EQ(editor->titleEdit->text().size(), 30);
-    editor->messageEdit->setPlainText("start end");
-    QTextCursor c = editor->messageEdit->textCursor();
-    c.setPosition(6);
-    editor->messageEdit->setTextCursor(c);
-    editor->messageEdit->insertPlainText(QString(300, u'y'));
-    const QString text = editor->messageEdit->toPlainText();
-    EXPECT_EQ(text.size(), 230);
-    EXPECT_TRUE(text.startsWith("start "));
-    EXPECT_TRUE(text.endsWith("end")) << "what was there stays";
-    editor->reject();
+    // Each one character, whatever it takes in UTF-16: the limits count as StoreAlarmInput does.
+    for (const QString& ch : {QStringLiteral("x"), QString::fromUcs4(U"\U0001F600")}) {
+        OpenAdd();
+        editor->titleEdit->insert(ch.repeated(50));
+        EXPECT_EQ(editor->titleEdit->text(), ch.repeated(30));
+        QTest::keyClicks(editor->titleEdit, "z");
+        EXPECT_EQ(editor->titleEdit->text(), ch.repeated(30)) << "a full field takes no more";
+        editor->messageEdit->setPlainText("start end");
+        QTextCursor c = editor->messageEdit->textCursor();
+        c.setPosition(6);
+        editor->messageEdit->setTextCursor(c);
+        editor->messageEdit->insertPlainText(ch.repeated(300));
+        const QString text = editor->messageEdit->toPlainText();
+        EXPECT_EQ(text, "start " + ch.repeated(230 - 9) + "end") << "what was there stays";
+        editor->dateEdit->setDate(today.addDays(1));
+        PressOk();
+        EXPECT_TRUE(messages.empty());
+        ASSERT_FALSE(mainWindow->table.titles().empty());
+        EXPECT_EQ(mainWindow->table.titles().back(), ch.repeated(30).toStdString())
+            << "a full field is stored";
+        editor->reject();
+    }
 }
 
 // The editor holds to the one rule of every path: a title is one line, and no field holds a NUL.

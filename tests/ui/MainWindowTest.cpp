@@ -3,12 +3,12 @@
 #include "alarms/MessageText.h"
 #include "platform/SecondTimer.h"
 #include "support/FormsFixture.h"
+#include "support/Widgets.h"
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmListView.h"
 #include "ui/CustomizeDialog.h"
-#include "ui_MainWindow.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -47,26 +47,33 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     EXPECT_EQ(mainWindow->minimumSize(), mainWindow->maximumSize()) << "fixed size";
     EXPECT_FALSE(mainWindow->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(mainWindow->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(mainWindow->ui->Label1->text(), "Time: ");
-    EXPECT_EQ(mainWindow->ui->Label2->text(), "Date: ");
-    EXPECT_EQ(mainWindow->ui->glBitBtn4->width(), 0);
+    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: ");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "Label2")->text(), "Date: ");
+    EXPECT_EQ(Child<QPushButton>(mainWindow, "glBitBtn4")->width(), 0);
 
     const std::pair<QAction*, const char*> actions[] = {
-        {mainWindow->ui->Exit, "Exit"},       {mainWindow->ui->Tray_miniz, "Minimize in tray"},
-        {mainWindow->ui->restore, "Restore"}, {mainWindow->ui->add_al, "Add alarm"},
-        {mainWindow->ui->About, "About"},     {mainWindow->ui->Customize, "Customize"},
-        {mainWindow->ui->Delete, "Delete"},   {mainWindow->ui->Modify, "Modify"}};
+        {Child<QAction>(mainWindow, "Exit"), "Exit"},
+        {Child<QAction>(mainWindow, "Tray_miniz"), "Minimize in tray"},
+        {Child<QAction>(mainWindow, "restore"), "Restore"},
+        {Child<QAction>(mainWindow, "add_al"), "Add alarm"},
+        {Child<QAction>(mainWindow, "About"), "About"},
+        {Child<QAction>(mainWindow, "Customize"), "Customize"},
+        {Child<QAction>(mainWindow, "Delete"), "Delete"},
+        {Child<QAction>(mainWindow, "Modify"), "Modify"}};
     for (const auto& [action, text] : actions)
         EXPECT_EQ(action->text(), text);
-    EXPECT_EQ(mainWindow->ui->Exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    EXPECT_EQ(mainWindow->ui->glBitBtn3->defaultAction(), mainWindow->ui->add_al);
-    EXPECT_EQ(mainWindow->ui->glBitBtn1->defaultAction(), mainWindow->ui->Modify);
-    EXPECT_EQ(mainWindow->ui->glBitBtn2->defaultAction(), mainWindow->ui->Delete);
+    EXPECT_EQ(Child<QAction>(mainWindow, "Exit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(Child<QToolButton>(mainWindow, "glBitBtn3")->defaultAction(),
+              Child<QAction>(mainWindow, "add_al"));
+    EXPECT_EQ(Child<QToolButton>(mainWindow, "glBitBtn1")->defaultAction(),
+              Child<QAction>(mainWindow, "Modify"));
+    EXPECT_EQ(Child<QToolButton>(mainWindow, "glBitBtn2")->defaultAction(),
+              Child<QAction>(mainWindow, "Delete"));
 
     const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
     EXPECT_EQ(bar[0]->text(), "Options");
-    EXPECT_EQ(bar[1], mainWindow->ui->About);
+    EXPECT_EQ(bar[1], Child<QAction>(mainWindow, "About"));
     QStringList options;
     for (QAction* a : bar[0]->menu()->actions())
         options << (a->isSeparator() ? "-" : a->text());
@@ -161,7 +168,7 @@ TEST_F(MainWindowTest, StartUpRunsWhenTheLoopFirstRunsAfterShow)
     WriteBytes(Db(), kTwoAlarms);
     CreateForms();
     mainWindow->show();
-    EXPECT_TRUE(WaitFor([this] { return mainWindow->lifecycle().StartupDone == 1; }));
+    EXPECT_TRUE(WaitFor([this] { return mainWindow->lifecycle().StartupRan(); }));
     EXPECT_EQ(mainWindow->alarmList->RowCount(), 2);
 }
 
@@ -197,9 +204,9 @@ TEST_F(MainWindowTest, RemovedRowsLeaveTheListAsARegenerationWould)
 TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
 {
     StartUp();
-    mainWindow->ui->Modify->trigger();
+    Child<QAction>(mainWindow, "Modify")->trigger();
     mainWindow->RowDoubleClicked();
-    mainWindow->ui->Delete->trigger();
+    Child<QAction>(mainWindow, "Delete")->trigger();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].text, "Select a belvarin!");
     EXPECT_EQ(messages[1].text, "Select a belvarin!");
@@ -210,12 +217,12 @@ TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
 
     messages.clear();
     mainWindow->alarmList->SelectRow(0);
-    mainWindow->ui->Delete->trigger();
+    Child<QAction>(mainWindow, "Delete")->trigger();
     EXPECT_TRUE(messages.empty()) << "no question asked";
     EXPECT_EQ(mainWindow->table.titles(), std::vector<std::string>{"Stand-up"});
     EXPECT_EQ(mainWindow->alarmList->RowCount(), 1);
     EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), -1);
-    mainWindow->ui->Delete->trigger();
+    Child<QAction>(mainWindow, "Delete")->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Select a belvarin to delete!");
 }
@@ -224,12 +231,12 @@ TEST_F(MainWindowTest, ClockLinesFollowTheClockWhileShown)
 {
     CreateForms();
     mainWindow->UpdateClock();
-    EXPECT_EQ(mainWindow->ui->Label1->text(), "Time: 09:00:00");
-    EXPECT_EQ(mainWindow->ui->Label2->text(), "Date: 24.12.2026");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: 09:00:00");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "Label2")->text(), "Date: 24.12.2026");
     clock->AdvanceSeconds(86400 + 61);
     mainWindow->UpdateClock();
-    EXPECT_EQ(mainWindow->ui->Label1->text(), "Time: 09:01:01");
-    EXPECT_EQ(mainWindow->ui->Label2->text(), "Date: 25.12.2026");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: 09:01:01");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "Label2")->text(), "Date: 25.12.2026");
 
     // Hidden, nothing is drawn and nothing ticks; shown again, the lines are right at once.
     mainWindow->show();
@@ -238,7 +245,7 @@ TEST_F(MainWindowTest, ClockLinesFollowTheClockWhileShown)
     EXPECT_FALSE(mainWindow->clockTimer->isActive());
     clock->AdvanceSeconds(3600);
     mainWindow->show();
-    EXPECT_EQ(mainWindow->ui->Label1->text(), "Time: 10:01:01");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: 10:01:01");
     EXPECT_TRUE(mainWindow->clockTimer->isActive());
 }
 
@@ -277,7 +284,7 @@ TEST_F(MainWindowTest, ExitFromTheTrayMenuWhileHiddenSavesAndEnds)
     StartUp();
     customize->hideOnClose->setChecked(true);
     mainWindow->show();
-    mainWindow->ui->Tray_miniz->trigger();
+    Child<QAction>(mainWindow, "Tray_miniz")->trigger();
     mainWindow->hide(); // in the notification area, whatever the platform offers
     mainWindow->table.AppendAlarm("From the tray", "m", "26.12.2026", "10:00:00", "2", "0");
     mainWindow->trayMenu->actions().last()->trigger();
@@ -302,7 +309,7 @@ TEST_F(MainWindowTest, ErrorInATimerTickIsReportedAndTheTimerGoesOn)
 TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
 {
     StartUp();
-    SetMessageHandler({}); // real boxes
+    program->messageBoxes().SetHandler({}); // real boxes
     mainWindow->show();
     editor->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
@@ -334,14 +341,14 @@ TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
     QTimer failing;
     QObject::connect(&failing, &QTimer::timeout, &failing, [&] {
         ++ticks;
-        ShowErrorDialog(QStringLiteral("Cannot create file"), mainWindow);
+        program->messageBoxes().ShowErrorDialog(QStringLiteral("Cannot create file"), mainWindow);
     });
     failing.start(20);
     EXPECT_TRUE(WaitFor([&] { return ticks >= 3; }));
     failing.stop();
     EXPECT_EQ(boxes().size(), 4u);
     EXPECT_TRUE(mainWindow->alarmTimer->isActive());
-    CloseMessageBoxes();
+    program->messageBoxes().CloseAll();
     EXPECT_TRUE(boxes().empty());
 }
 
