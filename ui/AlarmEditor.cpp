@@ -178,6 +178,8 @@ void AlarmEditor::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // Mode and defaults are settled once per opening, not again when the focus comes back.
     Activated();
+    // Each opening starts in the title, wherever the last one left the focus.
+    titleEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void AlarmEditor::done(int result)

@@ -205,8 +205,8 @@ TEST_F(AlarmWindowTest, TitlesAndMessagesAreShownAsTyped)
     EXPECT_EQ(alarmWindow->ui->Label2->textFormat(), Qt::PlainText);
     EXPECT_EQ(alarmWindow->ui->Label2->text(), "Tom & Jerry && <img src=x> and a title far too long");
     EXPECT_EQ(alarmWindow->ui->Label1->toPlainText(), "<b>not bold</b>");
-    EXPECT_GT(alarmWindow->ui->Label2->width(), alarmWindow->width())
-        << "a long title runs past the edge and is cut there";
+    EXPECT_LE(alarmWindow->ui->Label2->geometry().right(), alarmWindow->width())
+        << "a long title stays within the window";
 }
 
 TEST_F(AlarmWindowTest, DragsBySurfaceAndMessageWithTheLeftButtonOnly)

@@ -66,7 +66,7 @@ TEST_F(EditorTest, StartingStateAndNote)
     EXPECT_EQ(editor->ui->titleLabel->text(), "Alarm title: ");
     EXPECT_EQ(editor->ui->del_ch->title(), "Periodicity * ");
     EXPECT_EQ(editor->PeriodicityIndex(), 0);
-    EXPECT_FALSE(editor->ui->glBitBtn1->isDefault());
+    EXPECT_TRUE(editor->ui->glBitBtn1->isDefault()) << "Enter in a one-line field presses OK";
     EXPECT_FALSE(editor->ui->glBitBtn1->autoDefault());
     EXPECT_EQ(editor->ui->Label4->text(),
               "* - Select the periodicity of the action. If you choose \"Daily\",  the action will be "
