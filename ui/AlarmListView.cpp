@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <cmath>
+
 namespace belvarin {
 
 // Off unless asked for (QT_LOGGING_RULES): lets an outside test see what the list holds.
@@ -61,6 +64,17 @@ public:
         painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
         painter->restore();
     }
+    // Tall enough for the font's ascent and descent at any scale, with the grid line under them.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int text = int(std::ceil(QFontMetricsF(option.font).height()));
+        size.setHeight(std::max(size.height(), text + 2 * kTextPadding + 1));
+        return size;
+    }
+
+private:
+    static constexpr int kTextPadding = 1;
 };
 
 } // namespace
