@@ -78,7 +78,8 @@ constexpr int kSmallestTitlePixels = 10;
 // there, so a longer text is not laid out.
 constexpr qsizetype kTitleLayoutLimit = 160;
 
-// The lines `text` breaks into at `width`, at word boundaries where it can, anywhere where it must.
+// The lines `text` breaks into at `width`, at word boundaries where it can, anywhere where it must;
+// a blank where a line breaks stays at its end. At most `most` + 1 lines.
 QStringList WrappedLines(const QString& text, const QFont& font, int width, int most)
 {
     QTextLayout layout(text, font);
@@ -89,7 +90,7 @@ QStringList WrappedLines(const QString& text, const QFont& font, int width, int 
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        lines << text.mid(line.textStart(), line.textLength());
         if (lines.size() > most)
             break;
     }
@@ -203,8 +204,6 @@ void AlarmWindow::Show()
         PlaceWindow();
     show();
     raise();
-    if (AlarmOnScreen())
-        QApplication::alert(this); // the urgency hint, until the user comes to it or it is done
     if (!isActiveWindow()) {
         // Not activated by the showing: the alarm takes its look and starts its sound all the
         // same. An activation that the window manager may still give it is not run a second time.
@@ -243,10 +242,17 @@ void AlarmWindow::Painted()
     if (!m_awaitingPaint || !windowHandle() || !windowHandle()->isExposed())
         return;
     m_awaitingPaint = false;
-    // After this paint has reached the screen: from the loop, not from inside the paint.
-    if (!m_afterShown.empty())
-        QMetaObject::invokeMethod(
-            this, [this] { RunAfterShown(); }, Qt::QueuedConnection);
+    // After this paint has reached the screen: from the loop, not from inside the paint. The
+    // urgency hint too, which the window keeps until the user comes to it or the alarm is done.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (AlarmOnScreen() && isVisible())
+                QApplication::alert(this);
+            if (!m_afterShown.empty())
+                RunAfterShown();
+        },
+        Qt::QueuedConnection);
 }
 
 void AlarmWindow::RunAfterShown()
@@ -455,16 +461,20 @@ void AlarmWindow::FitTitle()
         if (QFontMetrics(f).horizontalAdvance(text) <= kTitleWidth)
             m_titleLines = QStringList{text};
     }
+    bool cut = false;
     for (int px = kTitlePixels; px >= kSmallestTitlePixels && m_titleLines.isEmpty(); --px) {
         f.setPixelSize(px);
         const QStringList lines = WrappedLines(text, f, kTitleWidth, 2);
-        if (lines.size() <= 2 || px == kSmallestTitlePixels)
+        if (lines.size() <= 2 || px == kSmallestTitlePixels) {
             m_titleLines = lines.mid(0, 2);
+            cut = lines.size() > 2 || l->text().size() > kTitleLayoutLimit;
+        }
     }
-    if (l->text().size() > kTitleLayoutLimit || WrappedLines(text, f, kTitleWidth, 2).size() > 2) {
-        const QString rest = l->text().mid(m_titleLines.value(0).size()).trimmed().left(kTitleLayoutLimit);
-        m_titleLines[m_titleLines.size() - 1] = QFontMetrics(f).elidedText(rest, Qt::ElideRight, kTitleWidth);
-    }
+    if (cut)
+        m_titleLines[1] =
+            QFontMetrics(f).elidedText(text.mid(m_titleLines[0].size()), Qt::ElideRight, kTitleWidth);
+    for (QString& line : m_titleLines)
+        line = line.trimmed();
     if (l->font() != f)
         l->setFont(f);
     const QFontMetrics m(f);
