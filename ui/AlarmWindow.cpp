@@ -470,7 +470,7 @@ void AlarmWindow::FitTitle()
             cut = lines.size() > 2 || l->text().size() > kTitleLayoutLimit;
         }
     }
-    if (cut)
+    if (cut && m_titleLines.size() == 2)
         m_titleLines[1] =
             QFontMetrics(f).elidedText(text.mid(m_titleLines[0].size()), Qt::ElideRight, kTitleWidth);
     for (QString& line : m_titleLines)
