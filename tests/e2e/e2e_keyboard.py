@@ -147,9 +147,39 @@ def case_escape_reaches_only_a_focused_alarm(exe):
             raise Failure("Esc typed into the main window stopped the alarm")
 
 
+def case_fixed_windows_at_twice_the_scale(exe):
+    """At QT_SCALE_FACTOR=2 the main window, the editor and the About box keep one size, and the
+    window manager offers neither resizing nor maximizing them."""
+    with Desktop(exe, LOCALE) as d:
+        start_window_manager(d)
+        d.env["QT_SCALE_FACTOR"] = "2"
+        p = d.start()
+        main = wait_for("the main window", d.main_window, 10)
+        wait_for("the start-up", lambda: d.rows(p) == 0, 10)
+        windows = {"the main window": main}
+        for keys, caption in (("ctrl+n", "Add alarm"), ("F1", "About")):
+            d.keys(main, keys)
+            windows[caption] = wait_for(caption, lambda: d.window_ids("^%s$" % caption), 5)[0]
+            time.sleep(0.5)
+            for name, wid in windows.items():
+                out = subprocess.run(["xprop", "-id", wid, "_NET_WM_ALLOWED_ACTIONS", "WM_NORMAL_HINTS"],
+                                     env=d.env, capture_output=True, text=True).stdout
+                offered = set(re.findall(r"_NET_WM_ACTION_\w+", out))
+                if not offered or offered & {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                             "_NET_WM_ACTION_MAXIMIZE_VERT"}:
+                    raise Failure("%s can be resized or maximized: %r" % (name, sorted(offered)))
+                sizes = re.findall(r"(minimum|maximum) size: (\d+ by \d+)", out)
+                if len(sizes) != 2 or sizes[0][1] != sizes[1][1]:
+                    raise Failure("%s has no fixed size: %r" % (name, sizes))
+            d.keys(windows[caption], "Escape")
+            wait_for("%s to close" % caption, lambda: not d.window_ids("^%s$" % caption), 5)
+            del windows[caption]
+
+
 CASES = {
     "alarm-in-front": case_alarm_stays_in_front,
     "escape-elsewhere": case_escape_reaches_only_a_focused_alarm,
+    "fixed-at-scale-2": case_fixed_windows_at_twice_the_scale,
 }
 
 
