@@ -1,6 +1,7 @@
 // The windows from the keyboard: the editor's tab order and default button, the main window's keys
 // and the list's menu, Esc on the alarm window; and the look that follows the palette and the font.
 #include "alarms/AlarmDatabase.h"
+#include "alarms/AlarmTable.h"
 #include "support/FormsFixture.h"
 #include "timekeeping/Lifecycle.h"
 #include "ui/AboutBox.h"
@@ -8,6 +9,7 @@
 #include "ui/AlarmListView.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
+#include "ui/Forms.h"
 #include "ui/MainWindow.h"
 #include "ui_AboutBox.h"
 #include "ui_AlarmEditor.h"
@@ -471,6 +473,40 @@ TEST_F(DarkPaletteTest, LinksAndGridLinesFollowThePaletteTheAlarmWindowKeepsTheU
     EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255)) << "the chosen clBlue";
     EXPECT_EQ(alarmWindow->ui->Label1->palette().color(QPalette::Text), QColor(0, 0, 0))
         << "the chosen clBlack";
+}
+
+} // namespace
+} // namespace belvarin::test
+
+namespace belvarin::test {
+namespace {
+
+// Run at QT_SCALE_FACTOR=2 as well (ui.rows-at-scale-2): descenders stay inside their row.
+TEST(AlarmListRows, DescendersStayAboveTheGridLine)
+{
+    AlarmListView list;
+    list.setFont(FormFont(11));
+    list.resize(574, 199);
+    AlarmTable table;
+    table.ShowRowsIn(&list);
+    table.AppendAlarm("gjpqy", "gjpqy", "d", "t", "0", "0");
+    table.AppendAlarm("gjpqy", "gjpqy", "d", "t", "0", "0");
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const QImage shot = list.viewport()->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect cell = list.visualRect(list.Rows()->index(0, 0));
+    // The ink's lowest device pixel row in the cell, above the grid line at its bottom.
+    const int top = int(cell.top() * ratio);
+    const int gridLine = int(cell.bottom() * ratio);
+    int lowestInk = -1;
+    for (int y = top; y < gridLine; ++y)
+        for (int x = int((cell.left() + 2) * ratio); x < int(cell.right() * ratio); ++x)
+            if (shot.pixelColor(x, y).lightness() < 128)
+                lowestInk = y;
+    ASSERT_GE(lowestInk, top) << "no text drawn";
+    EXPECT_LT(lowestInk, gridLine - 1)
+        << "the descenders reach the row's edge at a device pixel ratio of " << ratio;
 }
 
 } // namespace
