@@ -5,6 +5,7 @@
 #include "ui/Forms.h"
 #include "ui_AboutBox.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace belvarin {
@@ -18,10 +19,11 @@ void Underline(QLabel* label)
     label->setFont(f);
 }
 
-void LinkColour(QLabel* label, const QColor& colour)
+// A link in the desktop's link colours, which a dark theme makes readable on its background.
+void LinkColour(QLabel* label, QPalette::ColorRole role)
 {
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::WindowText, QApplication::palette(label).color(role));
     label->setPalette(p);
 }
 
@@ -52,7 +54,7 @@ AboutBox::AboutBox(UrlOpener openUrl, QWidget* parent)
     for (QLabel* link : {ui->LMDSimpleLabel1, ui->LMDSimpleLabel2}) {
         link->setTextFormat(Qt::PlainText);
         Underline(link);
-        LinkColour(link, Qt::blue);
+        LinkColour(link, QPalette::Link);
         link->installEventFilter(this);
     }
     FitCaptions(this);
@@ -74,7 +76,7 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 
 void AboutBox::Follow(QLabel* link, const QString& target)
 {
-    LinkColour(link, QColor(128, 0, 128));
+    LinkColour(link, QPalette::LinkVisited);
     if (!m_openUrl || !m_openUrl(target.toStdString())) {
         // A link the desktop cannot open stops being one.
         link->setEnabled(false);

@@ -146,6 +146,7 @@ void AlarmEditor::LimitMessage()
 
 void AlarmEditor::OpenForAdd()
 {
+    setWindowTitle(QStringLiteral("Add alarm"));
     const WallTime now = m_clock.Now();
     titleEdit->clear();
     dateEdit->setDate(kDayZero.addDays(now.day));
@@ -158,6 +159,7 @@ void AlarmEditor::OpenForAdd()
 
 void AlarmEditor::OpenForModify(std::uint64_t id)
 {
+    setWindowTitle(QStringLiteral("Modify alarm"));
     const int r = m_table.IndexOfId(id); // a removed alarm's -1 raises at the first field
     m_target = id;
     // A hand-made file may hold megabytes in a field; the editor shows what its limits allow.
@@ -221,6 +223,8 @@ void AlarmEditor::showEvent(QShowEvent* event)
 {
     PlaceOverParentOnce(this, m_placed);
     QDialog::showEvent(event);
+    // Each opening starts in the title, wherever the last one left the focus.
+    titleEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void AlarmEditor::done(int result)

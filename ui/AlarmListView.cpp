@@ -3,11 +3,16 @@
 #include "alarms/EraseIndices.h"
 #include "alarms/MessageText.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cmath>
 
 namespace belvarin {
 
@@ -18,9 +23,26 @@ namespace {
 
 const char* const kHeaders[] = {"Name", "Message", "Date", "Hour", "Periodicity"};
 const int kWidths[] = {91, 237, 65, 64, 112};
-const QColor kGridVertical(240, 240, 240);
-const QColor kGridHorizontal(223, 244, 255);
 const QColor kSelected(0, 0, 166);
+
+QColor Blend(const QColor& base, const QColor& tint, double share)
+{
+    const auto mix = [share](int a, int b) { return int(a + (b - a) * share + 0.5); };
+    return QColor(mix(base.red(), tint.red()), mix(base.green(), tint.green()),
+                  mix(base.blue(), tint.blue()));
+}
+
+// The grid is a faint tint of the list's background, light or dark: between the columns towards
+// the text colour, under the rows towards the desktop's highlight.
+QColor GridVertical(const QPalette& p)
+{
+    return Blend(p.color(QPalette::Base), p.color(QPalette::Text), 0.06);
+}
+
+QColor GridHorizontal(const QPalette& p)
+{
+    return Blend(p.color(QPalette::Base), QApplication::palette().color(QPalette::Highlight), 0.15);
+}
 
 // Cells indented by 2 pixels and clipped, with the grid drawn after each column and under each row.
 class GridDelegate : public QStyledItemDelegate
@@ -36,12 +58,23 @@ public:
             painter->fillRect(option.rect, kSelected);
         QStyledItemDelegate::paint(painter, o, index);
         painter->save();
-        painter->setPen(kGridHorizontal);
+        painter->setPen(GridHorizontal(option.palette));
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        painter->setPen(kGridVertical);
+        painter->setPen(GridVertical(option.palette));
         painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
         painter->restore();
     }
+    // Tall enough for the font's ascent and descent at any scale, with the grid line under them.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int text = int(std::ceil(QFontMetricsF(option.font).height()));
+        size.setHeight(std::max(size.height(), text + 2 * kTextPadding + 1));
+        return size;
+    }
+
+private:
+    static constexpr int kTextPadding = 1;
 };
 
 } // namespace
@@ -292,6 +325,17 @@ void AlarmListView::SelectRow(int index)
     }
     const QModelIndex i = m_model->index(index, 0);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void AlarmListView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Q_EMIT EnterPressed();
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
 }
 
 void AlarmListView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -68,9 +68,12 @@ public:
 Q_SIGNALS:
     // Anywhere in the list, on a row or not.
     void DoubleClicked();
+    // Enter or Return in the list: as a double-click.
+    void EnterPressed();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -15,14 +15,22 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace belvarin {
 
@@ -49,24 +57,66 @@ void SetRole(QWidget* w, QPalette::ColorRole role, int rgb)
     w->setPalette(p);
 }
 
+// The form's measures (its size comes from the form itself): the title's place, the room between
+// the parts and the buttons.
+constexpr int kTitleLeft = 4;
+constexpr int kTitleTop = 2;
+constexpr int kTitleLineHeight = 16;
+constexpr int kTitleGap = 6;
+constexpr int kMessageLeft = 8;
+constexpr int kMessageWidth = 209;
+constexpr int kFormMessageHeight = 81;
+constexpr int kButtonGap = 9;
+constexpr int kButtonHeight = 21;
+constexpr int kBottomMargin = 3;
+// The title's own size, and the smallest it shrinks to before it takes a second line.
+constexpr int kTitlePixels = 13;
+constexpr int kSmallestTitlePixels = 10;
+// More than two lines at the smallest size fit only titles from a hand-made file; they are cut
+// there, so a longer text is not laid out.
+constexpr qsizetype kTitleLayoutLimit = 160;
+
+// The lines `text` breaks into at `width`, at word boundaries where it can, anywhere where it must;
+// a blank where a line breaks stays at its end. At most `most` + 1 lines.
+QStringList WrappedLines(const QString& text, const QFont& font, int width, int most)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+        if (lines.size() > most)
+            break;
+    }
+    layout.endLayout();
+    return lines;
+}
+
 } // namespace
 
 AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& boxes, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), sound(player),
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), sound(player),
       ui(std::make_unique<Ui::AlarmWindow>()), m_boxes(boxes), m_clock(clock),
       m_left(SettingOf(Holder::Left).initial), m_top(SettingOf(Holder::Top).initial),
       m_snoozeMinutes(SettingOf(Holder::snooze).initial)
 {
     ui->setupUi(this);
     // Shown on top, the keyboard stays where the user types: a key meant for another window must
-    // not press "Stop alarm". A click or a switch to the window gives it the focus.
+    // not press "Stop alarm". A click or a switch to the window gives it the focus. It stays above
+    // the other windows, Belvarin's own dialogs too, from its creation on: the flag never changes,
+    // so the window is never made again.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(size()); // as its form gives it; the position comes from the settings table
-    move(m_left, m_top);  // the design position, until the first showing centres it
+    m_formSize = size();
+    setFixedSize(m_formSize); // as its form gives it; the position comes from the settings table
+    move(m_left, m_top);      // the design position, until the first showing centres it
     setAutoFillBackground(true);
     const QFont base = FormFont(11);
     setFont(base);
-    const QFont title = FormFont(13, true);
+    const QFont title = FormFont(kTitlePixels, true);
     ui->Label2->setFont(title);
     ui->Label2->setAutoFillBackground(false);
     ui->Label2->setAttribute(Qt::WA_NoMousePropagation); // a press on the title starts no drag
@@ -76,6 +126,8 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
     ui->Label1->viewport()->installEventFilter(this);
     ui->Label2->installEventFilter(this);
     FitTitle();
+    MeasureMessage();
+    LayOut();
     connect(ui->Button1, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { StopClicked(); }));
 
     // A click snoozes for the last chosen duration; a choice from the menu snoozes for it and is
@@ -125,6 +177,7 @@ void AlarmWindow::SetTitle(const std::string& title)
 void AlarmWindow::SetMessage(const std::string& message)
 {
     ui->Label1->setPlainText(QString::fromStdString(DisplayMessage(DisplayPrefix(message))));
+    MeasureMessage();
 }
 
 void AlarmWindow::TickSound()
@@ -145,6 +198,7 @@ void AlarmWindow::Show()
     m_logNextPaint = lcAlarmWindow().isDebugEnabled();
     m_awaitingPaint = true;
     const bool wasVisible = isVisible();
+    LayOut();
     if (!wasVisible)
         PlaceWindow();
     show();
@@ -187,10 +241,17 @@ void AlarmWindow::Painted()
     if (!m_awaitingPaint || !windowHandle() || !windowHandle()->isExposed())
         return;
     m_awaitingPaint = false;
-    // After this paint has reached the screen: from the loop, not from inside the paint.
-    if (!m_afterShown.empty())
-        QMetaObject::invokeMethod(
-            this, [this] { RunAfterShown(); }, Qt::QueuedConnection);
+    // After this paint has reached the screen: from the loop, not from inside the paint. The
+    // urgency hint too, which the window keeps until the user comes to it or the alarm is done.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (AlarmOnScreen() && isVisible())
+                QApplication::alert(this);
+            if (!m_afterShown.empty())
+                RunAfterShown();
+        },
+        Qt::QueuedConnection);
 }
 
 void AlarmWindow::RunAfterShown()
@@ -238,9 +299,26 @@ void AlarmWindow::AlarmDone()
         sound->Stop();
     ui->sn->setChecked(false);
     m_soundPending = false;
-    if (!m_queue || !m_queue->Done())
+    if (!m_queue || !m_queue->Done()) {
+        // Qt remembers an urgency it set, and would not set it for the next alarm.
+        if (windowHandle())
+            QMetaObject::invokeMethod(windowHandle(), "_q_clearAlert");
         hide();
+    }
     UpdateSnooze();
+}
+
+bool AlarmWindow::AlarmOnScreen() const
+{
+    return m_queue && m_queue->Current();
+}
+
+void AlarmWindow::BringToFront()
+{
+    if (!isVisible() || !AlarmOnScreen())
+        return;
+    raise();
+    QApplication::alert(this);
 }
 
 void AlarmWindow::SnoozeClicked()
@@ -276,12 +354,12 @@ void AlarmWindow::Snooze(int minutes)
 
 void AlarmWindow::UpdateSnooze()
 {
-    ui->snooze->setEnabled(m_queue && m_queue->Current());
+    ui->snooze->setEnabled(AlarmOnScreen());
 }
 
 void AlarmWindow::HideSample()
 {
-    if (!m_queue || !m_queue->Current())
+    if (!AlarmOnScreen())
         hide();
 }
 
@@ -348,26 +426,135 @@ void AlarmWindow::SetFontName(const QString& family)
         w->setFont(f);
     }
     FitTitle();
+    MeasureMessage();
+    if (isVisible())
+        LayOut(); // the sample, while the font is chosen
 }
 
 void AlarmWindow::SetAlphaLevel(int value)
 {
     alphaLevel = AlphaLevel(value);
+    // As an alarm shows it: the level 0 is no translucency at all, the sample too.
+    translucent = alphaLevel != 0;
     ApplyOpacity();
 }
 
 void AlarmWindow::ApplyOpacity()
 {
-    const double opacity = translucent ? alphaLevel / 255.0 : 1.0;
+    const double opacity = translucent && alphaLevel != 0 ? alphaLevel / 255.0 : 1.0;
     if (windowOpacity() != opacity)
         setWindowOpacity(opacity);
 }
 
 void AlarmWindow::FitTitle()
 {
-    // One line, as wide as its text; what passes the window's right edge is cut off there.
+    // The whole title: on one line in the title's size or smaller, down to a size still easy to
+    // read; then on two lines in the largest size they fit in. Only a longer title than the editor
+    // lets through is cut, at the end of the second line.
     QLabel* l = ui->Label2;
-    l->resize(l->sizeHint().width(), std::max(16, l->sizeHint().height()));
+    const QString text = l->text().left(kTitleLayoutLimit);
+    QFont f = l->font();
+    m_titleLines.clear();
+    for (int px = kTitlePixels; px >= kSmallestTitlePixels && m_titleLines.isEmpty(); --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(text) <= TitleWidth())
+            m_titleLines = QStringList{text};
+    }
+    bool cut = false;
+    for (int px = kTitlePixels; px >= kSmallestTitlePixels && m_titleLines.isEmpty(); --px) {
+        f.setPixelSize(px);
+        const QStringList lines = WrappedLines(text, f, TitleWidth(), 2);
+        if (lines.size() <= 2 || px == kSmallestTitlePixels) {
+            m_titleLines = lines.mid(0, 2);
+            cut = lines.size() > 2 || l->text().size() > kTitleLayoutLimit;
+        }
+    }
+    if (cut && m_titleLines.size() == 2)
+        m_titleLines[1] =
+            QFontMetrics(f).elidedText(text.mid(m_titleLines[0].size()), Qt::ElideRight, TitleWidth());
+    for (QString& line : m_titleLines)
+        line = line.trimmed();
+    if (l->font() != f)
+        l->setFont(f);
+    const QFontMetrics m(f);
+    m_titleHeight = m_titleLines.size() > 1 ? std::max(2 * kTitleLineHeight, 2 * m.lineSpacing())
+                                            : std::max(kTitleLineHeight, m.height());
+}
+
+void AlarmWindow::PaintTitleLines()
+{
+    QLabel* l = ui->Label2;
+    QPainter painter(l);
+    painter.setFont(l->font());
+    painter.setPen(l->palette().color(QPalette::WindowText));
+    const QFontMetrics m(l->font());
+    const int step = std::max(kTitleLineHeight, m.lineSpacing());
+    for (int i = 0; i < m_titleLines.size(); ++i)
+        painter.drawText(QRect(0, i * step, l->width(), step),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_titleLines[i]);
+}
+
+void AlarmWindow::MeasureMessage()
+{
+    // The message's whole height as the box lays it out, lines broken as it breaks them; the box
+    // has no frame. Past the tallest the window may grow to, the rest is not laid out.
+    QPlainTextEdit* box = ui->Label1;
+    const qreal margin = box->document()->documentMargin();
+    const int width = kMessageWidth - int(2 * margin);
+    const int tallest = Tallest();
+    QTextOption option;
+    option.setWrapMode(box->wordWrapMode());
+    qreal height = 2 * margin;
+    for (QTextBlock block = box->document()->begin(); block.isValid() && height <= tallest;
+         block = block.next()) {
+        QTextLayout layout(block.text(), box->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid() && height <= tallest;
+             line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    m_messageHeight = int(std::ceil(height)) + 1;
+}
+
+int AlarmWindow::TitleWidth() const
+{
+    return m_formSize.width() - 2 * kTitleLeft;
+}
+
+int AlarmWindow::Tallest() const
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return std::max(m_formSize.height(), s ? s->availableGeometry().height() / 2 : m_formSize.height());
+}
+
+void AlarmWindow::LayOut()
+{
+    // From the top: the title, the message, the buttons. An alarm's window grows downwards to show
+    // all of its message, up to half the screen's height, and scrolls only beyond that; the
+    // Customize sample keeps the form's size.
+    const int messageTop = kTitleTop + m_titleHeight + kTitleGap;
+    const int chrome = messageTop + kButtonGap + kButtonHeight + kBottomMargin;
+    int messageHeight = m_formSize.height() - chrome;
+    if (AlarmOnScreen())
+        messageHeight = std::clamp(m_messageHeight, kFormMessageHeight, Tallest() - chrome);
+    const bool scrolls = m_messageHeight > messageHeight;
+    const int height = chrome + messageHeight;
+
+    ui->Label2->setGeometry(kTitleLeft, kTitleTop, TitleWidth(), m_titleHeight);
+    ui->Label1->setGeometry(kMessageLeft, messageTop, kMessageWidth, messageHeight);
+    ui->Label1->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (!scrolls)
+        ui->Label1->verticalScrollBar()->setValue(0);
+    const int buttonsTop = messageTop + messageHeight + kButtonGap;
+    ui->Button1->move(ui->Button1->x(), buttonsTop);
+    ui->snooze->move(ui->snooze->x(), buttonsTop);
+    if (size() != QSize(m_formSize.width(), height))
+        setFixedSize(m_formSize.width(), height);
 }
 
 void AlarmWindow::changeEvent(QEvent* event)
@@ -401,6 +588,10 @@ bool AlarmWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->Label2 && event->type() == QEvent::Paint) {
         LogPaint();
         Painted();
+        if (m_titleLines.size() > 1) {
+            PaintTitleLines(); // a label breaks lines only between words
+            return true;
+        }
     }
     if (watched == ui->Label1->viewport()) {
         switch (event->type()) {
@@ -446,6 +637,16 @@ bool AlarmWindow::Drag(QWidget* control, QEvent* event)
     default:
         return true;
     }
+}
+
+void AlarmWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys reach this window only once the user gave it the focus.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Guarded(m_boxes, [this] { StopClicked(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AlarmWindow::paintEvent(QPaintEvent* event)

@@ -2,6 +2,7 @@
 
 #include "timekeeping/AlarmWindowPort.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include "alarms/AlarmEdit.h"
@@ -70,6 +71,11 @@ public:
     void SetQueue(AlarmQueue& queue) { m_queue = &queue; }
     // The Customize dialog's sample goes; an alarm on screen stays.
     void HideSample();
+    // The user asked for Belvarin (a second start, the tray icon, "Restore"): an alarm on screen
+    // comes back above every window, without taking the focus.
+    void BringToFront();
+    // The lines the title is shown on, in the label's font: one, or two when one does not fit.
+    const QStringList& TitleLines() const { return m_titleLines; }
 
     // Stores the alarm on screen again `minutes` from now; the result says whether it was stored.
     using SnoozeHandler = std::function<EditResult(const std::string& title, const std::string& message,
@@ -92,6 +98,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -106,8 +113,17 @@ private:
     // With the belvarin.alarmwindow debug category on: how far into its second a shown alarm got
     // on screen, for latency measurements from outside.
     void LogPaint();
+    // The title's size and lines, and the message's height, for the texts and the font.
     void FitTitle();
+    void PaintTitleLines();
+    void MeasureMessage();
+    // The tallest the window grows to.
+    int Tallest() const;
+    int TitleWidth() const;
+    // Places the title, the message and the buttons and sizes the window around them.
+    void LayOut();
     void PlaceWindow();
+    bool AlarmOnScreen() const;
     // The alarm on screen is dealt with: the sound stops, and the next waiting alarm is shown or
     // the window hides. Stop and Snooze both end here.
     void AlarmDone();
@@ -119,6 +135,7 @@ private:
     void RunAfterShown();
 
     const Clock& m_clock;
+    QSize m_formSize; // as the form gives it
     LiveSettings* m_holders = nullptr;
     SettingsStore* m_store = nullptr;
     AlarmQueue* m_queue = nullptr;
@@ -126,6 +143,9 @@ private:
     int m_top;
     SnoozeHandler m_snooze;
     int m_snoozeMinutes;
+    QStringList m_titleLines;
+    int m_titleHeight = 16;
+    int m_messageHeight = 0;
     // A sound asked for since the last activation: the next alarm after "Stop alarm" is shown in a
     // window that keeps the focus, so no activation starts it.
     bool m_soundPending = false;

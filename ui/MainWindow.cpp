@@ -51,10 +51,18 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     ui->glBitBtn3->setDefaultAction(ui->add_al);
     ui->glBitBtn1->setDefaultAction(ui->Modify);
     ui->glBitBtn2->setDefaultAction(ui->Delete);
-    // Shortcuts of the actions work wherever this window has the focus.
+    // Shortcuts of the actions work wherever this window has the focus; Enter in the list modifies
+    // as well (AlarmListView).
+    ui->add_al->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    ui->Modify->setShortcut(QKeySequence(Qt::Key_F2));
+    ui->Delete->setShortcut(QKeySequence(QKeySequence::Delete));
+    ui->Exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    ui->About->setShortcut(QKeySequence(Qt::Key_F1));
     addActions({ui->Exit, ui->Tray_miniz, ui->restore, ui->add_al, ui->About, ui->Customize, ui->Delete,
                 ui->Modify});
     ui->Exit->setShortcutContext(Qt::WindowShortcut);
+    // Only there for the start-up's focus: Tab passes it by.
+    ui->glBitBtn4->setFocusPolicy(Qt::NoFocus);
 
     windowMenu = new QMenu(this);
     windowMenu->setObjectName(QStringLiteral("form"));
@@ -69,21 +77,35 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { windowMenu->popup(mapToGlobal(p)); });
 
+    // The menu of a row: what can be done to the alarm under the pointer, which it selects first.
+    // Further row actions go at its end.
     listMenu = new QMenu(this);
     listMenu->setObjectName(QStringLiteral("lista"));
     listMenu->addAction(ui->add_al);
     listMenu->addSeparator();
-    listMenu->addAction(ui->Delete);
     listMenu->addAction(ui->Modify);
+    listMenu->addAction(ui->Delete);
+    alarmList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(alarmList, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const QModelIndex row = alarmList->indexAt(p);
+        const QPoint at = alarmList->viewport()->mapToGlobal(p);
+        if (!row.isValid()) {
+            windowMenu->popup(at);
+            return;
+        }
+        alarmList->SelectRow(row.row());
+        listMenu->popup(at);
+    });
 
+    // No shortcut shows here: keys do not reach a menu of the notification area.
     trayMenu = new QMenu(this);
     trayMenu->setObjectName(QStringLiteral("tray_menu"));
     QAction* restore1 = trayMenu->addAction(ui->restore->text());
     restore1->setObjectName(QStringLiteral("restore1"));
-    restore1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    restore1->setShortcutVisibleInContextMenu(true);
     connect(restore1, &QAction::triggered, ui->restore, &QAction::trigger);
-    trayMenu->addAction(ui->Exit);
+    QAction* exit1 = trayMenu->addAction(ui->Exit->text());
+    exit1->setObjectName(QStringLiteral("exit1"));
+    connect(exit1, &QAction::triggered, ui->Exit, &QAction::trigger);
 
     trayIcon = new QSystemTrayIcon(windowIcon(), this);
     trayIcon->setObjectName(QStringLiteral("tray"));
@@ -108,6 +130,7 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     connect(ui->Modify, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { ModifyClicked(); }));
     connect(alarmList, &AlarmListView::DoubleClicked, this,
             GuardedSlot(m_boxes, [this] { RowDoubleClicked(); }));
+    connect(alarmList, &AlarmListView::EnterPressed, ui->Modify, &QAction::trigger);
 
     // alarmTimer ticks at the start of each second, and before clockTimer when both are due: the alarm
     // window comes first.
@@ -239,6 +262,8 @@ void MainWindow::Restore()
     showNormal();
     raise();
     activateWindow();
+    if (m_alarmWindow)
+        m_alarmWindow->BringToFront(); // a ringing alarm stays in front of the window it asked for
 }
 
 void MainWindow::MinimizeInTrayClicked()

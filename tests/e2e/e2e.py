@@ -413,7 +413,7 @@ def case_add_through_the_editor(exe, locale="de_DE.UTF-8"):
         d.click(main, 8 + 44, menu + 7 + 17)  # "Add alarm"
         editor = wait_for("the editor", lambda: d.window_ids("^Add alarm$"), 5)[0]
         d.type(editor, "Dentist")
-        d.keys(editor, "Tab", "End", "Up")  # the date picker, its year section: a year later
+        d.keys(editor, "Tab", "Tab", "End", "Up")  # past the message to the date picker, its year: a year later
         d.click(editor, 8 + 90, 72 + 40)  # into the message
         d.type(editor, "Call first")
         d.click(editor, 120 + 88, 283 + 12)  # OK

@@ -208,8 +208,8 @@ TEST_F(AlarmWindowTest, TitlesAndMessagesAreShownAsTyped)
     EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(),
               "Tom & Jerry && <img src=x> and a title far too long");
     EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->toPlainText(), "<b>not bold</b>");
-    EXPECT_GT(Child<QLabel>(alarmWindow, "Label2")->width(), alarmWindow->width())
-        << "a long title runs past the edge and is cut there";
+    EXPECT_LE(Child<QLabel>(alarmWindow, "Label2")->geometry().right(), alarmWindow->width())
+        << "a long title stays within the window";
 }
 
 TEST_F(AlarmWindowTest, DragsBySurfaceAndMessageWithTheLeftButtonOnly)

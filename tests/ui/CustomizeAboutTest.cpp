@@ -100,21 +100,38 @@ TEST_F(CustomizeTest, ChangesApplyAtOnceToTheSample)
 
     customize->translucencySlider->setValue(128);
     EXPECT_NEAR(alarmWindow->windowOpacity(), 128 / 255.0, 0.01);
-    customize->translucencySlider->setValue(0);
-    EXPECT_NEAR(alarmWindow->windowOpacity(), 0.0, 0.01) << "invisible until the next activation";
-    mainWindow->show();
-    mainWindow->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
-    ShowSample();
-    EXPECT_DOUBLE_EQ(alarmWindow->windowOpacity(), 1.0) << "opaque after it";
-    customize->translucencySlider->setValue(128);
-    EXPECT_DOUBLE_EQ(alarmWindow->windowOpacity(), 1.0) << "translucency is switched on only at activation";
 
     const QPoint at = alarmWindow->pos();
     customize->rememberPosition->setChecked(true);
     EXPECT_EQ(alarmWindow->pos(), at) << "ticking rp does not move the window";
     customize->reject();
     EXPECT_FALSE(alarmWindow->isVisible()) << "closing the dialog hides the alarm window";
+}
+
+TEST_F(CustomizeTest, TheSampleShowsTheOpacityOfARealAlarmAtEveryLevel)
+{
+    // Levels in an order where each one follows a different kind: 0 after a translucent level, a
+    // translucent one after 0.
+    const std::pair<int, double> levels[] = {
+        {128, 128 / 255.0}, {0, 1.0}, {1, 1 / 255.0}, {255, 1.0}, {0, 1.0}};
+    int second = 1;
+    for (const auto& [level, opacity] : levels) {
+        customize->show();
+        ShowSample();
+        customize->translucencySlider->setValue(level);
+        EXPECT_NEAR(alarmWindow->windowOpacity(), opacity, 0.001) << "the sample at " << level;
+        customize->reject();
+        mainWindow->table.AppendAlarm("Tea", "m", "24.12.2026",
+                                      QTime(9, 0, second).toString("HH:mm:ss").toStdString(), "2", "0");
+        mainWindow->table.RebuildRows(*mainWindow->alarmList);
+        clock->AdvanceSeconds(1);
+        ++second;
+        mainWindow->CheckAlarms();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+        EXPECT_NEAR(alarmWindow->windowOpacity(), opacity, 0.001) << "a real alarm at " << level;
+        alarmWindow->StopClicked();
+        ASSERT_FALSE(alarmWindow->isVisible());
+    }
 }
 
 TEST_F(CustomizeTest, ClosingHidesTheSampleButNotARealAlarm)

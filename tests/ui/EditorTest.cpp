@@ -65,7 +65,8 @@ TEST_F(EditorTest, StartingStateAndNote)
     EXPECT_EQ(Child<QLabel>(editor, "titleLabel")->text(), "Alarm title: ");
     EXPECT_EQ(Child<QGroupBox>(editor, "del_ch")->title(), "Periodicity * ");
     EXPECT_EQ(editor->PeriodicityIndex(), 0);
-    EXPECT_FALSE(Child<QPushButton>(editor, "glBitBtn1")->isDefault());
+    EXPECT_TRUE(Child<QPushButton>(editor, "glBitBtn1")->isDefault())
+        << "Enter in a one-line field presses OK";
     EXPECT_FALSE(Child<QPushButton>(editor, "glBitBtn1")->autoDefault());
     EXPECT_EQ(Child<QLabel>(editor, "Label4")->text(),
               "* - Select the periodicity of the action. If you choose \"Daily\",  the action will be "

@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     QStringList trayItems;
     for (QAction* a : mainWindow->trayMenu->actions())
         trayItems << a->text() + "|" + a->shortcut().toString();
-    EXPECT_EQ(trayItems, QStringList({"Restore|Ctrl+R", "Exit|Ctrl+E"}));
+    EXPECT_EQ(trayItems, QStringList({"Restore|", "Exit|"})) << "no key reaches the tray's menu";
     EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin");
     EXPECT_EQ(mainWindow->trayIcon->contextMenu(), mainWindow->trayMenu);
 
