@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmTable.h"
 #include "alarms/Periodicity.h"
+#include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
 #include "timekeeping/AlarmWindowPort.h"
 #include "timekeeping/Clock.h"
@@ -18,10 +19,12 @@ constexpr WallSecond kLongestGap = WallSecond{400} * kSecondsPerDay;
 constexpr WallSecond kShortGap = 3600;
 } // namespace
 
-void AdvanceAlarmDate(AlarmTable& table, int i, int days)
+void MoveAlarmTo(AlarmTable& table, int i, WallSecond moment)
 {
-    const int day = ParseDateText(table.Field(i, AlarmTable::Date));
-    table.SetField(i, AlarmTable::Date, DateText(day + days));
+    table.SetField(i, AlarmTable::Date, DateText(DayOf(moment)));
+    int second = 0;
+    if (!TryParseTimeText(table.Field(i, AlarmTable::Time), second) || second != SecondOfDay(moment))
+        table.SetField(i, AlarmTable::Time, TimeText(SecondOfDay(moment)));
 }
 
 Scheduler::Scheduler(AlarmTable& table, AlarmWindowPort& window, const Clock& clock)
@@ -90,6 +93,10 @@ void Scheduler::CheckUpTo(WallSecond now)
                 fired.push_back({i, moment});
         }
     }
+    // A paused alarm, or one whose rule is unknown, does not fire.
+    std::erase_if(fired, [this](const Fired& f) {
+        return !StoredRepeatFires(m_table.Field(f.index, AlarmTable::Periodicity));
+    });
     if (fired.empty())
         return;
 
@@ -139,13 +146,21 @@ void Scheduler::MoveOn(const std::vector<Due>& due, WallSecond now)
 
 void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed)
 {
-    const auto periodicity = ExactPeriodicity(m_table.Field(fired.index, AlarmTable::Periodicity));
-    if (!periodicity)
-        return;
-    if (*periodicity == Periodicity::DeleteAfterExecute)
+    const std::string& line = m_table.Field(fired.index, AlarmTable::Periodicity);
+    if (ExactPeriodicity(line) == Periodicity::DeleteAfterExecute) {
         removed.push_back(fired.index);
-    else
-        AdvanceAlarmDate(m_table, fired.index, DaysToNextOccurrence(*periodicity, fired.moment, now));
+        return;
+    }
+    const auto next = NextStoredOccurrence(line, fired.moment, now);
+    if (!next) {
+        // A rule that has ended goes as a one-off alarm does; any other code stays as it is.
+        if (ReadStoredRepeat(line).kind == StoredRepeat::Kind::Rule)
+            removed.push_back(fired.index);
+        return;
+    }
+    if (next->periodicityLine != line)
+        m_table.SetField(fired.index, AlarmTable::Periodicity, next->periodicityLine);
+    MoveAlarmTo(m_table, fired.index, next->moment);
 }
 
 } // namespace belvarin

@@ -12,13 +12,15 @@ class AlarmTable;
 class AlarmWindowPort;
 class Clock;
 
-// Replaces alarm i's date text by the date text of the day `days` later.
-void AdvanceAlarmDate(AlarmTable& table, int i, int days);
+// Moves alarm i to `moment`: its date text becomes that day's; its time text changes only with the
+// second of the day, so that a time text as the clock does not write it stays as it was.
+void MoveAlarmTo(AlarmTable& table, int i, WallSecond moment);
 
 // The once-a-second alarm check. Each check covers every second since the previous one, so a late
 // tick or a suspended machine loses no alarm; an alarm fires at the first check at or after its
-// second, whose date text and time text equal the texts of that second exactly. Its periodicity is
-// read exactly: a code other than "0", "1" or "2" leaves a fired alarm as it is.
+// second, whose date text and time text equal the texts of that second exactly, unless it is turned
+// off or its rule is unknown. Its periodicity line is read exactly: a code other than "0", "1", "2"
+// or a rule leaves a fired alarm as it is; a rule that has ended removes it.
 class Scheduler
 {
 public:

@@ -164,6 +164,57 @@ TEST_F(CatchUpTest, BadRecordsAreReportedLeftAndTheRestGoOn)
     EXPECT_EQ(result.missed[0].title, "good");
 }
 
+TEST_F(CatchUpTest, RulesMoveToTheirNextOccurrencePausedOnesStayAndUnknownOnesAreReported)
+{
+    struct Case
+    {
+        const char* date;
+        const char* line;
+        const char* expected; // the date afterwards, or nullptr when removed
+    };
+    // Started on Thursday 24.12.2026 at 08:00:00; every alarm is due at 07:00.
+    const Case cases[] = {
+        {"18.12.2026", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "25.12.2026"},
+        {"24.12.2026", "RRULE:FREQ=WEEKLY;BYDAY=SA,SU", "26.12.2026"},
+        {"30.11.2026", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "31.12.2026"},
+        {"01.12.2026", "RRULE:FREQ=DAILY;UNTIL=20261223", nullptr}, // ended: removed, and listed
+        {"01.12.2026", "RRULE:FREQ=DAILY;UNTIL=20261225", "25.12.2026"},
+        {"01.12.2026", "off:0", "01.12.2026"},
+        {"01.12.2026", "off:RRULE:FREQ=WEEKLY;BYDAY=MO", "01.12.2026"},
+        {"01.12.2026", "RRULE:FREQ=FORTNIGHTLY", "01.12.2026"},
+        {"01.01.2027", "RRULE:BYDAY=MO", "01.01.2027"}, // reported although not overdue
+    };
+    AlarmTable table;
+    for (const Case& c : cases)
+        table.AppendAlarm(c.line, "", c.date, "07:00:00", c.line, "0");
+    const CatchUpResult result = CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
+    EXPECT_EQ(
+        result.problems,
+        (std::vector<std::string>{
+            "Alarm \"RRULE:FREQ=FORTNIGHTLY\": the repeat 'RRULE:FREQ=FORTNIGHTLY' is not supported: "
+            "FREQ=FORTNIGHTLY",
+            "Alarm \"RRULE:BYDAY=MO\": the repeat 'RRULE:BYDAY=MO' is not supported: a rule without FREQ",
+        }));
+    int row = 0;
+    std::vector<std::string> expectedMissed;
+    for (const Case& c : cases) {
+        if (!c.expected || std::string(c.expected) != c.date)
+            expectedMissed.push_back(c.line);
+        if (!c.expected)
+            continue;
+        ASSERT_LT(row, table.AlarmCount());
+        EXPECT_EQ(table.dates()[row], c.expected) << c.line;
+        EXPECT_EQ(table.times()[row], "07:00:00") << c.line;
+        EXPECT_EQ(table.periodicities()[row], c.line) << "kept byte for byte";
+        ++row;
+    }
+    EXPECT_EQ(row, table.AlarmCount());
+    std::vector<std::string> missed;
+    for (const MissedAlarm& m : result.missed)
+        missed.push_back(m.title);
+    EXPECT_EQ(missed, expectedMissed);
+}
+
 TEST_F(CatchUpTest, EmptyTableDoesNothing)
 {
     AlarmTable table;
