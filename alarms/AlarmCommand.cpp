@@ -4,6 +4,8 @@
 #include "alarms/AlarmListing.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/CommandMoment.h"
+#include "alarms/RepeatActions.h"
+#include "alarms/RepeatRule.h"
 
 namespace belvarin {
 
@@ -40,7 +42,12 @@ CommandReply Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const
 {
     if (const std::string problem = UsageProblem(c); !problem.empty())
         return Refused(problem);
-    const std::optional<WallSecond> moment = c.at.empty() ? now + *ParseDuration(c.in) : ParseWhen(c.at, now);
+    const std::optional<WallSecond> asked = c.at.empty() ? now + *ParseDuration(c.in) : ParseWhen(c.at, now);
+    const NewAlarmRepeat repeat =
+        ReadNewAlarmRepeat(c.repeat, c.until, PeriodicityCode(c.periodicity), *asked);
+    if (!repeat.problem.empty())
+        return Refused(repeat.problem);
+    const std::optional<WallSecond> moment = repeat.moment;
 
     AlarmInput input;
     input.title = c.title;
@@ -48,6 +55,7 @@ CommandReply Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const
     input.day = DayOf(*moment);
     input.secondOfDay = SecondOfDay(*moment);
     input.periodicity = c.periodicity;
+    input.repeatLine = repeat.periodicityLine;
     input.sound = c.sound;
     const EditResult r = StoreAlarmInput(table, input, std::nullopt, now);
     if (r.outcome != EditOutcome::Added)
@@ -68,6 +76,47 @@ CommandReply Delete(AlarmTable& table, const AlarmCommand& c, const std::functio
     return Saved(save, line);
 }
 
+// The table index of the command's row, or the refusal that says there is none.
+std::optional<int> ListedIndex(const AlarmTable& table, const AlarmCommand& c, CommandReply& refusal)
+{
+    const int count = table.AlarmCount();
+    if (c.row < 1 || c.row > count) {
+        refusal = Refused("there is no alarm " + std::to_string(c.row) + " (the list has " +
+                          std::to_string(count) + (count == 1 ? " alarm)" : " alarms)"));
+        return std::nullopt;
+    }
+    return c.row - 1;
+}
+
+CommandReply ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond now,
+                          const std::function<void()>& save)
+{
+    CommandReply refusal;
+    const auto index = ListedIndex(table, c, refusal);
+    if (!index)
+        return refusal;
+    const std::string before = ListLine(table, *index);
+    const RepeatActionOutcome outcome =
+        c.kind == AlarmCommand::Kind::Skip
+            ? SkipNextOccurrence(table, *index)
+            : SetAlarmEnabled(table, *index, c.kind == AlarmCommand::Kind::On, now);
+    const std::string row = std::to_string(c.row);
+    switch (outcome) {
+    case RepeatActionOutcome::NoRepeat:
+        return Refused("alarm " + row + " does not repeat, so it has no next time to skip");
+    case RepeatActionOutcome::Unknown:
+        return Refused("alarm " + row + " has a repeat Belvarin does not know, so it has no next time");
+    case RepeatActionOutcome::Unreadable:
+        return Refused("alarm " + row + " has a date or time that does not read");
+    case RepeatActionOutcome::Unchanged:
+        return {kCommandDone, before, {}};
+    case RepeatActionOutcome::Removed:
+    case RepeatActionOutcome::Done:
+        break;
+    }
+    return Saved(save, outcome == RepeatActionOutcome::Removed ? before : ListLine(table, *index));
+}
+
 } // namespace
 
 std::string UsageProblem(const AlarmCommand& c)
@@ -79,12 +128,19 @@ std::string UsageProblem(const AlarmCommand& c)
             return "'" + c.at + "' is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]";
         if (c.at.empty() && !ParseDuration(c.in))
             return "'" + c.in + "' is no duration: DURATION is like 90s, 10m or 1h30m";
+        if (!c.repeat.empty() && ReadRepeatArgument(c.repeat, 0).problem != "")
+            return ReadRepeatArgument(c.repeat, 0).problem;
+        if (!c.until.empty() && !ReadUntilArgument(c.until))
+            return "'" + c.until + "' is no date: --until takes YYYY-MM-DD";
         if (CharacterCount(c.title) > kTitleLimit)
             return "the title is longer than " + std::to_string(kTitleLimit) + " characters";
         if (CharacterCount(c.message) > kMessageLimit)
             return "the message is longer than " + std::to_string(kMessageLimit) + " characters";
         return {};
     case AlarmCommand::Kind::Delete:
+    case AlarmCommand::Kind::Skip:
+    case AlarmCommand::Kind::Off:
+    case AlarmCommand::Kind::On:
         if (c.row < 1)
             return "there is no alarm " + std::to_string(c.row) + ": the rows of --list count from 1";
         return {};
@@ -102,6 +158,10 @@ CommandReply RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Wal
         return Add(table, command, now, save);
     case AlarmCommand::Kind::Delete:
         return Delete(table, command, save);
+    case AlarmCommand::Kind::Skip:
+    case AlarmCommand::Kind::Off:
+    case AlarmCommand::Kind::On:
+        return ChangeRepeat(table, command, now, save);
     case AlarmCommand::Kind::List:
         break;
     }

@@ -702,4 +702,33 @@ std::optional<int> ReadUntilArgument(std::string_view text)
     return UntilDay(digits);
 }
 
+NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view until, std::string_view line,
+                                  WallSecond start)
+{
+    if (repeat.empty() && until.empty())
+        return {std::string(line), start, {}};
+    RepeatRule rule;
+    if (!repeat.empty()) {
+        if (line != "2")
+            return {{}, 0, "--repeat excludes --daily and --weekly"};
+        RepeatArgument read = ReadRepeatArgument(repeat, start);
+        if (!read.rule)
+            return {{}, 0, read.problem};
+        rule = std::move(*read.rule);
+    } else if (line == "0" || line == "1") {
+        rule.frequency = line == "0" ? Frequency::Daily : Frequency::Weekly;
+    } else {
+        return {{}, 0, "--until needs a repeat: --repeat, --daily or --weekly"};
+    }
+    if (!until.empty()) {
+        rule.until = ReadUntilArgument(until);
+        if (!rule.until)
+            return {{}, 0, "'" + std::string(until) + "' is no date: --until takes YYYY-MM-DD"};
+    }
+    const auto first = NextOccurrence(rule, start, start - 1);
+    if (!first)
+        return {{}, 0, "the repeat has no occurrence from " + IsoDate(DayOf(start)) + " on"};
+    return {StoredRepeatLine(rule), *first, {}};
+}
+
 } // namespace belvarin

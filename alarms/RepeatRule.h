@@ -123,4 +123,16 @@ RepeatArgument ReadRepeatArgument(std::string_view text, WallSecond start);
 // "YYYY-MM-DD" as a day number.
 std::optional<int> ReadUntilArgument(std::string_view text);
 
+// How a new alarm repeats, from what a command gives: `repeat` as --repeat takes it (empty: the
+// periodicity line `line`, "0", "1" or "2"), `until` as --until takes it (empty: none), `start` the
+// moment asked for. With a rule the alarm goes to its first occurrence at or after `start`.
+struct NewAlarmRepeat
+{
+    std::string periodicityLine;
+    WallSecond moment = 0;
+    std::string problem; // empty when it reads
+};
+NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view until, std::string_view line,
+                                  WallSecond start);
+
 } // namespace belvarin

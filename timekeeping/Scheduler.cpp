@@ -19,14 +19,6 @@ constexpr WallSecond kLongestGap = WallSecond{400} * kSecondsPerDay;
 constexpr WallSecond kShortGap = 3600;
 } // namespace
 
-void MoveAlarmTo(AlarmTable& table, int i, WallSecond moment)
-{
-    table.SetField(i, AlarmTable::Date, DateText(DayOf(moment)));
-    int second = 0;
-    if (!TryParseTimeText(table.Field(i, AlarmTable::Time), second) || second != SecondOfDay(moment))
-        table.SetField(i, AlarmTable::Time, TimeText(SecondOfDay(moment)));
-}
-
 Scheduler::Scheduler(AlarmTable& table, AlarmWindowPort& window, const Clock& clock)
     : m_table(table), m_window(window), m_clock(clock)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/Calendar.h"
+#include "alarms/RepeatActions.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,10 +12,6 @@ namespace belvarin {
 class AlarmTable;
 class AlarmWindowPort;
 class Clock;
-
-// Moves alarm i to `moment`: its date text becomes that day's; its time text changes only with the
-// second of the day, so that a time text as the clock does not write it stays as it was.
-void MoveAlarmTo(AlarmTable& table, int i, WallSecond moment);
 
 // The once-a-second alarm check. Each check covers every second since the previous one, so a late
 // tick or a suspended machine loses no alarm; an alarm fires at the first check at or after its
