@@ -3,6 +3,7 @@
 #include "alarms/AlarmEdit.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/MessageText.h"
+#include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
 #include "timekeeping/Clock.h"
 #include "ui/AlarmListView.h"
@@ -10,9 +11,11 @@
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
+#include "ui/RepeatRuleDialog.h"
 #include "ui_AlarmEditor.h"
 
 #include <QButtonGroup>
+#include <QRadioButton>
 
 namespace belvarin {
 
@@ -55,6 +58,21 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     periodicityGroup->addButton(ui->daily, 0);
     periodicityGroup->addButton(ui->weekly, 1);
     periodicityGroup->addButton(ui->deleteAfter, 2);
+    // A fourth choice below the three, all closer together to make room for it.
+    customRadio = new QRadioButton(QStringLiteral("Custom\u2026"), ui->del_ch);
+    customRadio->setObjectName(QStringLiteral("custom"));
+    periodicityGroup->addButton(customRadio, kCustom);
+    int y = 20;
+    for (QAbstractButton* b : periodicityGroup->buttons()) {
+        b->setGeometry(8, y, 170, 20);
+        y += 22;
+    }
+    customDialog = new RepeatRuleDialog(this);
+    connect(customRadio, &QRadioButton::clicked, this, GuardedSlot([this] { CustomClicked(); }));
+    connect(periodicityGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id != kCustom)
+            m_lastIndex = id;
+    });
     SetPeriodicityIndex(0);
 
     dateEdit->setDisplayFormat(PickerFormat(UserFormats().shortDate, QStringLiteral("yyyy-MM-dd")));
@@ -76,14 +94,36 @@ int AlarmEditor::PeriodicityIndex() const
 
 void AlarmEditor::SetPeriodicityIndex(int index)
 {
-    if (index >= 0 && index <= 2) {
+    if (index >= 0 && index <= kCustom) {
         periodicityGroup->button(index)->setChecked(true);
+        if (index != kCustom)
+            m_lastIndex = index;
         return;
     }
     periodicityGroup->setExclusive(false);
     for (QAbstractButton* b : periodicityGroup->buttons())
         b->setChecked(false);
     periodicityGroup->setExclusive(true);
+}
+
+void AlarmEditor::CustomClicked()
+{
+    const WallSecond start =
+        MakeWallSecond(DayNumberOf(dateEdit->date()), QTime(0, 0).secsTo(timeEdit->time()));
+    RepeatRule rule = customRule;
+    if (rule == RepeatRule{}) {
+        // First offered as weekly on the chosen day.
+        rule.frequency = Frequency::Weekly;
+        rule.weekdays = {dateEdit->date().dayOfWeek() - 1};
+    }
+    customDialog->SetRule(rule, start);
+    if (customDialog->exec() == QDialog::Accepted) {
+        customRule = customDialog->Rule();
+        customRadio->setToolTip(QString::fromStdString(RepeatLabel(customRule)));
+        return;
+    }
+    if (customRule == RepeatRule{})
+        SetPeriodicityIndex(m_lastIndex);
 }
 
 void AlarmEditor::LimitMessage()
@@ -114,8 +154,17 @@ void AlarmEditor::PrepareModify(const AlarmTable& table, int r)
     dateEdit->setDate(kDayZero.addDays(static_cast<qint64>(date)));
     const CalendarValue time = StrToDateTime(table.Field(r, AlarmTable::Time));
     timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
-    if (const auto periodicity = ExactPeriodicity(table.Field(r, AlarmTable::Periodicity)))
+    const std::string& line = table.Field(r, AlarmTable::Periodicity);
+    const StoredRepeat stored = ReadStoredRepeat(line);
+    if (const auto periodicity = ExactPeriodicity(line)) {
         SetPeriodicityIndex(static_cast<int>(*periodicity));
+    } else if (stored.kind == StoredRepeat::Kind::Rule) {
+        customRule = stored.rule;
+        customRule.timeOfDay.reset(); // the editor's time is the time of day
+        m_customEnabled = stored.enabled;
+        customRadio->setToolTip(QString::fromStdString(RepeatLabel(customRule)));
+        SetPeriodicityIndex(kCustom);
+    }
     if (table.Field(r, AlarmTable::Sound) == "1")
         soundCheck->setChecked(true);
 }
@@ -131,6 +180,9 @@ void AlarmEditor::Activated()
         SetPeriodicityIndex(0);
         soundCheck->setChecked(false);
         m_target.reset();
+        customRule = {};
+        m_customEnabled = true;
+        customRadio->setToolTip({});
     } else {
         EditMode = 1;
     }
@@ -143,9 +195,18 @@ void AlarmEditor::OkClicked()
     input.message = messageEdit->toPlainText().toStdString();
     input.day = DayNumberOf(dateEdit->date());
     input.secondOfDay = QTime(0, 0).secsTo(timeEdit->time());
-    if (const int index = PeriodicityIndex(); index >= 0)
+    if (const int index = PeriodicityIndex(); index >= 0 && index < kCustom)
         input.periodicity = static_cast<Periodicity>(index);
     input.sound = soundCheck->isChecked();
+    if (PeriodicityIndex() == kCustom) {
+        // The alarm goes to the rule's first occurrence at or after the moment chosen.
+        const WallSecond chosen = MakeWallSecond(input.day, input.secondOfDay);
+        if (const auto first = NextOccurrence(customRule, chosen, chosen - 1)) {
+            input.day = DayOf(*first);
+            input.secondOfDay = SecondOfDay(*first);
+        }
+        input.repeatLine = StoredRepeatLine(customRule, m_customEnabled);
+    }
 
     const std::optional<std::uint64_t> target = EditMode == 1 ? m_target : std::nullopt;
     const EditResult result = StoreAlarmInput(m_table, input, target, m_clock.Now().Second(), m_beforeChange);
