@@ -546,6 +546,18 @@ std::string WithEnabled(std::string_view line, bool enabled)
 
 std::string StoredRepeatLabel(std::string_view line)
 {
+    if (line == "0")
+        return "Daily";
+    if (line == "1")
+        return "Weekly";
+    if (line.size() <= 1)
+        return "Delete after execute";
+    // Every row of the list shows one; many alarms share a line.
+    thread_local std::unordered_map<std::string, std::string> labels;
+    if (const auto it = labels.find(std::string(line)); it != labels.end())
+        return it->second;
+    if (labels.size() > 4096)
+        labels.clear();
     const StoredRepeat stored = ReadStoredRepeat(line);
     std::string label;
     switch (stored.kind) {
@@ -566,7 +578,7 @@ std::string StoredRepeatLabel(std::string_view line)
         label = "Delete after execute";
         break;
     }
-    return stored.enabled ? label : label + " (off)";
+    return labels.emplace(std::string(line), stored.enabled ? label : label + " (off)").first->second;
 }
 
 bool StoredRepeatFires(std::string_view line)

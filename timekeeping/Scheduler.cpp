@@ -86,8 +86,15 @@ void Scheduler::CheckUpTo(WallSecond now)
         }
     }
     // A paused alarm, or one whose rule is unknown, does not fire.
-    std::erase_if(fired, [this](const Fired& f) {
-        return !StoredRepeatFires(m_table.Field(f.index, AlarmTable::Periodicity));
+    std::unordered_map<std::string, bool> fires;
+    std::erase_if(fired, [this, &fires](const Fired& f) {
+        const std::string& line = m_table.Field(f.index, AlarmTable::Periodicity);
+        if (line.size() == 1)
+            return false;
+        auto it = fires.find(line);
+        if (it == fires.end())
+            it = fires.emplace(line, StoredRepeatFires(line)).first;
+        return !it->second;
     });
     if (fired.empty())
         return;
@@ -131,19 +138,26 @@ void Scheduler::MoveOn(const std::vector<Due>& due, WallSecond now)
 
     // The recurring ones move on row by row, the others go in one pass.
     std::vector<int> removed;
+    NextOccurrences known;
     for (const Fired& f : fired)
-        ApplyPeriodicity(f, now, removed);
+        ApplyPeriodicity(f, now, removed, known);
     m_table.RemoveAlarms(std::move(removed));
 }
 
-void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed)
+void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed,
+                                 NextOccurrences& known)
 {
     const std::string& line = m_table.Field(fired.index, AlarmTable::Periodicity);
     if (ExactPeriodicity(line) == Periodicity::DeleteAfterExecute) {
         removed.push_back(fired.index);
         return;
     }
-    const auto next = NextStoredOccurrence(line, fired.moment, now);
+    std::string key = line;
+    key.append(1, '\0').append(std::to_string(fired.moment));
+    auto it = known.find(key);
+    if (it == known.end())
+        it = known.emplace(std::move(key), NextStoredOccurrence(line, fired.moment, now)).first;
+    const std::optional<StoredOccurrence>& next = it->second;
     if (!next) {
         // A rule that has ended goes as a one-off alarm does; any other code stays as it is.
         if (ReadStoredRepeat(line).kind == StoredRepeat::Kind::Rule)

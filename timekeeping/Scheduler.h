@@ -2,9 +2,12 @@
 
 #include "alarms/Calendar.h"
 #include "alarms/RepeatActions.h"
+#include "alarms/RepeatRule.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace belvarin {
@@ -53,8 +56,12 @@ private:
         WallSecond now;
     };
     void MoveOn(const std::vector<Due>& due, WallSecond now);
+    // Alarms with the same line due at the same moment move to the same next one: each is worked
+    // out once per moving on (a rule takes libical some microseconds).
+    using NextOccurrences = std::unordered_map<std::string, std::optional<StoredOccurrence>>;
     // A recurring alarm moves on at once; one to delete is added to `removed`.
-    void ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed);
+    void ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed,
+                          NextOccurrences& known);
 
     AlarmTable& m_table;
     AlarmWindowPort& m_window;
