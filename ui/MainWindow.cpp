@@ -87,6 +87,10 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, QWidget* parent)
     listMenu->addActions({skipNext, turnOffOn});
     for (QMenu* menu : {ui->Options1, listMenu})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateRepeatActions(); });
+    // A right click on the list opens the list's menu, on the row it selected.
+    alarmList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(alarmList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { listMenu->popup(alarmList->viewport()->mapToGlobal(p)); });
     connect(skipNext, &QAction::triggered, this, GuardedSlot([this] { SkipNextClicked(); }));
     connect(turnOffOn, &QAction::triggered, this, GuardedSlot([this] { TurnOffOnClicked(); }));
 
