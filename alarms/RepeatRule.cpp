@@ -338,6 +338,9 @@ RuleParse ParseRepeatRule(std::string_view text, WallSecond start)
     SortUnique(rule.ordinalWeekdays);
     SortUnique(rule.monthDays);
     SortUnique(rule.months);
+    // Never expected: a rule libical cannot read would look as if it had ended, and its alarm would go.
+    if (IcalRule(rule).freq == ICAL_NO_RECURRENCE)
+        return refuse("a rule the calendar library does not read");
     if (hour || minute || second) {
         const int s = SecondOfDay(start);
         rule.timeOfDay =

@@ -180,9 +180,16 @@ const char* const kRules[] = {
     "RRULE:FREQ=DAILY;INTERVAL=3",
 };
 
+std::string OwnRule(int i)
+{
+    char until[16];
+    std::snprintf(until, sizeof until, "%04d%02d28", 2030 + i / 12, i % 12 + 1);
+    return std::string("RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=") + until;
+}
+
 // As BM_FireMany, every alarm with a repeat rule; the argument's second part is how many
-// different rules there are (their alarms may differ also in the second, which the rule does not
-// care for).
+// different rules there are, 0 for a rule of its own for every alarm (weekdays, each until
+// another day).
 void BM_FireManyWithRules(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -196,7 +203,8 @@ void BM_FireManyWithRules(benchmark::State& state)
         for (int i = 0; i < n; ++i)
             table.AppendAlarm("Alarm number " + std::to_string(i),
                               "A message of a typical length for alarm " + std::to_string(i), DateText(day),
-                              TimeText(second), kRules[i % kinds], i % 2 ? "1" : "0");
+                              TimeText(second), kinds ? std::string(kRules[i % kinds]) : OwnRule(i),
+                              i % 2 ? "1" : "0");
         Rows rows;
         table.ShowRowsIn(&rows);
         NoWindow window;
@@ -210,7 +218,11 @@ void BM_FireManyWithRules(benchmark::State& state)
         benchmark::DoNotOptimize(table.AlarmCount());
     }
 }
-BENCHMARK(BM_FireManyWithRules)->Args({1000, 8})->Args({10000, 8})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FireManyWithRules)
+    ->Args({1000, 8})
+    ->Args({10000, 8})
+    ->Args({10000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // The check with nothing due, every alarm with a rule.
 void BM_SchedulerTickWithRules(benchmark::State& state)
