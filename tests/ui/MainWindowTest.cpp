@@ -246,6 +246,8 @@ TEST_F(MainWindowTest, SkipNextTimeAndTurnOffOnActOnTheSelectedAlarm)
     mainWindow->turnOffOn->trigger();
     EXPECT_EQ(mainWindow->table.periodicities()[0], "off:RRULE:FREQ=WEEKLY;BYDAY=MO,WE");
     EXPECT_EQ(cell(0), "Mon, Wed (off)");
+    EXPECT_EQ(mainWindow->alarmList->model()->index(0, 4).data(Qt::ToolTipRole).toString(), "Mon, Wed (off)")
+        << "the whole label, where the column is too narrow for it";
     Q_EMIT mainWindow->listMenu->aboutToShow();
     EXPECT_EQ(mainWindow->turnOffOn->text(), "Turn on");
     mainWindow->turnOffOn->trigger();
