@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace belvarin {
@@ -252,6 +253,36 @@ TEST_F(SchedulerTest, RulesMoveOnByTheRuleAndPausedOrUnknownOnesNeverFire)
     RunSeconds(1);
     EXPECT_EQ(window.shownTitles.back(), "weekdays");
     EXPECT_EQ(table.dates()[0], "28.12.2026");
+}
+
+TEST_F(SchedulerTest, ARuleOccurrenceInTheSpringGapFiresPastItAndTheNextKeepsTheChosenTime)
+{
+    const char* old = std::getenv("TZ");
+    const std::string kept = old ? old : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    // The clocks go from 02:00 to 03:00 on Sunday 29 March 2026.
+    table.AppendAlarm("night", "m", "28.03.2026", "02:30:00", "RRULE:FREQ=WEEKLY;BYDAY=SA,SU", "0");
+    clock.Set(2026, 3, 28, 2, 29, 59);
+    StartNow();
+    RunSeconds(1);
+    EXPECT_EQ(table.dates()[0], "29.03.2026");
+    EXPECT_EQ(table.times()[0], "03:30:00");
+    EXPECT_EQ(table.periodicities()[0], "RRULE:FREQ=WEEKLY;BYDAY=SA,SU;BYHOUR=2;BYMINUTE=30;BYSECOND=0");
+    clock.Set(2026, 3, 29, 1, 59, 59);
+    StartNow();
+    clock.Set(2026, 3, 29, 3, 0, 0); // the real clock's next second
+    scheduler.Tick();
+    RunSeconds(1800);
+    EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"night", "night"}));
+    EXPECT_EQ(table.dates()[0], "04.04.2026");
+    EXPECT_EQ(table.times()[0], "02:30:00");
+    EXPECT_EQ(table.periodicities()[0], "RRULE:FREQ=WEEKLY;BYDAY=SA,SU");
+    if (old)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(SchedulerTest, MoveAlarmToDropsATimeInTheDateText)
