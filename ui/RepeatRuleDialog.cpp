@@ -34,6 +34,8 @@ RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RepeatRuleDialog"));
     setWindowTitle(QStringLiteral("Custom repeat"));
+    if (parent)
+        setFont(parent->font()); // as the editor that opens it
     auto* layout = new QVBoxLayout(this);
 
     auto* everyRow = new QHBoxLayout;
@@ -179,6 +181,8 @@ RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
          {onDayRadio, lastDayRadio, onWeekdayRadio, endsNeverRadio, endsOnRadio, endsAfterRadio})
         connect(radio, &QRadioButton::toggled, this, [this] { Update(); });
     connect(untilEdit, &QDateEdit::dateChanged, this, [this] { Update(); });
+    // As wide as its widest form, so that it does not change width with the unit.
+    setMinimumWidth(sizeHint().width());
     Update();
 }
 
