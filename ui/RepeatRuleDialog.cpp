@@ -146,12 +146,13 @@ RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
     countSpin->setObjectName(QStringLiteral("countSpin"));
     countSpin->setRange(1, 9999);
     countSpin->setSuffix(QStringLiteral(" times"));
+    // In one row, to keep the dialog low.
     endLayout->addWidget(endsNeverRadio, 0, 0);
-    endLayout->addWidget(endsOnRadio, 1, 0);
-    endLayout->addWidget(untilEdit, 1, 1);
-    endLayout->addWidget(endsAfterRadio, 2, 0);
-    endLayout->addWidget(countSpin, 2, 1);
-    endLayout->setColumnStretch(2, 1);
+    endLayout->addWidget(endsOnRadio, 0, 1);
+    endLayout->addWidget(untilEdit, 0, 2);
+    endLayout->addWidget(endsAfterRadio, 0, 3);
+    endLayout->addWidget(countSpin, 0, 4);
+    endLayout->setColumnStretch(5, 1);
     auto* endGroup = new QButtonGroup(this);
     endGroup->addButton(endsNeverRadio);
     endGroup->addButton(endsOnRadio);
@@ -165,8 +166,10 @@ RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
     nextText = new QLabel(this);
     nextText->setObjectName(QStringLiteral("nextText"));
     nextText->setTextFormat(Qt::PlainText);
-    layout->addWidget(labelText);
-    layout->addWidget(nextText);
+    auto* shownRow = new QHBoxLayout;
+    shownRow->addWidget(labelText, 1, Qt::AlignTop);
+    shownRow->addWidget(nextText, 0, Qt::AlignTop);
+    layout->addLayout(shownRow);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
