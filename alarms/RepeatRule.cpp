@@ -338,6 +338,17 @@ RuleParse ParseRepeatRule(std::string_view text, WallSecond start)
     SortUnique(rule.ordinalWeekdays);
     SortUnique(rule.monthDays);
     SortUnique(rule.months);
+    // Days that none of the months has: libical would search its whole range (most of a second)
+    // before it finds no occurrence.
+    if (!rule.months.empty() && !rule.monthDays.empty()) {
+        static constexpr int kLongest[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        bool any = false;
+        for (const int m : rule.months)
+            for (const int d : rule.monthDays)
+                any = any || d == -1 || d <= kLongest[m - 1];
+        if (!any)
+            return refuse("BYMONTHDAY outside every month of BYMONTH");
+    }
     // Never expected: a rule libical cannot read would look as if it had ended, and its alarm would go.
     if (IcalRule(rule).freq == ICAL_NO_RECURRENCE)
         return refuse("a rule the calendar library does not read");
