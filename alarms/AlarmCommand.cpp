@@ -6,6 +6,8 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/CommandMoment.h"
 #include "alarms/ElapsedTime.h"
+#include "alarms/RepeatActions.h"
+#include "alarms/RepeatRule.h"
 
 namespace belvarin {
 
@@ -34,8 +36,13 @@ CommandReply Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const
     if (const std::string problem = UsageProblem(c); !problem.empty())
         return Refused(problem);
     // A duration is real time, whatever the wall clock does meanwhile.
-    const std::optional<WallSecond> moment =
+    const std::optional<WallSecond> asked =
         c.at.empty() ? LocalSecondAfter(now, *ParseDuration(c.in)) : ParseWhen(c.at, now);
+    const NewAlarmRepeat repeat =
+        ReadNewAlarmRepeat(c.repeat, c.until, PeriodicityCode(c.periodicity), *asked);
+    if (!repeat.problem.empty())
+        return Refused(repeat.problem);
+    const std::optional<WallSecond> moment = repeat.moment;
 
     AlarmInput input;
     input.title = c.title;
@@ -43,6 +50,7 @@ CommandReply Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const
     input.day = DayOf(*moment);
     input.secondOfDay = SecondOfDay(*moment);
     input.periodicity = c.periodicity;
+    input.repeatLine = repeat.periodicityLine;
     input.sound = c.sound;
     const EditResult r = StoreAlarmInput(table, input, std::nullopt, now);
     if (r.outcome != EditOutcome::Added)
@@ -72,6 +80,46 @@ CommandReply Delete(AlarmTable& table, const AlarmCommand& c, const std::functio
         save, [&] { table.PutBack(chosen.index, std::move(alarm), id); }, line);
 }
 
+CommandReply ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond now,
+                          const std::function<void()>& save)
+{
+    const ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
+    if (chosen.index < 0)
+        return Refused(chosen.problem);
+    const std::optional<int> index = chosen.index;
+    const std::string before = ListLine(table, *index);
+    const AlarmTable::Alarm was = table.AlarmAt(*index);
+    const std::uint64_t id = table.IdAt(*index);
+    const RepeatActionOutcome outcome =
+        c.kind == AlarmCommand::Kind::Skip
+            ? SkipNextOccurrence(table, *index)
+            : SetAlarmEnabled(table, *index, c.kind == AlarmCommand::Kind::On, now);
+    const std::string row = std::to_string(chosen.index + 1);
+    switch (outcome) {
+    case RepeatActionOutcome::NoRepeat:
+        return Refused("alarm " + row + " does not repeat, so it has no next time to skip");
+    case RepeatActionOutcome::Unknown:
+        return Refused("alarm " + row + " has a repeat Belvarin does not know, so it has no next time");
+    case RepeatActionOutcome::Unreadable:
+        return Refused("alarm " + row + " has a date or time that does not read");
+    case RepeatActionOutcome::Unchanged:
+        return {kCommandDone, before, {}};
+    case RepeatActionOutcome::Removed:
+    case RepeatActionOutcome::Done:
+        break;
+    }
+    const bool removed = outcome == RepeatActionOutcome::Removed;
+    return Saved(
+        save,
+        [&] {
+            if (removed)
+                table.PutBack(*index, was, id);
+            else
+                table.ReplaceAlarm(*index, was, AlarmTable::RowText(was));
+        },
+        removed ? before : ListLine(table, *index));
+}
+
 } // namespace
 
 std::string UsageProblem(const AlarmCommand& c)
@@ -85,12 +133,19 @@ std::string UsageProblem(const AlarmCommand& c)
             return "'" + c.at + "' is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]";
         if (c.at.empty() && !ParseDuration(c.in))
             return "'" + c.in + "' is not a valid duration: DURATION is like 90s, 10m or 1h30m";
+        if (!c.repeat.empty() && ReadRepeatArgument(c.repeat, 0).problem != "")
+            return ReadRepeatArgument(c.repeat, 0).problem;
+        if (!c.until.empty() && !ReadUntilArgument(c.until))
+            return "'" + c.until + "' is no date: --until takes YYYY-MM-DD";
         if (CharacterCount(c.title) > kTitleLimit)
             return "the title is longer than " + std::to_string(kTitleLimit) + " characters";
         if (CharacterCount(c.message) > kMessageLimit)
             return "the message is longer than " + std::to_string(kMessageLimit) + " characters";
         return {};
     case AlarmCommand::Kind::Delete:
+    case AlarmCommand::Kind::Skip:
+    case AlarmCommand::Kind::Off:
+    case AlarmCommand::Kind::On:
         if (c.key.empty() && c.row < 1)
             return "there is no alarm " + std::to_string(c.row) + ": the rows of --list count from 1";
         return {};
@@ -108,6 +163,10 @@ CommandReply RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Wal
         return Add(table, command, now, save);
     case AlarmCommand::Kind::Delete:
         return Delete(table, command, save);
+    case AlarmCommand::Kind::Skip:
+    case AlarmCommand::Kind::Off:
+    case AlarmCommand::Kind::On:
+        return ChangeRepeat(table, command, now, save);
     case AlarmCommand::Kind::List:
         break;
     }

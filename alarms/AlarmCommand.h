@@ -21,7 +21,10 @@ struct AlarmCommand
     {
         Add,
         List,
-        Delete
+        Delete,
+        Skip, // "Skip next time" of row `row`
+        Off,  // "Turn off" of row `row`
+        On    // "Turn on" of row `row`
     };
     Kind kind = Kind::List;
 
@@ -32,13 +35,17 @@ struct AlarmCommand
     std::string at;
     std::string in;
     Periodicity periodicity = Periodicity::DeleteAfterExecute;
+    // --repeat RULE as typed (alarms/RepeatRule.h ReadRepeatArgument) and --until YYYY-MM-DD: when
+    // either is set, the alarm goes to the rule's first occurrence at or after its moment.
+    std::string repeat;
+    std::string until;
     bool sound = false;
 
     // List
     bool json = false;
 
-    // Delete: the alarm with this key (AlarmKey) when one is given, else the row number as the
-    // list prints it, from 1.
+    // Delete, Skip, Off, On: the alarm with this key (AlarmKey) when one is given, else the row
+    // number as the list prints it, from 1.
     int row = 0;
     std::string key;
 

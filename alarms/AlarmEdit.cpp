@@ -67,15 +67,18 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
                             AlarmTable::SoundField(input.sound)};
     const int r = target ? table.IndexOfId(*target) : -1;
     if (r >= 0) {
-        alarm.periodicity =
-            input.periodicity ? PeriodicityCode(*input.periodicity) : table.Field(r, AlarmTable::Periodicity);
+        alarm.periodicity = !input.repeatLine.empty() ? input.repeatLine
+                            : input.periodicity       ? PeriodicityCode(*input.periodicity)
+                                                      : table.Field(r, AlarmTable::Periodicity);
         std::string row = AlarmTable::RowText(alarm);
-        if (!input.periodicity)
+        if (!input.periodicity && input.repeatLine.empty())
             row = row.substr(0, row.rfind('`') + 1); // no choice: an empty label
         table.ReplaceAlarm(r, std::move(alarm), row);
         return {EditOutcome::Replaced, r};
     }
-    alarm.periodicity = PeriodicityCode(input.periodicity.value_or(Periodicity::Daily));
+    alarm.periodicity = !input.repeatLine.empty()
+                            ? input.repeatLine
+                            : PeriodicityCode(input.periodicity.value_or(Periodicity::Daily));
     table.AppendAlarm(std::move(alarm.title), std::move(alarm.message), std::move(alarm.date),
                       std::move(alarm.time), std::move(alarm.periodicity), std::move(alarm.sound));
     return {EditOutcome::Added, table.AlarmCount() - 1};

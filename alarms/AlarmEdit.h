@@ -30,6 +30,9 @@ struct AlarmInput
     int day = 0;         // days since 30 December 1899
     int secondOfDay = 0;
     std::optional<Periodicity> periodicity; // none chosen
+    // A periodicity line of any repeat (alarms/RepeatRule.h, "RRULE:..."); when set it is stored
+    // instead of `periodicity`.
+    std::string repeatLine;
     bool sound = false;
     // A copy of a stored alarm (a snooze): stored as it is, even when a hand-edited file gave it
     // more than the limits.

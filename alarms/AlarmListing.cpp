@@ -6,6 +6,7 @@
 #include "alarms/LineEscape.h"
 #include "alarms/MessageText.h"
 #include "alarms/Periodicity.h"
+#include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
 
 #include <algorithm>
@@ -109,6 +110,14 @@ std::string JsonString(std::string_view text)
     return out + '"';
 }
 
+// The stored periodicity line, its label and whether the alarm is on.
+std::string RepeatFields(const AlarmTable& table, int i)
+{
+    const std::string& line = table.Field(i, AlarmTable::Periodicity);
+    return ", \"repeat\": " + JsonString(line) + ", \"label\": " + JsonString(StoredRepeatLabel(line)) +
+           ", \"enabled\": " + (ReadStoredRepeat(line).enabled ? "true" : "false");
+}
+
 std::string JsonObject(const AlarmTable& table, int i)
 {
     const ListedMoment m = ListedMomentOf(table, i);
@@ -117,7 +126,7 @@ std::string JsonObject(const AlarmTable& table, int i)
            ", \"periodicity\": " + JsonString(PeriodicityLabel(table.Field(i, AlarmTable::Periodicity))) +
            ", \"sound\": " + (table.PlaysSound(i) ? "true" : "false") +
            ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
-           ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) + "}";
+           ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) + RepeatFields(table, i) + "}";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "alarms/Periodicity.h"
 
 #include "alarms/IntegerText.h"
+#include "alarms/RepeatRule.h"
 
 namespace belvarin {
 
@@ -30,26 +31,7 @@ std::string PeriodicityCode(Periodicity periodicity)
 
 std::string PeriodicityLabel(std::string_view code)
 {
-    switch (ExactPeriodicity(code).value_or(Periodicity::DeleteAfterExecute)) {
-    case Periodicity::Daily:
-        return "Daily";
-    case Periodicity::Weekly:
-        return "Weekly";
-    case Periodicity::DeleteAfterExecute:
-        break;
-    }
-    return "Delete after execute";
-}
-
-int DaysToNextOccurrence(Periodicity periodicity, WallSecond due, WallSecond after)
-{
-    const int period = periodicity == Periodicity::Daily ? 1 : periodicity == Periodicity::Weekly ? 7 : 0;
-    if (period == 0)
-        return 0;
-    // Normally one period; after a gap longer than that, on to the first occurrence still to come.
-    const WallSecond step = WallSecond{period} * kSecondsPerDay;
-    const WallSecond periods = (after - due) / step + 1;
-    return static_cast<int>(periods * period);
+    return StoredRepeatLabel(code);
 }
 
 } // namespace belvarin

@@ -9,7 +9,8 @@
 namespace belvarin {
 
 // How an alarm repeats once it has fired. The table and the file keep it as the code "0", "1" or "2";
-// any other text is kept as it is and names none of them.
+// other rules and paused alarms have lines of their own (alarms/RepeatRule.h); any other text is
+// kept as it is and names none of them.
 enum class Periodicity
 {
     Daily = 0,
@@ -25,12 +26,8 @@ std::optional<Periodicity> ExactPeriodicity(std::string_view code);
 std::optional<Periodicity> LenientPeriodicity(std::string_view code);
 
 std::string PeriodicityCode(Periodicity periodicity);
-// The list's label of a code, by the exact reading; a code that names none shows as deleted after
-// execute.
+// The list's label of a periodicity line, by the exact reading (alarms/RepeatRule.h); a code that
+// names none shows as deleted after execute.
 std::string PeriodicityLabel(std::string_view code);
-
-// For a recurring alarm due at `due`: how many days on its first occurrence after `after` lies (whole
-// periods, at least one). 0 for an alarm that does not recur.
-int DaysToNextOccurrence(Periodicity periodicity, WallSecond due, WallSecond after);
 
 } // namespace belvarin

@@ -22,6 +22,10 @@ const QString kExamples = QStringLiteral(
     "  belvarin --list --json\n"
     "  belvarin --delete 2\n"
     "  belvarin --delete bkdwxrtm\n"
+    "  belvarin --add Up --message \"Get up\" --at 07:00 --repeat weekdays\n"
+    "  belvarin --add Rent --message \"Pay it\" --at \"2027-01-31 09:00\" --repeat "
+    "\"FREQ=MONTHLY;BYMONTHDAY=-1\"\n"
+    "  belvarin --skip 1\n"
     "\nWhen Belvarin runs, these commands go to it and its list shows the change at once; otherwise\n"
     "they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved\n"
     "(nothing changed) or no answer.\n");
@@ -76,6 +80,28 @@ struct Parser
                               QStringLiteral("Delete the alarm of row N of --list, or the one whose "
                                              "key is N (safe while alarms fire and rows move)."),
                               QStringLiteral("N")};
+    QCommandLineOption repeat{
+        QStringLiteral("repeat"),
+        QStringLiteral("How the new alarm repeats: daily, weekly, weekdays, weekends, day names such as "
+                       "mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an iCalendar "
+                       "RRULE. It goes to the rule's first occurrence at or after --at or --in."),
+        QStringLiteral("RULE")};
+    QCommandLineOption until{QStringLiteral("until"),
+                             QStringLiteral("The last day the new alarm repeats on (YYYY-MM-DD)."),
+                             QStringLiteral("DATE")};
+    QCommandLineOption skip{
+        QStringLiteral("skip"),
+        QStringLiteral("Move the repeating alarm of row N of --list (or with key N) on to its "
+                       "following occurrence."),
+        QStringLiteral("N")};
+    QCommandLineOption off{
+        QStringLiteral("off"),
+        QStringLiteral("Turn off the alarm of row N of --list (or with key N): it keeps its place "
+                       "and never fires until turned on."),
+        QStringLiteral("N")};
+    QCommandLineOption on{QStringLiteral("on"),
+                          QStringLiteral("Turn on the alarm of row N of --list (or with key N)."),
+                          QStringLiteral("N")};
 
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
@@ -86,12 +112,13 @@ struct Parser
                            "Qt's standard options, such as -platform and -display, work as well\n"
                            "(not with --add, --list or --delete, which need no display)."));
         parser.addOptions({add, message, at, in, daily, weekly, sound, list, json, remove});
+        parser.addOptions({repeat, until, skip, off, on});
     }
 
     bool AnyCommandOption() const
     {
-        for (const QCommandLineOption* o :
-             {&add, &message, &at, &in, &daily, &weekly, &sound, &list, &json, &remove})
+        for (const QCommandLineOption* o : {&add, &message, &at, &in, &daily, &weekly, &sound, &list, &json,
+                                            &remove, &repeat, &until, &skip, &off, &on})
             if (parser.isSet(*o))
                 return true;
         return false;
@@ -100,17 +127,18 @@ struct Parser
     // The command the options ask for, or what is wrong with them.
     std::optional<AlarmCommand> Command(QString& problem) const
     {
-        const int commands = int(parser.isSet(add)) + int(parser.isSet(list)) + int(parser.isSet(remove));
+        const int commands = int(parser.isSet(add)) + int(parser.isSet(list)) + int(parser.isSet(remove)) +
+                             int(parser.isSet(skip)) + int(parser.isSet(off)) + int(parser.isSet(on));
         const auto onlyWith = [&](const QCommandLineOption& o, const QCommandLineOption& with) {
             if (parser.isSet(o) && !parser.isSet(with) && problem.isEmpty())
                 problem = QStringLiteral("--%1 only goes with --%2.")
                               .arg(o.names().constFirst(), with.names().constFirst());
         };
-        for (const QCommandLineOption* o : {&message, &at, &in, &daily, &weekly, &sound})
+        for (const QCommandLineOption* o : {&message, &at, &in, &daily, &weekly, &sound, &repeat, &until})
             onlyWith(*o, add);
         onlyWith(json, list);
         if (commands != 1 && problem.isEmpty())
-            problem = QStringLiteral("Choose one of --add, --list and --delete.");
+            problem = QStringLiteral("Choose one of --add, --list, --delete, --skip, --off and --on.");
         if (!problem.isEmpty())
             return std::nullopt;
 
@@ -133,9 +161,17 @@ struct Parser
                             : parser.isSet(weekly) ? Periodicity::Weekly
                                                    : Periodicity::DeleteAfterExecute;
             c.sound = parser.isSet(sound);
+            c.repeat = parser.value(repeat).toStdString();
+            c.until = parser.value(until).toStdString();
         } else if (parser.isSet(remove)) {
             c.kind = AlarmCommand::Kind::Delete;
             problem = ReadAlarmTarget(parser.value(remove), c);
+        } else if (parser.isSet(skip) || parser.isSet(off) || parser.isSet(on)) {
+            const QCommandLineOption& o = parser.isSet(skip) ? skip : parser.isSet(off) ? off : on;
+            c.kind = parser.isSet(skip)  ? AlarmCommand::Kind::Skip
+                     : parser.isSet(off) ? AlarmCommand::Kind::Off
+                                         : AlarmCommand::Kind::On;
+            problem = ReadAlarmTarget(parser.value(o), c);
         } else {
             c.json = parser.isSet(json);
         }

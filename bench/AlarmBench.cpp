@@ -171,6 +171,83 @@ void BM_FireMany(benchmark::State& state)
 }
 BENCHMARK(BM_FireMany)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Repeat rules people use, one each in turn; all hold Thursday 24.12.2026.
+const char* const kRules[] = {
+    "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR",
+    "RRULE:FREQ=WEEKLY;BYDAY=MO,WE,TH",
+    "RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=TH",
+    "RRULE:FREQ=MONTHLY;BYMONTHDAY=24",
+    "RRULE:FREQ=MONTHLY;BYDAY=4TH",
+    "RRULE:FREQ=MONTHLY;BYMONTHDAY=24,-1;UNTIL=20271231",
+    "RRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24",
+    "RRULE:FREQ=DAILY;INTERVAL=3",
+};
+
+std::string OwnRule(int i)
+{
+    char until[16];
+    std::snprintf(until, sizeof until, "%04d%02d28", 2030 + i / 12, i % 12 + 1);
+    return std::string("RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=") + until;
+}
+
+// As BM_FireMany, every alarm with a repeat rule; the argument's second part is how many
+// different rules there are, 0 for a rule of its own for every alarm (weekdays, each until
+// another day).
+void BM_FireManyWithRules(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int kinds = static_cast<int>(state.range(1));
+    const int day = DayNumber(2026, 12, 24);
+    const int second = 9 * 3600;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
+        AlarmTable table;
+        for (int i = 0; i < n; ++i)
+            table.AppendAlarm("Alarm number " + std::to_string(i),
+                              "A message of a typical length for alarm " + std::to_string(i),
+                              DateText(day, UserFormats()), TimeText(second, UserFormats()),
+                              kinds ? std::string(kRules[i % kinds]) : OwnRule(i), i % 2 ? "1" : "0");
+        Rows rows;
+        table.ShowRowsIn(&rows);
+        NoWindow window;
+        SteppingClock clock;
+        clock.now.day = day;
+        clock.now.secondOfDay = second;
+        Scheduler scheduler(table, window, clock);
+        scheduler.Start(clock.now.Second() - 1);
+        state.ResumeTiming();
+        scheduler.Tick();
+        benchmark::DoNotOptimize(table.AlarmCount());
+    }
+}
+BENCHMARK(BM_FireManyWithRules)
+    ->Args({1000, 8})
+    ->Args({10000, 8})
+    ->Args({10000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The check with nothing due, every alarm with a rule.
+void BM_SchedulerTickWithRules(benchmark::State& state)
+{
+    AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
+    for (int i = 0; i < table.AlarmCount(); ++i)
+        table.SetField(i, AlarmTable::Periodicity, kRules[i % 8]);
+    Rows rows;
+    table.ShowRowsIn(&rows);
+    NoWindow window;
+    SteppingClock clock;
+    clock.now.day = DayNumber(2026, 12, 24);
+    clock.now.secondOfDay = 9 * 3600;
+    Scheduler scheduler(table, window, clock);
+    scheduler.Start(clock.now.Second());
+    for (auto _ : state) {
+        ++clock.now.secondOfDay;
+        scheduler.Tick();
+    }
+}
+BENCHMARK(BM_SchedulerTickWithRules)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 void BM_SaveAlarmDatabase(benchmark::State& state)
 {
     AlarmTable table = MakeTable(static_cast<int>(state.range(0)));

@@ -44,6 +44,9 @@ std::string EncodeCommand(const AlarmCommand& c)
 {
     const char* kind = c.kind == AlarmCommand::Kind::Add      ? "add"
                        : c.kind == AlarmCommand::Kind::Delete ? "delete"
+                       : c.kind == AlarmCommand::Kind::Skip   ? "skip"
+                       : c.kind == AlarmCommand::Kind::Off    ? "off"
+                       : c.kind == AlarmCommand::Kind::On     ? "on"
                                                               : "list";
     std::string line(kCommandPrefix);
     line += std::string("kind=") + kind;
@@ -62,6 +65,11 @@ std::string EncodeCommand(const AlarmCommand& c)
     field("json", c.json ? "1" : "0");
     field("row", std::to_string(c.row));
     field("key", c.key);
+    // Only when given, so that an older running program reads every add it can do.
+    if (!c.repeat.empty())
+        field("repeat", c.repeat);
+    if (!c.until.empty())
+        field("until", c.until);
     return line + '\n';
 }
 
@@ -86,6 +94,12 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
                 c.kind = AlarmCommand::Kind::List;
             else if (value == "delete")
                 c.kind = AlarmCommand::Kind::Delete;
+            else if (value == "skip")
+                c.kind = AlarmCommand::Kind::Skip;
+            else if (value == "off")
+                c.kind = AlarmCommand::Kind::Off;
+            else if (value == "on")
+                c.kind = AlarmCommand::Kind::On;
             else
                 return std::nullopt;
             hasKind = true;
@@ -97,6 +111,10 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
             c.at = value;
         } else if (key == "in") {
             c.in = value;
+        } else if (key == "repeat") {
+            c.repeat = value;
+        } else if (key == "until") {
+            c.until = value;
         } else if (key == "periodicity") {
             const auto p = ExactPeriodicity(value);
             if (!p)

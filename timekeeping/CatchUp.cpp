@@ -3,7 +3,9 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/Errors.h"
 #include "alarms/Periodicity.h"
+#include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
+#include "timekeeping/Scheduler.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,6 +23,24 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
     int i = 0;
     while (i < table.AlarmCount()) {
         try {
+            const std::string& line = table.Field(i, AlarmTable::Periodicity);
+            // A rule, or a paused alarm: read as the scheduler reads it. Any other code as before.
+            const bool ruleLine = line.size() > 1 && ExactPeriodicity(line) == std::nullopt &&
+                                  (line.starts_with(kRulePrefix) || line.starts_with(kOffPrefix));
+            if (ruleLine) {
+                const StoredRepeat stored = ReadStoredRepeat(line);
+                if (stored.kind == StoredRepeat::Kind::Unknown) {
+                    result.problems.push_back("Alarm \"" + table.Field(i, AlarmTable::Title) +
+                                              "\": the repeat '" + line +
+                                              "' is not supported: " + stored.unsupported);
+                    ++i;
+                    continue;
+                }
+                if (!stored.enabled) {
+                    ++i;
+                    continue;
+                }
+            }
             const int day = ParseDateText(table.Field(i, AlarmTable::Date), UserFormats());
             if (day > today) {
                 ++i;
@@ -32,20 +52,34 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
                 ++i;
                 continue;
             }
+            if (ruleLine) {
+                const auto next = NextStoredOccurrence(line, moment, now);
+                result.missed.push_back({table.Field(i, AlarmTable::Title), moment,
+                                         next ? std::optional<int>(DayOf(next->moment)) : std::nullopt});
+                if (!next) {
+                    removed.push_back(i); // the rule has ended
+                } else {
+                    if (next->periodicityLine != line)
+                        table.SetField(i, AlarmTable::Periodicity, next->periodicityLine);
+                    MoveAlarmTo(table, i, next->moment);
+                }
+                ++i;
+                continue;
+            }
             // Read leniently, unlike the scheduler: " 1" or "0x0" recur, a text that is no number
             // is reported.
-            const auto periodicity = LenientPeriodicity(table.Field(i, AlarmTable::Periodicity));
+            const auto periodicity = LenientPeriodicity(line);
             if (periodicity == Periodicity::DeleteAfterExecute) {
                 result.missed.push_back({table.Field(i, AlarmTable::Title), moment, std::nullopt});
                 removed.push_back(i);
                 ++i;
                 continue;
             }
-            if (periodicity) {
-                const int next = day + DaysToNextOccurrence(*periodicity, moment, now);
-                table.SetField(i, AlarmTable::Date, DateText(next, UserFormats()));
-                result.missed.push_back({table.Field(i, AlarmTable::Title), moment, next});
-            }
+            if (periodicity)
+                if (const auto next = NextOccurrence(PeriodicityCode(*periodicity), moment, now)) {
+                    table.SetField(i, AlarmTable::Date, DateText(DayOf(*next), UserFormats()));
+                    result.missed.push_back({table.Field(i, AlarmTable::Title), moment, DayOf(*next)});
+                }
         } catch (const BelvarinError& e) {
             result.problems.push_back("Alarm \"" + table.Field(i, AlarmTable::Title) + "\": " + e.what());
         }

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmTable.h"
 #include "alarms/Periodicity.h"
+#include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
 #include "timekeeping/AlarmWindowPort.h"
 #include "timekeeping/Clock.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr WallSecond kLongestGap = WallSecond{400} * kSecondsPerDay;
 constexpr WallSecond kShortGap = 3600;
 } // namespace
-
-void AdvanceAlarmDate(AlarmTable& table, int i, int days)
-{
-    const int day = ParseDateText(table.Field(i, AlarmTable::Date), UserFormats());
-    table.SetField(i, AlarmTable::Date, DateText(day + days, UserFormats()));
-}
 
 Scheduler::Scheduler(AlarmTable& table, AlarmWindowPort& window, const Clock& clock)
     : m_table(table), m_window(window), m_clock(clock)
@@ -91,6 +86,17 @@ void Scheduler::CheckUpTo(WallSecond now)
                 fired.push_back({i, moment});
         }
     }
+    // A paused alarm, or one whose rule is unknown, does not fire.
+    std::unordered_map<std::string, bool> fires;
+    std::erase_if(fired, [this, &fires](const Fired& f) {
+        const std::string& line = m_table.Field(f.index, AlarmTable::Periodicity);
+        if (line.size() == 1)
+            return false;
+        auto it = fires.find(line);
+        if (it == fires.end())
+            it = fires.emplace(line, StoredRepeatFires(line)).first;
+        return !it->second;
+    });
     if (fired.empty())
         return;
 
@@ -137,20 +143,35 @@ void Scheduler::MoveOn(const std::vector<Due>& due, WallSecond now)
 
     // The recurring ones move on row by row, the others go in one pass.
     std::vector<int> removed;
+    NextOccurrences known;
     for (const Fired& f : fired)
-        ApplyPeriodicity(f, now, removed);
+        ApplyPeriodicity(f, now, removed, known);
     m_table.RemoveAlarms(std::move(removed));
 }
 
-void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed)
+void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed,
+                                 NextOccurrences& known)
 {
-    const auto periodicity = ExactPeriodicity(m_table.Field(fired.index, AlarmTable::Periodicity));
-    if (!periodicity)
-        return;
-    if (*periodicity == Periodicity::DeleteAfterExecute)
+    const std::string& line = m_table.Field(fired.index, AlarmTable::Periodicity);
+    if (ExactPeriodicity(line) == Periodicity::DeleteAfterExecute) {
         removed.push_back(fired.index);
-    else
-        AdvanceAlarmDate(m_table, fired.index, DaysToNextOccurrence(*periodicity, fired.moment, now));
+        return;
+    }
+    std::string key = line;
+    key.append(1, '\0').append(std::to_string(fired.moment));
+    auto it = known.find(key);
+    if (it == known.end())
+        it = known.emplace(std::move(key), NextStoredOccurrence(line, fired.moment, now)).first;
+    const std::optional<StoredOccurrence>& next = it->second;
+    if (!next) {
+        // A rule that has ended goes as a one-off alarm does; any other code stays as it is.
+        if (ReadStoredRepeat(line).kind == StoredRepeat::Kind::Rule)
+            removed.push_back(fired.index);
+        return;
+    }
+    if (next->periodicityLine != line)
+        m_table.SetField(fired.index, AlarmTable::Periodicity, next->periodicityLine);
+    MoveAlarmTo(m_table, fired.index, next->moment);
 }
 
 } // namespace belvarin

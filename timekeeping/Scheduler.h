@@ -1,10 +1,14 @@
 #pragma once
 
 #include "alarms/Calendar.h"
+#include "alarms/RepeatActions.h"
+#include "alarms/RepeatRule.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace belvarin {
@@ -13,13 +17,11 @@ class AlarmTable;
 class AlarmWindowPort;
 class Clock;
 
-// Replaces alarm i's date text by the date text of the day `days` later.
-void AdvanceAlarmDate(AlarmTable& table, int i, int days);
-
 // The once-a-second alarm check. Each check covers every second since the previous one, so a late
 // tick or a suspended machine loses no alarm; an alarm fires at the first check at or after its
-// second, whose date text and time text equal the texts of that second exactly. Its periodicity is
-// read exactly: a code other than "0", "1" or "2" leaves a fired alarm as it is.
+// second, whose date text and time text equal the texts of that second exactly, unless it is turned
+// off or its rule is unknown. Its periodicity line is read exactly: a code other than "0", "1", "2"
+// or a rule leaves a fired alarm as it is; a rule that has ended removes it.
 class Scheduler
 {
 public:
@@ -58,8 +60,12 @@ private:
         WallSecond now;
     };
     void MoveOn(const std::vector<Due>& due, WallSecond now);
+    // Alarms with the same line due at the same moment move to the same next one: each is worked
+    // out once per moving on (a rule takes libical some microseconds).
+    using NextOccurrences = std::unordered_map<std::string, std::optional<StoredOccurrence>>;
     // A recurring alarm moves on at once; one to delete is added to `removed`.
-    void ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed);
+    void ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector<int>& removed,
+                          NextOccurrences& known);
 
     AlarmTable& m_table;
     AlarmWindowPort& m_window;

@@ -3,6 +3,7 @@
 #include "alarms/AlarmEdit.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/MessageText.h"
+#include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
 #include "timekeeping/Clock.h"
 #include "ui/AlarmListView.h"
@@ -10,9 +11,11 @@
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
+#include "ui/RepeatRuleDialog.h"
 #include "ui_AlarmEditor.h"
 
 #include <QButtonGroup>
+#include <QRadioButton>
 
 namespace belvarin {
 
@@ -81,6 +84,21 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     periodicityGroup->addButton(ui->daily, 0);
     periodicityGroup->addButton(ui->weekly, 1);
     periodicityGroup->addButton(ui->deleteAfter, 2);
+    // A fourth choice below the three, all closer together to make room for it.
+    customRadio = new QRadioButton(QStringLiteral("Custom\u2026"), ui->del_ch);
+    customRadio->setObjectName(QStringLiteral("custom"));
+    periodicityGroup->addButton(customRadio, kCustom);
+    int y = 20;
+    for (QAbstractButton* b : periodicityGroup->buttons()) {
+        b->setGeometry(8, y, 170, 20);
+        y += 22;
+    }
+    customDialog = new RepeatRuleDialog(this);
+    connect(customRadio, &QRadioButton::clicked, this, GuardedSlot(m_boxes, [this] { CustomClicked(); }));
+    connect(periodicityGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id != kCustom)
+            m_lastIndex = id;
+    });
     SetPeriodicityIndex(0);
 
     dateEdit->setDisplayFormat(PickerFormat(UserFormats().shortDate, QStringLiteral("yyyy-MM-dd")));
@@ -103,8 +121,10 @@ int AlarmEditor::PeriodicityIndex() const
 
 void AlarmEditor::SetPeriodicityIndex(int index)
 {
-    if (index >= 0 && index <= 2) {
+    if (index >= 0 && index <= kCustom) {
         periodicityGroup->button(index)->setChecked(true);
+        if (index != kCustom)
+            m_lastIndex = index;
         return;
     }
     periodicityGroup->setExclusive(false);
@@ -122,6 +142,26 @@ void AlarmEditor::LimitTitle()
         return;
     titleEdit->setText(kept);
     titleEdit->setCursorPosition(cursor);
+}
+
+void AlarmEditor::CustomClicked()
+{
+    const WallSecond start =
+        MakeWallSecond(DayNumberOf(dateEdit->date()), QTime(0, 0).secsTo(timeEdit->time()));
+    RepeatRule rule = customRule;
+    if (rule == RepeatRule{}) {
+        // First offered as weekly on the chosen day.
+        rule.frequency = Frequency::Weekly;
+        rule.weekdays = {dateEdit->date().dayOfWeek() - 1};
+    }
+    customDialog->SetRule(rule, start);
+    if (customDialog->exec() == QDialog::Accepted) {
+        customRule = customDialog->Rule();
+        customRadio->setToolTip(QString::fromStdString(RepeatLabel(customRule)));
+        return;
+    }
+    if (customRule == RepeatRule{})
+        SetPeriodicityIndex(m_lastIndex);
 }
 
 void AlarmEditor::LimitMessage()
@@ -155,6 +195,9 @@ void AlarmEditor::OpenForAdd()
     SetPeriodicityIndex(0);
     soundCheck->setChecked(false);
     m_target.reset();
+    customRule = {};
+    m_customEnabled = true;
+    customRadio->setToolTip({});
 }
 
 void AlarmEditor::OpenForModify(std::uint64_t id)
@@ -173,8 +216,20 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     dateEdit->setDate(kDayZero.addDays(static_cast<qint64>(date)));
     const CalendarValue time = StrToDateTime(m_table.Field(r, AlarmTable::Time), UserFormats());
     timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
-    if (const auto periodicity = ExactPeriodicity(m_table.Field(r, AlarmTable::Periodicity)))
+    const std::string& line = m_table.Field(r, AlarmTable::Periodicity);
+    const StoredRepeat stored = ReadStoredRepeat(line);
+    customRule = {};
+    m_customEnabled = true;
+    customRadio->setToolTip({});
+    if (const auto periodicity = ExactPeriodicity(line)) {
         SetPeriodicityIndex(static_cast<int>(*periodicity));
+    } else if (stored.kind == StoredRepeat::Kind::Rule) {
+        customRule = stored.rule;
+        customRule.timeOfDay.reset(); // the editor's time is the time of day
+        m_customEnabled = stored.enabled;
+        customRadio->setToolTip(QString::fromStdString(RepeatLabel(customRule)));
+        SetPeriodicityIndex(kCustom);
+    }
     if (m_table.PlaysSound(r))
         soundCheck->setChecked(true);
 }
@@ -186,9 +241,18 @@ void AlarmEditor::OkClicked()
     input.message = messageEdit->toPlainText().toStdString();
     input.day = DayNumberOf(dateEdit->date());
     input.secondOfDay = QTime(0, 0).secsTo(timeEdit->time());
-    if (const int index = PeriodicityIndex(); index >= 0)
+    if (const int index = PeriodicityIndex(); index >= 0 && index < kCustom)
         input.periodicity = static_cast<Periodicity>(index);
     input.sound = soundCheck->isChecked();
+    if (PeriodicityIndex() == kCustom) {
+        // The alarm goes to the rule's first occurrence at or after the moment chosen.
+        const WallSecond chosen = MakeWallSecond(input.day, input.secondOfDay);
+        if (const auto first = NextOccurrence(customRule, chosen, chosen - 1)) {
+            input.day = DayOf(*first);
+            input.secondOfDay = SecondOfDay(*first);
+        }
+        input.repeatLine = StoredRepeatLine(customRule, m_customEnabled);
+    }
 
     const EditResult result =
         StoreAlarmInput(m_table, input, m_target, m_clock.Now().Second(), m_beforeChange);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmEdit.h"
+#include "alarms/RepeatRule.h"
 
 #include <QDialog>
 
@@ -14,6 +15,7 @@ class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
+class QRadioButton;
 class QTimeEdit;
 
 namespace Ui {
@@ -27,6 +29,7 @@ class MessageBoxes;
 class AlarmListView;
 class AlarmTable;
 class Clock;
+class RepeatRuleDialog;
 
 // The alarm editor. "Add alarm" opens it with OpenForAdd, "Modify" with OpenForModify on the selected
 // alarm; OK hands the input to StoreAlarmInput, which checks it and appends or replaces one alarm
@@ -54,7 +57,7 @@ public:
     void OkClicked();
     void Closed();
 
-    // The periodicity radio group's item index, -1 when none is chosen.
+    // The periodicity radio group's item index, -1 when none is chosen; kCustom for "Custom…".
     int PeriodicityIndex() const;
     void SetPeriodicityIndex(int index);
 
@@ -64,6 +67,11 @@ public:
     QTimeEdit* timeEdit;
     QCheckBox* soundCheck;
     QButtonGroup* periodicityGroup;
+    QRadioButton* customRadio;
+    RepeatRuleDialog* customDialog;
+    static constexpr int kCustom = 3;
+    // The rule "Custom…" stands for while it is chosen.
+    RepeatRule customRule;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,6 +83,10 @@ private:
 
     void LimitTitle();
     void LimitMessage();
+    // Opens the rule dialog from "Custom…"; a cancel goes back to the choice before.
+    void CustomClicked();
+    int m_lastIndex = 0;
+    bool m_customEnabled = true; // a modified alarm that is off stays off
 
     AlarmTable& m_table;
     AlarmListView& m_rows;

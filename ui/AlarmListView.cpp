@@ -130,6 +130,9 @@ QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
+    // A repeat's label may be longer than its narrow column.
+    if (role == Qt::ToolTipRole && index.column() == 4)
+        return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
     return {};
 }
 

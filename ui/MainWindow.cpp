@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "alarms/Errors.h"
+#include "alarms/RepeatActions.h"
 #include "alarms/TextFormats.h"
 #include "platform/SecondTimer.h"
 #include "platform/TrayHost.h"
@@ -96,6 +97,20 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
         alarmList->SelectRow(row.row());
         listMenu->popup(at);
     });
+
+    skipNext = new QAction(QStringLiteral("Skip next time"), this);
+    skipNext->setObjectName(QStringLiteral("skipNext"));
+    turnOffOn = new QAction(QStringLiteral("Turn off"), this);
+    turnOffOn->setObjectName(QStringLiteral("turnOffOn"));
+    // In the Options menu beside the other changes; at the end of the list's menu.
+    ui->Options1->insertActions(ui->Tray_miniz, {skipNext, turnOffOn});
+    ui->Options1->insertSeparator(ui->Tray_miniz);
+    listMenu->addSeparator();
+    listMenu->addActions({skipNext, turnOffOn});
+    for (QMenu* menu : {ui->Options1, listMenu})
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateRepeatActions(); });
+    connect(skipNext, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { SkipNextClicked(); }));
+    connect(turnOffOn, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { TurnOffOnClicked(); }));
 
     // No shortcut shows here: keys do not reach a menu of the notification area.
     trayMenu = new QMenu(this);
@@ -322,6 +337,44 @@ void MainWindow::ModifyClicked()
     }
     m_editor->OpenForModify(table.IdAt(r));
     ShowModal(m_editor);
+}
+
+void MainWindow::UpdateRepeatActions()
+{
+    const int r = alarmList->SelectedIndex();
+    const bool selected = r >= 0 && r < table.AlarmCount();
+    skipNext->setEnabled(selected && AlarmCanSkip(table, r));
+    turnOffOn->setEnabled(selected);
+    turnOffOn->setText(selected && !AlarmEnabled(table, r) ? QStringLiteral("Turn on")
+                                                           : QStringLiteral("Turn off"));
+}
+
+void MainWindow::SkipNextClicked()
+{
+    const int r = alarmList->SelectedIndex();
+    if (r == -1) {
+        m_boxes.ShowWarning(QStringLiteral("Select a belvarin!"), this);
+        return;
+    }
+    if (!AlarmCanSkip(table, r)) {
+        m_boxes.ShowWarning(QStringLiteral("This alarm does not repeat, so it has no next time to skip."),
+                            this);
+        return;
+    }
+    m_lifecycle->BeforeAlarmChange();
+    if (SkipNextOccurrence(table, r) == RepeatActionOutcome::Unreadable)
+        m_boxes.ShowWarning(QStringLiteral("This alarm's date or time does not read."), this);
+}
+
+void MainWindow::TurnOffOnClicked()
+{
+    const int r = alarmList->SelectedIndex();
+    if (r == -1) {
+        m_boxes.ShowWarning(QStringLiteral("Select a belvarin!"), this);
+        return;
+    }
+    m_lifecycle->BeforeAlarmChange();
+    SetAlarmEnabled(table, r, !AlarmEnabled(table, r), m_clock.Now().Second());
 }
 
 void MainWindow::RowDoubleClicked()

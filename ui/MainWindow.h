@@ -64,6 +64,9 @@ public:
     void RowDoubleClicked();
     void ExitClicked();
     void Activated();
+    // "Skip next time" and "Turn off" / "Turn on" of the selected alarm.
+    void SkipNextClicked();
+    void TurnOffOnClicked();
 
     // The trayIcon icon's Minimize and Restore.
     void Minimize();
@@ -92,6 +95,8 @@ public:
     QMenu* windowMenu;
     QMenu* trayMenu;
     QMenu* listMenu;
+    QAction* skipNext;
+    QAction* turnOffOn;
     Lifecycle& lifecycle() { return *m_lifecycle; }
     Scheduler& scheduler() { return *m_scheduler; }
 
@@ -106,6 +111,8 @@ private:
     MessageBoxes& m_boxes;
 
     void ArmAlarmTimer();
+    // Skip only for a recurring alarm; "Turn on" for one that is off.
+    void UpdateRepeatActions();
     bool TrayUsable() const;
 
     const Clock& m_clock;

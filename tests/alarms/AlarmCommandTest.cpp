@@ -277,19 +277,20 @@ TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
                   "\n"
                   "2\tsomeday noon\tDelete after execute\tsilent\tcaf\xC3\xA9 \xFF\tm\t" +
                   k2 + "\n");
-    EXPECT_EQ(
-        ListAlarms(table, true),
-        "[\n"
-        "  {\"row\": 1, \"key\": \"" +
-            k1 +
-            "\", \"date\": \"2026-12-25\", \"time\": \"07:05:09\", \"periodicity\": \"Daily\", "
-            "\"sound\": true, \"title\": \"Tab\\there \\\\ \\\"q\\\"\", \"message\": \"two\\nlines\"},\n"
-            "  {\"row\": 2, \"key\": \"" +
-            k2 +
-            "\", \"date\": \"someday\", \"time\": \"noon\", \"periodicity\": \"Delete after "
-            "execute\", "
-            "\"sound\": false, \"title\": \"caf\xC3\xA9 \xEF\xBF\xBD\", \"message\": \"m\"}\n"
-            "]\n");
+    EXPECT_EQ(ListAlarms(table, true),
+              "[\n"
+              "  {\"row\": 1, \"key\": \"" +
+                  k1 +
+                  "\", \"date\": \"2026-12-25\", \"time\": \"07:05:09\", \"periodicity\": \"Daily\", "
+                  "\"sound\": true, \"title\": \"Tab\\there \\\\ \\\"q\\\"\", \"message\": \"two\\nlines\", "
+                  "\"repeat\": \"0\", \"label\": \"Daily\", \"enabled\": true},\n"
+                  "  {\"row\": 2, \"key\": \"" +
+                  k2 +
+                  "\", \"date\": \"someday\", \"time\": \"noon\", \"periodicity\": \"Delete after "
+                  "execute\", "
+                  "\"sound\": false, \"title\": \"caf\xC3\xA9 \xEF\xBF\xBD\", \"message\": \"m\", "
+                  "\"repeat\": \"x\", \"label\": \"Delete after execute\", \"enabled\": true}\n"
+                  "]\n");
     AlarmCommand list;
     list.json = true;
     EXPECT_EQ(Run(list), (CommandReply{0, ListAlarms(table, true), ""}));
@@ -306,6 +307,96 @@ TEST_F(AlarmCommandTest, ListNeverEndsALineAtANul)
     const std::string json = ListAlarms(table, true);
     EXPECT_EQ(json.find('\0'), std::string::npos);
     EXPECT_NE(json.find("\"title\": \"a\\u0000b\", \"message\": \"m\\u0000\""), std::string::npos) << json;
+}
+
+TEST_F(AlarmCommandTest, RepeatsGoToTheirFirstOccurrenceAtOrAfterTheMomentAsked)
+{
+    // Thursday 24.12.2026 09:30.
+    struct Case
+    {
+        const char* at;
+        const char* repeat;
+        const char* until;
+        const char* line; // the stored periodicity line, or the refusal
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"07:00", "weekdays", "", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "2026-12-25 07:00:00\tWeekdays"},
+        {"10:00", "weekdays", "", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "2026-12-24 10:00:00\tWeekdays"},
+        {"10:00", "weekends", "2027-01-31", "RRULE:FREQ=WEEKLY;BYDAY=SA,SU;UNTIL=20270131",
+         "2026-12-26 10:00:00\tWeekends until 2027-01-31"},
+        {"08:00", "daily", "", "0", "2026-12-25 08:00:00\tDaily"},
+        {"2027-01-15 08:00", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1",
+         "2027-01-31 08:00:00\tMonthly on the last day"},
+        {"08:00", "every 2 weeks", "", "RRULE:FREQ=WEEKLY;INTERVAL=2", "2026-12-25 08:00:00\tEvery 2 weeks"},
+        {"08:00", "mon,wed", "2026-12-27", "the repeat has no occurrence from 2026-12-25 on", ""},
+        {"08:00", "sometimes", "", "'sometimes' is no repeat", ""},
+        {"08:00", "weekly", "2026-02-30", "'2026-02-30' is no date: --until takes YYYY-MM-DD", ""},
+    };
+    for (const Case& c : cases) {
+        AlarmCommand add = Add("repeat", "m", "");
+        add.at = c.at;
+        add.repeat = c.repeat;
+        add.until = c.until;
+        const int before = table.AlarmCount();
+        const CommandReply r = Run(add);
+        if (c.listed[0] == '\0') {
+            EXPECT_EQ(r.status, kCommandUsage) << c.repeat;
+            EXPECT_EQ(r.err.rfind("belvarin: " + std::string(c.line), 0), 0u) << r.err;
+            EXPECT_EQ(table.AlarmCount(), before);
+            continue;
+        }
+        ASSERT_EQ(r.status, kCommandDone) << c.repeat << ": " << r.err;
+        EXPECT_EQ(table.periodicities().back(), c.line) << c.repeat;
+        EXPECT_NE(r.out.find(c.listed), std::string::npos) << r.out;
+    }
+    AlarmCommand both = Add("x", "m", "1m");
+    both.periodicity = Periodicity::Daily;
+    both.repeat = "weekdays";
+    EXPECT_EQ(Run(both).err, "belvarin: --repeat excludes --daily and --weekly\n");
+    AlarmCommand untilAlone = Add("x", "m", "1m");
+    untilAlone.until = "2027-01-01";
+    EXPECT_EQ(Run(untilAlone).err, "belvarin: --until needs a repeat: --repeat, --daily or --weekly\n");
+}
+
+TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
+{
+    table.AppendAlarm("weekdays", "m", "24.12.2026", "10:00:00", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR",
+                      "0");
+    table.AppendAlarm("once", "m", "24.12.2026", "10:00:00", "2", "0");
+    table.AppendAlarm("last", "m", "24.12.2026", "10:00:00", "RRULE:FREQ=DAILY;UNTIL=20261224", "0");
+    table.AppendAlarm("daily", "m", "20.12.2026", "08:00:00", "off:0", "0");
+    const auto command = [](AlarmCommand::Kind kind, int row) {
+        AlarmCommand c;
+        c.kind = kind;
+        c.row = row;
+        return c;
+    };
+    // The listed line without its last field, the key.
+    const auto listed = [](const CommandReply& r) {
+        EXPECT_EQ(r.status, kCommandDone) << r.err;
+        const std::string& out = r.out;
+        const std::size_t tab = out.rfind('\t');
+        return tab == std::string::npos ? out : out.substr(0, tab) + "\n";
+    };
+    using K = AlarmCommand::Kind;
+    EXPECT_EQ(listed(Run(command(K::Skip, 1))), "1\t2026-12-25 10:00:00\tWeekdays\tsilent\tweekdays\tm\n");
+    EXPECT_EQ(listed(Run(command(K::Skip, 1))), "1\t2026-12-28 10:00:00\tWeekdays\tsilent\tweekdays\tm\n");
+    EXPECT_EQ(Run(command(K::Skip, 2)),
+              (CommandReply{2, "", "belvarin: alarm 2 does not repeat, so it has no next time to skip\n"}));
+    EXPECT_EQ(listed(Run(command(K::Off, 1))),
+              "1\t2026-12-28 10:00:00\tWeekdays (off)\tsilent\tweekdays\tm\n");
+    EXPECT_EQ(table.periodicities()[0], "off:RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
+    EXPECT_EQ(listed(Run(command(K::On, 1))), "1\t2026-12-28 10:00:00\tWeekdays\tsilent\tweekdays\tm\n");
+    // Turned on after its moment passed: on to its next occurrence after now.
+    EXPECT_EQ(listed(Run(command(K::On, 4))), "4\t2026-12-25 08:00:00\tDaily\tsilent\tdaily\tm\n");
+    EXPECT_EQ(saves, 5);
+    // Skipping the last occurrence removes the alarm, as firing it would.
+    EXPECT_EQ(listed(Run(command(K::Skip, 3))),
+              "3\t2026-12-24 10:00:00\tDaily until 2026-12-24\tsilent\tlast\tm\n");
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"weekdays", "once", "daily"}));
+    EXPECT_EQ(Run(command(K::Off, 9)).err, "belvarin: there is no alarm 9 (the list has 3 alarms)\n");
+    EXPECT_EQ(Run(command(K::On, 0)).status, kCommandUsage);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "alarms/Periodicity.h"
 #include "alarms/Errors.h"
+#include "alarms/RepeatRule.h"
 
 #include <gtest/gtest.h>
 
@@ -57,23 +58,27 @@ TEST(Periodicity, NextOccurrenceMovesByWholePeriodsPastTheMoment)
     const WallSecond due = MakeWallSecond(46000, 36000);
     struct Case
     {
-        Periodicity p;
+        const char* line;
         WallSecond after;
-        int days;
+        int days; // 0: none
     };
     const Case cases[] = {
-        {Periodicity::Daily, due, 1},
-        {Periodicity::Daily, due + kSecondsPerDay - 1, 1},
-        {Periodicity::Daily, due + kSecondsPerDay, 2},
-        {Periodicity::Daily, due + 10 * kSecondsPerDay + 5, 11},
-        {Periodicity::Weekly, due, 7},
-        {Periodicity::Weekly, due + 7 * kSecondsPerDay - 1, 7},
-        {Periodicity::Weekly, due + 7 * kSecondsPerDay, 14},
-        {Periodicity::DeleteAfterExecute, due + 3 * kSecondsPerDay, 0},
+        {"0", due, 1},
+        {"0", due + kSecondsPerDay - 1, 1},
+        {"0", due + kSecondsPerDay, 2},
+        {"0", due + 10 * kSecondsPerDay + 5, 11},
+        {"1", due, 7},
+        {"1", due + 7 * kSecondsPerDay - 1, 7},
+        {"1", due + 7 * kSecondsPerDay, 14},
+        {"2", due + 3 * kSecondsPerDay, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(DaysToNextOccurrence(c.p, due, c.after), c.days)
-            << static_cast<int>(c.p) << " " << (c.after - due);
+    for (const Case& c : cases) {
+        const auto next = NextOccurrence(std::string_view(c.line), due, c.after);
+        if (c.days == 0)
+            EXPECT_EQ(next, std::nullopt) << c.line;
+        else
+            EXPECT_EQ(next, due + WallSecond{c.days} * kSecondsPerDay) << c.line << " " << (c.after - due);
+    }
 }
 
 } // namespace

@@ -96,6 +96,16 @@ TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
     AlarmCommand delKey;
     delKey.kind = AlarmCommand::Kind::Delete;
     delKey.key = "bcdfghjk";
+    AlarmCommand weekdays = add;
+    weekdays.repeat = "weekdays";
+    weekdays.until = "2027-06-30";
+    AlarmCommand skip, off, on;
+    skip.kind = AlarmCommand::Kind::Skip;
+    off.kind = AlarmCommand::Kind::Off;
+    on.kind = AlarmCommand::Kind::On;
+    skip.row = 2;
+    off.row = 4;
+    on.row = 1;
     const struct
     {
         QStringList arguments;
@@ -108,6 +118,22 @@ TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
         {{"--list"}, AlarmCommand{}, ""},
         {{"--list", "--json"}, json, ""},
         {{"--delete", "3"}, del, ""},
+        {{"--add", "Tea", "--message", "Kettle", "--in", "3s", "--sound", "--repeat", "weekdays", "--until",
+          "2027-06-30"},
+         weekdays,
+         ""},
+        {{"--skip", "2"}, skip, ""},
+        {{"--off", "4"}, off, ""},
+        {{"--on", "1"}, on, ""},
+        {{"--add", "T", "--message", "m", "--in", "1m", "--repeat", "often"}, {}, "'often' is no repeat"},
+        {{"--add", "T", "--message", "m", "--in", "1m", "--repeat", "FREQ=HOURLY"},
+         {},
+         "the repeat rule is not supported: FREQ=HOURLY"},
+        {{"--add", "T", "--message", "m", "--in", "1m", "--until", "tomorrow"}, {}, "'tomorrow' is no date"},
+        {{"--repeat", "daily"}, {}, "--repeat only goes with --add."},
+        {{"--skip", "x"}, {}, "'x' is no row number or alarm key."},
+        {{"--off", "0"}, {}, "the rows of --list count from 1"},
+        {{"--skip", "1", "--on", "1"}, {}, "Choose one of --add, --list, --delete, --skip, --off and --on."},
         {{"--add", "Tea", "--in", "3s"}, {}, "--add needs --message."},
         {{"--add", "Tea", "--message", "m"}, {}, "--add needs one of --at and --in."},
         {{"--add", "T", "--message", "m", "--in", "1m", "--at", "10:00"},
@@ -122,7 +148,7 @@ TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
         {{"--add", "T", "--message", "m", "--in", "10"}, {}, "'10' is not a valid duration"},
         {{"--add", "T", "--message", "m", "--at", "25:00"}, {}, "'25:00' is no moment"},
         {{"--add", QString(31, u'x'), "--message", "m", "--in", "1m"}, {}, "longer than 30 characters"},
-        {{"--list", "--delete", "1"}, {}, "Choose one of --add, --list and --delete."},
+        {{"--list", "--delete", "1"}, {}, "Choose one of --add, --list, --delete, --skip, --off and --on."},
         {{"--message", "m"}, {}, "--message only goes with --add."},
         {{"--sound"}, {}, "--sound only goes with --add."},
         {{"--list", "--sound"}, {}, "--sound only goes with --add."},

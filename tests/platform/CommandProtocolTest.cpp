@@ -19,7 +19,15 @@ TEST(AlarmCommandProtocolTest, CommandsAndRepliesCrossAsOneLineWithAnyBytes)
     AlarmCommand del;
     del.kind = AlarmCommand::Kind::Delete;
     del.row = 12;
-    for (const AlarmCommand& command : {c, list, del}) {
+    AlarmCommand repeat = c;
+    repeat.repeat = "FREQ=MONTHLY;BYDAY=-1FR";
+    repeat.until = "2027-12-31";
+    AlarmCommand skip, off, on;
+    skip.kind = AlarmCommand::Kind::Skip;
+    off.kind = AlarmCommand::Kind::Off;
+    on.kind = AlarmCommand::Kind::On;
+    skip.row = off.row = on.row = 3;
+    for (const AlarmCommand& command : {c, list, del, repeat, skip, off, on}) {
         const std::string line = EncodeCommand(command);
         EXPECT_EQ(line.find('\n'), line.size() - 1);
         EXPECT_EQ(line.rfind(kCommandPrefix, 0), 0u);

@@ -193,6 +193,64 @@ TEST_F(CatchUpTest, BadRecordsAreReportedLeftAndTheRestGoOn)
     EXPECT_EQ(result.missed[0].title, "good");
 }
 
+TEST_F(CatchUpTest, RulesMoveToTheirNextOccurrencePausedOnesStayAndUnknownOnesAreReported)
+{
+    struct Case
+    {
+        const char* date;
+        const char* line;
+        const char* expected; // the date afterwards, or nullptr when removed
+    };
+    // Started on Thursday 24.12.2026 at 08:00:00; every alarm is due at 07:00.
+    const Case cases[] = {
+        {"18.12.2026", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "25.12.2026"},
+        {"24.12.2026", "RRULE:FREQ=WEEKLY;BYDAY=SA,SU", "26.12.2026"},
+        {"30.11.2026", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "31.12.2026"},
+        {"01.12.2026", "RRULE:FREQ=DAILY;UNTIL=20261223", nullptr}, // ended: removed, and listed
+        {"01.12.2026", "RRULE:FREQ=DAILY;UNTIL=20261225", "25.12.2026"},
+        {"01.12.2026", "off:0", "01.12.2026"},
+        {"01.12.2026", "off:RRULE:FREQ=WEEKLY;BYDAY=MO", "01.12.2026"},
+        {"01.12.2026", "RRULE:FREQ=FORTNIGHTLY", "01.12.2026"},
+        {"01.01.2027", "RRULE:BYDAY=MO", "01.01.2027"}, // reported although not overdue
+    };
+    AlarmTable table;
+    for (const Case& c : cases)
+        table.AppendAlarm(c.line, "", c.date, "07:00:00", c.line, "0");
+    const CatchUpResult result = CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
+    EXPECT_EQ(
+        result.problems,
+        (std::vector<std::string>{
+            "Alarm \"RRULE:FREQ=FORTNIGHTLY\": the repeat 'RRULE:FREQ=FORTNIGHTLY' is not supported: "
+            "FREQ=FORTNIGHTLY",
+            "Alarm \"RRULE:BYDAY=MO\": the repeat 'RRULE:BYDAY=MO' is not supported: a rule without FREQ",
+        }));
+    int row = 0;
+    // Listed by the moment they were due, each with what became of it.
+    std::vector<std::pair<int, std::string>> dueAndExpected;
+    for (const Case& c : cases) {
+        if (!c.expected || std::string(c.expected) != c.date)
+            dueAndExpected.emplace_back(ParseDateText(c.date, UserFormats()),
+                                        std::string(c.line) + (c.expected ? " -> moved" : " -> removed"));
+        if (!c.expected)
+            continue;
+        ASSERT_LT(row, table.AlarmCount());
+        EXPECT_EQ(table.dates()[row], c.expected) << c.line;
+        EXPECT_EQ(table.times()[row], "07:00:00") << c.line;
+        EXPECT_EQ(table.periodicities()[row], c.line) << "kept byte for byte";
+        ++row;
+    }
+    EXPECT_EQ(row, table.AlarmCount());
+    std::stable_sort(dueAndExpected.begin(), dueAndExpected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> expectedMissed;
+    for (const auto& e : dueAndExpected)
+        expectedMissed.push_back(e.second);
+    std::vector<std::string> missed;
+    for (const MissedAlarm& m : result.missed)
+        missed.push_back(m.title + (m.movedTo ? " -> moved" : " -> removed"));
+    EXPECT_EQ(missed, expectedMissed);
+}
+
 TEST_F(CatchUpTest, EmptyTableDoesNothing)
 {
     AlarmTable table;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace belvarin {
@@ -235,11 +236,71 @@ TEST_F(SchedulerTest, AfterALongSuspendEachAlarmFiresOnceAndMovesToItsNextOccurr
     EXPECT_EQ(table.dates()[2], "25.12.2026");
 }
 
-TEST_F(SchedulerTest, AdvanceAlarmDateDropsATimeInTheDateText)
+TEST_F(SchedulerTest, RulesMoveOnByTheRuleAndPausedOrUnknownOnesNeverFire)
+{
+    // Thursday 24.12.2026.
+    table.AppendAlarm("weekdays", "m", "24.12.2026", "10:00:00", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR",
+                      "0");
+    table.AppendAlarm("last day", "m", "24.12.2026", "10:00:00", "RRULE:FREQ=MONTHLY;BYMONTHDAY=24,-1", "0");
+    table.AppendAlarm("ended", "m", "24.12.2026", "10:00:00", "RRULE:FREQ=DAILY;UNTIL=20261224", "0");
+    table.AppendAlarm("paused", "m", "24.12.2026", "10:00:00", "off:0", "0");
+    table.AppendAlarm("paused rule", "m", "24.12.2026", "10:00:00", "off:RRULE:FREQ=WEEKLY;BYDAY=TH", "0");
+    table.AppendAlarm("unknown", "m", "24.12.2026", "10:00:00", "RRULE:FREQ=SECONDLY", "0");
+    StartNow();
+    RunSeconds(5);
+    EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"weekdays", "last day", "ended"}));
+    ASSERT_EQ(table.AlarmCount(), 5);
+    EXPECT_EQ(table.titles()[1], "last day");
+    EXPECT_EQ(table.dates()[0], "25.12.2026");
+    EXPECT_EQ(table.dates()[1], "31.12.2026");
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(table.dates()[i], "24.12.2026") << table.titles()[i];
+    EXPECT_EQ(table.periodicities()[0], "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
+
+    // Friday fires and goes on to Monday.
+    clock.Set(2026, 12, 25, 9, 59, 59);
+    StartNow();
+    RunSeconds(1);
+    EXPECT_EQ(window.shownTitles.back(), "weekdays");
+    EXPECT_EQ(table.dates()[0], "28.12.2026");
+}
+
+TEST_F(SchedulerTest, ARuleOccurrenceInTheSpringGapFiresPastItAndTheNextKeepsTheChosenTime)
+{
+    const char* old = std::getenv("TZ");
+    const std::string kept = old ? old : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    // The clocks go from 02:00 to 03:00 on Sunday 29 March 2026.
+    table.AppendAlarm("night", "m", "28.03.2026", "02:30:00", "RRULE:FREQ=WEEKLY;BYDAY=SA,SU", "0");
+    clock.Set(2026, 3, 28, 2, 29, 59);
+    StartNow();
+    RunSeconds(1);
+    EXPECT_EQ(table.dates()[0], "29.03.2026");
+    EXPECT_EQ(table.times()[0], "03:30:00");
+    EXPECT_EQ(table.periodicities()[0], "RRULE:FREQ=WEEKLY;BYDAY=SA,SU;BYHOUR=2;BYMINUTE=30;BYSECOND=0");
+    clock.Set(2026, 3, 29, 1, 59, 59);
+    StartNow();
+    clock.Set(2026, 3, 29, 3, 0, 0); // the real clock's next second
+    scheduler.Tick();
+    RunSeconds(1800);
+    EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"night", "night"}));
+    EXPECT_EQ(table.dates()[0], "04.04.2026");
+    EXPECT_EQ(table.times()[0], "02:30:00");
+    EXPECT_EQ(table.periodicities()[0], "RRULE:FREQ=WEEKLY;BYDAY=SA,SU");
+    if (old)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+TEST_F(SchedulerTest, MoveAlarmToDropsATimeInTheDateText)
 {
     table.AppendAlarm("x", "", "24.12.2026 10:00:00", "10:00:00", "0", "0");
-    AdvanceAlarmDate(table, 0, 7);
+    MoveAlarmTo(table, 0, MakeWallSecond(DayNumber(2026, 12, 31), 36000));
     EXPECT_EQ(table.dates()[0], "31.12.2026");
+    EXPECT_EQ(table.times()[0], "10:00:00");
 }
 
 // A window that holds the moving on until the test says the alarm is on screen.

@@ -6,13 +6,19 @@
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmListView.h"
 #include "ui/MainWindow.h"
+#include "ui/RepeatRuleDialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 namespace belvarin::test {
 namespace {
@@ -173,6 +179,59 @@ TEST_F(EditorTest, ModifyFillsFromTheAlarmAndReplacesItInPlace)
     EXPECT_EQ(Texts().back(), "Complete the \"Alarm title\" field");
     EXPECT_EQ(mainWindow->table.titles()[0], "c0");
     editor->reject();
+}
+
+TEST_F(EditorTest, CustomOpensTheRuleDialogAndTheAlarmGoesToTheRulesFirstOccurrence)
+{
+    OpenAdd();
+    // Saturday 26.12.2026, a weekday rule: the alarm goes to Monday.
+    Fill("Up", "Get up", QDate(2026, 12, 26), QTime(7, 0));
+    RepeatRuleDialog* dialog = editor->customDialog;
+    QString label, next;
+    QTimer::singleShot(0, dialog, [&] {
+        dialog->unitCombo->setCurrentIndex(1);
+        dialog->weekdaysButton->click();
+        label = dialog->labelText->text();
+        next = dialog->nextText->text();
+        dialog->accept();
+    });
+    editor->customRadio->click();
+    EXPECT_EQ(label, "Weekdays");
+    EXPECT_EQ(next, "Next:\n  28.12.2026  07:00:00\n  29.12.2026  07:00:00\n  30.12.2026  07:00:00");
+    EXPECT_EQ(editor->PeriodicityIndex(), AlarmEditor::kCustom);
+    PressOk();
+    ASSERT_EQ(mainWindow->table.AlarmCount(), 1);
+    EXPECT_EQ(mainWindow->table.periodicities()[0], "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
+    EXPECT_EQ(mainWindow->table.dates()[0], "28.12.2026");
+    EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(0), "Up`Get up`28.12.2026`07:00:00`Weekdays");
+
+    // A cancel on the first opening goes back to the choice before.
+    OpenAdd();
+    editor->SetPeriodicityIndex(2);
+    QTimer::singleShot(0, dialog, [&] { dialog->reject(); });
+    editor->customRadio->click();
+    EXPECT_EQ(editor->PeriodicityIndex(), 2);
+    editor->reject();
+
+    // Modify opens on "Custom…" with the rule; the monthly choices, the end, and off stay as they were.
+    mainWindow->table.AppendAlarm("Rent", "Pay", "31.12.2026", "09:00:00",
+                                  "off:RRULE:FREQ=MONTHLY;BYMONTHDAY=-1;UNTIL=20271231", "0");
+    OpenModify(1);
+    EXPECT_EQ(editor->PeriodicityIndex(), AlarmEditor::kCustom);
+    QTimer::singleShot(0, dialog, [&] {
+        EXPECT_TRUE(dialog->lastDayRadio->isChecked());
+        EXPECT_TRUE(dialog->endsOnRadio->isChecked());
+        label = dialog->labelText->text();
+        dialog->onWeekdayRadio->setChecked(true);
+        dialog->ordinalCombo->setCurrentIndex(5); // last
+        dialog->weekdayCombo->setCurrentIndex(4); // Friday
+        dialog->accept();
+    });
+    editor->customRadio->click();
+    EXPECT_EQ(label, "Monthly on the last day until 2027-12-31");
+    PressOk();
+    EXPECT_EQ(mainWindow->table.periodicities()[1], "off:RRULE:FREQ=MONTHLY;BYDAY=-1FR;UNTIL=20271231");
+    EXPECT_EQ(mainWindow->table.dates()[1], "29.01.2027") << "the last Friday after 31.12.2026";
 }
 
 TEST_F(EditorTest, ModifyKeepsItsTargetWhenAnAlarmFiresMeanwhile)

@@ -256,7 +256,7 @@ TEST_F(KeyboardTest, TheRowMenuSelectsItsRowAndOffersModifyAndDelete)
     QStringList items;
     for (QAction* a : mainWindow->listMenu->actions())
         items << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(items, QStringList({"Add alarm", "-", "Modify", "Delete"}));
+    EXPECT_EQ(items, QStringList({"Add alarm", "-", "Modify", "Delete", "-", "Skip next time", "Turn off"}));
     mainWindow->listMenu->hide();
     Child<QAction>(mainWindow, "Delete")->trigger(); // as chosen from the menu
     EXPECT_EQ(mainWindow->table.titles(), (std::vector<std::string>{"Dentist", "Garage"}));

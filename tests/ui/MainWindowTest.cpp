@@ -77,7 +77,8 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     QStringList options;
     for (QAction* a : bar[0]->menu()->actions())
         options << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(options, QStringList({"Add alarm", "Customize", "-", "Minimize in tray", "-", "Exit"}));
+    EXPECT_EQ(options, QStringList({"Add alarm", "Customize", "-", "Skip next time", "Turn off", "-",
+                                    "Minimize in tray", "-", "Exit"}));
     QStringList context;
     for (QAction* a : mainWindow->windowMenu->actions())
         context << (a->isSeparator() ? "-" : a->text());
@@ -225,6 +226,51 @@ TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
     Child<QAction>(mainWindow, "Delete")->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Select a belvarin to delete!");
+}
+
+TEST_F(MainWindowTest, SkipNextTimeAndTurnOffOnActOnTheSelectedAlarm)
+{
+    // The fixture's clock stands at 24.12.2026; the first alarm is Monday 28.12.2026 at 09:30.
+    StartUp("Gym\r\nGo\r\n28.12.2026\r\n09:30:00\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE\r\n0\r\n"
+            "Once\r\nOnly\r\n25.12.2026\r\n10:00:00\r\n2\r\n0\r\n");
+    QStringList items;
+    for (QAction* a : mainWindow->listMenu->actions())
+        items << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(items.mid(items.size() - 3), QStringList({"-", "Skip next time", "Turn off"}));
+    const auto cell = [this](int row) {
+        return mainWindow->alarmList->model()->index(row, 4).data().toString();
+    };
+    EXPECT_EQ(cell(0), "Mon, Wed");
+
+    mainWindow->skipNext->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Select a belvarin!");
+
+    mainWindow->alarmList->SelectRow(0);
+    Q_EMIT mainWindow->listMenu->aboutToShow();
+    EXPECT_TRUE(mainWindow->skipNext->isEnabled());
+    mainWindow->skipNext->trigger();
+    EXPECT_EQ(mainWindow->table.dates()[0], "30.12.2026");
+    mainWindow->turnOffOn->trigger();
+    EXPECT_EQ(mainWindow->table.periodicities()[0], "off:RRULE:FREQ=WEEKLY;BYDAY=MO,WE");
+    EXPECT_EQ(cell(0), "Mon, Wed (off)");
+    EXPECT_EQ(mainWindow->alarmList->model()->index(0, 4).data(Qt::ToolTipRole).toString(), "Mon, Wed (off)")
+        << "the whole label, where the column is too narrow for it";
+    Q_EMIT mainWindow->listMenu->aboutToShow();
+    EXPECT_EQ(mainWindow->turnOffOn->text(), "Turn on");
+    mainWindow->turnOffOn->trigger();
+    EXPECT_EQ(mainWindow->table.periodicities()[0], "RRULE:FREQ=WEEKLY;BYDAY=MO,WE");
+
+    // A one-off alarm has no next time.
+    mainWindow->alarmList->SelectRow(1);
+    Q_EMIT mainWindow->listMenu->aboutToShow();
+    EXPECT_FALSE(mainWindow->skipNext->isEnabled());
+    EXPECT_EQ(mainWindow->turnOffOn->text(), "Turn off");
+    messages.clear();
+    mainWindow->SkipNextClicked();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "This alarm does not repeat, so it has no next time to skip.");
+    EXPECT_EQ(mainWindow->table.dates()[1], "25.12.2026");
 }
 
 TEST_F(MainWindowTest, ClockLinesFollowTheClockWhileShown)

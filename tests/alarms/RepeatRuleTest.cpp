@@ -1,0 +1,352 @@
+#include "alarms/RepeatRule.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace belvarin {
+namespace {
+
+// The local time zone for one test, put back afterwards.
+class LocalZone
+{
+public:
+    explicit LocalZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_old)
+            setenv("TZ", m_old->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+
+WallSecond At(int y, unsigned m, unsigned d, int hour, int minute, int second = 0)
+{
+    return MakeWallSecond(DayNumber(y, m, d), hour * 3600 + minute * 60 + second);
+}
+
+std::string Iso(WallSecond s)
+{
+    const auto d = CivilDate(DayOf(s));
+    const int t = SecondOfDay(s);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", int(d.year()), unsigned(d.month()),
+                  unsigned(d.day()), t / 3600, t / 60 % 60, t % 60);
+    return text;
+}
+
+RepeatRule Rule(std::string_view text)
+{
+    const RuleParse parse = ParseRepeatRule(text, At(2026, 1, 5, 7, 0));
+    EXPECT_TRUE(parse.rule) << text << ": " << parse.unsupported;
+    return parse.rule.value_or(RepeatRule{});
+}
+
+TEST(RepeatRule, ReadsTheSubsetAndWritesItCanonically)
+{
+    struct Case
+    {
+        const char* text;
+        const char* canonical; // nullptr: refused
+        const char* unsupported;
+    };
+    const Case cases[] = {
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", ""},
+        {"freq=weekly;byday=fr,mo,mo", "FREQ=WEEKLY;BYDAY=MO,FR", ""},
+        {"FREQ=DAILY;INTERVAL=1", "FREQ=DAILY", ""},
+        {"FREQ=MONTHLY;BYDAY=-1FR", "FREQ=MONTHLY;BYDAY=-1FR", ""},
+        {"FREQ=MONTHLY;BYDAY=+1MO", "FREQ=MONTHLY;BYDAY=1MO", ""},
+        {"FREQ=MONTHLY;BYMONTHDAY=-1", "FREQ=MONTHLY;BYMONTHDAY=-1", ""},
+        {"FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", "FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", ""},
+        {"FREQ=DAILY;UNTIL=20270131T235959Z", "FREQ=DAILY;UNTIL=20270131", ""},
+        {"FREQ=WEEKLY;WKST=MO;INTERVAL=2", "FREQ=WEEKLY;INTERVAL=2", ""},
+        // From Monday 5 January 2026: the third weekday is Wednesday the 7th.
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=3", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20260107", ""},
+        {"FREQ=HOURLY", nullptr, "FREQ=HOURLY"},
+        {"FREQ=DAILY;BYSETPOS=1", nullptr, "BYSETPOS"},
+        {"FREQ=WEEKLY;BYDAY=1MO", nullptr, "BYDAY with a number outside FREQ=MONTHLY"},
+        {"FREQ=WEEKLY;BYMONTHDAY=3", nullptr, "BYMONTHDAY with FREQ=WEEKLY"},
+        {"FREQ=MONTHLY;BYMONTHDAY=-2", nullptr, "BYMONTHDAY=-2"},
+        {"FREQ=DAILY;BYMONTHDAY=-1", nullptr, "BYMONTHDAY=-1 with FREQ=DAILY"},
+        {"FREQ=YEARLY;BYMONTH=2,4;BYMONTHDAY=31", nullptr, "BYMONTHDAY outside every month of BYMONTH"},
+        {"FREQ=MONTHLY;BYMONTH=2;BYMONTHDAY=30,31", nullptr, "BYMONTHDAY outside every month of BYMONTH"},
+        {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", ""},
+        {"FREQ=DAILY;COUNT=2;UNTIL=20270101", nullptr, "COUNT together with UNTIL"},
+        {"FREQ=DAILY;INTERVAL=0", nullptr, "INTERVAL=0"},
+        {"FREQ=DAILY;UNTIL=20270230", nullptr, "UNTIL=20270230"},
+        {"FREQ=DAILY;WKST=SU", nullptr, "WKST=SU"},
+        {"INTERVAL=2", nullptr, "a rule without FREQ"},
+        {"FREQ=DAILY;FREQ=WEEKLY", nullptr, "FREQ given twice"},
+        {"", nullptr, "an empty rule"},
+    };
+    for (const Case& c : cases) {
+        const RuleParse parse = ParseRepeatRule(c.text, At(2026, 1, 5, 7, 0));
+        if (c.canonical) {
+            ASSERT_TRUE(parse.rule) << c.text << ": " << parse.unsupported;
+            EXPECT_EQ(RepeatRuleText(*parse.rule), c.canonical) << c.text;
+            EXPECT_EQ(ParseRepeatRule(RepeatRuleText(*parse.rule), 0).rule, parse.rule) << c.text;
+        } else {
+            EXPECT_FALSE(parse.rule) << c.text;
+            EXPECT_EQ(parse.unsupported, c.unsupported) << c.text;
+        }
+    }
+}
+
+TEST(RepeatRule, Labels)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"FREQ=DAILY", "Daily"},
+        {"FREQ=WEEKLY", "Weekly"},
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "Weekdays"},
+        {"FREQ=WEEKLY;BYDAY=SA,SU", "Weekends"},
+        {"FREQ=WEEKLY;BYDAY=MO,WE,FR", "Mon, Wed, Fri"},
+        {"FREQ=DAILY;INTERVAL=2", "Every 2 days"},
+        {"FREQ=WEEKLY;INTERVAL=2;BYDAY=MO", "Every 2 weeks on Mon"},
+        {"FREQ=MONTHLY;BYMONTHDAY=15", "Monthly on day 15"},
+        {"FREQ=MONTHLY;BYMONTHDAY=-1", "Monthly on the last day"},
+        {"FREQ=MONTHLY;BYDAY=1MO", "Monthly on the first Monday"},
+        {"FREQ=MONTHLY;BYDAY=-1FR", "Monthly on the last Friday"},
+        {"FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", "Yearly on 24 Dec"},
+        {"FREQ=YEARLY;INTERVAL=3", "Every 3 years"},
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20270131", "Weekdays until 2027-01-31"},
+    };
+    for (const auto& [text, label] : cases)
+        EXPECT_EQ(RepeatLabel(Rule(text)), label) << text;
+}
+
+TEST(RepeatRule, StoredLinesKeepTheirBytesAndSayWhatTheyDo)
+{
+    struct Case
+    {
+        const char* line;
+        const char* label;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"0", "Daily", true},
+        {"1", "Weekly", true},
+        {"2", "Delete after execute", true},
+        {" 1", "Delete after execute", true}, // a code that names none, as always
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "Weekdays", true},
+        {"off:0", "Daily (off)", false},
+        {"off:RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "Monthly on the last day (off)", false},
+        {"RRULE:FREQ=SECONDLY", "Unknown repeat", false},
+        {"RRULE:FREQ=DAILY;COUNT=3", "Unknown repeat", false},
+        {"off:RRULE:garbage", "Unknown repeat (off)", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StoredRepeatLabel(c.line), c.label) << c.line;
+        EXPECT_EQ(StoredRepeatFires(c.line), c.fires) << c.line;
+        EXPECT_EQ(WithEnabled(WithEnabled(c.line, false), true),
+                  std::string(c.line).substr(std::string(c.line).starts_with("off:") ? 4 : 0));
+    }
+    EXPECT_EQ(StoredRepeatLine(Rule("FREQ=DAILY")), "0");
+    EXPECT_EQ(StoredRepeatLine(Rule("FREQ=WEEKLY")), "1");
+    EXPECT_EQ(StoredRepeatLine(Rule("FREQ=WEEKLY;BYDAY=SA,SU"), false), "off:RRULE:FREQ=WEEKLY;BYDAY=SA,SU");
+    EXPECT_EQ(ReadStoredRepeat("RRULE:FREQ=SECONDLY").unsupported, "FREQ=SECONDLY");
+}
+
+TEST(RepeatRule, AnOccurrenceInTheSpringGapComesAsLateAsTheGapAndTheNextOnesKeepTheirTime)
+{
+    LocalZone zone("Europe/Berlin");
+    // The clocks go from 02:00 to 03:00 on 29 March 2026.
+    const std::string line = "RRULE:FREQ=DAILY;INTERVAL=1;BYDAY=MO,TU,WE,TH,FR,SA,SU";
+    const auto first = NextStoredOccurrence(line, At(2026, 3, 28, 2, 30), At(2026, 3, 28, 2, 30));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Iso(first->moment), "2026-03-29T03:30:00");
+    EXPECT_EQ(first->periodicityLine,
+              "RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR,SA,SU;BYHOUR=2;BYMINUTE=30;BYSECOND=0");
+    const auto second = NextStoredOccurrence(first->periodicityLine, first->moment, first->moment);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(Iso(second->moment), "2026-03-30T02:30:00");
+    EXPECT_EQ(second->periodicityLine, "RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR,SA,SU");
+    // In the repeated hour of 25 October the moment is the same wall-clock time; it fires once.
+    EXPECT_EQ(Iso(*NextOccurrence(Rule("FREQ=DAILY"), At(2026, 10, 24, 2, 30), At(2026, 10, 24, 2, 30))),
+              "2026-10-25T02:30:00");
+}
+
+TEST(RepeatRule, EndsAfterItsUntilDayAndRepeatsArgumentsRead)
+{
+    const RepeatRule rule = Rule("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20260109");
+    EXPECT_EQ(NextOccurrence(rule, At(2026, 1, 5, 7, 0), At(2026, 1, 8, 7, 0)), At(2026, 1, 9, 7, 0));
+    EXPECT_EQ(NextOccurrence(rule, At(2026, 1, 5, 7, 0), At(2026, 1, 9, 7, 0)), std::nullopt);
+    EXPECT_EQ(
+        NextStoredOccurrence("RRULE:" + RepeatRuleText(rule), At(2026, 1, 9, 7, 0), At(2026, 1, 9, 7, 0)),
+        std::nullopt);
+
+    const std::pair<const char*, const char*> arguments[] = {
+        {"daily", "FREQ=DAILY"},
+        {"weekly", "FREQ=WEEKLY"},
+        {"Weekdays", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR"},
+        {"weekends", "FREQ=WEEKLY;BYDAY=SA,SU"},
+        {"mon,wed,fri", "FREQ=WEEKLY;BYDAY=MO,WE,FR"},
+        {"friday,tues", "FREQ=WEEKLY;BYDAY=TU,FR"},
+        {"monthly", "FREQ=MONTHLY"},
+        {"yearly", "FREQ=YEARLY"},
+        {"every 3 days", "FREQ=DAILY;INTERVAL=3"},
+        {"every 1 week", "FREQ=WEEKLY"},
+        {"every 2 months", "FREQ=MONTHLY;INTERVAL=2"},
+        {"every 10 years", "FREQ=YEARLY;INTERVAL=10"},
+        {"RRULE:FREQ=MONTHLY;BYDAY=-1FR", "FREQ=MONTHLY;BYDAY=-1FR"},
+        {"FREQ=DAILY;COUNT=2", "FREQ=DAILY;UNTIL=20260106"},
+    };
+    for (const auto& [text, rule] : arguments) {
+        const RepeatArgument read = ReadRepeatArgument(text, At(2026, 1, 5, 7, 0));
+        ASSERT_TRUE(read.rule) << text << ": " << read.problem;
+        EXPECT_EQ(RepeatRuleText(*read.rule), rule) << text;
+    }
+    for (const char* bad : {"", "fortnightly", "every 0 days", "every two weeks", "mo,we", "FREQ=MINUTELY"})
+        EXPECT_FALSE(ReadRepeatArgument(bad, 0).rule) << bad;
+    EXPECT_EQ(ReadRepeatArgument("FREQ=MINUTELY", 0).problem,
+              "the repeat rule is not supported: FREQ=MINUTELY");
+    EXPECT_EQ(ReadUntilArgument("2027-02-28"), DayNumber(2027, 2, 28));
+    for (const char* bad : {"2027-02-29", "27-02-28", "2027-2-28", "2027-02-28x"})
+        EXPECT_EQ(ReadUntilArgument(bad), std::nullopt) << bad;
+}
+
+// Rules and moments drawn at random, the next occurrences compared with those python-dateutil finds.
+TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
+{
+    struct Case
+    {
+        const char* zone;
+        RepeatRule rule;
+        WallSecond start, after;
+    };
+    std::mt19937 random(20261224);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const auto subset = [&](int n, int most) {
+        std::vector<int> items;
+        for (int i = 0; i < n; ++i)
+            if (pick(0, n - 1) < most)
+                items.push_back(i);
+        if (items.empty())
+            items.push_back(pick(0, n - 1));
+        return items;
+    };
+    const char* zones[] = {"Europe/Berlin", "America/New_York"};
+    std::vector<Case> cases;
+    for (int i = 0; i < 3000; ++i) {
+        Case c;
+        c.zone = zones[i % 2];
+        RepeatRule& r = c.rule;
+        r.frequency = static_cast<Frequency>(pick(0, 3));
+        r.interval = pick(0, 2) == 0 ? pick(2, 5) : 1;
+        const int by = pick(0, 5);
+        if (by == 1 && r.frequency != Frequency::Monthly)
+            r.weekdays = subset(7, 3);
+        if (by == 1 && r.frequency == Frequency::Monthly)
+            r.ordinalWeekdays = {{std::vector<int>{1, 2, 3, 4, -1, -2}[pick(0, 5)], pick(0, 6)}};
+        if (by == 2 && r.frequency != Frequency::Weekly)
+            r.monthDays = {std::vector<int>{1, 15, 28, 29, 30, 31,
+                                            -1}[pick(0, r.frequency == Frequency::Daily ? 5 : 6)]};
+        if (by == 3 && r.frequency == Frequency::Yearly) {
+            r.months = {pick(1, 12)};
+            r.monthDays = {std::vector<int>{1, 10, 28, -1}[pick(0, 3)]};
+        }
+        if (by == 4)
+            for (const int m : subset(12, 4))
+                r.months.push_back(m + 1);
+        // Starts around the changes of the clocks, at month ends and in leap years.
+        const int year = pick(2023, 2030);
+        const unsigned month = std::vector<unsigned>{1, 2, 3, 3, 10, 11, 12}[pick(0, 6)];
+        const int day = pick(0, 1) ? DayNumber(year, month, 1) - pick(1, 3)
+                                   : DayNumber(year, month, unsigned(pick(1, 28)));
+        const int second = pick(0, 2) ? pick(2 * 3600, 3 * 3600 - 1) : pick(0, kSecondsPerDay - 1);
+        c.start = MakeWallSecond(day, second);
+        c.after = c.start + (pick(0, 3) ? pick(0, 40 * kSecondsPerDay) : pick(0, 900 * kSecondsPerDay));
+        if (pick(0, 3) == 0)
+            r.until = DayOf(c.start) + pick(0, 500);
+        std::sort(r.weekdays.begin(), r.weekdays.end());
+        cases.push_back(c);
+    }
+
+    test::TempDir dir;
+    const std::string input = (dir / "cases.txt").string();
+    {
+        std::ofstream out(input);
+        const auto list = [](const std::vector<int>& items) {
+            std::string text;
+            for (const int v : items)
+                text += (text.empty() ? "" : ",") + std::to_string(v);
+            return text.empty() ? std::string("-") : text;
+        };
+        const char* frequencies[] = {"DAILY", "WEEKLY", "MONTHLY", "YEARLY"};
+        for (const Case& c : cases) {
+            std::string days;
+            for (const int d : c.rule.weekdays)
+                days += (days.empty() ? "" : ",") + std::string("0:") + std::to_string(d);
+            for (const auto& [n, d] : c.rule.ordinalWeekdays)
+                days += (days.empty() ? "" : ",") + std::to_string(n) + ":" + std::to_string(d);
+            out << c.zone << ' ' << frequencies[static_cast<int>(c.rule.frequency)] << ' ' << c.rule.interval
+                << ' ' << (days.empty() ? "-" : days) << ' ' << list(c.rule.monthDays) << ' '
+                << list(c.rule.months) << ' '
+                << (c.rule.until ? Iso(MakeWallSecond(*c.rule.until, 0)).substr(0, 10) : "-") << ' '
+                << Iso(c.start) << ' ' << Iso(c.after) << " 3\n";
+        }
+    }
+    const std::string command = "python3 " NEXT_OCCURRENCES_SCRIPT " < " + input;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string answer;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        answer.append(buffer, n);
+    ASSERT_EQ(pclose(pipe), 0) << "python3 with python3-dateutil did not run";
+
+    // Ours, one time zone at a time.
+    std::vector<std::string> found(cases.size());
+    for (const char* zoneName : zones) {
+        LocalZone zone(zoneName);
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            if (c.zone != zoneName)
+                continue;
+            WallSecond after = c.after;
+            for (int k = 0; k < 3; ++k) {
+                const auto next = NextOccurrence(c.rule, c.start, after);
+                found[i] += (k ? " " : "") + (next ? Iso(*next) : std::string("none"));
+                if (!next)
+                    break;
+                after = *next;
+            }
+        }
+    }
+    std::istringstream lines(answer);
+    std::string expected;
+    int compared = 0, mismatches = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        ASSERT_TRUE(std::getline(lines, expected));
+        ++compared;
+        if (found[i] != expected && ++mismatches <= 20)
+            ADD_FAILURE() << c.zone << " RRULE:" << RepeatRuleText(c.rule) << " from " << Iso(c.start)
+                          << " after " << Iso(c.after) << "\n  libical:  " << found[i]
+                          << "\n  dateutil: " << expected;
+    }
+    EXPECT_EQ(compared, 3000);
+    EXPECT_EQ(mismatches, 0);
+}
+
+} // namespace
+} // namespace belvarin

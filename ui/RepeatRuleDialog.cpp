@@ -1,0 +1,307 @@
+#include "ui/RepeatRuleDialog.h"
+
+#include "alarms/TextFormats.h"
+#include "ui/DisplayFormat.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace belvarin {
+
+namespace {
+
+const QDate kDayZero(1899, 12, 30);
+const char* const kDayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+const char* const kLongDayNames[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                      "Friday", "Saturday", "Sunday"};
+// The ordinal combo's items and the BYDAY numbers they stand for.
+const std::pair<const char*, int> kOrdinals[] = {{"first", 1},  {"second", 2}, {"third", 3},
+                                                 {"fourth", 4}, {"fifth", 5},  {"last", -1}};
+
+} // namespace
+
+RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RepeatRuleDialog"));
+    setWindowTitle(QStringLiteral("Custom repeat"));
+    if (parent)
+        setFont(parent->font()); // as the editor that opens it
+    auto* layout = new QVBoxLayout(this);
+
+    auto* everyRow = new QHBoxLayout;
+    everyRow->addWidget(new QLabel(QStringLiteral("Repeat every"), this));
+    intervalSpin = new QSpinBox(this);
+    intervalSpin->setObjectName(QStringLiteral("intervalSpin"));
+    intervalSpin->setRange(1, 999);
+    everyRow->addWidget(intervalSpin);
+    unitCombo = new QComboBox(this);
+    unitCombo->setObjectName(QStringLiteral("unitCombo"));
+    unitCombo->addItems(
+        {QStringLiteral("days"), QStringLiteral("weeks"), QStringLiteral("months"), QStringLiteral("years")});
+    everyRow->addWidget(unitCombo);
+    everyRow->addStretch();
+    layout->addLayout(everyRow);
+
+    // Weekdays: seven toggles and two quick choices.
+    m_weekRow = new QWidget(this);
+    auto* weekLayout = new QHBoxLayout(m_weekRow);
+    weekLayout->setContentsMargins(0, 0, 0, 0);
+    weekLayout->setSpacing(2);
+    for (int d = 0; d < 7; ++d) {
+        auto* b = new QToolButton(m_weekRow);
+        b->setObjectName(QStringLiteral("day%1").arg(d));
+        b->setText(QString::fromLatin1(kDayNames[d]));
+        b->setToolTip(QString::fromLatin1(kLongDayNames[d]));
+        b->setCheckable(true);
+        weekLayout->addWidget(b);
+        dayButtons[static_cast<std::size_t>(d)] = b;
+        connect(b, &QToolButton::toggled, this, [this] { Update(); });
+    }
+    weekLayout->addSpacing(8);
+    weekdaysButton = new QToolButton(m_weekRow);
+    weekdaysButton->setObjectName(QStringLiteral("weekdaysButton"));
+    weekdaysButton->setText(QStringLiteral("Weekdays"));
+    weekendsButton = new QToolButton(m_weekRow);
+    weekendsButton->setObjectName(QStringLiteral("weekendsButton"));
+    weekendsButton->setText(QStringLiteral("Weekends"));
+    weekLayout->addWidget(weekdaysButton);
+    weekLayout->addWidget(weekendsButton);
+    weekLayout->addStretch();
+    const auto chooseDays = [this](int first, int last) {
+        for (int d = 0; d < 7; ++d)
+            dayButtons[static_cast<std::size_t>(d)]->setChecked(d >= first && d <= last);
+    };
+    connect(weekdaysButton, &QToolButton::clicked, this, [chooseDays] { chooseDays(0, 4); });
+    connect(weekendsButton, &QToolButton::clicked, this, [chooseDays] { chooseDays(5, 6); });
+    layout->addWidget(m_weekRow);
+
+    // The day of the month.
+    m_monthBox = new QGroupBox(QStringLiteral("Each month"), this);
+    auto* monthLayout = new QGridLayout(m_monthBox);
+    onDayRadio = new QRadioButton(QStringLiteral("On day"), m_monthBox);
+    onDayRadio->setObjectName(QStringLiteral("onDayRadio"));
+    monthDaySpin = new QSpinBox(m_monthBox);
+    monthDaySpin->setObjectName(QStringLiteral("monthDaySpin"));
+    monthDaySpin->setRange(1, 31);
+    lastDayRadio = new QRadioButton(QStringLiteral("On the last day of the month"), m_monthBox);
+    lastDayRadio->setObjectName(QStringLiteral("lastDayRadio"));
+    onWeekdayRadio = new QRadioButton(QStringLiteral("On the"), m_monthBox);
+    onWeekdayRadio->setObjectName(QStringLiteral("onWeekdayRadio"));
+    ordinalCombo = new QComboBox(m_monthBox);
+    ordinalCombo->setObjectName(QStringLiteral("ordinalCombo"));
+    for (const auto& [word, n] : kOrdinals)
+        ordinalCombo->addItem(QString::fromLatin1(word), n);
+    weekdayCombo = new QComboBox(m_monthBox);
+    weekdayCombo->setObjectName(QStringLiteral("weekdayCombo"));
+    for (const char* name : kLongDayNames)
+        weekdayCombo->addItem(QString::fromLatin1(name));
+    m_skipNote = new QLabel(QStringLiteral("Months without this day are skipped."), m_monthBox);
+    m_skipNote->setObjectName(QStringLiteral("skipNote"));
+    monthLayout->addWidget(onDayRadio, 0, 0);
+    monthLayout->addWidget(monthDaySpin, 0, 1);
+    monthLayout->addWidget(m_skipNote, 0, 2, 1, 2);
+    monthLayout->addWidget(lastDayRadio, 1, 0, 1, 4);
+    monthLayout->addWidget(onWeekdayRadio, 2, 0);
+    monthLayout->addWidget(ordinalCombo, 2, 1);
+    monthLayout->addWidget(weekdayCombo, 2, 2);
+    monthLayout->setColumnStretch(3, 1);
+    auto* monthGroup = new QButtonGroup(this);
+    monthGroup->addButton(onDayRadio);
+    monthGroup->addButton(lastDayRadio);
+    monthGroup->addButton(onWeekdayRadio);
+    onDayRadio->setChecked(true);
+    layout->addWidget(m_monthBox);
+
+    // The end.
+    auto* endBox = new QGroupBox(QStringLiteral("Ends"), this);
+    auto* endLayout = new QGridLayout(endBox);
+    endsNeverRadio = new QRadioButton(QStringLiteral("Never"), endBox);
+    endsNeverRadio->setObjectName(QStringLiteral("endsNeverRadio"));
+    endsOnRadio = new QRadioButton(QStringLiteral("On"), endBox);
+    endsOnRadio->setObjectName(QStringLiteral("endsOnRadio"));
+    untilEdit = new QDateEdit(endBox);
+    untilEdit->setObjectName(QStringLiteral("untilEdit"));
+    untilEdit->setCalendarPopup(true);
+    // The user's date format, with four digits of year as the editor shows it.
+    QString dateFormat = QtDisplayFormat(UserFormats().shortDate);
+    if (dateFormat.isEmpty())
+        dateFormat = QStringLiteral("yyyy-MM-dd");
+    if (!dateFormat.contains(QStringLiteral("yyyy")))
+        dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    untilEdit->setDisplayFormat(dateFormat);
+    untilEdit->setMinimumDate(QDate(1900, 1, 1));
+    endsAfterRadio = new QRadioButton(QStringLiteral("After"), endBox);
+    endsAfterRadio->setObjectName(QStringLiteral("endsAfterRadio"));
+    countSpin = new QSpinBox(endBox);
+    countSpin->setObjectName(QStringLiteral("countSpin"));
+    countSpin->setRange(1, 9999);
+    countSpin->setSuffix(QStringLiteral(" times"));
+    // In one row, to keep the dialog low.
+    endLayout->addWidget(endsNeverRadio, 0, 0);
+    endLayout->addWidget(endsOnRadio, 0, 1);
+    endLayout->addWidget(untilEdit, 0, 2);
+    endLayout->addWidget(endsAfterRadio, 0, 3);
+    endLayout->addWidget(countSpin, 0, 4);
+    endLayout->setColumnStretch(5, 1);
+    auto* endGroup = new QButtonGroup(this);
+    endGroup->addButton(endsNeverRadio);
+    endGroup->addButton(endsOnRadio);
+    endGroup->addButton(endsAfterRadio);
+    endsNeverRadio->setChecked(true);
+    layout->addWidget(endBox);
+
+    labelText = new QLabel(this);
+    labelText->setObjectName(QStringLiteral("labelText"));
+    labelText->setTextFormat(Qt::PlainText);
+    nextText = new QLabel(this);
+    nextText->setObjectName(QStringLiteral("nextText"));
+    nextText->setTextFormat(Qt::PlainText);
+    auto* shownRow = new QHBoxLayout;
+    shownRow->addWidget(labelText, 1, Qt::AlignTop);
+    shownRow->addWidget(nextText, 0, Qt::AlignTop);
+    layout->addLayout(shownRow);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    for (QSpinBox* spin : {intervalSpin, monthDaySpin, countSpin})
+        connect(spin, &QSpinBox::valueChanged, this, [this] { Update(); });
+    for (QComboBox* combo : {unitCombo, ordinalCombo, weekdayCombo})
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] { Update(); });
+    for (QRadioButton* radio :
+         {onDayRadio, lastDayRadio, onWeekdayRadio, endsNeverRadio, endsOnRadio, endsAfterRadio})
+        connect(radio, &QRadioButton::toggled, this, [this] { Update(); });
+    connect(untilEdit, &QDateEdit::dateChanged, this, [this] { Update(); });
+    // As wide as its widest form, so that it does not change width with the unit.
+    setMinimumWidth(sizeHint().width());
+    Update();
+}
+
+void RepeatRuleDialog::SetRule(const RepeatRule& rule, WallSecond start)
+{
+    m_start = start;
+    const QDate startDate = kDayZero.addDays(DayOf(start));
+    const QSignalBlocker blockUnit(unitCombo);
+    intervalSpin->setValue(rule.interval);
+    unitCombo->setCurrentIndex(static_cast<int>(rule.frequency));
+    for (int d = 0; d < 7; ++d) {
+        const bool on = std::find(rule.weekdays.begin(), rule.weekdays.end(), d) != rule.weekdays.end();
+        dayButtons[static_cast<std::size_t>(d)]->setChecked(on);
+    }
+    monthDaySpin->setValue(startDate.day());
+    if (rule.monthDays == std::vector<int>{-1}) {
+        lastDayRadio->setChecked(true);
+    } else if (!rule.ordinalWeekdays.empty()) {
+        onWeekdayRadio->setChecked(true);
+        const auto [n, day] = rule.ordinalWeekdays.front();
+        for (int i = 0; i < ordinalCombo->count(); ++i)
+            if (ordinalCombo->itemData(i).toInt() == n)
+                ordinalCombo->setCurrentIndex(i);
+        weekdayCombo->setCurrentIndex(day);
+    } else {
+        onDayRadio->setChecked(true);
+        if (!rule.monthDays.empty())
+            monthDaySpin->setValue(rule.monthDays.front());
+    }
+    if (rule.ordinalWeekdays.empty()) {
+        // Offered as the start's place in its month, as calendars do.
+        ordinalCombo->setCurrentIndex(std::min(4, (startDate.day() - 1) / 7));
+        weekdayCombo->setCurrentIndex(startDate.dayOfWeek() - 1);
+    }
+    untilEdit->setMinimumDate(startDate);
+    if (rule.until) {
+        endsOnRadio->setChecked(true);
+        untilEdit->setDate(kDayZero.addDays(*rule.until));
+    } else {
+        endsNeverRadio->setChecked(true);
+        untilEdit->setDate(startDate.addMonths(1));
+    }
+    countSpin->setValue(10);
+    Update();
+}
+
+RepeatRule RepeatRuleDialog::Rule() const
+{
+    RepeatRule rule;
+    rule.frequency = static_cast<Frequency>(std::max(0, unitCombo->currentIndex()));
+    rule.interval = intervalSpin->value();
+    const QDate startDate = kDayZero.addDays(DayOf(m_start));
+    switch (rule.frequency) {
+    case Frequency::Daily:
+        break;
+    case Frequency::Weekly:
+        for (int d = 0; d < 7; ++d)
+            if (dayButtons[static_cast<std::size_t>(d)]->isChecked())
+                rule.weekdays.push_back(d);
+        // The start's weekday alone is what a plain weekly rule means.
+        if (rule.weekdays == std::vector<int>{startDate.dayOfWeek() - 1})
+            rule.weekdays.clear();
+        break;
+    case Frequency::Monthly:
+        if (lastDayRadio->isChecked())
+            rule.monthDays = {-1};
+        else if (onWeekdayRadio->isChecked())
+            rule.ordinalWeekdays = {{ordinalCombo->currentData().toInt(), weekdayCombo->currentIndex()}};
+        else
+            rule.monthDays = {monthDaySpin->value()};
+        break;
+    case Frequency::Yearly:
+        rule.months = {startDate.month()};
+        rule.monthDays = {startDate.day()};
+        break;
+    }
+    if (endsOnRadio->isChecked())
+        rule.until = static_cast<int>(kDayZero.daysTo(untilEdit->date()));
+    if (endsAfterRadio->isChecked()) {
+        const RuleParse counted =
+            ParseRepeatRule(RepeatRuleText(rule) + ";COUNT=" + std::to_string(countSpin->value()), m_start);
+        if (counted.rule)
+            rule = *counted.rule;
+    }
+    return rule;
+}
+
+void RepeatRuleDialog::Update()
+{
+    const auto frequency = static_cast<Frequency>(std::max(0, unitCombo->currentIndex()));
+    m_weekRow->setVisible(frequency == Frequency::Weekly);
+    m_monthBox->setVisible(frequency == Frequency::Monthly);
+    m_skipNote->setVisible(onDayRadio->isChecked() && monthDaySpin->value() > 28);
+    monthDaySpin->setEnabled(onDayRadio->isChecked());
+    ordinalCombo->setEnabled(onWeekdayRadio->isChecked());
+    weekdayCombo->setEnabled(onWeekdayRadio->isChecked());
+    untilEdit->setEnabled(endsOnRadio->isChecked());
+    countSpin->setEnabled(endsAfterRadio->isChecked());
+
+    const RepeatRule rule = Rule();
+    labelText->setText(QString::fromStdString(RepeatLabel(rule)));
+    QString next = QStringLiteral("Next:");
+    WallSecond after = m_start - 1;
+    for (int i = 0; i < 3; ++i) {
+        const auto moment = NextOccurrence(rule, m_start, after);
+        if (!moment) {
+            next += i == 0 ? QStringLiteral(" none") : QString();
+            break;
+        }
+        next +=
+            QStringLiteral("\n  ") + QString::fromStdString(DateText(DayOf(*moment), UserFormats()) + "  " +
+                                                            TimeText(SecondOfDay(*moment), UserFormats()));
+        after = *moment;
+    }
+    nextText->setText(next);
+    adjustSize();
+}
+
+} // namespace belvarin
