@@ -4,6 +4,7 @@
 #include "alarms/AlarmListing.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/CommandMoment.h"
+#include "alarms/ICalendar.h"
 
 namespace belvarin {
 
@@ -68,6 +69,35 @@ CommandReply Delete(AlarmTable& table, const AlarmCommand& c, const std::functio
     return Saved(save, line);
 }
 
+CommandReply ExportIcs(const AlarmTable& table)
+{
+    CalendarExport calendar = ExportCalendar(table, SystemTimeZoneName());
+    std::string notes;
+    for (const std::string& note : calendar.notes)
+        notes += "belvarin: " + note + "\n";
+    return {kCommandDone, std::move(calendar.text), std::move(notes)};
+}
+
+// All or nothing: a failed save takes the imported alarms out again, and one save stores them all.
+CommandReply ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now,
+                       const std::function<void()>& save)
+{
+    const int before = table.AlarmCount();
+    const CalendarImport import = ImportCalendar(table, c.calendarText, now);
+    if (!import.problem.empty())
+        return Refused("'" + c.calendarFile + "' is no iCalendar file: " + import.problem);
+    if (import.added == 0)
+        return {kCommandDone, ImportReport(import), {}};
+    CommandReply reply = Saved(save, ImportReport(import));
+    if (reply.status != kCommandDone) {
+        std::vector<int> added;
+        for (int i = before; i < table.AlarmCount(); ++i)
+            added.push_back(i);
+        table.RemoveAlarms(std::move(added));
+    }
+    return reply;
+}
+
 } // namespace
 
 std::string UsageProblem(const AlarmCommand& c)
@@ -89,6 +119,8 @@ std::string UsageProblem(const AlarmCommand& c)
             return "there is no alarm " + std::to_string(c.row) + ": the rows of --list count from 1";
         return {};
     case AlarmCommand::Kind::List:
+    case AlarmCommand::Kind::ExportIcs:
+    case AlarmCommand::Kind::ImportIcs:
         break;
     }
     return {};
@@ -102,6 +134,10 @@ CommandReply RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Wal
         return Add(table, command, now, save);
     case AlarmCommand::Kind::Delete:
         return Delete(table, command, save);
+    case AlarmCommand::Kind::ExportIcs:
+        return ExportIcs(table);
+    case AlarmCommand::Kind::ImportIcs:
+        return ImportIcs(table, command, now, save);
     case AlarmCommand::Kind::List:
         break;
     }

@@ -3,6 +3,7 @@
 #include "alarms/Calendar.h"
 #include "alarms/Periodicity.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +22,9 @@ struct AlarmCommand
     {
         Add,
         List,
-        Delete
+        Delete,
+        ExportIcs,
+        ImportIcs
     };
     Kind kind = Kind::List;
 
@@ -40,6 +43,12 @@ struct AlarmCommand
     // Delete: a row number as the list prints it, from 1.
     int row = 0;
 
+    // ExportIcs, ImportIcs: FILE as given, "-" for standard output or input. The command-line
+    // process reads and writes it, so that a relative path means what it means in the user's shell;
+    // the running program only makes the calendar text, or reads the one it is sent.
+    std::string calendarFile;
+    std::string calendarText; // ImportIcs: the file's content
+
     bool operator==(const AlarmCommand&) const = default;
 };
 
@@ -56,6 +65,9 @@ struct CommandReply
 inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandFailed = 1; // not saved, or no answer
 inline constexpr int kCommandUsage = 2;  // bad usage, or refused by the editor's rules
+
+// The largest calendar file --import-ics reads; far more than any list of alarms needs.
+inline constexpr std::size_t kLongestCalendarFile = std::size_t{16} << 20;
 
 // What makes the command unusable whatever the table holds (a WHEN or DURATION that does not read,
 // a title or message past the editor's limits, a row number below 1), or an empty text.

@@ -20,6 +20,8 @@ const QString kExamples = QStringLiteral(
     "  belvarin --add Dentist --message \"Bring the card\" --at \"2027-03-01 14:15\"\n"
     "  belvarin --list --json\n"
     "  belvarin --delete 2\n"
+    "  belvarin --export-ics alarms.ics\n"
+    "  belvarin --import-ics calendar.ics\n"
     "\nWhen Belvarin runs, these commands go to it and its list shows the change at once; otherwise\n"
     "they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved\n"
     "or no answer.\n");
@@ -55,6 +57,14 @@ struct Parser
                             QStringLiteral("With --list: print a JSON array instead.")};
     QCommandLineOption remove{QStringLiteral("delete"),
                               QStringLiteral("Delete the alarm of row N of --list."), QStringLiteral("N")};
+    QCommandLineOption exportIcs{
+        QStringLiteral("export-ics"),
+        QStringLiteral("Write every alarm as an event of one iCalendar file (- for standard output)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption importIcs{
+        QStringLiteral("import-ics"),
+        QStringLiteral("Add the events of an iCalendar file (- for standard input) as alarms."),
+        QStringLiteral("FILE")};
 
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
@@ -65,6 +75,7 @@ struct Parser
                            "Qt's standard options, such as -platform and -display, work as well\n"
                            "(not with --add, --list or --delete, which need no display)."));
         parser.addOptions({add, message, at, in, daily, weekly, sound, list, json, remove});
+        parser.addOptions({exportIcs, importIcs});
     }
 
     bool AnyCommandOption() const
@@ -73,13 +84,15 @@ struct Parser
              {&add, &message, &at, &in, &daily, &weekly, &sound, &list, &json, &remove})
             if (parser.isSet(*o))
                 return true;
-        return false;
+        return parser.isSet(exportIcs) || parser.isSet(importIcs);
     }
 
     // The command the options ask for, or what is wrong with them.
     std::optional<AlarmCommand> Command(QString& problem) const
     {
-        const int commands = int(parser.isSet(add)) + int(parser.isSet(list)) + int(parser.isSet(remove));
+        const int calendarCommands = int(parser.isSet(exportIcs)) + int(parser.isSet(importIcs));
+        const int commands =
+            int(parser.isSet(add)) + int(parser.isSet(list)) + int(parser.isSet(remove)) + calendarCommands;
         const auto onlyWith = [&](const QCommandLineOption& o, const QCommandLineOption& with) {
             if (parser.isSet(o) && !parser.isSet(with) && problem.isEmpty())
                 problem = QStringLiteral("--%1 only goes with --%2.")
@@ -88,6 +101,8 @@ struct Parser
         for (const QCommandLineOption* o : {&message, &at, &in, &daily, &weekly, &sound})
             onlyWith(*o, add);
         onlyWith(json, list);
+        if (commands != 1 && calendarCommands > 0 && problem.isEmpty())
+            problem = QStringLiteral("--export-ics and --import-ics go alone.");
         if (commands != 1 && problem.isEmpty())
             problem = QStringLiteral("Choose one of --add, --list and --delete.");
         if (!problem.isEmpty())
@@ -116,6 +131,12 @@ struct Parser
             c.row = parser.value(remove).toInt(&ok);
             if (!ok)
                 problem = QStringLiteral("'%1' is no row number.").arg(parser.value(remove));
+        } else if (calendarCommands > 0) {
+            const bool exporting = parser.isSet(exportIcs);
+            c.kind = exporting ? AlarmCommand::Kind::ExportIcs : AlarmCommand::Kind::ImportIcs;
+            c.calendarFile = parser.value(exporting ? exportIcs : importIcs).toLocal8Bit().toStdString();
+            if (c.calendarFile.empty())
+                problem = QStringLiteral("--%1 needs a FILE.").arg(exporting ? "export-ics" : "import-ics");
         } else {
             c.json = parser.isSet(json);
         }

@@ -42,9 +42,11 @@ constexpr std::string_view kReplyPrefix = "reply";
 
 std::string EncodeCommand(const AlarmCommand& c)
 {
-    const char* kind = c.kind == AlarmCommand::Kind::Add      ? "add"
-                       : c.kind == AlarmCommand::Kind::Delete ? "delete"
-                                                              : "list";
+    const char* kind = c.kind == AlarmCommand::Kind::Add         ? "add"
+                       : c.kind == AlarmCommand::Kind::Delete    ? "delete"
+                       : c.kind == AlarmCommand::Kind::ExportIcs ? "export-ics"
+                       : c.kind == AlarmCommand::Kind::ImportIcs ? "import-ics"
+                                                                 : "list";
     std::string line(kCommandPrefix);
     line += std::string("kind=") + kind;
     const auto field = [&line](std::string_view key, std::string_view value) {
@@ -61,6 +63,8 @@ std::string EncodeCommand(const AlarmCommand& c)
     field("sound", c.sound ? "1" : "0");
     field("json", c.json ? "1" : "0");
     field("row", std::to_string(c.row));
+    field("calendar-file", c.calendarFile);
+    field("calendar", c.calendarText);
     return line + '\n';
 }
 
@@ -85,6 +89,10 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
                 c.kind = AlarmCommand::Kind::List;
             else if (value == "delete")
                 c.kind = AlarmCommand::Kind::Delete;
+            else if (value == "export-ics")
+                c.kind = AlarmCommand::Kind::ExportIcs;
+            else if (value == "import-ics")
+                c.kind = AlarmCommand::Kind::ImportIcs;
             else
                 return std::nullopt;
             hasKind = true;
@@ -110,6 +118,10 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
             if (!row)
                 return std::nullopt;
             c.row = *row;
+        } else if (key == "calendar-file") {
+            c.calendarFile = value;
+        } else if (key == "calendar") {
+            c.calendarText = value;
         }
         // Other keys come from a newer command line; they are ignored.
     }
