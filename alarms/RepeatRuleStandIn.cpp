@@ -129,6 +129,10 @@ std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond star
     icalrecur_iterator* it = icalrecur_iterator_new(r, IcalTime(start));
     if (!it)
         return std::nullopt;
+    // Every period counts at interval 1, so the iterator may begin the day before `after`.
+    if (const WallSecond jump = MakeWallSecond(DayOf(after) - 1, SecondOfDay(start));
+        rule.interval == 1 && jump > start)
+        icalrecur_iterator_set_start(it, IcalTime(jump));
     std::optional<WallSecond> found;
     for (int i = 0; i < 100000; ++i) {
         const icaltimetype t = icalrecur_iterator_next(it);
