@@ -269,6 +269,8 @@ EventResult ImportEvent(AlarmTable& table, icalcomponent* event, WallSecond now,
 {
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
         return Skip("it is cancelled");
+    if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
+        return Refuse("it changes one occurrence of a repeating event (RECURRENCE-ID)");
     icalproperty* startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
     if (!startProperty)
         return Refuse("it has no start (DTSTART)");
@@ -397,19 +399,21 @@ std::string SystemTimeZoneName()
         const std::size_t at = path.find("zoneinfo/");
         return at == std::string::npos ? path : path.substr(at + 9);
     };
-    // TZ decides the C library's local time, so it decides ours too, even when it names no zone.
-    if (const char* tz = std::getenv("TZ"); tz && *tz)
-        return fromPath(tz[0] == ':' ? tz + 1 : tz);
-    std::ifstream file("/etc/timezone");
-    std::string line;
-    if (std::getline(file, line)) {
-        line.erase(line.find_last_not_of(" \t\r") + 1);
-        if (!line.empty())
-            return line;
-    }
+    // TZ decides the C library's local time, so it decides ours too, even when it names no zone;
+    // set but empty, it means UTC.
+    if (const char* tz = std::getenv("TZ"))
+        return *tz ? fromPath(tz[0] == ':' ? tz + 1 : tz) : "UTC";
+    // Without TZ the C library reads /etc/localtime; /etc/timezone names the zone where that is a
+    // copy rather than a link.
     std::error_code error;
     const std::filesystem::path target = std::filesystem::read_symlink("/etc/localtime", error);
-    return error ? std::string() : fromPath(target.string());
+    if (!error)
+        return fromPath(target.string());
+    std::ifstream file("/etc/timezone");
+    std::string line;
+    if (std::getline(file, line))
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+    return line;
 }
 
 CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneName)
@@ -500,6 +504,11 @@ CalendarImport ImportCalendar(AlarmTable& table, std::string_view text, WallSeco
     icalerror_set_errors_are_fatal(0);
     tzset();
     CalendarImport result;
+    // The parser would stop at a NUL and drop the rest without a word.
+    if (text.find('\0') != std::string_view::npos) {
+        result.problem = "it holds a NUL byte";
+        return result;
+    }
     Component root(icalparser_parse_string(std::string(text).c_str()));
     std::vector<icalcomponent*> calendars;
     if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT)

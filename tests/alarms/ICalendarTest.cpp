@@ -253,6 +253,8 @@ TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
         {"no start", "DTEND:20270101T080000", Refused, "", "2", "0", "T", "M", "DTSTART"},
         {"cancelled", "DTSTART:20270105T100000\nSTATUS:CANCELLED", Skipped, "", "2", "0", "T", "M",
          "cancelled"},
+        {"one changed occurrence of a series", "DTSTART:20270105T100000\nRECURRENCE-ID:20270105T090000",
+         Refused, "", "2", "0", "T", "M", "RECURRENCE-ID"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -315,8 +317,25 @@ TEST_F(ICalendarTest, ImportKeepsEveryWordOfTheSummaryAndMessage)
               (std::vector<std::string>{"Refused Event 1: Complete the \"Alarm title\" field."}));
 }
 
+TEST_F(ICalendarTest, ImportReadsAZoneTheFileDefines)
+{
+    // As some calendar programs write it: a zone of their own name, not in any database.
+    const CalendarImport import =
+        ImportCalendar(table,
+                       "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VTIMEZONE\nTZID:Our Office\n"
+                       "BEGIN:STANDARD\nDTSTART:19700101T000000\nTZOFFSETFROM:-0500\n"
+                       "TZOFFSETTO:-0500\nEND:STANDARD\nEND:VTIMEZONE\nBEGIN:VEVENT\n"
+                       "SUMMARY:Call\nDTSTART;TZID=Our Office:20270105T090000\nEND:VEVENT\n"
+                       "END:VCALENDAR\n",
+                       kNow);
+    EXPECT_EQ(ImportReport(import), "Added 1, skipped 0, refused 0.\n");
+    ASSERT_EQ(table.AlarmCount(), 1);
+    EXPECT_EQ(table.AlarmAt(0).time, "15:00:00"); // 14:00 UTC is 15:00 in Berlin
+}
+
 TEST_F(ICalendarTest, TheCommandsExportAndImportAndSaveOnce)
 {
+    using namespace std::string_literals;
     int saves = 0;
     const auto run = [&](const AlarmCommand& c, const std::function<void()>& save) {
         return RunAlarmCommand(table, c, kNow, save);
@@ -353,6 +372,12 @@ TEST_F(ICalendarTest, TheCommandsExportAndImportAndSaveOnce)
     EXPECT_THAT(failed.err, HasSubstr("Cannot create file /x/alarm.blv"));
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"New"}));
 
+    import.calendarText = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:A\0B\r\nDTSTART:20270105T100000\r\n"
+                          "END:VEVENT\r\nEND:VCALENDAR\r\n"s;
+    EXPECT_EQ(
+        run(import, counted),
+        (CommandReply{kCommandUsage, "", "belvarin: 'cal.ics' is no iCalendar file: it holds a NUL byte\n"}));
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"New"}));
     import.calendarText = "BEGIN:VCARD\r\nEND:VCARD\r\n";
     EXPECT_EQ(
         run(import, counted),
@@ -379,6 +404,7 @@ TEST_F(ICalendarTest, TheSystemZoneComesFromTzFirst)
         {"Europe/Berlin", "Europe/Berlin"},
         {":America/New_York", "America/New_York"},
         {"/usr/share/zoneinfo/Asia/Tokyo", "Asia/Tokyo"},
+        {"", "UTC"}, // as the C library reads it
     };
     for (const auto& c : cases) {
         SetZone(c.tz);
