@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <regex>
 #include <set>
 #include <stdexcept>
 
@@ -62,10 +61,10 @@ std::vector<std::string> Fields(const AlarmTable::Alarm& a)
 std::vector<std::string> Uids(const std::string& calendar)
 {
     std::vector<std::string> uids;
-    const std::regex uid("\r\nUID:([^\r]*)\r\n");
-    for (auto it = std::sregex_iterator(calendar.begin(), calendar.end(), uid); it != std::sregex_iterator();
-         ++it)
-        uids.push_back((*it)[1]);
+    const std::string key = "\r\nUID:";
+    for (std::size_t at = calendar.find(key); at != std::string::npos; at = calendar.find(key, at + 1))
+        uids.push_back(
+            calendar.substr(at + key.size(), calendar.find('\r', at + key.size()) - at - key.size()));
     return uids;
 }
 
