@@ -6,6 +6,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/CommandMoment.h"
 #include "alarms/ElapsedTime.h"
+#include "alarms/ICalendar.h"
 #include "alarms/RepeatActions.h"
 #include "alarms/RepeatRule.h"
 
@@ -120,6 +121,36 @@ CommandReply ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond n
         removed ? before : ListLine(table, *index));
 }
 
+CommandReply ExportIcs(const AlarmTable& table)
+{
+    CalendarExport calendar = ExportCalendar(table, SystemTimeZoneName());
+    std::string notes;
+    for (const std::string& note : calendar.notes)
+        notes += "belvarin: " + note + "\n";
+    return {kCommandDone, std::move(calendar.text), std::move(notes)};
+}
+
+// All or nothing: a failed save takes the imported alarms out again, and one save stores them all.
+CommandReply ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now,
+                       const std::function<void()>& save)
+{
+    const int before = table.AlarmCount();
+    const CalendarImport import = ImportCalendar(table, c.calendarText, now);
+    if (!import.problem.empty())
+        return Refused("'" + c.calendarFile + "' is no iCalendar file: " + import.problem);
+    if (import.added == 0)
+        return {kCommandDone, ImportReport(import), {}};
+    return Saved(
+        save,
+        [&] {
+            std::vector<int> added;
+            for (int i = before; i < table.AlarmCount(); ++i)
+                added.push_back(i);
+            table.RemoveAlarms(std::move(added));
+        },
+        ImportReport(import));
+}
+
 } // namespace
 
 std::string UsageProblem(const AlarmCommand& c)
@@ -150,6 +181,8 @@ std::string UsageProblem(const AlarmCommand& c)
             return "there is no alarm " + std::to_string(c.row) + ": the rows of --list count from 1";
         return {};
     case AlarmCommand::Kind::List:
+    case AlarmCommand::Kind::ExportIcs:
+    case AlarmCommand::Kind::ImportIcs:
         break;
     }
     return {};
@@ -167,6 +200,10 @@ CommandReply RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Wal
     case AlarmCommand::Kind::Off:
     case AlarmCommand::Kind::On:
         return ChangeRepeat(table, command, now, save);
+    case AlarmCommand::Kind::ExportIcs:
+        return ExportIcs(table);
+    case AlarmCommand::Kind::ImportIcs:
+        return ImportIcs(table, command, now, save);
     case AlarmCommand::Kind::List:
         break;
     }

@@ -3,6 +3,7 @@
 #include "alarms/Calendar.h"
 #include "alarms/Periodicity.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ struct AlarmCommand
         Delete,
         Skip, // "Skip next time" of row `row`
         Off,  // "Turn off" of row `row`
-        On    // "Turn on" of row `row`
+        On,   // "Turn on" of row `row`
+        ExportIcs,
+        ImportIcs
     };
     Kind kind = Kind::List;
 
@@ -49,6 +52,12 @@ struct AlarmCommand
     int row = 0;
     std::string key;
 
+    // ExportIcs, ImportIcs: FILE as given, "-" for standard output or input. The command-line
+    // process reads and writes it, so that a relative path means what it means in the user's shell;
+    // the running program only makes the calendar text, or reads the one it is sent.
+    std::string calendarFile;
+    std::string calendarText; // ImportIcs: the file's content
+
     bool operator==(const AlarmCommand&) const = default;
 };
 
@@ -65,6 +74,9 @@ struct CommandReply
 inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandFailed = 1; // not saved, or no answer
 inline constexpr int kCommandUsage = 2;  // bad usage, or refused by the editor's rules
+
+// The largest calendar file --import-ics reads; far more than any list of alarms needs.
+inline constexpr std::size_t kLongestCalendarFile = std::size_t{16} << 20;
 
 // What makes the command unusable whatever the table holds (a WHEN or DURATION that does not read,
 // both or neither of them, a title or message past the editor's limits, a row number below 1), or

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/AtomicFile.h"
 #include "alarms/FormatChange.h"
 #include "platform/CommandProtocol.h"
 #include "platform/SingleInstance.h"
@@ -12,7 +13,12 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 
 namespace belvarin {
 
@@ -106,11 +112,63 @@ CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, co
     return {kCommandFailed, {}, "belvarin: Belvarin is running, but did not answer.\n"};
 }
 
+// --import-ics: the file is read here, where its path means what the user meant, and its content
+// goes to whoever runs the command. Empty when it was read, else what went wrong.
+std::string ReadCalendarFile(AlarmCommand& command)
+{
+    const std::string& path = command.calendarFile;
+    std::ifstream file;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        if (!file)
+            return "belvarin: cannot read '" + path + "': " + std::strerror(errno) + "\n";
+    }
+    std::istream& in = path == "-" ? std::cin : file;
+    std::string text;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, std::size_t(in.gcount()));
+        if (text.size() > kLongestCalendarFile)
+            return "belvarin: '" + path + "' is larger than " + std::to_string(kLongestCalendarFile >> 20) +
+                   " MB, more than a calendar of alarms holds\n";
+    }
+    if (in.bad())
+        return "belvarin: cannot read '" + path + "'\n";
+    command.calendarText = std::move(text);
+    return {};
+}
+
+// --export-ics: the calendar the command made goes to the file, or to standard output for "-".
+CommandReply WriteCalendarFile(const AlarmCommand& command, CommandReply reply)
+{
+    if (command.calendarFile == "-")
+        return reply;
+    try {
+        WriteFileAtomically(command.calendarFile, reply.out);
+    } catch (const std::exception& e) {
+        return {kCommandFailed, {}, reply.err + "belvarin: " + e.what() + "\n"};
+    }
+    std::size_t events = 0;
+    for (std::size_t at = 0; (at = reply.out.find("\nBEGIN:VEVENT\r\n", at)) != std::string::npos; ++at)
+        ++events;
+    reply.out = "Exported " + std::to_string(events) + (events == 1 ? " alarm" : " alarms") + " to " +
+                command.calendarFile + ".\n";
+    return reply;
+}
+
 } // namespace
 
-int RunAlarmCommandLine(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data)
+int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, const DataLocation& data)
 {
-    const CommandReply reply = Deliver(command, instanceKey, data);
+    AlarmCommand command = given;
+    if (command.kind == AlarmCommand::Kind::ImportIcs)
+        if (const std::string problem = ReadCalendarFile(command); !problem.empty()) {
+            std::fputs(problem.c_str(), stderr);
+            return kCommandUsage;
+        }
+    CommandReply reply = Deliver(command, instanceKey, data);
+    if (command.kind == AlarmCommand::Kind::ExportIcs && reply.status == kCommandDone)
+        reply = WriteCalendarFile(command, std::move(reply));
     // Written by length: no byte of a field ends the output early.
     std::fwrite(reply.out.data(), 1, reply.out.size(), stdout);
     std::fflush(stdout);

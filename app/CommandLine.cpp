@@ -26,6 +26,8 @@ const QString kExamples = QStringLiteral(
     "  belvarin --add Rent --message \"Pay it\" --at \"2027-01-31 09:00\" --repeat "
     "\"FREQ=MONTHLY;BYMONTHDAY=-1\"\n"
     "  belvarin --skip 1\n"
+    "  belvarin --export-ics alarms.ics\n"
+    "  belvarin --import-ics calendar.ics\n"
     "\nWhen Belvarin runs, these commands go to it and its list shows the change at once; otherwise\n"
     "they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved\n"
     "(nothing changed) or no answer.\n");
@@ -102,6 +104,14 @@ struct Parser
     QCommandLineOption on{QStringLiteral("on"),
                           QStringLiteral("Turn on the alarm of row N of --list (or with key N)."),
                           QStringLiteral("N")};
+    QCommandLineOption exportIcs{
+        QStringLiteral("export-ics"),
+        QStringLiteral("Write every alarm as an event of one iCalendar file (- for standard output)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption importIcs{
+        QStringLiteral("import-ics"),
+        QStringLiteral("Add the events of an iCalendar file (- for standard input) as alarms."),
+        QStringLiteral("FILE")};
 
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
@@ -113,6 +123,7 @@ struct Parser
                            "(not with --add, --list or --delete, which need no display)."));
         parser.addOptions({add, message, at, in, daily, weekly, sound, list, json, remove});
         parser.addOptions({repeat, until, skip, off, on});
+        parser.addOptions({exportIcs, importIcs});
     }
 
     bool AnyCommandOption() const
@@ -121,14 +132,16 @@ struct Parser
                                             &remove, &repeat, &until, &skip, &off, &on})
             if (parser.isSet(*o))
                 return true;
-        return false;
+        return parser.isSet(exportIcs) || parser.isSet(importIcs);
     }
 
     // The command the options ask for, or what is wrong with them.
     std::optional<AlarmCommand> Command(QString& problem) const
     {
+        const int calendarCommands = int(parser.isSet(exportIcs)) + int(parser.isSet(importIcs));
         const int commands = int(parser.isSet(add)) + int(parser.isSet(list)) + int(parser.isSet(remove)) +
-                             int(parser.isSet(skip)) + int(parser.isSet(off)) + int(parser.isSet(on));
+                             int(parser.isSet(skip)) + int(parser.isSet(off)) + int(parser.isSet(on)) +
+                             calendarCommands;
         const auto onlyWith = [&](const QCommandLineOption& o, const QCommandLineOption& with) {
             if (parser.isSet(o) && !parser.isSet(with) && problem.isEmpty())
                 problem = QStringLiteral("--%1 only goes with --%2.")
@@ -137,6 +150,8 @@ struct Parser
         for (const QCommandLineOption* o : {&message, &at, &in, &daily, &weekly, &sound, &repeat, &until})
             onlyWith(*o, add);
         onlyWith(json, list);
+        if (commands != 1 && calendarCommands > 0 && problem.isEmpty())
+            problem = QStringLiteral("--export-ics and --import-ics go alone.");
         if (commands != 1 && problem.isEmpty())
             problem = QStringLiteral("Choose one of --add, --list, --delete, --skip, --off and --on.");
         if (!problem.isEmpty())
@@ -172,6 +187,12 @@ struct Parser
                      : parser.isSet(off) ? AlarmCommand::Kind::Off
                                          : AlarmCommand::Kind::On;
             problem = ReadAlarmTarget(parser.value(o), c);
+        } else if (calendarCommands > 0) {
+            const bool exporting = parser.isSet(exportIcs);
+            c.kind = exporting ? AlarmCommand::Kind::ExportIcs : AlarmCommand::Kind::ImportIcs;
+            c.calendarFile = parser.value(exporting ? exportIcs : importIcs).toLocal8Bit().toStdString();
+            if (c.calendarFile.empty())
+                problem = QStringLiteral("--%1 needs a FILE.").arg(exporting ? "export-ics" : "import-ics");
         } else {
             c.json = parser.isSet(json);
         }

@@ -42,12 +42,14 @@ constexpr std::string_view kReplyPrefix = "reply";
 
 std::string EncodeCommand(const AlarmCommand& c)
 {
-    const char* kind = c.kind == AlarmCommand::Kind::Add      ? "add"
-                       : c.kind == AlarmCommand::Kind::Delete ? "delete"
-                       : c.kind == AlarmCommand::Kind::Skip   ? "skip"
-                       : c.kind == AlarmCommand::Kind::Off    ? "off"
-                       : c.kind == AlarmCommand::Kind::On     ? "on"
-                                                              : "list";
+    const char* kind = c.kind == AlarmCommand::Kind::Add         ? "add"
+                       : c.kind == AlarmCommand::Kind::Delete    ? "delete"
+                       : c.kind == AlarmCommand::Kind::Skip      ? "skip"
+                       : c.kind == AlarmCommand::Kind::Off       ? "off"
+                       : c.kind == AlarmCommand::Kind::On        ? "on"
+                       : c.kind == AlarmCommand::Kind::ExportIcs ? "export-ics"
+                       : c.kind == AlarmCommand::Kind::ImportIcs ? "import-ics"
+                                                                 : "list";
     std::string line(kCommandPrefix);
     line += std::string("kind=") + kind;
     const auto field = [&line](std::string_view key, std::string_view value) {
@@ -70,6 +72,8 @@ std::string EncodeCommand(const AlarmCommand& c)
         field("repeat", c.repeat);
     if (!c.until.empty())
         field("until", c.until);
+    field("calendar-file", c.calendarFile);
+    field("calendar", c.calendarText);
     return line + '\n';
 }
 
@@ -100,6 +104,10 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
                 c.kind = AlarmCommand::Kind::Off;
             else if (value == "on")
                 c.kind = AlarmCommand::Kind::On;
+            else if (value == "export-ics")
+                c.kind = AlarmCommand::Kind::ExportIcs;
+            else if (value == "import-ics")
+                c.kind = AlarmCommand::Kind::ImportIcs;
             else
                 return std::nullopt;
             hasKind = true;
@@ -131,6 +139,10 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
             c.row = *row;
         } else if (key == "key") {
             c.key = value;
+        } else if (key == "calendar-file") {
+            c.calendarFile = value;
+        } else if (key == "calendar") {
+            c.calendarText = value;
         }
         // Other keys come from a newer command line; they are ignored.
     }

@@ -19,8 +19,8 @@ namespace {
 
 constexpr char kRestoreRequest[] = "restore\n";
 constexpr char kAnswer[] = "ok\n";
-// A request longer than this is no request of ours.
-constexpr qint64 kLongestRequest = 1 << 20;
+// A request longer than this is no request of ours: an --import-ics calendar, escaped, with room.
+constexpr qint64 kLongestRequest = 2 * qint64(kLongestCalendarFile) + (1 << 20);
 
 // Only this user's processes may ask anything of the running instance.
 bool PeerIsThisUser(const QLocalSocket& socket)

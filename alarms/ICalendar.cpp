@@ -1,0 +1,555 @@
+#include "alarms/ICalendar.h"
+
+#include "alarms/AlarmEdit.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/MessageText.h"
+#include "alarms/RepeatRule.h"
+#include "alarms/TextFormats.h"
+
+#include <libical/ical.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unordered_set>
+
+namespace belvarin {
+
+namespace {
+
+// A date without a time of day is taken as this moment of that day.
+constexpr int kDateOnlySecond = 9 * 3600;
+constexpr std::string_view kOffPrefix = "off:";
+constexpr std::string_view kRulePrefix = "RRULE:";
+// Our own properties, so that a paused alarm and its sound come back as they were.
+constexpr const char* kOffProperty = "X-BELVARIN-OFF";
+constexpr const char* kSoundProperty = "X-BELVARIN-SOUND";
+
+struct ComponentFree
+{
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+// libical's own strings (the *_r functions) belong to the caller.
+std::string Taken(char* text)
+{
+    std::string s = text ? text : "";
+    icalmemory_free_buffer(text);
+    return s;
+}
+
+int CharacterCount(std::string_view text)
+{
+    int n = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+// The first `limit` characters of a text.
+std::string FirstCharacters(std::string_view text, int limit)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == limit)
+            return std::string(text.substr(0, i));
+    return std::string(text);
+}
+
+// Length of the valid UTF-8 sequence at the start of `s`, or 0.
+std::size_t Utf8Length(std::string_view s)
+{
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = b(0);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || n > s.size())
+        return 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((b(i) & 0xC0) != 0x80)
+            return 0;
+    if ((n == 2 && c < 0xC2) || (n == 3 && c == 0xE0 && b(1) < 0xA0) ||
+        (n == 3 && c == 0xED && b(1) >= 0xA0) || (n == 4 && c == 0xF0 && b(1) < 0x90) ||
+        (n == 4 && (c > 0xF4 || (c == 0xF4 && b(1) >= 0x90))))
+        return 0;
+    return n;
+}
+
+// An iCalendar TEXT value is UTF-8 without control characters but tab and line feed: bytes that
+// are no UTF-8 become U+FFFD and other control characters blanks, so that every reader takes it.
+std::string TextValue(std::string_view field)
+{
+    std::string out;
+    out.reserve(field.size());
+    for (std::size_t i = 0; i < field.size();) {
+        const std::size_t n = Utf8Length(field.substr(i));
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else if (n == 1) {
+            const char c = field[i++];
+            out += (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') || c == 0x7F ? ' ' : c;
+        } else {
+            out.append(field.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
+icaltimetype FloatingTime(WallSecond s)
+{
+    const auto date = CivilDate(DayOf(s));
+    icaltimetype t = icaltime_null_time();
+    t.year = int(date.year());
+    t.month = int(unsigned(date.month()));
+    t.day = int(unsigned(date.day()));
+    const int second = SecondOfDay(s);
+    t.hour = second / 3600;
+    t.minute = second / 60 % 60;
+    t.second = second % 60;
+    return t;
+}
+
+WallSecond WallOf(int year, int month, int day, int second)
+{
+    return MakeWallSecond(DayNumber(year, unsigned(month), unsigned(day)), second);
+}
+
+// A date-time as this machine's local wall-clock time: one with a zone (UTC included) is
+// converted, a floating one is local already, a date alone is 09:00 of that date.
+WallSecond LocalWall(icaltimetype t)
+{
+    if (t.is_date)
+        return WallOf(t.year, t.month, t.day, kDateOnlySecond);
+    if (!t.zone)
+        return WallOf(t.year, t.month, t.day, t.hour * 3600 + t.minute * 60 + t.second);
+    const time_t moment = icaltime_as_timet_with_zone(t, t.zone);
+    struct tm local
+    {
+    };
+    localtime_r(&moment, &local);
+    return WallOf(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+}
+
+std::uint64_t Fnv1a(std::string_view text, std::uint64_t hash = 14695981039346656037ull)
+{
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+// Every day or every week, as the codes "0" and "1" say.
+RepeatRule PlainRule(Frequency frequency)
+{
+    RepeatRule rule;
+    rule.frequency = frequency;
+    return rule;
+}
+
+// What an alarm's periodicity line says, for the calendar.
+struct CalendarRepeat
+{
+    bool understood = false;
+    bool off = false;
+    std::optional<RepeatRule> rule; // none: a one-off
+};
+
+CalendarRepeat ReadCalendarRepeat(std::string_view code, WallSecond start)
+{
+    CalendarRepeat r;
+    if (code.substr(0, kOffPrefix.size()) == kOffPrefix) {
+        r.off = true;
+        code.remove_prefix(kOffPrefix.size());
+    }
+    if (code == "0" || code == "1") {
+        r.rule = PlainRule(code == "0" ? Frequency::Daily : Frequency::Weekly);
+        r.understood = true;
+    } else if (code == "2") {
+        r.understood = true;
+    } else if (code.substr(0, kRulePrefix.size()) == kRulePrefix) {
+        RuleParse parse = ParseRepeatRule(code.substr(kRulePrefix.size()), start);
+        r.understood = parse.rule.has_value();
+        r.rule = std::move(parse.rule);
+    }
+    return r;
+}
+
+// The RRULE of a rule; its UNTIL is the end of that local day, in UTC when the start has a zone, as
+// RFC 5545 asks of a DTSTART with a TZID.
+icalproperty* RruleProperty(const RepeatRule& rule, icaltimezone* zone)
+{
+    RepeatRule unbounded = rule;
+    unbounded.until.reset();
+    icalrecurrencetype r = icalrecurrencetype_from_string(RepeatRuleText(unbounded).c_str());
+    if (rule.until) {
+        icaltimetype until = FloatingTime(MakeWallSecond(*rule.until, kSecondsPerDay - 1));
+        if (zone)
+            until = icaltime_convert_to_zone(icaltime_set_timezone(&until, zone),
+                                             icaltimezone_get_utc_timezone());
+        r.until = until;
+    }
+    return icalproperty_new_rrule(r);
+}
+
+icalcomponent* Valarm(icalproperty_action action, const std::string& description)
+{
+    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+    icalcomponent_add_property(alarm, icalproperty_new_action(action));
+    icaltriggertype trigger{};
+    trigger.time = icaltime_null_time();
+    trigger.duration = icaldurationtype_null_duration();
+    icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+    if (action == ICAL_ACTION_DISPLAY)
+        icalcomponent_add_property(alarm, icalproperty_new_description(description.c_str()));
+    return alarm;
+}
+
+icalproperty* XProperty(const char* name, const char* value)
+{
+    icalproperty* p = icalproperty_new_x(value);
+    icalproperty_set_x_name(p, name);
+    return p;
+}
+
+bool HasXProperty(icalcomponent* event, std::string_view name)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_X_PROPERTY)) {
+        const char* x = icalproperty_get_x_name(p);
+        const char* value = icalproperty_get_x(p);
+        if (x && name == x && value && std::string_view(value) == "TRUE")
+            return true;
+    }
+    return false;
+}
+
+std::string TextProperty(icalcomponent* event, icalproperty_kind kind)
+{
+    icalproperty* p = icalcomponent_get_first_property(event, kind);
+    const char* text = p ? icalvalue_get_text(icalproperty_get_value(p)) : nullptr;
+    return text ? text : "";
+}
+
+std::string AlarmKey(const AlarmTable::Alarm& a)
+{
+    std::string key;
+    for (const std::string* field : {&a.title, &a.message, &a.date, &a.time, &a.periodicity, &a.sound})
+        key += *field + '\0';
+    return key;
+}
+
+struct EventResult
+{
+    enum Kind
+    {
+        Added,
+        Skipped,
+        Refused
+    } kind;
+    std::string reason;
+};
+
+EventResult Refuse(std::string reason)
+{
+    return {EventResult::Refused, std::move(reason)};
+}
+
+EventResult Skip(std::string reason)
+{
+    return {EventResult::Skipped, std::move(reason)};
+}
+
+EventResult ImportEvent(AlarmTable& table, icalcomponent* event, WallSecond now,
+                        const std::unordered_set<std::string>& existing)
+{
+    if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
+        return Skip("it is cancelled");
+    if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
+        return Refuse("it changes one occurrence of a repeating event (RECURRENCE-ID)");
+    icalproperty* startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    if (!startProperty)
+        return Refuse("it has no start (DTSTART)");
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
+        return Refuse("its start (DTSTART) does not read");
+    if (icalparameter* tzid = icalproperty_get_first_parameter(startProperty, ICAL_TZID_PARAMETER);
+        tzid && !start.zone)
+        return Refuse(std::string("its time zone \"") + icalparameter_get_tzid(tzid) + "\" is not known");
+    const WallSecond startWall = LocalWall(start);
+
+    for (const auto& [kind, name] : {std::pair{ICAL_RDATE_PROPERTY, "RDATE"},
+                                     {ICAL_EXDATE_PROPERTY, "EXDATE"},
+                                     {ICAL_EXRULE_PROPERTY, "EXRULE"}})
+        if (icalcomponent_get_first_property(event, kind))
+            return Refuse(std::string("its repeat is not supported (") + name + ")");
+    std::optional<RepeatRule> rule;
+    if (icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY) > 1)
+        return Refuse("its repeat is not supported (more than one RRULE)");
+    if (icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
+        icalrecurrencetype r = icalproperty_get_rrule(rrule);
+        if (r.freq == ICAL_NO_RECURRENCE)
+            return Refuse("its repeat is not supported (the RRULE does not read)");
+        // The rule's end is a local date here.
+        if (!icaltime_is_null_time(r.until) && !r.until.is_date) {
+            const int untilDay = DayOf(LocalWall(r.until));
+            r.until = icaltime_null_time();
+            const auto date = CivilDate(untilDay);
+            r.until.year = int(date.year());
+            r.until.month = int(unsigned(date.month()));
+            r.until.day = int(unsigned(date.day()));
+            r.until.is_date = 1;
+        }
+        const RuleParse parse = ParseRepeatRule(Taken(icalrecurrencetype_as_string_r(&r)), startWall);
+        if (!parse.rule)
+            return Refuse("its repeat is not supported (" + parse.unsupported + ")");
+        rule = parse.rule;
+    }
+
+    // The alarm rings at the first VALARM's trigger: that many seconds from the start or the end,
+    // or at a moment of its own.
+    WallSecond offset = 0;
+    bool sound = HasXProperty(event, kSoundProperty);
+    bool first = true;
+    for (icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT); alarm;
+         alarm = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT)) {
+        if (icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+            action && icalproperty_get_action(action) == ICAL_ACTION_AUDIO)
+            sound = true;
+        icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+        if (!first || !trigger)
+            continue;
+        first = false;
+        const icaltriggertype t = icalproperty_get_trigger(trigger);
+        if (!icaltime_is_null_time(t.time)) {
+            offset = LocalWall(t.time) - startWall;
+        } else {
+            offset = icaldurationtype_as_int(t.duration);
+            icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
+            const icaltimetype end = icalcomponent_get_dtend(event);
+            if (related && icalparameter_get_related(related) == ICAL_RELATED_END &&
+                !icaltime_is_null_time(end))
+                offset += LocalWall(end) - startWall;
+        }
+    }
+
+    WallSecond moment = startWall + offset;
+    if (moment <= now) {
+        const std::optional<WallSecond> next =
+            rule ? NextOccurrence(*rule, startWall, now - offset) : std::nullopt;
+        if (!next)
+            return Skip("it lies entirely in the past");
+        moment = *next + offset;
+    }
+
+    const std::string summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+    const std::string description = TextProperty(event, ICAL_DESCRIPTION_PROPERTY);
+    AlarmInput input;
+    input.title = summary;
+    input.message = description.empty() ? summary : description;
+    if (CharacterCount(summary) > kTitleLimit) {
+        input.title = FirstCharacters(summary, kTitleLimit);
+        input.message = description.empty() ? summary : summary + "\n" + description;
+    }
+    input.day = DayOf(moment);
+    input.secondOfDay = SecondOfDay(moment);
+    input.sound = sound;
+    std::string code;
+    if (!rule) {
+        input.periodicity = Periodicity::DeleteAfterExecute;
+    } else if (*rule == PlainRule(Frequency::Daily)) {
+        input.periodicity = Periodicity::Daily;
+    } else if (*rule == PlainRule(Frequency::Weekly)) {
+        input.periodicity = Periodicity::Weekly;
+    } else {
+        input.periodicity = Periodicity::DeleteAfterExecute;
+        code = std::string(kRulePrefix) + RepeatRuleText(*rule);
+    }
+    const EditResult stored = StoreAlarmInput(table, input, std::nullopt, now);
+    if (stored.outcome != EditOutcome::Added)
+        return Refuse(RefusalText(stored.outcome));
+    if (code.empty() && HasXProperty(event, kOffProperty))
+        code = PeriodicityCode(*input.periodicity);
+    if (HasXProperty(event, kOffProperty))
+        code = std::string(kOffPrefix) + code;
+    if (!code.empty())
+        table.SetField(stored.index, AlarmTable::Periodicity, code);
+    if (existing.count(AlarmKey(table.AlarmAt(stored.index)))) {
+        table.RemoveAlarm(stored.index);
+        return Skip("the list holds it already");
+    }
+    return {EventResult::Added, {}};
+}
+
+std::string EventName(icalcomponent* event, int number)
+{
+    const std::string summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+    return summary.empty() ? "Event " + std::to_string(number) : "\"" + summary + "\"";
+}
+
+} // namespace
+
+std::string SystemTimeZoneName()
+{
+    const auto fromPath = [](std::string path) {
+        const std::size_t at = path.find("zoneinfo/");
+        return at == std::string::npos ? path : path.substr(at + 9);
+    };
+    // TZ decides the C library's local time, so it decides ours too, even when it names no zone;
+    // set but empty, it means UTC.
+    if (const char* tz = std::getenv("TZ"))
+        return *tz ? fromPath(tz[0] == ':' ? tz + 1 : tz) : "UTC";
+    // Without TZ the C library reads /etc/localtime; /etc/timezone names the zone where that is a
+    // copy rather than a link.
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink("/etc/localtime", error);
+    if (!error)
+        return fromPath(target.string());
+    std::ifstream file("/etc/timezone");
+    std::string line;
+    if (std::getline(file, line))
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+    return line;
+}
+
+CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneName)
+{
+    icalerror_set_errors_are_fatal(0);
+    CalendarExport result;
+    icaltimezone* zone = zoneName.empty() ? nullptr : icaltimezone_get_builtin_timezone(zoneName.c_str());
+    icaltimezone* const utc = icaltimezone_get_utc_timezone();
+    if (!zone)
+        result.notes.push_back((zoneName.empty() ? std::string("The system's time zone is not known")
+                                                 : "The time zone \"" + zoneName + "\" is not known") +
+                               ", so the times are written as floating local time.");
+
+    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Belvarin//Belvarin alarms//EN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    // The zone under its plain name, which every reader knows, rather than libical's prefixed one.
+    if (zone && zone != utc) {
+        icalcomponent* vtimezone = icalcomponent_new_clone(icaltimezone_get_component(zone));
+        icalproperty_set_tzid(icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY),
+                              zoneName.c_str());
+        icalcomponent_add_component(calendar.get(), vtimezone);
+    }
+    const icaltimetype stamp = icaltime_current_time_with_zone(utc);
+
+    std::unordered_set<std::string> uids;
+    for (int i = 0; i < table.AlarmCount(); ++i) {
+        const AlarmTable::Alarm a = table.AlarmAt(i);
+        const std::string name = "Alarm " + std::to_string(i + 1) + " (\"" + a.title + "\")";
+        int day = 0, second = 0;
+        if (!TryParseDateText(a.date, day, UserFormats()) ||
+            !TryParseTimeText(a.time, second, UserFormats())) {
+            result.notes.push_back(name + " is left out: its date or time does not read.");
+            continue;
+        }
+        const WallSecond start = MakeWallSecond(day, second);
+        const CalendarRepeat repeat = ReadCalendarRepeat(a.periodicity, start);
+        if (!repeat.understood) {
+            result.notes.push_back(name + " is left out: its repeat \"" + a.periodicity +
+                                   "\" is not understood.");
+            continue;
+        }
+
+        icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        // Recurring alarms move on as they fire, so their moment is no part of who they are.
+        std::uint64_t hash = Fnv1a(AlarmKey({a.title, a.message, repeat.rule ? "" : a.date,
+                                             repeat.rule ? "" : a.time, a.periodicity, a.sound}));
+        std::string uid;
+        for (int n = 0; uid.empty() || !uids.insert(uid).second; ++n) {
+            char text[48];
+            std::snprintf(text, sizeof text, "%016llx-%d@belvarin", static_cast<unsigned long long>(hash), n);
+            uid = text;
+        }
+        icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+        icaltimetype dtstart = FloatingTime(start);
+        if (zone == utc)
+            dtstart = icaltime_convert_to_zone(dtstart, utc);
+        icalproperty* dtstartProperty = icalproperty_new_dtstart(dtstart);
+        if (zone && zone != utc)
+            icalproperty_add_parameter(dtstartProperty, icalparameter_new_tzid(zoneName.c_str()));
+        icalcomponent_add_property(event, dtstartProperty);
+        if (repeat.rule)
+            icalcomponent_add_property(event, RruleProperty(*repeat.rule, zone));
+        const std::string title = TextValue(a.title);
+        icalcomponent_add_property(event, icalproperty_new_summary(title.c_str()));
+        icalcomponent_add_property(
+            event, icalproperty_new_description(TextValue(DisplayMessage(a.message)).c_str()));
+        // A paused alarm is an event that does not ring elsewhere either.
+        if (repeat.off) {
+            icalcomponent_add_property(event, XProperty(kOffProperty, "TRUE"));
+            if (a.sound == "1")
+                icalcomponent_add_property(event, XProperty(kSoundProperty, "TRUE"));
+        } else {
+            icalcomponent_add_component(event, Valarm(ICAL_ACTION_DISPLAY, title));
+            if (a.sound == "1")
+                icalcomponent_add_component(event, Valarm(ICAL_ACTION_AUDIO, title));
+        }
+        icalcomponent_add_component(calendar.get(), event);
+        ++result.events;
+    }
+    result.text = Taken(icalcomponent_as_ical_string_r(calendar.get()));
+    return result;
+}
+
+CalendarImport ImportCalendar(AlarmTable& table, std::string_view text, WallSecond now)
+{
+    icalerror_set_errors_are_fatal(0);
+    tzset();
+    CalendarImport result;
+    // The parser would stop at a NUL and drop the rest without a word.
+    if (text.find('\0') != std::string_view::npos) {
+        result.problem = "it holds a NUL byte";
+        return result;
+    }
+    Component root(icalparser_parse_string(std::string(text).c_str()));
+    std::vector<icalcomponent*> calendars;
+    if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT)
+        calendars.push_back(root.get());
+    else if (root && icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT)
+        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
+             c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
+            calendars.push_back(c);
+    if (calendars.empty()) {
+        result.problem = "it holds no calendar (BEGIN:VCALENDAR)";
+        return result;
+    }
+
+    std::unordered_set<std::string> existing;
+    for (int i = 0; i < table.AlarmCount(); ++i)
+        existing.insert(AlarmKey(table.AlarmAt(i)));
+    const AlarmTable::ChangeBatch batch(table);
+    int number = 0;
+    for (icalcomponent* calendar : calendars)
+        for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
+             event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+            const EventResult r = ImportEvent(table, event, now, existing);
+            ++number;
+            if (r.kind == EventResult::Added) {
+                ++result.added;
+                continue;
+            }
+            (r.kind == EventResult::Skipped ? result.skipped : result.refused) += 1;
+            result.reasons.push_back((r.kind == EventResult::Skipped ? "Skipped " : "Refused ") +
+                                     EventName(event, number) + ": " + r.reason + ".");
+        }
+    return result;
+}
+
+std::string ImportReport(const CalendarImport& import)
+{
+    std::string text = "Added " + std::to_string(import.added) + ", skipped " +
+                       std::to_string(import.skipped) + ", refused " + std::to_string(import.refused) + ".\n";
+    for (const std::string& reason : import.reasons)
+        text += reason + "\n";
+    return text;
+}
+
+} // namespace belvarin

@@ -1,0 +1,423 @@
+#include "alarms/ICalendar.h"
+
+#include "alarms/AlarmCommand.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/CommandMoment.h"
+#include "alarms/RepeatRule.h"
+#include "alarms/TextFormats.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <set>
+#include <stdexcept>
+
+namespace belvarin {
+namespace {
+
+using ::testing::HasSubstr;
+
+const WallSecond kNow = MakeWallSecond(DayNumber(2026, 12, 24), 9 * 3600 + 30 * 60); // Thu 09:30:00
+
+std::string RuleCode(const RepeatRule& rule)
+{
+    return "RRULE:" + RepeatRuleText(rule);
+}
+
+RepeatRule Weekdays()
+{
+    RepeatRule rule;
+    rule.frequency = Frequency::Weekly;
+    rule.weekdays = {0, 1, 2, 3, 4};
+    return rule;
+}
+
+RepeatRule LastDayOfTheMonthIn2027()
+{
+    RepeatRule rule;
+    rule.frequency = Frequency::Monthly;
+    rule.monthDays = {-1};
+    rule.until = DayNumber(2027, 12, 31);
+    return rule;
+}
+
+RepeatRule DailyUntil(int day)
+{
+    RepeatRule rule;
+    rule.until = day;
+    return rule;
+}
+
+std::vector<std::string> Fields(const AlarmTable::Alarm& a)
+{
+    return {a.title, a.message, a.date, a.time, a.periodicity, a.sound};
+}
+
+std::vector<std::string> Uids(const std::string& calendar)
+{
+    std::vector<std::string> uids;
+    const std::string key = "\r\nUID:";
+    for (std::size_t at = calendar.find(key); at != std::string::npos; at = calendar.find(key, at + 1))
+        uids.push_back(
+            calendar.substr(at + key.size(), calendar.find('\r', at + key.size()) - at - key.size()));
+    return uids;
+}
+
+// The local time zone is the process's: TZ, set here for each test and put back afterwards.
+class ICalendarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (const char* tz = std::getenv("TZ"))
+            m_savedZone = tz;
+        SetUserFormats({});
+        SetZone("Europe/Berlin");
+    }
+    void TearDown() override
+    {
+        if (m_savedZone)
+            setenv("TZ", m_savedZone->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    static void SetZone(const std::string& zone)
+    {
+        setenv("TZ", zone.c_str(), 1);
+        tzset();
+    }
+
+    // Every kind of alarm the file holds, all after kNow.
+    void AppendEveryKind(AlarmTable& t)
+    {
+        t.AppendAlarm("Standup", "Room 4\x0Bsecond floor", "2027-01-04", "07:30:00", RuleCode(Weekdays()),
+                      "1");
+        t.AppendAlarm("Tea, milk; sugar", "caf\xC3\xA9 \\ \"cup\"", "2027-07-01", "16:00:00", "2", "0");
+        t.AppendAlarm("Gym \xFF", "bag", "2027-01-05", "18:00:00", "0", "1");
+        t.AppendAlarm("Paused", "p", "2027-01-06", "08:00:00", "off:1", "1");
+        t.AppendAlarm("Rent", "pay", "2027-01-31", "09:00:00", RuleCode(LastDayOfTheMonthIn2027()), "0");
+    }
+
+    AlarmTable table;
+
+private:
+    std::optional<std::string> m_savedZone;
+};
+
+TEST_F(ICalendarTest, ExportReadsBackInAnotherReader)
+{
+    AppendEveryKind(table);
+    table.AppendAlarm("Broken", "x", "someday", "noon", "0", "0");
+    const CalendarExport calendar = ExportCalendar(table, "Europe/Berlin");
+    EXPECT_EQ(calendar.events, 5);
+    EXPECT_EQ(calendar.notes, (std::vector<std::string>{
+                                  "Alarm 6 (\"Broken\") is left out: its date or time does not read."}));
+
+    const test::TempDir dir;
+    test::WriteBytes(dir / "alarms.ics", calendar.text);
+    const std::string command =
+        std::string(SYSTEM_PYTHON3) + " " + READ_CALENDAR + " " + (dir / "alarms.ics").string() + " 2>&1";
+    FILE* reader = popen(command.c_str(), "r");
+    ASSERT_NE(reader, nullptr);
+    std::vector<std::string> lines;
+    char line[4096];
+    while (std::fgets(line, sizeof line, reader))
+        lines.push_back(std::string(line, std::strcspn(line, "\n")));
+    ASSERT_EQ(pclose(reader), 0) << ::testing::PrintToString(lines);
+
+    const std::vector<std::string> uids = Uids(calendar.text);
+    ASSERT_EQ(uids.size(), 5u);
+    std::string uidLine = "[";
+    for (const std::string& uid : uids)
+        uidLine += (uidLine.size() > 1 ? ", \"" : "\"") + uid + "\"";
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            "2.0",
+            R"(["Standup", "Room 4\nsecond floor", "2027-01-04T07:30:00+01:00", "Europe/Berlin", )"
+            R"("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", [["DISPLAY", "0:00:00"], ["AUDIO", "0:00:00"]], ""])",
+            R"(["Tea, milk; sugar", "caf\u00e9 \\ \"cup\"", "2027-07-01T16:00:00+02:00", "Europe/Berlin", )"
+            R"(null, [["DISPLAY", "0:00:00"]], ""])",
+            R"(["Gym \ufffd", "bag", "2027-01-05T18:00:00+01:00", "Europe/Berlin", "FREQ=DAILY", )"
+            R"([["DISPLAY", "0:00:00"], ["AUDIO", "0:00:00"]], ""])",
+            R"(["Paused", "p", "2027-01-06T08:00:00+01:00", "Europe/Berlin", "FREQ=WEEKLY", [], "TRUE"])",
+            // The rule ends with the last second of its local day, in UTC as RFC 5545 asks.
+            R"(["Rent", "pay", "2027-01-31T09:00:00+01:00", "Europe/Berlin", )"
+            R"("FREQ=MONTHLY;UNTIL=20271231T225959Z;BYMONTHDAY=-1", [["DISPLAY", "0:00:00"]], ""])",
+            uidLine + "]",
+        }));
+}
+
+TEST_F(ICalendarTest, ExportThenImportIntoAnEmptyListGivesTheSameAlarms)
+{
+    // A zone of libical's, one west of UTC, and none: floating local time, said so.
+    for (const std::string zone : {"Europe/Berlin", "America/New_York", ""}) {
+        SCOPED_TRACE(zone);
+        SetZone(zone.empty() ? "Europe/Berlin" : zone);
+        AlarmTable alarms;
+        AppendEveryKind(alarms);
+        const CalendarExport calendar = ExportCalendar(alarms, zone);
+        EXPECT_EQ(calendar.notes.size(), zone.empty() ? 1u : 0u);
+        EXPECT_EQ(calendar.text.find("TZID="),
+                  zone.empty() ? std::string::npos : calendar.text.find("TZID=" + zone));
+
+        AlarmTable imported;
+        const CalendarImport import = ImportCalendar(imported, calendar.text, kNow);
+        EXPECT_EQ(ImportReport(import), "Added 5, skipped 0, refused 0.\n");
+        ASSERT_EQ(imported.AlarmCount(), alarms.AlarmCount());
+        // A byte that is no UTF-8 comes back as U+FFFD; everything else as it was.
+        std::vector<std::vector<std::string>> expected, got;
+        for (int i = 0; i < alarms.AlarmCount(); ++i) {
+            expected.push_back(Fields(alarms.AlarmAt(i)));
+            got.push_back(Fields(imported.AlarmAt(i)));
+        }
+        expected[2][0] = "Gym \xEF\xBF\xBD";
+        EXPECT_EQ(got, expected);
+        // The same alarms keep their UIDs from one export to the next, and each has its own.
+        const std::vector<std::string> uids = Uids(calendar.text);
+        EXPECT_EQ(Uids(ExportCalendar(alarms, zone).text), uids);
+        EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), 5u);
+    }
+}
+
+enum EventKind
+{
+    Added,
+    Skipped,
+    Refused
+};
+
+TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
+{
+    const struct Case
+    {
+        const char* what;
+        std::string event; // the lines inside BEGIN:VEVENT ... END:VEVENT
+        // Added: the stored moment and fields. Otherwise `reason` is part of the reason given.
+        EventKind kind;
+        std::string moment, periodicity = "2", sound = "0", title = "T", message = "M";
+        std::string reason = {};
+    } cases[] = {
+        {"a relative trigger",
+         "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-PT15M\nEND:VALARM", Added,
+         "2027-01-05 09:45:00"},
+        {"an absolute trigger in UTC",
+         "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER;VALUE=DATE-TIME:20270105T080000Z\n"
+         "END:VALARM",
+         Added, "2027-01-05 09:00:00"},
+        {"a trigger before the end",
+         "DTSTART:20270105T100000\nDTEND:20270105T110000\nBEGIN:VALARM\nACTION:DISPLAY\n"
+         "TRIGGER;RELATED=END:-PT5M\nEND:VALARM",
+         Added, "2027-01-05 10:55:00"},
+        {"the first VALARM's trigger; an AUDIO one brings the sound",
+         "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-PT10M\nEND:VALARM\n"
+         "BEGIN:VALARM\nACTION:AUDIO\nTRIGGER:-PT30M\nEND:VALARM",
+         Added, "2027-01-05 09:50:00", "2", "1"},
+        {"an all-day event", "DTSTART;VALUE=DATE:20270105", Added, "2027-01-05 09:00:00"},
+        {"an all-day event with a trigger the day before",
+         "DTSTART;VALUE=DATE:20270105\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P1D\nEND:VALARM", Added,
+         "2027-01-04 09:00:00"},
+        {"a start in UTC", "DTSTART:20270105T120000Z", Added, "2027-01-05 13:00:00"},
+        {"a start in another zone", "DTSTART;TZID=America/New_York:20270105T090000", Added,
+         "2027-01-05 15:00:00"},
+        {"a start in a zone nobody knows", "DTSTART;TZID=Mars/Olympus:20270105T090000", Refused, "", "2", "0",
+         "T", "M", "\"Mars/Olympus\""},
+        {"a one-off in the past", "DTSTART:20261201T080000", Skipped, "", "2", "0", "T", "M", "in the past"},
+        {"a daily one from long ago moves to its next occurrence",
+         "DTSTART:20200101T080000\nRRULE:FREQ=DAILY", Added, "2026-12-25 08:00:00", "0"},
+        {"weekly, later today", "DTSTART:20261217T100000\nRRULE:FREQ=WEEKLY", Added, "2026-12-24 10:00:00",
+         "1"},
+        {"weekdays", "DTSTART:20261201T070000\nRRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", Added,
+         "2026-12-25 07:00:00", RuleCode(Weekdays())},
+        {"COUNT becomes the day of the last occurrence", "DTSTART:20261223T080000\nRRULE:FREQ=DAILY;COUNT=3",
+         Added, "2026-12-25 08:00:00", RuleCode(DailyUntil(DayNumber(2026, 12, 25)))},
+        {"an UNTIL in UTC becomes a local date",
+         "DTSTART;TZID=Europe/Berlin:20270101T080000\nRRULE:FREQ=DAILY;UNTIL=20270110T070000Z", Added,
+         "2027-01-01 08:00:00", RuleCode(DailyUntil(DayNumber(2027, 1, 10)))},
+        {"a rule that has ended", "DTSTART:20200101T080000\nRRULE:FREQ=WEEKLY;UNTIL=20210101", Skipped, "",
+         "2", "0", "T", "M", "in the past"},
+        {"BYSETPOS", "DTSTART:20270101T080000\nRRULE:FREQ=MONTHLY;BYDAY=MO,TU;BYSETPOS=-1", Refused, "", "2",
+         "0", "T", "M", "BYSETPOS"},
+        {"BYHOUR", "DTSTART:20270101T080000\nRRULE:FREQ=DAILY;BYHOUR=8,12", Refused, "", "2", "0", "T", "M",
+         "BYHOUR"},
+        {"HOURLY", "DTSTART:20270101T080000\nRRULE:FREQ=HOURLY", Refused, "", "2", "0", "T", "M", "FREQ"},
+        {"EXDATE", "DTSTART:20270101T080000\nRRULE:FREQ=DAILY\nEXDATE:20270102T080000", Refused, "", "2", "0",
+         "T", "M", "EXDATE"},
+        {"no start", "DTEND:20270101T080000", Refused, "", "2", "0", "T", "M", "DTSTART"},
+        {"cancelled", "DTSTART:20270105T100000\nSTATUS:CANCELLED", Skipped, "", "2", "0", "T", "M",
+         "cancelled"},
+        {"one changed occurrence of a series", "DTSTART:20270105T100000\nRECURRENCE-ID:20270105T090000",
+         Refused, "", "2", "0", "T", "M", "RECURRENCE-ID"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AlarmTable t;
+        const std::string text = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//test//EN\nBEGIN:VEVENT\nUID:1\n"
+                                 "SUMMARY:T\nDESCRIPTION:M\n" +
+                                 c.event + "\nEND:VEVENT\nEND:VCALENDAR\n";
+        const CalendarImport import = ImportCalendar(t, text, kNow);
+        EXPECT_EQ(import.added, c.kind == Added);
+        EXPECT_EQ(import.skipped, c.kind == Skipped);
+        EXPECT_EQ(import.refused, c.kind == Refused);
+        if (c.kind != Added) {
+            ASSERT_EQ(import.reasons.size(), 1u);
+            EXPECT_THAT(import.reasons[0], HasSubstr(c.reason));
+            EXPECT_EQ(import.reasons[0].rfind(c.kind == Skipped ? "Skipped \"T\": " : "Refused \"T\": ", 0),
+                      0u);
+            EXPECT_EQ(t.AlarmCount(), 0);
+            continue;
+        }
+        ASSERT_EQ(t.AlarmCount(), 1);
+        EXPECT_EQ(Fields(t.AlarmAt(0)),
+                  (std::vector<std::string>{c.title, c.message, c.moment.substr(0, 10), c.moment.substr(11),
+                                            c.periodicity, c.sound}));
+    }
+}
+
+TEST_F(ICalendarTest, ImportKeepsEveryWordOfTheSummaryAndMessage)
+{
+    const std::string longSummary = "Quarterly planning, whole team, room 2"; // 38 characters
+    const std::string accented =
+        "\xC3\xA9t\xC3\xA9 caf\xC3\xA9 r\xC3\xA9union d\xC3\xA9j\xC3\xA0 pr\xC3\xA9vue ok";
+    const struct
+    {
+        std::string lines;
+        std::vector<std::string> titleAndMessage;
+    } cases[] = {
+        {"SUMMARY:" + longSummary + "\nDESCRIPTION:Bring the numbers",
+         {"Quarterly planning, whole team", longSummary + "\x0B"
+                                                          "Bring the numbers"}},
+        {"SUMMARY:" + longSummary, {"Quarterly planning, whole team", longSummary}},
+        // Cut by characters, never inside one.
+        {"SUMMARY:" + accented + "\nDESCRIPTION:m", {accented.substr(0, 37), accented + "\x0Bm"}},
+        {"SUMMARY:Short", {"Short", "Short"}},
+        {"SUMMARY:Lines\nDESCRIPTION:one\\ntwo\\, three", {"Lines", "one\x0Btwo, three"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        AlarmTable t;
+        ImportCalendar(t,
+                       "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nDTSTART:20270105T100000\n" + c.lines +
+                           "\nEND:VEVENT\nEND:VCALENDAR\n",
+                       kNow);
+        ASSERT_EQ(t.AlarmCount(), 1);
+        EXPECT_EQ((std::vector<std::string>{t.AlarmAt(0).title, t.AlarmAt(0).message}), c.titleAndMessage);
+    }
+    AlarmTable t;
+    const CalendarImport none = ImportCalendar(
+        t, "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270105T100000\nEND:VEVENT\nEND:VCALENDAR\n", kNow);
+    EXPECT_EQ(none.reasons,
+              (std::vector<std::string>{"Refused Event 1: Complete the \"Alarm title\" field."}));
+}
+
+TEST_F(ICalendarTest, ImportReadsAZoneTheFileDefines)
+{
+    // As some calendar programs write it: a zone of their own name, not in any database.
+    const CalendarImport import =
+        ImportCalendar(table,
+                       "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VTIMEZONE\nTZID:Our Office\n"
+                       "BEGIN:STANDARD\nDTSTART:19700101T000000\nTZOFFSETFROM:-0500\n"
+                       "TZOFFSETTO:-0500\nEND:STANDARD\nEND:VTIMEZONE\nBEGIN:VEVENT\n"
+                       "SUMMARY:Call\nDTSTART;TZID=Our Office:20270105T090000\nEND:VEVENT\n"
+                       "END:VCALENDAR\n",
+                       kNow);
+    EXPECT_EQ(ImportReport(import), "Added 1, skipped 0, refused 0.\n");
+    ASSERT_EQ(table.AlarmCount(), 1);
+    EXPECT_EQ(table.AlarmAt(0).time, "15:00:00"); // 14:00 UTC is 15:00 in Berlin
+}
+
+TEST_F(ICalendarTest, TheCommandsExportAndImportAndSaveOnce)
+{
+    using namespace std::string_literals;
+    int saves = 0;
+    const auto run = [&](const AlarmCommand& c, const std::function<void()>& save) {
+        return RunAlarmCommand(table, c, kNow, save);
+    };
+    const auto counted = [&] { ++saves; };
+    AlarmCommand import;
+    import.kind = AlarmCommand::Kind::ImportIcs;
+    import.calendarFile = "cal.ics";
+    import.calendarText = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                          "BEGIN:VEVENT\r\nSUMMARY:New\r\nDTSTART:20270105T100000\r\nEND:VEVENT\r\n"
+                          "BEGIN:VEVENT\r\nSUMMARY:Old\r\nDTSTART:20200105T100000\r\nEND:VEVENT\r\n"
+                          "BEGIN:VEVENT\r\nSUMMARY:Also new\r\nDTSTART:20270106T100000\r\nEND:VEVENT\r\n"
+                          "BEGIN:VEVENT\r\nSUMMARY:Odd\r\nDTSTART:20270105T100000\r\n"
+                          "RRULE:FREQ=MONTHLY;BYDAY=MO;BYSETPOS=1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const CommandReply first = run(import, counted);
+    EXPECT_EQ(first.status, kCommandDone);
+    EXPECT_EQ(first.out.substr(0, first.out.find("Refused")),
+              "Added 2, skipped 1, refused 1.\nSkipped \"Old\": it lies entirely in the past.\n");
+    EXPECT_THAT(first.out, HasSubstr("Refused \"Odd\": its repeat is not supported ("));
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"New", "Also new"}));
+
+    // Again: what the list holds already is not added twice, and nothing is saved.
+    EXPECT_THAT(run(import, counted).out,
+                HasSubstr("Added 0, skipped 3, refused 1.\nSkipped \"New\": the list "
+                          "holds it already.\n"));
+    EXPECT_EQ(saves, 1);
+
+    // A failed save leaves the list as it was.
+    table.RemoveAlarm(1);
+    const CommandReply failed =
+        run(import, [] { throw std::runtime_error("Cannot create file /x/alarm.blv"); });
+    EXPECT_EQ(failed.status, kCommandFailed);
+    EXPECT_THAT(failed.err, HasSubstr("Cannot create file /x/alarm.blv"));
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"New"}));
+
+    import.calendarText = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:A\0B\r\nDTSTART:20270105T100000\r\n"
+                          "END:VEVENT\r\nEND:VCALENDAR\r\n"s;
+    EXPECT_EQ(
+        run(import, counted),
+        (CommandReply{kCommandUsage, "", "belvarin: 'cal.ics' is no iCalendar file: it holds a NUL byte\n"}));
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"New"}));
+    import.calendarText = "BEGIN:VCARD\r\nEND:VCARD\r\n";
+    EXPECT_EQ(
+        run(import, counted),
+        (CommandReply{kCommandUsage, "",
+                      "belvarin: 'cal.ics' is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)\n"}));
+
+    AlarmCommand exportIcs;
+    exportIcs.kind = AlarmCommand::Kind::ExportIcs;
+    SetZone("Europe/Berlin");
+    const CommandReply exported = run(exportIcs, counted);
+    EXPECT_EQ(exported.status, kCommandDone);
+    EXPECT_EQ(exported.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_THAT(exported.out, HasSubstr("DTSTART;TZID=Europe/Berlin:20270105T100000\r\n"));
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(ICalendarTest, TheSystemZoneComesFromTzFirst)
+{
+    const struct
+    {
+        const char* tz;
+        const char* name;
+    } cases[] = {
+        {"Europe/Berlin", "Europe/Berlin"},
+        {":America/New_York", "America/New_York"},
+        {"/usr/share/zoneinfo/Asia/Tokyo", "Asia/Tokyo"},
+        {"", "UTC"}, // as the C library reads it
+    };
+    for (const auto& c : cases) {
+        SetZone(c.tz);
+        EXPECT_EQ(SystemTimeZoneName(), c.name);
+    }
+    // A POSIX rule names no zone of the database: the export says so and writes floating times.
+    SetZone("CET-1CEST,M3.5.0,M10.5.0/3");
+    table.AppendAlarm("a", "b", "2027-01-05", "10:00:00", "2", "0");
+    const CalendarExport calendar = ExportCalendar(table, SystemTimeZoneName());
+    EXPECT_THAT(calendar.text, HasSubstr("\r\nDTSTART:20270105T100000\r\n"));
+    EXPECT_EQ(calendar.notes,
+              (std::vector<std::string>{"The time zone \"CET-1CEST,M3.5.0,M10.5.0/3\" is not "
+                                        "known, so the times are written as floating local time."}));
+}
+
+} // namespace
+} // namespace belvarin

@@ -1,0 +1,67 @@
+#include "app/CommandLine.h"
+#include "platform/CommandProtocol.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin::test {
+namespace {
+
+AlarmCommand Calendar(AlarmCommand::Kind kind, std::string file)
+{
+    AlarmCommand c;
+    c.kind = kind;
+    c.calendarFile = std::move(file);
+    return c;
+}
+
+TEST(CalendarCommandLineTest, ExportAndImportTakeAFileAndGoAlone)
+{
+    using Kind = AlarmCommand::Kind;
+    const struct
+    {
+        QStringList arguments;
+        std::optional<AlarmCommand> command;
+        const char* inError; // empty: no error
+    } cases[] = {
+        {{"--export-ics", "alarms.ics"}, Calendar(Kind::ExportIcs, "alarms.ics"), ""},
+        {{"--export-ics", "-"}, Calendar(Kind::ExportIcs, "-"), ""},
+        {{"--import-ics=../my calendar.ics"}, Calendar(Kind::ImportIcs, "../my calendar.ics"), ""},
+        {{"-tray", "--import-ics", "-"}, Calendar(Kind::ImportIcs, "-"), ""},
+        {{"--export-ics"}, {}, "Missing value after '--export-ics'"},
+        {{"--import-ics", ""}, {}, "--import-ics needs a FILE."},
+        {{"--export-ics", "a.ics", "--import-ics", "b.ics"}, {}, "--export-ics and --import-ics go alone."},
+        {{"--export-ics", "a.ics", "--list"}, {}, "--export-ics and --import-ics go alone."},
+        {{"--import-ics", "a.ics", "--json"}, {}, "--json only goes with --list."},
+        {{"--import-ics", "a.ics", "extra"}, {}, "Unexpected argument 'extra'"},
+    };
+    for (const auto& c : cases) {
+        const QStringList arguments = QStringList{"belvarin"} + c.arguments;
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine cl = ParseCommandLine(arguments, ParseStage::BeforeApplication);
+        EXPECT_EQ(cl.command, c.command);
+        if (*c.inError) {
+            EXPECT_EQ(cl.exitStatus, kUsageError);
+            EXPECT_TRUE(cl.message.contains(QString::fromUtf8(c.inError))) << cl.message.toStdString();
+        } else {
+            EXPECT_EQ(cl.exitStatus, std::nullopt) << cl.message.toStdString();
+        }
+    }
+    const QString help = ParseCommandLine({"belvarin", "--help"}, ParseStage::BeforeApplication).message;
+    for (const char* text :
+         {"--export-ics <FILE>", "--import-ics <FILE>", "belvarin --export-ics alarms.ics"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
+}
+
+TEST(CalendarCommandLineTest, TheCalendarCrossesTheChannelWhole)
+{
+    AlarmCommand import = Calendar(AlarmCommand::Kind::ImportIcs, "cal\t.ics");
+    import.calendarText = "BEGIN:VCALENDAR\r\nDESCRIPTION:a\\nb\\, c\tx\r\n \xFF folded\r\nEND:VCALENDAR\r\n";
+    for (const AlarmCommand& c : {import, Calendar(AlarmCommand::Kind::ExportIcs, "-")}) {
+        const std::string line = EncodeCommand(c);
+        EXPECT_EQ(line.find('\n'), line.size() - 1);
+        EXPECT_EQ(DecodeCommand(line), c);
+    }
+}
+
+} // namespace
+} // namespace belvarin::test
