@@ -196,7 +196,7 @@ LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, So
     host.ShowDatabaseError(text);
     bool emptied = false;
     if (!copy.empty()) {
-        FileDescriptor f(::open(dbPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        FileDescriptor f(::open(dbPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         emptied = f.fd >= 0 && ::fsync(f.fd) == 0;
     }
     host.EndAfterDamagedDatabase(emptied);
