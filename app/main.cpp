@@ -27,9 +27,11 @@ int main(int argc, char** argv)
     if (early.command) {
         QCoreApplication core(argc, argv);
         SetUserFormats(TextFormats::FromUserLocale());
-        return RunAlarmCommandLine(*early.command,
-                                   QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                                   RealDataLocation());
+        const DataLocation data = RealDataLocation();
+        return RunAlarmCommandLine(
+            *early.command,
+            InstanceKey(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), data.databaseFile),
+            data);
     }
     ChooseDefaultPlatform();
     BelvarinApplication app(argc, argv);
@@ -42,8 +44,10 @@ int main(int argc, char** argv)
     if (commandLine.exitStatus)
         return PrintAndExitStatus(commandLine);
 
-    // One instance per user and executable file name; a second start brings the first one back.
-    SingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    // One instance per user, executable file name and alarm file; a second start brings the first
+    // one back.
+    SingleInstance instance(InstanceKey(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                                        RealDataLocation().databaseFile));
     switch (instance.AcquireOrHandOver()) {
     case SingleInstance::Start::Acquired:
         break;

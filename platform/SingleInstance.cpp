@@ -2,6 +2,7 @@
 
 #include "platform/CommandProtocol.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -34,6 +35,18 @@ bool PeerIsThisUser(const QLocalSocket& socket)
 }
 
 } // namespace
+
+QString InstanceKey(const QString& executableName, const std::filesystem::path& alarmFile)
+{
+    std::error_code ec;
+    std::filesystem::path where =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(alarmFile, ec), ec);
+    if (ec)
+        where = std::filesystem::absolute(alarmFile, ec).lexically_normal();
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(where.string()), QCryptographicHash::Sha256);
+    return executableName + u'-' + QString::fromLatin1(hash.first(6).toHex());
+}
 
 SingleInstance::SingleInstance(const QString& key, const QString& runtimeFolder)
     : m_key(key), m_folder(runtimeFolder)

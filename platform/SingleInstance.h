@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,14 +13,19 @@ class QLockFile;
 
 namespace belvarin {
 
-// One running instance per user and executable file name. A lock file in the user's runtime folder
+// The single-instance key of a program that keeps its alarms in alarmFile: the executable's file
+// name and a short hash of the file's absolute location, links followed, so that each alarm file
+// has one instance whatever copy of the program runs it, and a copy's commands reach it.
+QString InstanceKey(const QString& executableName, const std::filesystem::path& alarmFile);
+
+// One running instance per user and key (see InstanceKey). A lock file in the user's runtime folder
 // decides between starts (a dead holder's lock is taken over); a local socket beside it carries the
 // requests of later starts, one line each with a one-line answer: come back on screen, or a
 // command-line command for the alarms. Only this user's processes are answered.
 class SingleInstance : public QObject
 {
 public:
-    // key: the executable's file name. runtimeFolder: where the lock and socket go (the user's
+    // key: see InstanceKey. runtimeFolder: where the lock and socket go (the user's
     // runtime folder when empty).
     explicit SingleInstance(const QString& key, const QString& runtimeFolder = {});
     ~SingleInstance() override;

@@ -1,3 +1,4 @@
+#include "platform/SingleInstance.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -101,7 +102,16 @@ protected:
         return n;
     }
 
-    fs::path Socket(const std::string& exe = "belvarin") const { return dir / "run" / (exe + ".socket"); }
+    // The key of a copy in prog/ (or another folder of the test's), as the program makes it.
+    std::string Key(const std::string& exe = "belvarin", const std::string& folder = "prog") const
+    {
+        return InstanceKey(QString::fromStdString(exe), dir / folder / "Data/alarm.blv").toStdString();
+    }
+    fs::path Socket(const std::string& exe = "belvarin") const
+    {
+        return dir / "run" / (Key(exe) + ".socket");
+    }
+    QString Lock() const { return QString::fromStdString((dir / "run" / (Key() + ".lock")).string()); }
     bool Listening(const std::string& exe = "belvarin") const { return fs::exists(Socket(exe)); }
 
     TempDir dir;
@@ -165,6 +175,41 @@ TEST_F(SingleInstanceTest, CopyUnderAnotherNameIsItsOwnInstance)
     QThread::msleep(300);
     EXPECT_EQ(first->state(), QProcess::Running);
     EXPECT_EQ(copy->state(), QProcess::Running);
+}
+
+TEST(InstanceKey, IsTheExecutablesNameAndTheAlarmFilesLocation)
+{
+    TempDir dir;
+    fs::create_directories(dir / "a/Data");
+    fs::create_directories(dir / "b/Data");
+    fs::create_symlink(dir / "a", dir / "link-to-a");
+    const auto key = [](const char* exe, const fs::path& file) { return InstanceKey(exe, file); };
+    const QString a = key("belvarin", dir / "a/Data/alarm.blv");
+    EXPECT_TRUE(a.startsWith("belvarin-")) << a.toStdString();
+    EXPECT_FALSE(a.contains(u'/'));
+    EXPECT_NE(a, key("belvarin", dir / "b/Data/alarm.blv")) << "another file";
+    EXPECT_NE(a, key("alarms-copy", dir / "a/Data/alarm.blv")) << "another executable name";
+    EXPECT_EQ(a, key("belvarin", dir / "link-to-a/Data/alarm.blv")) << "the same file through a link";
+    EXPECT_EQ(a, key("belvarin", dir / "b/../a/Data/./alarm.blv")) << "the same file spelled otherwise";
+}
+
+TEST_F(SingleInstanceTest, CopiesWithTheSameNameAndTheirOwnFilesAreInstancesOfTheirOwn)
+{
+    fs::create_directories(dir / "other/Data");
+    fs::copy_file(dir / "prog/belvarin", dir / "other/belvarin");
+    QProcess* first = Start();
+    ASSERT_TRUE(WaitFor([&] { return Listening(); }));
+    QProcess* other = Start("../other/belvarin");
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "run" / (Key("belvarin", "other") + ".socket")); }));
+    QThread::msleep(300);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(other->state(), QProcess::Running) << "the second copy only brought the first on screen";
+
+    // Each copy's command reaches the instance of its own file.
+    QProcess* add = Start("../other/belvarin", Add("for the other copy"));
+    EXPECT_EQ(Finish(add).status, 0);
+    EXPECT_NE(ReadBytes(dir / "other/Data/alarm.blv").find("for the other copy"), std::string::npos);
+    EXPECT_EQ(Database().find("for the other copy"), std::string::npos);
 }
 
 TEST_F(SingleInstanceTest, AnotherUserCannotReachTheSocket)
@@ -234,11 +279,13 @@ TEST_F(SingleInstanceTest, ACommandThatCannotSaveGivesStatusOneAndLeavesTheFile)
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run the command as another user";
     ASSERT_EQ(Command(Add("kept")).status, 0);
+    // Readable by the other user, who may not write it: a file's mode is kept by the saves.
+    ASSERT_EQ(::chmod((dir / "prog/Data/alarm.blv").c_str(), 0644), 0);
     const std::string before = Database();
     // Run as nobody, whose runtime folder it is, on a program folder that only root may write.
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
     ASSERT_EQ(::chown((dir / "run").c_str(), 65534, 65534), 0);
-    fs::remove(dir / "run/belvarin.lock");
+    fs::remove(Lock().toStdString());
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((dir / "run").string()));
@@ -257,7 +304,7 @@ TEST_F(SingleInstanceTest, ACommandThatCannotSaveGivesStatusOneAndLeavesTheFile)
 TEST_F(SingleInstanceTest, AStartWhileACommandHoldsTheLockWaitsForItAndRuns)
 {
     // As a command-line command changing the file holds it: locked, nobody listening.
-    QLockFile lock(QString::fromStdString((dir / "run/belvarin.lock").string()));
+    QLockFile lock(Lock());
     ASSERT_TRUE(lock.tryLock(0));
     QProcess* p = Start();
     QThread::msleep(700);
@@ -270,7 +317,7 @@ TEST_F(SingleInstanceTest, AStartWhileACommandHoldsTheLockWaitsForItAndRuns)
 TEST_F(SingleInstanceTest, AnInstanceThatDoesNotAnswerGivesStatusOne)
 {
     // The lock is held and the socket hangs up on every request, as a stuck or older instance would.
-    QLockFile lock(QString::fromStdString((dir / "run/belvarin.lock").string()));
+    QLockFile lock(Lock());
     ASSERT_TRUE(lock.tryLock(0));
     QLocalServer server;
     ASSERT_TRUE(server.listen(QString::fromStdString(Socket().string())));
