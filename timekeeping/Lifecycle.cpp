@@ -32,6 +32,18 @@ Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock
     : m_table(table), m_scheduler(scheduler), m_clock(clock), m_window(window), m_settings(settings),
       m_player(player), m_data(std::move(data)), m_arguments(std::move(arguments))
 {
+    // After a forward clock jump beyond the scheduler's look-back, the catch-up's notice and
+    // problems, as at start.
+    m_scheduler.SetCatchUpHandler([this](const CatchUpResult& caughtUp) {
+        const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(caughtUp.missed);
+        if (!notice.text.empty())
+            m_window.ShowMissedAlarms(notice.text, notice.details);
+        std::string text;
+        for (const std::string& p : caughtUp.problems)
+            text += (text.empty() ? "" : "\n") + p;
+        if (!text.empty())
+            m_window.ShowError(text);
+    });
 }
 
 void Lifecycle::Start()

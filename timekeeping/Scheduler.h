@@ -1,8 +1,10 @@
 #pragma once
 
 #include "alarms/Calendar.h"
+#include "timekeeping/CatchUp.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +38,14 @@ public:
     // Every save calls it first, so that no file holds an alarm as it was before it fired.
     void FinishFiring();
 
+    // A clock that jumps forward by more than the check looks back over leaves alarms older than
+    // that stretch; the check then runs the catch-up, as the start does, and hands its result here
+    // (the notice, the problems).
+    void SetCatchUpHandler(std::function<void(const CatchUpResult&)> handler)
+    {
+        m_onCatchUp = std::move(handler);
+    }
+
 private:
     struct Fired
     {
@@ -62,6 +72,7 @@ private:
     const Clock& m_clock;
     std::optional<WallSecond> m_last;
     std::vector<Firing> m_firings; // shown, not yet moved on
+    std::function<void(const CatchUpResult&)> m_onCatchUp;
 };
 
 } // namespace belvarin

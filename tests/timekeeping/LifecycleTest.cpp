@@ -133,6 +133,20 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
     EXPECT_EQ(recorder.log, std::vector<std::string>{"focus"});
 }
 
+TEST_F(LifecycleTest, AForwardClockJumpBeyondTheLookBackGivesTheStartsNotice)
+{
+    WriteBytes(Db(), "new\r\nm\r\n25.12.2026\r\n09:00:00\r\n2\r\n0\r\n");
+    Lifecycle& l = Make();
+    l.Start();
+    EXPECT_TRUE(recorder.notices.empty());
+    clock.Set(2028, 6, 1, 12, 0, 0);
+    scheduler.Tick();
+    EXPECT_EQ(table.AlarmCount(), 0);
+    EXPECT_EQ(recorder.notices,
+              std::vector<std::string>{"This alarm came due while Belvarin was not running:\n"
+                                       "\n25.12.2026 09:00:00  new"});
+}
+
 TEST_F(LifecycleTest, SavesMoveOnAlarmsThatFiredBeforeTheirWindowWasPainted)
 {
     window.holdWork = true;
