@@ -219,6 +219,14 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
     return true;
 }
 
+void NoteAlarmDatabaseContent(const AlarmTable& content, const AlarmTable& table, SavedAlarmDatabase& last)
+{
+    ContentHash hash;
+    ForEachFilePiece(content, [&hash](std::string_view piece) { hash.Add(piece); });
+    // No revision the table reaches: the next save compares the content.
+    last = {true, &table, ~std::uint64_t{0}, hash.Size(), {hash.A(), hash.B()}};
+}
+
 void SaveAlarmDatabase(AlarmTable& table, const fs::path& programFolder)
 {
     SaveAlarmDatabase(table, PortableDataLocation(programFolder));

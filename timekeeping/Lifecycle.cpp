@@ -70,13 +70,14 @@ void Lifecycle::Start()
 
     try {
         AlarmTable::ChangeBatch batch(m_table);
+        // Taken before the read: a change while it reads is read again before the first save.
+        const FileStamp before = StampOfFile(m_data.databaseFile);
         if (LoadAlarmDatabase(m_table, m_data, m_player, *this) == LoadResult::Loaded) {
             m_alarmsLoaded = true;
             // A file written under other regional formats (or with two-digit years) is read with
             // them; the next save writes it in the current ones.
-            const TextFormats remembered = m_settings.AlarmFileFormats();
-            const bool known = !remembered.shortDate.empty() && !remembered.longTime.empty();
-            RewriteInCurrentFormats(m_table, known ? remembered : UserFormats());
+            RewriteInCurrentFormats(m_table, WrittenFormats());
+            m_fileBase.Record(m_table, before);
         }
     } catch (const UnreadableFileError& e) {
         // The file stays as it is for the rest of the run: the table was never loaded. What the
@@ -127,8 +128,7 @@ void Lifecycle::SaveBoth()
     if (m_alarmsLoaded) {
         if (const std::string moveOn = ErrorOf([this] { m_scheduler.FinishFiring(); }); !moveOn.empty())
             reports.push_back(moveOn);
-        const std::string error =
-            ErrorOf([this] { SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms); });
+        const std::string error = ErrorOf([this] { SaveAlarmFile(true); });
         if (ShouldReport(m_alarmsStreak, !error.empty()))
             reports.push_back(error);
         // The preferences name the file's new formats at once, not ten seconds later.
@@ -170,15 +170,57 @@ void Lifecycle::SaveBeforeTermination()
         ErrorOf([this] { m_settings.SaveSettings(); });
     if (m_alarmsLoaded)
         ErrorOf([this] { m_scheduler.FinishFiring(); });
-    if (m_alarmsLoaded &&
-        ErrorOf([this] { SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms); }).empty() &&
-        RememberCurrentFormats() && m_settingsLoaded)
+    if (m_alarmsLoaded && ErrorOf([this] { SaveAlarmFile(false); }).empty() && RememberCurrentFormats() &&
+        m_settingsLoaded)
         ErrorOf([this] { m_settings.SaveSettings(); });
 }
 
 void Lifecycle::SaveAlarmsNow()
 {
-    SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms);
+    SaveAlarmFile(true);
+}
+
+TextFormats Lifecycle::WrittenFormats() const
+{
+    const TextFormats remembered = m_settings.AlarmFileFormats();
+    const bool known = !remembered.shortDate.empty() && !remembered.longTime.empty();
+    return known ? remembered : UserFormats();
+}
+
+void Lifecycle::SaveAlarmFile(bool tell)
+{
+    JoinOutsideVersion(true, tell);
+    if (SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms))
+        m_fileBase.Record(m_table, StampOfFile(m_data.databaseFile));
+}
+
+void Lifecycle::JoinOutsideVersion(bool beforeSave, bool tell)
+{
+    const JoinResult joined =
+        JoinOutsideChanges(m_table, m_data, m_fileBase, m_savedAlarms, WrittenFormats(), beforeSave);
+    if (joined.outcome == JoinResult::Unreadable && beforeSave)
+        throw BelvarinError(joined.error);
+    if (joined.copy.empty() || !tell)
+        return;
+    if (joined.outcome == JoinResult::Damaged)
+        m_window.ShowWarning("The alarm file was changed by another program, and what it holds now is not "
+                             "a list of alarms. It was kept as " +
+                             joined.copy.string() + ", and Belvarin saved its own alarms.");
+    else
+        m_window.ShowWarning("The alarm file was changed by another program, and some of Belvarin's own "
+                             "changes could not be joined with it: those alarms stay as the other "
+                             "program left them. Belvarin's own version was kept as " +
+                             joined.copy.string());
+}
+
+void Lifecycle::AlarmFileChanged()
+{
+    if (!m_alarmsLoaded)
+        return;
+    // Read at once, so that the list shows it; what cannot be read waits for the next save.
+    const std::string error = ErrorOf([this] { JoinOutsideVersion(false, true); });
+    if (!error.empty())
+        m_window.ShowError(error);
 }
 
 void Lifecycle::BeforeAlarmChange()

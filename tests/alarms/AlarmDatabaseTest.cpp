@@ -553,9 +553,14 @@ TEST(AlarmDatabaseModes, NewFilesAreTheOwnersOnlyAndAnExistingFileKeepsItsMode)
     AlarmTable table;
     FakeDatabaseHost host;
     EXPECT_EQ(LoadAlarmDatabase(table, dir.Path(), nullptr, host), LoadResult::Damaged);
-    for (const auto& entry : fs::directory_iterator(db.parent_path()))
-        if (entry.path().filename().string().starts_with("alarm.blv.damaged-"))
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(db.parent_path())) {
+        if (entry.path().filename().string().starts_with("alarm.blv.damaged-")) {
+            ++copies;
             EXPECT_EQ(ModeOf(entry.path()), 0600u) << "the damaged copy";
+        }
+    }
+    EXPECT_EQ(copies, 1);
     ::umask(umaskBefore);
 }
 
