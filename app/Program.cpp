@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/AlarmCommandLine.h"
+#include "platform/AlarmFileWatcher.h"
 #include "settings/Settings.h"
 #include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Clock.h"
@@ -81,6 +82,9 @@ Program::Program(Services services) : m_services(std::move(services))
                                               m_services.player.get(), m_services.data, m_services.arguments);
     m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_scheduler, *m_lifecycle);
     m_editor->SetBeforeChange([lifecycle = m_lifecycle.get()] { lifecycle->BeforeAlarmChange(); });
+    // A change on disk from outside is read and shown at once.
+    m_alarmFileWatcher = std::make_unique<AlarmFileWatcher>(
+        m_services.data.databaseFile, [lifecycle = m_lifecycle.get()] { lifecycle->AlarmFileChanged(); });
 }
 
 std::string Program::AnswerCommand(const std::string& line)
@@ -96,6 +100,7 @@ Program::~Program()
 {
     CloseMessageBoxes();
     m_table.ShowRowsIn(nullptr);
+    m_alarmFileWatcher.reset();
     m_lifecycle.reset();
     m_scheduler.reset();
     m_alarmQueue.reset();

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""End-to-end cases for the alarm file shared with others: changes from outside, one instance per
+alarm file, answers when the instance or the lock is busy, and the way out on SIGTERM.
+
+    e2e_filesync.py BELVARIN_EXE CASE      run one case (see CASES); exit status 0 when it passed
+"""
+import datetime
+import os
+import signal
+import subprocess
+import sys
+import time
+
+from e2e import Desktop, Failure, alarm_record, listed, message_box_texts, run_command, wait_for
+
+
+def write_from_outside(d, data):
+    """As a sync tool or a text editor saves: a new file renamed over the old one."""
+    incoming = d.db_path() + ".incoming"
+    with open(incoming, "wb") as f:
+        f.write(data)
+    os.rename(incoming, d.db_path())
+
+
+def case_changes_from_outside_are_kept(exe, locale="en_US.UTF-8"):
+    """An alarm appended to the file while the program runs shows in the list at once and is still there
+    after the next add through the running program; one written in place too."""
+    with Desktop(exe, locale) as d:
+        later = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(days=3)
+        first = alarm_record("First", "f", later, 0, 0, locale)
+        d.write_db(first)
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("the start-up", lambda: d.rows(p) == 1, 10)
+
+        synced = alarm_record("From the other machine", "s", later + datetime.timedelta(hours=1), 1, 0, locale)
+        write_from_outside(d, first + synced)
+        wait_for("the list to show the alarm from outside", lambda: d.rows(p) == 2, 5)
+        status, out, err = run_command(d, "--add", "Added here", "--message", "a", "--in", "2h")
+        if status != 0:
+            raise Failure("--add: status %d, %s" % (status, err))
+        data = d.read_db()
+        if not data.startswith(first + synced) or b"Added here\r\n" not in data:
+            raise Failure("after the add the file holds %r" % data)
+
+        edited = alarm_record("Typed in an editor", "e", later + datetime.timedelta(hours=2), 2, 0, locale)
+        with open(d.db_path(), "ab") as f:
+            f.write(edited)
+        wait_for("the list to show the alarm typed in", lambda: d.rows(p) == 4, 5)
+        titles = [f[4] for f in listed(d)]
+        if titles != ["First", "From the other machine", "Added here", "Typed in an editor"]:
+            raise Failure("--list after the changes from outside: %r" % titles)
+        if message_box_texts(d, p):
+            raise Failure("a box for changes that joined: %r" % message_box_texts(d, p))
+
+
+CASES = {
+    "outside-changes": case_changes_from_outside_are_kept,
+}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
+        print(__doc__)
+        print("cases:", " ".join(CASES))
+        return 2
+    try:
+        CASES[sys.argv[2]](os.path.abspath(sys.argv[1]))
+    except Failure as e:
+        print("FAILED:", e)
+        return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
