@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -45,7 +47,8 @@ protected:
             }
         }
     }
-    QProcess* Start(const std::string& exe = "belvarin", const QStringList& arguments = {})
+    QProcess* Start(const std::string& exe = "belvarin", const QStringList& arguments = {},
+                    const QStringList& runUnder = {})
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -56,7 +59,11 @@ protected:
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(arguments.isEmpty() ? QProcess::ForwardedErrorChannel
                                                      : QProcess::SeparateChannels);
-        p->start(QString::fromStdString((dir / ("prog/" + exe)).string()), arguments);
+        const QString program = QString::fromStdString((dir / ("prog/" + exe)).string());
+        if (runUnder.isEmpty())
+            p->start(program, arguments);
+        else
+            p->start(runUnder.first(), runUnder.mid(1) + QStringList{program} + arguments);
         p->waitForStarted(5000);
         processes.push_back(std::move(p));
         return processes.back().get();
@@ -210,6 +217,68 @@ TEST_F(SingleInstanceTest, CopiesWithTheSameNameAndTheirOwnFilesAreInstancesOfTh
     EXPECT_EQ(Finish(add).status, 0);
     EXPECT_NE(ReadBytes(dir / "other/Data/alarm.blv").find("for the other copy"), std::string::npos);
     EXPECT_EQ(Database().find("for the other copy"), std::string::npos);
+}
+
+// Opens a connection to the socket without a word; -1 when it was refused.
+int ConnectSilently(const fs::path& socket)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, socket.c_str(), sizeof addr.sun_path - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True when the other end has closed the connection (reads end), waiting up to ms.
+bool ClosedByTheOtherEnd(int fd, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, int(std::max<qint64>(1, deadline.remainingTime()))) > 0) {
+            char byte;
+            const ssize_t n = ::recv(fd, &byte, 1, 0);
+            if (n == 0 || (n < 0 && errno != EAGAIN))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(SingleInstanceTest, ManyIdleConnectionsUnderALowDescriptorLimitNeitherCloseTheServerNorHoldIt)
+{
+    // The instance may hold 256 descriptors; this side opens 600 connections and says nothing.
+    QProcess* instance = Start("belvarin", {}, {"prlimit", "--nofile=256:256", "--"});
+    ASSERT_TRUE(WaitFor([&] { return Listening(); }));
+    Outcome list;
+    ASSERT_TRUE(WaitFor([&] { return (list = Command({"--list"})).status == 0; })) << list.err;
+    std::vector<int> held;
+    for (int i = 0; i < 600; ++i)
+        if (const int fd = ConnectSilently(Socket()); fd >= 0)
+            held.push_back(fd);
+    EXPECT_GT(held.size(), 300u);
+    QThread::msleep(500);
+
+    // Still answering while they are open, and again once it has closed every one of them.
+    list = Command({"--list"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    int stillOpen = 0;
+    for (const int fd : held) {
+        stillOpen += ClosedByTheOtherEnd(fd, 15000) ? 0 : 1;
+        ::close(fd);
+    }
+    EXPECT_EQ(stillOpen, 0) << "idle connections are closed after a few seconds";
+    list = Command({"--list"});
+    EXPECT_EQ(list.status, 0) << list.err;
+
+    // And it still ends on SIGTERM.
+    ::kill(static_cast<pid_t>(instance->processId()), SIGTERM);
+    EXPECT_TRUE(WaitFor([&] { return instance->state() == QProcess::NotRunning; }, 5000));
+    EXPECT_EQ(instance->exitCode(), 0);
 }
 
 TEST_F(SingleInstanceTest, AnotherUserCannotReachTheSocket)
