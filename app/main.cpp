@@ -10,6 +10,7 @@
 #include "platform/Termination.h"
 #include "timekeeping/Lifecycle.h"
 #include "ui/MainWindow.h"
+#include "ui/MessageBox.h"
 
 #include <QFileInfo>
 
@@ -55,6 +56,9 @@ int main(int argc, char** argv)
         return 0;
     case SingleInstance::Start::NoAnswer:
         std::fprintf(stderr, "Belvarin is already running, but did not answer.\n");
+        // A start from the application menu has no terminal to read that on.
+        ShowMessageAndWait(QStringLiteral("Belvarin is already running, but did not answer."),
+                           QMessageBox::Critical);
         return 1;
     }
 

@@ -11,7 +11,8 @@ import subprocess
 import sys
 import time
 
-from e2e import Desktop, Failure, alarm_record, listed, message_box_texts, run_command, wait_for
+from e2e import (Desktop, Failure, alarm_record, listed, message_box_texts, other_belvarin_window, run_command,
+                 wait_for)
 
 
 def write_from_outside(d, data):
@@ -54,8 +55,33 @@ def case_changes_from_outside_are_kept(exe, locale="en_US.UTF-8"):
             raise Failure("a box for changes that joined: %r" % message_box_texts(d, p))
 
 
+def case_start_meeting_a_silent_instance(exe, locale="en_US.UTF-8"):
+    """A start from the menu that meets a running instance which does not answer says so in a box as
+    well as on standard error, and ends with status 1 once the box is closed."""
+    with Desktop(exe, locale) as d:
+        first = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("the start-up", lambda: d.rows(first) == 0, 10)
+        os.kill(first.pid, signal.SIGSTOP)
+        try:
+            second = d.start()
+            text = "Belvarin is already running, but did not answer."
+            wait_for("the box of the second start", lambda: text in message_box_texts(d, second), 15)
+            box = wait_for("the box on screen", lambda: other_belvarin_window(d), 5)
+            if second.poll() is not None:
+                raise Failure("the second start ended before its box was read")
+            if text + "\n" not in d.log(second):
+                raise Failure("standard error does not say it: %r" % d.log(second))
+            d.keys(box, "Return")
+            if second.wait(10) != 1:
+                raise Failure("the second start ended with status %d" % second.returncode)
+        finally:
+            os.kill(first.pid, signal.SIGCONT)
+
+
 CASES = {
     "outside-changes": case_changes_from_outside_are_kept,
+    "silent-instance": case_start_meeting_a_silent_instance,
 }
 
 

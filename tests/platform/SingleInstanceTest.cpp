@@ -383,6 +383,25 @@ TEST_F(SingleInstanceTest, AStartWhileACommandHoldsTheLockWaitsForItAndRuns)
     EXPECT_EQ(p->state(), QProcess::Running);
 }
 
+TEST_F(SingleInstanceTest, ACommandBehindAnotherCommandWaitsItsTurnLongerAndSaysWhoHoldsIt)
+{
+    // As a command-line command holds the lock while it changes a large file: locked, nobody listening.
+    QLockFile lock(Lock());
+    ASSERT_TRUE(lock.tryLock(0));
+    QProcess* first = StartCommand({"--list"});
+    QThread::msleep(18000);
+    QProcess* second = StartCommand(Add("waited its turn"));
+    // The first gives up after its wait and says why.
+    const Outcome gaveUp = Finish(first);
+    EXPECT_EQ(gaveUp.status, 1);
+    EXPECT_EQ(gaveUp.err, "belvarin: another Belvarin command is using the alarm file.\n");
+    // The second, more than the ten seconds an instance gets, later: its turn comes.
+    lock.unlock();
+    const Outcome turn = Finish(second);
+    EXPECT_EQ(turn.status, 0) << turn.err;
+    EXPECT_NE(Database().find("waited its turn"), std::string::npos);
+}
+
 TEST_F(SingleInstanceTest, AnInstanceThatDoesNotAnswerGivesStatusOne)
 {
     // The lock is held and the socket hangs up on every request, as a stuck or older instance would.
