@@ -79,9 +79,43 @@ def case_start_meeting_a_silent_instance(exe, locale="en_US.UTF-8"):
             os.kill(first.pid, signal.SIGCONT)
 
 
+def case_terminated_in_the_tray_with_the_notice_open(exe, locale="en_US.UTF-8"):
+    """Started with -tray and close-to-tray ticked, the missed-alarms notice open and an error box closed
+    just before: SIGTERM ends the program by the normal way, not by its 1.8 s net, with status 0 and
+    the alarms saved."""
+    with Desktop(exe, locale) as d:
+        os.makedirs(os.path.dirname(d.settings_path()))
+        with open(d.settings_path(), "w") as f:
+            f.write("[General]\nhide=1\n")
+        now = datetime.datetime.now().replace(microsecond=0)
+        missed = now - datetime.timedelta(hours=2)
+        bad = b"Bad\r\nb\r\nyesterday\r\n10:00:00 AM\r\n0\r\n0\r\n"
+        d.write_db(alarm_record("Missed", "m", missed, 0, 0, locale) + bad)
+        p = d.start("-tray")
+        wait_for("the notice and the error box", lambda: len(message_box_texts(d, p)) == 2, 10)
+        if "not a valid date" not in message_box_texts(d, p)[1]:
+            raise Failure("the second box is not the error: %r" % message_box_texts(d, p))
+        boxes = wait_for("both boxes on screen", lambda: len(d.window_ids("^Belvarin$")) == 2 and
+                         d.window_ids("^Belvarin$"), 5)
+        d.keys(boxes[-1], "Return")
+        wait_for("the error box to close", lambda: len(d.window_ids("^Belvarin$")) == 1, 5)
+        os.kill(p.pid, signal.SIGTERM)
+        try:
+            status = p.wait(5)
+        except subprocess.TimeoutExpired:
+            raise Failure("still running 5 s after SIGTERM")
+        if status != 0:
+            raise Failure("exit status %d after SIGTERM" % status)
+        if "the way out took too long" in d.log(p):
+            raise Failure("ended only by the net: %s" % d.log(p)[-1000:])
+        if d.read_db() != alarm_record("Missed", "m", missed + datetime.timedelta(days=1), 0, 0, locale) + bad:
+            raise Failure("the alarms were not saved at the end: %r" % d.read_db())
+
+
 CASES = {
     "outside-changes": case_changes_from_outside_are_kept,
     "silent-instance": case_start_meeting_a_silent_instance,
+    "tray-notice-sigterm": case_terminated_in_the_tray_with_the_notice_open,
 }
 
 
