@@ -89,6 +89,8 @@ Program::Program(Services services) : m_services(std::move(services))
 
 std::string Program::AnswerCommand(const std::string& line)
 {
+    // A command acts on the file as it is now, also when the watcher has not told of a change yet.
+    m_lifecycle->AlarmFileChanged();
     const TableState state = m_lifecycle->StartupDone == 0 ? TableState::Starting
                              : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
                                                            : TableState::NotLoaded;
