@@ -255,6 +255,8 @@ JoinResult JoinOutsideChanges(AlarmTable& table, const DataLocation& location, A
             return {JoinResult::Damaged, {}, {}};
         const fs::path copy = KeepConflictCopy(path, bytes);
         base.Set(base.Alarms(), stamp);
+        saved = {}; // the file no longer holds what was last saved: the save writes
+
         return {JoinResult::Damaged, copy, {}};
     }
     SavedAlarmDatabase onDisk;

@@ -222,6 +222,8 @@ TEST_F(JoinOutsideChangesTest, WhatCannotBeJoinedIsKeptAsTheProgramsVersionBesid
 TEST_F(JoinOutsideChangesTest, AnOutsideVersionThatIsNoAlarmFileIsWaitedForAndKeptAsideOnlyBeforeASave)
 {
     Loaded({"A"});
+    ASSERT_TRUE(SaveAlarmDatabaseIfChanged(table, Location(), saved));
+    base.Record(table, StampOfFile(Db()));
     const std::string halfWritten = "E\r\nm\r\n24.12.2026\r\n";
     WriteBytesFromOutside(halfWritten);
     EXPECT_EQ(Join(false).outcome, JoinResult::Damaged);
@@ -233,6 +235,8 @@ TEST_F(JoinOutsideChangesTest, AnOutsideVersionThatIsNoAlarmFileIsWaitedForAndKe
     ASSERT_EQ(Copies(), std::vector<fs::path>{joined.copy});
     EXPECT_EQ(ReadBytes(joined.copy), halfWritten);
     EXPECT_EQ(Join(true).outcome, JoinResult::Current) << "the save may now write";
+    EXPECT_TRUE(SaveAlarmDatabaseIfChanged(table, Location(), saved));
+    EXPECT_EQ(ReadBytes(Db()), SerializeAlarmDatabase(TableOf({"A"})));
 }
 
 TEST_F(JoinOutsideChangesTest, AChangedFileThatCannotBeReadIsNotWrittenOver)
