@@ -219,6 +219,17 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
     return true;
 }
 
+bool AlarmDatabaseChangedSince(const AlarmTable& table, const SavedAlarmDatabase& last)
+{
+    if (!last.saved || last.table != &table)
+        return true;
+    if (last.revision == table.Revision())
+        return false;
+    ContentHash hash;
+    ForEachFilePiece(table, [&hash](std::string_view piece) { hash.Add(piece); });
+    return last.size != hash.Size() || last.hashes[0] != hash.A() || last.hashes[1] != hash.B();
+}
+
 void NoteAlarmDatabaseContent(const AlarmTable& content, const AlarmTable& table, SavedAlarmDatabase& last)
 {
     ContentHash hash;

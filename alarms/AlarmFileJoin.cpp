@@ -250,8 +250,9 @@ JoinResult JoinOutsideChanges(AlarmTable& table, const DataLocation& location, A
 
     AlarmTable theirs;
     if (ParseAlarmDatabase(bytes, theirs) != LoadResult::Loaded) {
-        // Perhaps a write still under way: looked at again at the next change or save.
-        if (!beforeSave)
+        // Perhaps a write still under way: looked at again at the next change or save. A save with
+        // nothing new to write leaves it alone too.
+        if (!beforeSave || !AlarmDatabaseChangedSince(table, saved))
             return {JoinResult::Damaged, {}, {}};
         const fs::path copy = KeepConflictCopy(path, bytes);
         base.Set(base.Alarms(), stamp);

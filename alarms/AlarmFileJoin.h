@@ -92,8 +92,8 @@ struct JoinResult
 // onto it and records it as the new base; `saved` then describes the file's content, so that a save
 // writes only when the join differs from it. What cannot be joined is kept: the program's own
 // version goes to `alarm.blv.conflict-YYYYMMDD-HHMMSS` beside the file first. A damaged file is left
-// alone unless beforeSave, where it is copied aside so that the save may write. Raises when a copy
-// that must be made cannot be.
+// alone unless beforeSave and the table has changed since its last save: then it is copied aside
+// (the same name) so that the save may write. Raises when a copy that must be made cannot be.
 JoinResult JoinOutsideChanges(AlarmTable& table, const DataLocation& location, AlarmFileBase& base,
                               SavedAlarmDatabase& saved, const TextFormats& written, bool beforeSave);
 

@@ -219,7 +219,7 @@ TEST_F(JoinOutsideChangesTest, WhatCannotBeJoinedIsKeptAsTheProgramsVersionBesid
     EXPECT_EQ(Copies().size(), 1u);
 }
 
-TEST_F(JoinOutsideChangesTest, AnOutsideVersionThatIsNoAlarmFileIsWaitedForAndKeptAsideOnlyBeforeASave)
+TEST_F(JoinOutsideChangesTest, AnOutsideVersionThatIsNoAlarmFileIsKeptAsideOnlyBeforeASaveThatWrites)
 {
     Loaded({"A"});
     ASSERT_TRUE(SaveAlarmDatabaseIfChanged(table, Location(), saved));
@@ -230,13 +230,18 @@ TEST_F(JoinOutsideChangesTest, AnOutsideVersionThatIsNoAlarmFileIsWaitedForAndKe
     EXPECT_TRUE(Copies().empty()) << "perhaps a write still under way";
     EXPECT_EQ(TextsOf(table), std::vector<std::string>{"A"});
 
+    EXPECT_EQ(Join(true).outcome, JoinResult::Damaged);
+    EXPECT_TRUE(Copies().empty()) << "a save with nothing new to write leaves it alone";
+    EXPECT_FALSE(SaveAlarmDatabaseIfChanged(table, Location(), saved));
+
+    Append(table, "D");
     const JoinResult joined = Join(true);
     EXPECT_EQ(joined.outcome, JoinResult::Damaged);
     ASSERT_EQ(Copies(), std::vector<fs::path>{joined.copy});
     EXPECT_EQ(ReadBytes(joined.copy), halfWritten);
     EXPECT_EQ(Join(true).outcome, JoinResult::Current) << "the save may now write";
     EXPECT_TRUE(SaveAlarmDatabaseIfChanged(table, Location(), saved));
-    EXPECT_EQ(ReadBytes(Db()), SerializeAlarmDatabase(TableOf({"A"})));
+    EXPECT_EQ(ReadBytes(Db()), SerializeAlarmDatabase(TableOf({"A", "D"})));
 }
 
 TEST_F(JoinOutsideChangesTest, AChangedFileThatCannotBeReadIsNotWrittenOver)
