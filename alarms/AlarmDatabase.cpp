@@ -184,7 +184,7 @@ LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, So
     host.ShowDatabaseError(text);
     bool emptied = false;
     if (!copy.empty()) {
-        FileDescriptor f(::open(dbPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        FileDescriptor f(::open(dbPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
         emptied = f.fd >= 0 && ::fsync(f.fd) == 0;
     }
     host.EndAfterDamagedDatabase(emptied);
@@ -205,6 +205,25 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
     SaveAlarmDatabase(table, location);
     last = {true, &table, table.Revision(), hash.Size(), {hash.A(), hash.B()}};
     return true;
+}
+
+bool AlarmDatabaseChangedSince(const AlarmTable& table, const SavedAlarmDatabase& last)
+{
+    if (!last.saved || last.table != &table)
+        return true;
+    if (last.revision == table.Revision())
+        return false;
+    ContentHash hash;
+    ForEachFilePiece(table, [&hash](std::string_view piece) { hash.Add(piece); });
+    return last.size != hash.Size() || last.hashes[0] != hash.A() || last.hashes[1] != hash.B();
+}
+
+void NoteAlarmDatabaseContent(const AlarmTable& content, const AlarmTable& table, SavedAlarmDatabase& last)
+{
+    ContentHash hash;
+    ForEachFilePiece(content, [&hash](std::string_view piece) { hash.Add(piece); });
+    // No revision the table reaches: the next save compares the content.
+    last = {true, &table, ~std::uint64_t{0}, hash.Size(), {hash.A(), hash.B()}};
 }
 
 void SaveAlarmDatabase(AlarmTable& table, const fs::path& programFolder)

@@ -59,4 +59,11 @@ struct SavedAlarmDatabase
 // state wrote; a table whose revision did not move is not even read. Returns whether it wrote.
 bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location, SavedAlarmDatabase& last);
 
+// Whether SaveAlarmDatabaseIfChanged would write the table now.
+bool AlarmDatabaseChangedSince(const AlarmTable& table, const SavedAlarmDatabase& last);
+
+// After the file was read again: `last` describes `content` as what the file holds, so that the next
+// SaveAlarmDatabaseIfChanged of `table` writes only when the table's content differs from it.
+void NoteAlarmDatabaseContent(const AlarmTable& content, const AlarmTable& table, SavedAlarmDatabase& last);
+
 } // namespace belvarin

@@ -133,6 +133,27 @@ void AlarmTable::RemoveAlarms(std::vector<int> indices)
         RowsChanged();
 }
 
+void AlarmTable::Assign(std::vector<Entry> entries)
+{
+    ++m_revision;
+    for (auto* column : {&m_titles, &m_messages, &m_dates, &m_times, &m_periodicities, &m_sounds})
+        column->clear();
+    m_ids.clear();
+    m_whenKeys.clear();
+    Reserve(static_cast<int>(entries.size()));
+    for (Entry& e : entries) {
+        m_titles.push_back(std::move(e.alarm.title));
+        m_messages.push_back(std::move(e.alarm.message));
+        m_dates.push_back(std::move(e.alarm.date));
+        m_times.push_back(std::move(e.alarm.time));
+        m_periodicities.push_back(std::move(e.alarm.periodicity));
+        m_sounds.push_back(std::move(e.alarm.sound));
+        m_ids.push_back(e.id != 0 ? e.id : m_nextId++);
+        m_whenKeys.push_back(WhenKey(m_dates.back(), m_times.back()));
+    }
+    RowsChanged();
+}
+
 std::uint64_t AlarmTable::IdAt(int i) const
 {
     CheckIndex(i);

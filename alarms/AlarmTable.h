@@ -53,6 +53,15 @@ public:
     // Removes all these alarms (any order, repeats allowed) in one pass over the table.
     void RemoveAlarms(std::vector<int> indices);
 
+    // The whole content at once, in this order: an entry whose id is one of this table's keeps that
+    // id (0: a new alarm, which gets a new one). The list is regenerated once.
+    struct Entry
+    {
+        std::uint64_t id = 0;
+        Alarm alarm;
+    };
+    void Assign(std::vector<Entry> entries);
+
     // Reading or writing outside a column raises "List index out of bounds (%d)".
     const std::string& Field(int i, Column column) const;
     void SetField(int i, Column column, std::string value);

@@ -154,12 +154,8 @@ void WriteFileAtomically(const fs::path& path, const ContentProducer& content)
 {
     const fs::path target = FollowLinks(path);
     const fs::path folder = target.parent_path();
-    mode_t mode = 0666;
-    {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
+    // A new file holds the user's alarms: readable by its owner only. An existing one keeps its mode.
+    mode_t mode = 0600;
     bool exists = false;
     struct stat st
     {

@@ -13,7 +13,8 @@ using ContentProducer = std::function<void(const std::function<void(std::string_
 // a temporary file in the same folder, flushed, renamed over it, the folder flushed. A symbolic link
 // is followed and the file it names is written, the link stays. Where no temporary file can be made
 // beside the file (a folder the user may not write to), the existing file is rewritten in place and
-// flushed. A file without any write bit is left alone, whoever runs the program.
+// flushed. A file without any write bit is left alone, whoever runs the program. A new file is made
+// readable and writable by its owner only; an existing one keeps its mode.
 // Raises "Cannot create file %s" with path, and the system's reason on a second line.
 void WriteFileAtomically(const std::filesystem::path& path, const ContentProducer& content);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);

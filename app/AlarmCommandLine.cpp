@@ -26,6 +26,8 @@ namespace {
 
 // Long enough for a running instance busy with a dialog's loop or a large save.
 constexpr int kAnswerTimeoutMs = 10000;
+// Another command holding the lock is waited for longer: it loads and saves the whole file.
+constexpr int kTurnTimeoutMs = 30000;
 // The answer of an instance whose start-up has not loaded the table yet: ask again.
 constexpr int kAskAgain = -1;
 
@@ -86,15 +88,19 @@ CommandReply RunHere(const AlarmCommand& command, const DataLocation& data)
 CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data)
 {
     const std::string line = EncodeCommand(command);
-    const QDeadlineTimer deadline(kAnswerTimeoutMs);
+    const QDeadlineTimer instanceDeadline(kAnswerTimeoutMs);
+    const QDeadlineTimer turnDeadline(kTurnTimeoutMs);
+    bool instanceRuns = false;
     while (true) {
         SingleInstance instance(instanceKey);
         if (instance.TryLock())
             return RunHere(command, data);
-        const auto answer = instance.SendCommand(line, int(std::max<qint64>(1, deadline.remainingTime())));
+        const auto answer =
+            instance.SendCommand(line, int(std::max<qint64>(1, instanceDeadline.remainingTime())));
         if (answer.delivery == SingleInstance::Delivery::NoAnswer)
             break;
         if (answer.delivery == SingleInstance::Delivery::Answered) {
+            instanceRuns = true;
             const auto reply = DecodeReply(answer.line);
             if (!reply)
                 return {kCommandFailed,
@@ -104,11 +110,14 @@ CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, co
                 return *reply;
         }
         // The lock's holder does not listen (an instance starting or ending, or another command
-        // changing the file), or its start-up has not loaded the table yet: a matter of moments.
-        if (deadline.hasExpired())
+        // changing the file), or its start-up has not loaded the table yet: a matter of moments. A
+        // holder that never listens is another command, which may take a while over a large file.
+        if (instanceRuns ? instanceDeadline.hasExpired() : turnDeadline.hasExpired())
             break;
         QThread::msleep(20);
     }
+    if (!instanceRuns && turnDeadline.hasExpired())
+        return {kCommandFailed, {}, "belvarin: another Belvarin command is using the alarm file.\n"};
     return {kCommandFailed, {}, "belvarin: Belvarin is running, but did not answer.\n"};
 }
 

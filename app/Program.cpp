@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/AlarmCommandLine.h"
+#include "platform/AlarmFileWatcher.h"
 #include "settings/Settings.h"
 #include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Clock.h"
@@ -83,10 +84,15 @@ Program::Program(Services services) : m_services(std::move(services))
                                               m_services.player.get(), m_services.data, m_services.arguments);
     m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_scheduler, *m_lifecycle);
     m_editor->SetBeforeChange([lifecycle = m_lifecycle.get()] { lifecycle->BeforeAlarmChange(); });
+    // A change on disk from outside is read and shown at once.
+    m_alarmFileWatcher = std::make_unique<AlarmFileWatcher>(
+        m_services.data.databaseFile, [lifecycle = m_lifecycle.get()] { lifecycle->AlarmFileChanged(); });
 }
 
 std::string Program::AnswerCommand(const std::string& line)
 {
+    // A command acts on the file as it is now, also when the watcher has not told of a change yet.
+    m_lifecycle->AlarmFileChanged();
     const TableState state = !m_lifecycle->StartupRan()    ? TableState::Starting
                              : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
                                                            : TableState::NotLoaded;
@@ -98,6 +104,7 @@ Program::~Program()
 {
     m_boxes->CloseAll();
     m_table.ShowRowsIn(nullptr);
+    m_alarmFileWatcher.reset();
     m_lifecycle.reset();
     m_scheduler.reset();
     m_alarmQueue.reset();

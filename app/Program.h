@@ -8,6 +8,7 @@
 
 namespace belvarin {
 
+class AlarmFileWatcher;
 class AlarmQueue;
 class Lifecycle;
 class QtLiveSettings;
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<AlarmQueue> m_alarmQueue;
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<Lifecycle> m_lifecycle;
+    std::unique_ptr<AlarmFileWatcher> m_alarmFileWatcher;
 };
 
 } // namespace belvarin

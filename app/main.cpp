@@ -10,6 +10,7 @@
 #include "platform/Termination.h"
 #include "timekeeping/Lifecycle.h"
 #include "ui/MainWindow.h"
+#include "ui/MessageBox.h"
 
 #include <QFileInfo>
 
@@ -27,9 +28,11 @@ int main(int argc, char** argv)
     if (early.command) {
         QCoreApplication core(argc, argv);
         SetUserFormats(TextFormats::FromUserLocale());
-        return RunAlarmCommandLine(*early.command,
-                                   QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                                   RealDataLocation());
+        const DataLocation data = RealDataLocation();
+        return RunAlarmCommandLine(
+            *early.command,
+            InstanceKey(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), data.databaseFile),
+            data);
     }
     ChooseDefaultPlatform();
     BelvarinApplication app(argc, argv);
@@ -43,8 +46,10 @@ int main(int argc, char** argv)
         return PrintAndExitStatus(commandLine);
     PrintIgnored(commandLine);
 
-    // One instance per user and executable file name; a second start brings the first one back.
-    SingleInstance instance(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    // One instance per user, executable file name and alarm file; a second start brings the first
+    // one back.
+    SingleInstance instance(InstanceKey(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                                        RealDataLocation().databaseFile));
     switch (instance.AcquireOrHandOver()) {
     case SingleInstance::Start::Acquired:
         break;
@@ -52,6 +57,9 @@ int main(int argc, char** argv)
         return 0;
     case SingleInstance::Start::NoAnswer:
         std::fprintf(stderr, "Belvarin is already running, but did not answer.\n");
+        // A start from the application menu has no terminal to read that on.
+        MessageBoxes().ShowMessageAndWait(QStringLiteral("Belvarin is already running, but did not answer."),
+                                          QMessageBox::Critical);
         return 1;
     }
 

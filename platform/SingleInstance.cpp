@@ -2,15 +2,25 @@
 
 #include "platform/CommandProtocol.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace belvarin {
@@ -22,18 +32,35 @@ constexpr char kAnswer[] = "ok\n";
 // A request longer than this is no request of ours: an --import-ics calendar, escaped, with room.
 constexpr qint64 kLongestRequest = 2 * qint64(kLongestCalendarFile) + (1 << 20);
 
+// At most this many connections are served at once; more are closed as they come.
+constexpr std::size_t kMostConnections = 32;
+// A connection that has not sent its request by then is closed.
+constexpr auto kIdleConnection = std::chrono::seconds(5);
+constexpr auto kListenAgain = std::chrono::seconds(1);
+
 // Only this user's processes may ask anything of the running instance.
-bool PeerIsThisUser(const QLocalSocket& socket)
+bool PeerIsThisUser(int fd)
 {
     struct ucred cred
     {
     };
     socklen_t len = sizeof cred;
-    const int fd = static_cast<int>(socket.socketDescriptor());
-    return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::getuid();
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::getuid();
 }
 
 } // namespace
+
+QString InstanceKey(const QString& executableName, const std::filesystem::path& alarmFile)
+{
+    std::error_code ec;
+    std::filesystem::path where =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(alarmFile, ec), ec);
+    if (ec)
+        where = std::filesystem::absolute(alarmFile, ec).lexically_normal();
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(where.string()), QCryptographicHash::Sha256);
+    return executableName + u'-' + QString::fromLatin1(hash.first(6).toHex());
+}
 
 SingleInstance::SingleInstance(const QString& key, const QString& runtimeFolder)
     : m_key(key), m_folder(runtimeFolder)
@@ -43,7 +70,15 @@ SingleInstance::SingleInstance(const QString& key, const QString& runtimeFolder)
     QDir().mkpath(m_folder);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_listenFd >= 0) {
+        StopListening();
+        ::unlink(QFile::encodeName(SocketPath()).constData());
+    }
+    if (m_reserveFd >= 0)
+        ::close(m_reserveFd);
+}
 
 QString SingleInstance::LockPath() const
 {
@@ -70,42 +105,132 @@ bool SingleInstance::Acquire()
 {
     if (!TryLock())
         return false;
-    // The lock is ours, so a socket file left here belongs to a dead instance.
-    QLocalServer::removeServer(SocketPath());
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    m_server->listen(SocketPath());
-    connect(m_server.get(), &QLocalServer::newConnection, this, [this] { ServeConnection(); });
+    m_reserveFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    Listen();
     return true;
 }
 
-void SingleInstance::ServeConnection()
+void SingleInstance::Listen()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!PeerIsThisUser(*socket)) {
-            socket->abort();
+    StopListening();
+    // The lock is ours, so a socket file left here belongs to a dead instance.
+    const QByteArray path = QFile::encodeName(SocketPath());
+    ::unlink(path.constData());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        ListenAgainSoon();
+        return;
+    }
+    // Only this user may connect; the peer check below makes sure of it.
+    const mode_t mask = ::umask(077);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::umask(mask);
+    if (!bound || ::chmod(path.constData(), S_IRWXU) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        ::close(fd);
+        ListenAgainSoon();
+        return;
+    }
+    m_listenFd = fd;
+    m_acceptNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_acceptNotifier, &QSocketNotifier::activated, this, [this] { AcceptPending(); });
+}
+
+void SingleInstance::StopListening()
+{
+    delete m_acceptNotifier;
+    m_acceptNotifier = nullptr;
+    if (m_listenFd >= 0) {
+        ::close(m_listenFd);
+        m_listenFd = -1;
+    }
+}
+
+void SingleInstance::ListenAgainSoon()
+{
+    // Out of descriptors, most likely: they come back as connections close.
+    StopListening();
+    QTimer::singleShot(kListenAgain, this, [this] { Listen(); });
+}
+
+void SingleInstance::AcceptPending()
+{
+    for (;;) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return;
+            if ((errno == EMFILE || errno == ENFILE) && m_reserveFd >= 0) {
+                // With the spare descriptor the waiting connection is taken and closed, so that it
+                // does not wake the loop over and over.
+                ::close(m_reserveFd);
+                const int refused = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+                if (refused >= 0)
+                    ::close(refused);
+                m_reserveFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+                continue;
+            }
+            ListenAgainSoon();
+            return;
+        }
+        if (!PeerIsThisUser(fd)) {
+            ::close(fd);
             continue;
         }
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > kLongestRequest)
-                    socket->abort();
-                return;
-            }
-            const QByteArray request = socket->readLine();
-            if (request == kRestoreRequest) {
-                if (m_onRestore)
-                    m_onRestore();
-                socket->write(kAnswer);
-            } else if (request.startsWith(QByteArray::fromStdString(std::string(kCommandPrefix))) &&
-                       m_onCommand) {
-                socket->write(QByteArray::fromStdString(m_onCommand(request.toStdString())));
-            }
-            socket->flush();
-            socket->disconnectFromServer();
-        });
+        ServeConnection(fd);
     }
+}
+
+void SingleInstance::ServeConnection(int fd)
+{
+    auto* socket = new QLocalSocket(this);
+    if (!socket->setSocketDescriptor(fd)) {
+        ::close(fd);
+        delete socket;
+        return;
+    }
+    // At the cap, the connection open longest makes room: a client that holds connections without
+    // a word cannot keep out one that asks and is answered at once.
+    m_open.erase(std::remove(m_open.begin(), m_open.end(), nullptr), m_open.end());
+    if (m_open.size() >= kMostConnections) {
+        QLocalSocket* oldest = m_open.front();
+        m_open.pop_front();
+        oldest->abort();
+        oldest->deleteLater();
+    }
+    m_open.emplace_back(socket);
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // A client that says nothing is not waited for.
+    QTimer::singleShot(kIdleConnection, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+        if (!socket->canReadLine()) {
+            if (socket->bytesAvailable() > kLongestRequest) {
+                socket->abort();
+                socket->deleteLater();
+            }
+            return;
+        }
+        const QByteArray request = socket->readLine();
+        if (request == kRestoreRequest) {
+            if (m_onRestore)
+                m_onRestore();
+            socket->write(kAnswer);
+        } else if (request.startsWith(QByteArray::fromStdString(std::string(kCommandPrefix))) &&
+                   m_onCommand) {
+            socket->write(QByteArray::fromStdString(m_onCommand(request.toStdString())));
+        }
+        socket->flush();
+        socket->disconnectFromServer();
+    });
 }
 
 SingleInstance::Start SingleInstance::AcquireOrHandOver(int timeoutMs)

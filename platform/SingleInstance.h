@@ -1,25 +1,35 @@
 #pragma once
 
+#include <QLocalSocket>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace belvarin {
 
-// One running instance per user and executable file name. A lock file in the user's runtime folder
+// The single-instance key of a program that keeps its alarms in alarmFile: the executable's file
+// name and a short hash of the file's absolute location, links followed, so that each alarm file
+// has one instance whatever copy of the program runs it, and a copy's commands reach it.
+QString InstanceKey(const QString& executableName, const std::filesystem::path& alarmFile);
+
+// One running instance per user and key (see InstanceKey). A lock file in the user's runtime folder
 // decides between starts (a dead holder's lock is taken over); a local socket beside it carries the
 // requests of later starts, one line each with a one-line answer: come back on screen, or a
-// command-line command for the alarms. Only this user's processes are answered.
+// command-line command for the alarms. Only this user's processes are answered, at most 32 at once
+// (a new one closes the oldest), each for a few seconds at most.
 class SingleInstance : public QObject
 {
 public:
-    // key: the executable's file name. runtimeFolder: where the lock and socket go (the user's
+    // key: see InstanceKey. runtimeFolder: where the lock and socket go (the user's
     // runtime folder when empty).
     explicit SingleInstance(const QString& key, const QString& runtimeFolder = {});
     ~SingleInstance() override;
@@ -68,12 +78,22 @@ public:
     QString SocketPath() const;
 
 private:
-    void ServeConnection();
+    // The socket is served here rather than by QLocalServer, which closes for good when an accept
+    // fails (out of descriptors): connections are capped, idle ones closed, and a server that cannot
+    // accept is set up again.
+    void Listen();
+    void StopListening();
+    void ListenAgainSoon();
+    void AcceptPending();
+    void ServeConnection(int fd);
 
     QString m_key;
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listenFd = -1;
+    QSocketNotifier* m_acceptNotifier = nullptr;
+    int m_reserveFd = -1; // kept spare, to take and close a connection when descriptors run out
+    std::deque<QPointer<QLocalSocket>> m_open; // the connections served, oldest first
     std::function<void()> m_onRestore;
     std::function<std::string(const std::string& line)> m_onCommand;
 };

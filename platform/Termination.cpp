@@ -43,6 +43,9 @@ Termination::Termination(std::function<void()> onTerminate) : m_onTerminate(std:
         // old file.
         std::thread([] {
             std::this_thread::sleep_for(kLongestEnd);
+            // Said, so that a way out that holds shows in the log.
+            static const char said[] = "belvarin: the way out took too long; ending now.\n";
+            [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, said, sizeof said - 1);
             ::_exit(0);
         }).detach();
         if (m_onTerminate)

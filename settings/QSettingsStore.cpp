@@ -104,7 +104,11 @@ void QSettingsStore::CloseKey()
 {
     if (!m_settings)
         return;
+    // A new preferences file (and its folder) is the owner's only; an existing file keeps its mode,
+    // as QSaveFile copies it.
+    const mode_t mask = ::umask(077);
     m_settings->sync();
+    ::umask(mask);
     const bool failed = m_settings->status() != QSettings::NoError;
     const std::string file = m_settings->fileName().toStdString();
     m_settings.reset();

@@ -37,11 +37,24 @@ Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock
         if (StartupDone != 0)
             SaveBoth(true);
     });
+    // After a forward clock jump beyond the scheduler's look-back, the catch-up's notice and
+    // problems, as at start.
+    m_scheduler.SetCatchUpHandler([this](const CatchUpResult& caughtUp) {
+        const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(caughtUp.missed);
+        if (!notice.text.empty())
+            m_window.ShowMissedAlarms(notice.text, notice.details);
+        std::string text;
+        for (const std::string& p : caughtUp.problems)
+            text += (text.empty() ? "" : "\n") + p;
+        if (!text.empty())
+            m_window.ShowError(text);
+    });
 }
 
 Lifecycle::~Lifecycle()
 {
     m_scheduler.SetAfterMoveOn({});
+    m_scheduler.SetCatchUpHandler({});
 }
 
 void Lifecycle::Start()
@@ -68,13 +81,14 @@ void Lifecycle::Start()
 
     try {
         AlarmTable::ChangeBatch batch(m_table);
+        // Taken before the read: a change while it reads is read again before the first save.
+        const FileStamp before = StampOfFile(m_data.databaseFile);
         if (LoadAlarmDatabase(m_table, m_data, m_player, *this) == LoadResult::Loaded) {
             m_alarmsLoaded = true;
             // A file written under other regional formats (or with two-digit years) is read with
             // them; the next save writes it in the current ones.
-            const TextFormats remembered = m_settings.AlarmFileFormats();
-            const bool known = !remembered.shortDate.empty() && !remembered.longTime.empty();
-            RewriteInCurrentFormats(m_table, known ? remembered : UserFormats());
+            RewriteInCurrentFormats(m_table, WrittenFormats());
+            m_fileBase.Record(m_table, before);
         }
     } catch (const UnreadableFileError& e) {
         // The file stays as it is for the rest of the run: the table was never loaded. What the
@@ -128,8 +142,7 @@ void Lifecycle::SaveBoth(bool reportFailures)
         if (const std::string moveOn = ErrorOf([this] { m_scheduler.FinishFiring(); });
             !moveOn.empty() && reportFailures)
             reports.push_back(moveOn);
-        const std::string error =
-            ErrorOf([this] { SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms); });
+        const std::string error = ErrorOf([this, reportFailures] { SaveAlarmFile(reportFailures); });
         note(m_alarmsStreak, error);
         // The preferences name the file's new formats at once, not ten seconds later.
         if (error.empty() && RememberCurrentFormats() && m_settingsLoaded)
@@ -168,11 +181,54 @@ void Lifecycle::SaveBeforeTermination()
 
 void Lifecycle::SaveAlarmsNow()
 {
-    SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms);
+    SaveAlarmFile(true);
     // Without this, a crash before the next autosave would leave a file in the current formats that
     // the next start reads with the old ones, swapping day and month.
     if (RememberCurrentFormats() && m_settingsLoaded)
         ErrorOf([this] { m_settings.SaveSettings(); });
+}
+
+TextFormats Lifecycle::WrittenFormats() const
+{
+    const TextFormats remembered = m_settings.AlarmFileFormats();
+    const bool known = !remembered.shortDate.empty() && !remembered.longTime.empty();
+    return known ? remembered : UserFormats();
+}
+
+void Lifecycle::SaveAlarmFile(bool tell)
+{
+    JoinOutsideVersion(true, tell);
+    if (SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms))
+        m_fileBase.Record(m_table, StampOfFile(m_data.databaseFile));
+}
+
+void Lifecycle::JoinOutsideVersion(bool beforeSave, bool tell)
+{
+    const JoinResult joined =
+        JoinOutsideChanges(m_table, m_data, m_fileBase, m_savedAlarms, WrittenFormats(), beforeSave);
+    if (joined.outcome == JoinResult::Unreadable && beforeSave)
+        throw BelvarinError(joined.error);
+    if (joined.copy.empty() || !tell)
+        return;
+    if (joined.outcome == JoinResult::Damaged)
+        m_window.ShowWarning("The alarm file was changed by another program, and what it holds now is not "
+                             "a list of alarms. It was kept as " +
+                             joined.copy.string() + ", and Belvarin saved its own alarms.");
+    else
+        m_window.ShowWarning("The alarm file was changed by another program, and some of Belvarin's own "
+                             "changes could not be joined with it: those alarms stay as the other "
+                             "program left them. Belvarin's own version was kept as " +
+                             joined.copy.string());
+}
+
+void Lifecycle::AlarmFileChanged()
+{
+    if (!m_alarmsLoaded)
+        return;
+    // Read at once, so that the list shows it; what cannot be read waits for the next save.
+    const std::string error = ErrorOf([this] { JoinOutsideVersion(false, true); });
+    if (!error.empty())
+        m_window.ShowError(error);
 }
 
 void Lifecycle::BeforeAlarmChange()

@@ -3,6 +3,7 @@
 #include "alarms/DataLocation.h"
 
 #include "alarms/AlarmDatabase.h"
+#include "alarms/AlarmFileJoin.h"
 #include "alarms/TextFormats.h"
 
 #include <cstdint>
@@ -92,6 +93,9 @@ public:
     // Called before the user adds, modifies or deletes an alarm: when the alarm file could not be
     // read, the first such change says once more that it will not be saved.
     void BeforeAlarmChange();
+    // The alarm file (or its link's target) changed on disk: a version from outside is read and
+    // joined with the program's own unsaved changes at once, so that the list shows it.
+    void AlarmFileChanged();
 
     std::int32_t StartupDone = 0;
     std::int32_t ExitRequested = 0;
@@ -112,6 +116,12 @@ private:
     // After a save of the alarm file: the preferences remember the formats it is now written with.
     // Returns whether that changed them.
     bool RememberCurrentFormats();
+    // Every save of the alarm file: a version from outside is read and joined first, so that no save
+    // writes over content the program has not read. tell: a conflict copy is reported.
+    void SaveAlarmFile(bool tell);
+    void JoinOutsideVersion(bool beforeSave, bool tell);
+    // The formats the file was written with, as far as the preferences know.
+    TextFormats WrittenFormats() const;
 
     struct Streak
     {
@@ -134,6 +144,8 @@ private:
     bool m_warnedUnsaved = false;
     // What the last successful save wrote: an unchanged table is not written again.
     SavedAlarmDatabase m_savedAlarms;
+    // The file as last read or written, to tell and join a change from outside.
+    AlarmFileBase m_fileBase;
     Streak m_settingsStreak;
     Streak m_alarmsStreak;
 };

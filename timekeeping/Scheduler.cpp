@@ -43,6 +43,15 @@ void Scheduler::CheckUpTo(WallSecond now)
         // A clock set back restarts checking at the current second.
         if (now > *m_last)
             from = std::max(*m_last + 1, now - kLongestGap);
+        if (now > *m_last && now - *m_last > kLongestGap) {
+            // Beyond the look-back nothing would move the older alarms on until a restart: do what
+            // the start does for them all.
+            m_last = now;
+            const CatchUpResult caughtUp = CatchUpAlarms(m_table, now);
+            if (m_onCatchUp)
+                m_onCatchUp(caughtUp);
+            return;
+        }
     }
     m_last = now;
 

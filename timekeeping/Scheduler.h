@@ -3,6 +3,7 @@
 #include "alarms/Calendar.h"
 #include "alarms/RepeatActions.h"
 #include "alarms/RepeatRule.h"
+#include "timekeeping/CatchUp.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,14 @@ public:
     // seconds before the next autosave would otherwise report a shown alarm as missed.
     void SetAfterMoveOn(std::function<void()> work) { m_afterMoveOn = std::move(work); }
 
+    // A clock that jumps forward by more than the check looks back over leaves alarms older than
+    // that stretch; the check then runs the catch-up, as the start does, and hands its result here
+    // (the notice, the problems).
+    void SetCatchUpHandler(std::function<void(const CatchUpResult&)> handler)
+    {
+        m_onCatchUp = std::move(handler);
+    }
+
 private:
     struct Fired
     {
@@ -73,6 +82,7 @@ private:
     std::optional<WallSecond> m_last;
     std::vector<Firing> m_firings; // shown, not yet moved on
     std::function<void()> m_afterMoveOn;
+    std::function<void(const CatchUpResult&)> m_onCatchUp;
 };
 
 } // namespace belvarin

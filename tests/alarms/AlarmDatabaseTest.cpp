@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -506,6 +507,63 @@ TEST_F(AlarmDatabaseTest, AnUnchangedTableIsNotWrittenAgain)
     AlarmTable copy = table;
     WriteBytes(Db(), "marker");
     EXPECT_TRUE(SaveAlarmDatabaseIfChanged(copy, PortableDataLocation(dir.Path()), last));
+}
+
+mode_t ModeOf(const fs::path& path)
+{
+    struct stat st
+    {
+    };
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+// Whatever the umask lets through, the user's alarms are made for their owner only; a mode the user
+// gave a file stays.
+TEST(AlarmDatabaseModes, NewFilesAreTheOwnersOnlyAndAnExistingFileKeepsItsMode)
+{
+    const mode_t umaskBefore = ::umask(022);
+    struct Case
+    {
+        const char* what;
+        std::optional<mode_t> existing; // the file before the save, with this mode
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {"a new file", std::nullopt, 0600},
+        {"an existing file the user opened to the group", 0640, 0640},
+        {"an existing file open to everyone", 0644, 0644},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path db = AlarmDatabasePath(dir.Path());
+        if (c.existing) {
+            WriteBytes(db, "");
+            ::chmod(db.c_str(), *c.existing);
+        }
+        AlarmTable table;
+        table.AppendAlarm("t", "m", "d", "h", "0", "1");
+        SaveAlarmDatabase(table, dir.Path());
+        EXPECT_EQ(ModeOf(db), c.expected);
+    }
+
+    TempDir dir;
+    const fs::path db = AlarmDatabasePath(dir.Path());
+    WriteBytes(db, "seven\r\nlines\r\nd\r\nh\r\n0\r\n1\r\nx\r\n");
+    ::chmod(db.c_str(), 0644);
+    AlarmTable table;
+    FakeDatabaseHost host;
+    EXPECT_EQ(LoadAlarmDatabase(table, dir.Path(), nullptr, host), LoadResult::Damaged);
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(db.parent_path())) {
+        if (entry.path().filename().string().starts_with("alarm.blv.damaged-")) {
+            ++copies;
+            EXPECT_EQ(ModeOf(entry.path()), 0600u) << "the damaged copy";
+        }
+    }
+    EXPECT_EQ(copies, 1);
+    ::umask(umaskBefore);
 }
 
 TEST_F(AlarmDatabaseTest, NoTemporaryFilesAreLeftBehind)

@@ -1,3 +1,4 @@
+#include "platform/SingleInstance.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -44,7 +47,8 @@ protected:
             }
         }
     }
-    QProcess* Start(const std::string& exe = "belvarin", const QStringList& arguments = {})
+    QProcess* Start(const std::string& exe = "belvarin", const QStringList& arguments = {},
+                    const QStringList& runUnder = {})
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -55,7 +59,11 @@ protected:
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(arguments.isEmpty() ? QProcess::ForwardedErrorChannel
                                                      : QProcess::SeparateChannels);
-        p->start(QString::fromStdString((dir / ("prog/" + exe)).string()), arguments);
+        const QString program = QString::fromStdString((dir / ("prog/" + exe)).string());
+        if (runUnder.isEmpty())
+            p->start(program, arguments);
+        else
+            p->start(runUnder.first(), runUnder.mid(1) + QStringList{program} + arguments);
         p->waitForStarted(5000);
         processes.push_back(std::move(p));
         return processes.back().get();
@@ -101,14 +109,23 @@ protected:
         return n;
     }
 
-    fs::path Socket(const std::string& exe = "belvarin") const { return dir / "run" / (exe + ".socket"); }
+    // The key of a copy in prog/ (or another folder of the test's), as the program makes it.
+    std::string Key(const std::string& exe = "belvarin", const std::string& folder = "prog") const
+    {
+        return InstanceKey(QString::fromStdString(exe), dir / folder / "Data/alarm.blv").toStdString();
+    }
+    fs::path Socket(const std::string& exe = "belvarin") const
+    {
+        return dir / "run" / (Key(exe) + ".socket");
+    }
+    QString Lock() const { return QString::fromStdString((dir / "run" / (Key() + ".lock")).string()); }
     bool Listening(const std::string& exe = "belvarin") const { return fs::exists(Socket(exe)); }
     // The process runs, holds the instance lock and has its socket: it is the instance.
     bool Serving(QProcess* p, const std::string& exe = "belvarin") const
     {
         qint64 holder = 0;
         QString host, app;
-        QLockFile lock(QString::fromStdString((dir / "run" / (exe + ".lock")).string()));
+        QLockFile lock(QString::fromStdString((dir / "run" / (Key(exe) + ".lock")).string()));
         return p->state() == QProcess::Running && lock.getLockInfo(&holder, &host, &app) &&
                holder == p->processId() && Listening(exe);
     }
@@ -181,6 +198,103 @@ TEST_F(SingleInstanceTest, CopyUnderAnotherNameIsItsOwnInstance)
     EXPECT_TRUE(WaitFor([&] { return Serving(first) && Serving(copy, "alarms-copy"); }));
 }
 
+TEST(InstanceKey, IsTheExecutablesNameAndTheAlarmFilesLocation)
+{
+    TempDir dir;
+    fs::create_directories(dir / "a/Data");
+    fs::create_directories(dir / "b/Data");
+    fs::create_symlink(dir / "a", dir / "link-to-a");
+    const auto key = [](const char* exe, const fs::path& file) { return InstanceKey(exe, file); };
+    const QString a = key("belvarin", dir / "a/Data/alarm.blv");
+    EXPECT_TRUE(a.startsWith("belvarin-")) << a.toStdString();
+    EXPECT_FALSE(a.contains(u'/'));
+    EXPECT_NE(a, key("belvarin", dir / "b/Data/alarm.blv")) << "another file";
+    EXPECT_NE(a, key("alarms-copy", dir / "a/Data/alarm.blv")) << "another executable name";
+    EXPECT_EQ(a, key("belvarin", dir / "link-to-a/Data/alarm.blv")) << "the same file through a link";
+    EXPECT_EQ(a, key("belvarin", dir / "b/../a/Data/./alarm.blv")) << "the same file spelled otherwise";
+}
+
+TEST_F(SingleInstanceTest, CopiesWithTheSameNameAndTheirOwnFilesAreInstancesOfTheirOwn)
+{
+    fs::create_directories(dir / "other/Data");
+    fs::copy_file(dir / "prog/belvarin", dir / "other/belvarin");
+    QProcess* first = Start();
+    ASSERT_TRUE(WaitFor([&] { return Listening(); }));
+    QProcess* other = Start("../other/belvarin");
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "run" / (Key("belvarin", "other") + ".socket")); }));
+    QThread::msleep(300);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(other->state(), QProcess::Running) << "the second copy only brought the first on screen";
+
+    // Each copy's command reaches the instance of its own file.
+    QProcess* add = Start("../other/belvarin", Add("for the other copy"));
+    EXPECT_EQ(Finish(add).status, 0);
+    EXPECT_NE(ReadBytes(dir / "other/Data/alarm.blv").find("for the other copy"), std::string::npos);
+    EXPECT_EQ(Database().find("for the other copy"), std::string::npos);
+}
+
+// Opens a connection to the socket without a word; -1 when it was refused.
+int ConnectSilently(const fs::path& socket)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, socket.c_str(), sizeof addr.sun_path - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True when the other end has closed the connection (reads end), waiting up to ms.
+bool ClosedByTheOtherEnd(int fd, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, int(std::max<qint64>(1, deadline.remainingTime()))) > 0) {
+            char byte;
+            const ssize_t n = ::recv(fd, &byte, 1, 0);
+            if (n == 0 || (n < 0 && errno != EAGAIN))
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(SingleInstanceTest, ManyIdleConnectionsUnderALowDescriptorLimitNeitherCloseTheServerNorHoldIt)
+{
+    // The instance may hold 256 descriptors; this side opens 600 connections and says nothing.
+    QProcess* instance = Start("belvarin", {}, {"prlimit", "--nofile=256:256", "--"});
+    ASSERT_TRUE(WaitFor([&] { return Listening(); }));
+    Outcome list;
+    ASSERT_TRUE(WaitFor([&] { return (list = Command({"--list"})).status == 0; })) << list.err;
+    std::vector<int> held;
+    for (int i = 0; i < 600; ++i)
+        if (const int fd = ConnectSilently(Socket()); fd >= 0)
+            held.push_back(fd);
+    EXPECT_GT(held.size(), 300u);
+    QThread::msleep(500);
+
+    // Still answering while they are open, and again once it has closed every one of them.
+    list = Command({"--list"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    int stillOpen = 0;
+    for (const int fd : held) {
+        stillOpen += ClosedByTheOtherEnd(fd, 15000) ? 0 : 1;
+        ::close(fd);
+    }
+    EXPECT_EQ(stillOpen, 0) << "idle connections are closed after a few seconds";
+    list = Command({"--list"});
+    EXPECT_EQ(list.status, 0) << list.err;
+
+    // And it still ends on SIGTERM.
+    ::kill(static_cast<pid_t>(instance->processId()), SIGTERM);
+    EXPECT_TRUE(WaitFor([&] { return instance->state() == QProcess::NotRunning; }, 5000));
+    EXPECT_EQ(instance->exitCode(), 0);
+}
+
 TEST_F(SingleInstanceTest, AnotherUserCannotReachTheSocket)
 {
     if (::geteuid() != 0)
@@ -248,11 +362,13 @@ TEST_F(SingleInstanceTest, ACommandThatCannotSaveGivesStatusOneAndLeavesTheFile)
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run the command as another user";
     ASSERT_EQ(Command(Add("kept")).status, 0);
+    // Readable by the other user, who may not write it: a file's mode is kept by the saves.
+    ASSERT_EQ(::chmod((dir / "prog/Data/alarm.blv").c_str(), 0644), 0);
     const std::string before = Database();
     // Run as nobody, whose runtime folder it is, on a program folder that only root may write.
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
     ASSERT_EQ(::chown((dir / "run").c_str(), 65534, 65534), 0);
-    fs::remove(dir / "run/belvarin.lock");
+    fs::remove(Lock().toStdString());
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", QString::fromStdString((dir / "run").string()));
@@ -271,7 +387,7 @@ TEST_F(SingleInstanceTest, ACommandThatCannotSaveGivesStatusOneAndLeavesTheFile)
 TEST_F(SingleInstanceTest, AStartWhileACommandHoldsTheLockWaitsForItAndRuns)
 {
     // As a command-line command changing the file holds it: locked, nobody listening.
-    QLockFile lock(QString::fromStdString((dir / "run/belvarin.lock").string()));
+    QLockFile lock(Lock());
     ASSERT_TRUE(lock.tryLock(0));
     QProcess* p = Start();
     // Neither listening nor gone while the lock is held: the wait ends early only on such a fault.
@@ -281,10 +397,29 @@ TEST_F(SingleInstanceTest, AStartWhileACommandHoldsTheLockWaitsForItAndRuns)
     EXPECT_TRUE(WaitFor([&] { return Serving(p); }));
 }
 
+TEST_F(SingleInstanceTest, ACommandBehindAnotherCommandWaitsItsTurnLongerAndSaysWhoHoldsIt)
+{
+    // As a command-line command holds the lock while it changes a large file: locked, nobody listening.
+    QLockFile lock(Lock());
+    ASSERT_TRUE(lock.tryLock(0));
+    QProcess* first = StartCommand({"--list"});
+    QThread::msleep(18000);
+    QProcess* second = StartCommand(Add("waited its turn"));
+    // The first gives up after its wait and says why.
+    const Outcome gaveUp = Finish(first);
+    EXPECT_EQ(gaveUp.status, 1);
+    EXPECT_EQ(gaveUp.err, "belvarin: another Belvarin command is using the alarm file.\n");
+    // The second, more than the ten seconds an instance gets, later: its turn comes.
+    lock.unlock();
+    const Outcome turn = Finish(second);
+    EXPECT_EQ(turn.status, 0) << turn.err;
+    EXPECT_NE(Database().find("waited its turn"), std::string::npos);
+}
+
 TEST_F(SingleInstanceTest, AnInstanceThatDoesNotAnswerGivesStatusOne)
 {
     // The lock is held and the socket hangs up on every request, as a stuck or older instance would.
-    QLockFile lock(QString::fromStdString((dir / "run/belvarin.lock").string()));
+    QLockFile lock(Lock());
     ASSERT_TRUE(lock.tryLock(0));
     QLocalServer server;
     ASSERT_TRUE(server.listen(QString::fromStdString(Socket().string())));

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace belvarin {
 namespace {
@@ -107,6 +108,30 @@ TEST_F(QSettingsStoreTest, SettingsSurviveARestartThroughTheRealFile)
     EXPECT_EQ(after.alphab, 100);
     EXPECT_EQ(after.left, -12);
     EXPECT_EQ(after.top, 40);
+}
+
+TEST_F(QSettingsStoreTest, ANewFileIsTheOwnersOnlyAndAnExistingOneKeepsItsMode)
+{
+    const mode_t umaskBefore = ::umask(022);
+    const auto save = [] {
+        QSettingsStore store;
+        store.OpenKey(kSettingsKey);
+        store.WriteInteger("start", 1);
+        store.CloseKey();
+    };
+    const auto mode = [] {
+        struct stat st
+        {
+        };
+        EXPECT_EQ(::stat(File().c_str(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    save();
+    EXPECT_EQ(mode(), 0600u);
+    ::chmod(File().c_str(), 0644);
+    save();
+    EXPECT_EQ(mode(), 0644u);
+    ::umask(umaskBefore);
 }
 
 TEST_F(QSettingsStoreTest, UnwritableFileRaisesOnClose)

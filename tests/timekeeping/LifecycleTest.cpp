@@ -133,6 +133,77 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
     EXPECT_EQ(recorder.log, std::vector<std::string>{"focus"});
 }
 
+TEST_F(LifecycleTest, AForwardClockJumpBeyondTheLookBackGivesTheStartsNotice)
+{
+    WriteBytes(Db(), "new\r\nm\r\n25.12.2026\r\n09:00:00\r\n2\r\n0\r\n");
+    Lifecycle& l = Make();
+    l.Start();
+    EXPECT_TRUE(recorder.notices.empty());
+    clock.Set(2028, 6, 1, 12, 0, 0);
+    scheduler.Tick();
+    EXPECT_EQ(table.AlarmCount(), 0);
+    EXPECT_EQ(recorder.notices,
+              std::vector<std::string>{"This alarm came due while Belvarin was not running:\n"
+                                       "\n25.12.2026 09:00:00  new  (removed)"});
+}
+
+// As a sync tool or a text editor saves: a new file renamed over the old one.
+void WriteFromOutside(const std::filesystem::path& db, const std::string& bytes)
+{
+    WriteBytes(db.string() + ".incoming", bytes);
+    std::filesystem::rename(db.string() + ".incoming", db);
+}
+
+const std::string kAppended = "appended\r\nm\r\n26.12.2026\r\n09:00:00\r\n0\r\n1\r\n";
+
+TEST_F(LifecycleTest, AnAlarmAddedToTheFileFromOutsideSurvivesEverySave)
+{
+    const std::function<void(Lifecycle&)> saves[] = {
+        [](Lifecycle& l) { l.Autosave(); },
+        [](Lifecycle& l) { l.SaveAlarmsNow(); },
+        [](Lifecycle& l) { l.SaveBeforeTermination(); },
+    };
+    for (const auto& save : saves) {
+        WriteBytes(Db(), kOverdueAndFuture);
+        table = AlarmTable();
+        Lifecycle& l = Make();
+        l.Start();
+        WriteFromOutside(Db(), ReadBytes(Db()) + kAppended);
+        table.AppendAlarm("added here", "m", "27.12.2026", "09:00:00", "0", "1");
+        save(l);
+        EXPECT_EQ(table.titles(), (std::vector<std::string>{"new", "appended", "added here"}));
+        EXPECT_EQ(ReadBytes(Db()), "new\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n" + kAppended +
+                                       "added here\r\nm\r\n27.12.2026\r\n09:00:00\r\n0\r\n1\r\n");
+    }
+}
+
+TEST_F(LifecycleTest, AChangeOnDiskIsShownAtOnceAndAConflictIsKeptAndToldOnce)
+{
+    WriteBytes(Db(), kOverdueAndFuture);
+    Lifecycle& l = Make();
+    l.Start();
+    l.Autosave();
+    WriteFromOutside(Db(), ReadBytes(Db()) + kAppended);
+    l.AlarmFileChanged();
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"new", "appended"}));
+    EXPECT_EQ(recorder.rows.rows.size(), 2u) << "the list follows";
+    EXPECT_TRUE(recorder.warnings.empty());
+
+    // Both sides change the same alarm.
+    table.SetField(0, AlarmTable::Message, "changed here");
+    std::string other = ReadBytes(Db());
+    other.replace(other.find("new\r\nm\r\n"), 8, "new\r\nchanged there\r\n");
+    WriteFromOutside(Db(), other);
+    l.AlarmFileChanged();
+    l.Autosave();
+    l.Autosave();
+    EXPECT_EQ(table.messages()[0], "changed there");
+    EXPECT_EQ(ReadBytes(Db()), other);
+    ASSERT_EQ(recorder.warnings.size(), 1u);
+    EXPECT_NE(recorder.warnings[0].find("alarm.blv.conflict-"), std::string::npos) << recorder.warnings[0];
+    EXPECT_TRUE(recorder.errors.empty());
+}
+
 TEST_F(LifecycleTest, SavesMoveOnAlarmsThatFiredBeforeTheirWindowWasPainted)
 {
     window.holdWork = true;

@@ -295,6 +295,34 @@ TEST_F(SchedulerTest, ARuleOccurrenceInTheSpringGapFiresPastItAndTheNextKeepsThe
     tzset();
 }
 
+TEST_F(SchedulerTest, AJumpBeyondTheLookBackRunsTheCatchUpForEveryAlarmBeforeNow)
+{
+    table.AppendAlarm("daily, older than the look-back", "", "24.12.2026", "10:00:00", "0", "0");
+    table.AppendAlarm("once, within it", "", "01.06.2028", "08:00:00", "2", "0");
+    table.AppendAlarm("after the jump", "", "01.01.2029", "08:00:00", "2", "0");
+    std::vector<CatchUpResult> caughtUp;
+    scheduler.SetCatchUpHandler([&](const CatchUpResult& r) { caughtUp.push_back(r); });
+    StartNow();
+    clock.Set(2028, 12, 1, 12, 0, 0); // 708 days on
+    scheduler.Tick();
+    ASSERT_EQ(caughtUp.size(), 1u);
+    ASSERT_EQ(caughtUp[0].missed.size(), 2u);
+    EXPECT_EQ(caughtUp[0].missed[0].title, "daily, older than the look-back");
+    EXPECT_EQ(caughtUp[0].missed[1].title, "once, within it");
+    EXPECT_EQ(caughtUp[0].checkedUpTo, clock.Now().Second());
+    EXPECT_EQ(table.AlarmCount(), 2);
+    EXPECT_EQ(table.dates()[0], "02.12.2028");
+    EXPECT_EQ(table.titles()[1], "after the jump");
+    EXPECT_TRUE(window.shownTitles.empty()) << "caught up, as at start, not shown";
+
+    // Checking goes on from there, second by second.
+    clock.Set(2028, 12, 2, 9, 59, 59);
+    scheduler.Tick();
+    RunSeconds(1);
+    EXPECT_EQ(window.shownTitles, std::vector<std::string>{"daily, older than the look-back"});
+    EXPECT_EQ(caughtUp.size(), 1u);
+}
+
 TEST_F(SchedulerTest, MoveAlarmToDropsATimeInTheDateText)
 {
     table.AppendAlarm("x", "", "24.12.2026 10:00:00", "10:00:00", "0", "0");

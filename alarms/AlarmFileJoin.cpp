@@ -1,0 +1,290 @@
+#include "alarms/AlarmFileJoin.h"
+
+#include "alarms/AlarmDatabaseFormat.h"
+#include "alarms/Errors.h"
+#include "alarms/FileDescriptor.h"
+#include "alarms/FormatChange.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <initializer_list>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace belvarin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+FileStamp StampOf(const struct stat& st)
+{
+    return {true,
+            static_cast<std::uint64_t>(st.st_dev),
+            static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size),
+            std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec,
+            std::int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+// The whole file and the stamp of what was read; 0 or the errno of the failure.
+int ReadWholeFile(const fs::path& path, std::string& bytes, FileStamp& stamp)
+{
+    FileDescriptor f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (f.fd < 0)
+        return errno;
+    struct stat st
+    {
+    };
+    if (::fstat(f.fd, &st) != 0)
+        return errno;
+    if (!S_ISREG(st.st_mode))
+        return EISDIR;
+    stamp = StampOf(st);
+    bytes.clear();
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(f.fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return 0;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+std::string Timestamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// A new file beside the alarm file, readable by its owner only, holding bytes; raises on failure.
+fs::path KeepConflictCopy(const fs::path& database, const std::string& bytes)
+{
+    const std::string base = database.string() + ".conflict-" + Timestamp();
+    for (int attempt = 0;; ++attempt) {
+        const fs::path copy = attempt == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(attempt));
+        FileDescriptor f(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (f.fd < 0 && errno == EEXIST && attempt < 100)
+            continue;
+        int error = f.fd < 0 ? errno : 0;
+        for (std::string_view rest = bytes; error == 0 && !rest.empty();) {
+            const ssize_t n = ::write(f.fd, rest.data(), rest.size());
+            if (n < 0 && errno != EINTR)
+                error = errno;
+            else if (n > 0)
+                rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+        if (error == 0 && ::fsync(f.fd) != 0)
+            error = errno;
+        if (error == 0)
+            return copy;
+        if (f.fd >= 0)
+            ::unlink(copy.c_str());
+        throw BelvarinError(FormatMessage("Cannot create file %s", copy.string()) + "\n" +
+                            std::strerror(error));
+    }
+}
+
+} // namespace
+
+FileStamp StampOfFile(const fs::path& path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    return StampOf(st);
+}
+
+namespace {
+
+std::uint64_t Fingerprint(std::initializer_list<const std::string*> fields)
+{
+    // FNV-1a over the six fields, each followed by its length, so that no two splits agree.
+    std::uint64_t h = 14695981039346656037ULL;
+    const auto add = [&h](unsigned char byte) {
+        h ^= byte;
+        h *= 1099511628211ULL;
+    };
+    for (const std::string* field : fields) {
+        for (const char c : *field)
+            add(static_cast<unsigned char>(c));
+        for (std::size_t n = field->size(), k = 0; k < 4; ++k, n >>= 8)
+            add(static_cast<unsigned char>(n & 0xff));
+    }
+    return h;
+}
+
+} // namespace
+
+std::uint64_t AlarmFingerprint(const AlarmTable::Alarm& alarm)
+{
+    return Fingerprint(
+        {&alarm.title, &alarm.message, &alarm.date, &alarm.time, &alarm.periodicity, &alarm.sound});
+}
+
+std::uint64_t AlarmFingerprint(const AlarmTable& table, int i)
+{
+    return Fingerprint({&table.Field(i, AlarmTable::Title), &table.Field(i, AlarmTable::Message),
+                        &table.Field(i, AlarmTable::Date), &table.Field(i, AlarmTable::Time),
+                        &table.Field(i, AlarmTable::Periodicity), &table.Field(i, AlarmTable::Sound)});
+}
+
+JoinPlan PlanJoin(const std::vector<BaseAlarm>& base, const AlarmTable& mine, const AlarmTable& theirs)
+{
+    const int theirCount = theirs.AlarmCount();
+    // The alarms of the other version not yet matched, by fingerprint, first ones last.
+    std::unordered_map<std::uint64_t, std::vector<int>> unmatched;
+    for (int t = theirCount; t-- > 0;)
+        unmatched[AlarmFingerprint(theirs, t)].push_back(t);
+    const auto match = [&unmatched](std::uint64_t fingerprint) {
+        const auto it = unmatched.find(fingerprint);
+        if (it == unmatched.end() || it->second.empty())
+            return -1;
+        const int t = it->second.back();
+        it->second.pop_back();
+        return t;
+    };
+
+    std::unordered_map<std::uint64_t, int> mineIndex;
+    for (int i = 0; i < mine.AlarmCount(); ++i)
+        mineIndex.emplace(mine.IdAt(i), i);
+    std::unordered_set<std::uint64_t> baseIds;
+    std::vector<int> owner(static_cast<std::size_t>(theirCount), -1); // the alarm of mine it becomes
+    std::vector<bool> deleted(static_cast<std::size_t>(theirCount), false);
+    std::vector<int> modifiedElsewhere; // changed here, and changed or removed there
+    JoinPlan plan;
+
+    for (const BaseAlarm& b : base) {
+        if (b.id != 0)
+            baseIds.insert(b.id);
+        const auto it = b.id != 0 ? mineIndex.find(b.id) : mineIndex.end();
+        const int t = match(b.fingerprint);
+        if (it == mineIndex.end()) {
+            if (t >= 0)
+                deleted[static_cast<std::size_t>(t)] = true;
+            continue;
+        }
+        if (t >= 0)
+            owner[static_cast<std::size_t>(t)] = it->second;
+        else if (AlarmFingerprint(mine, it->second) != b.fingerprint)
+            modifiedElsewhere.push_back(it->second);
+        // Unchanged here and changed or removed there: the other version stands.
+    }
+    for (const int i : modifiedElsewhere) {
+        // Joined only where the other side made the very same change.
+        const int t = match(AlarmFingerprint(mine, i));
+        if (t >= 0)
+            owner[static_cast<std::size_t>(t)] = i;
+        else
+            plan.conflict = true;
+    }
+
+    for (int t = 0; t < theirCount; ++t) {
+        const auto k = static_cast<std::size_t>(t);
+        if (deleted[k])
+            continue;
+        if (owner[k] >= 0)
+            plan.entries.push_back({mine.IdAt(owner[k]), mine.AlarmAt(owner[k])});
+        else
+            plan.entries.push_back({0, theirs.AlarmAt(t)});
+        plan.theirsIndex.push_back(t);
+    }
+    for (int i = 0; i < mine.AlarmCount(); ++i) {
+        if (baseIds.count(mine.IdAt(i)) == 0) {
+            plan.entries.push_back({mine.IdAt(i), mine.AlarmAt(i)});
+            plan.theirsIndex.push_back(-1);
+        }
+    }
+    return plan;
+}
+
+void AlarmFileBase::Record(const AlarmTable& table, const FileStamp& stamp)
+{
+    std::vector<BaseAlarm> alarms;
+    alarms.reserve(static_cast<std::size_t>(table.AlarmCount()));
+    for (int i = 0; i < table.AlarmCount(); ++i)
+        alarms.push_back({table.IdAt(i), AlarmFingerprint(table, i)});
+    Set(std::move(alarms), stamp);
+}
+
+void AlarmFileBase::Set(std::vector<BaseAlarm> alarms, const FileStamp& stamp)
+{
+    m_recorded = true;
+    m_alarms = std::move(alarms);
+    m_stamp = stamp;
+}
+
+JoinResult JoinOutsideChanges(AlarmTable& table, const DataLocation& location, AlarmFileBase& base,
+                              SavedAlarmDatabase& saved, const TextFormats& written, bool beforeSave)
+{
+    const fs::path& path = location.databaseFile;
+    const FileStamp now = StampOfFile(path);
+    // A file removed from outside is written again by the save: nothing of it is lost that way.
+    if (!now.exists || (base.Recorded() && now == base.Stamp()))
+        return {};
+    std::string bytes;
+    FileStamp stamp;
+    if (const int error = ReadWholeFile(path, bytes, stamp)) {
+        // Gone again, or no file at all (a folder in its place): the save says what it finds.
+        if (error == ENOENT || error == EISDIR)
+            return {};
+        return {JoinResult::Unreadable,
+                {},
+                FormatMessage("Cannot open file %s", path.string()) + "\n" + std::strerror(error)};
+    }
+
+    AlarmTable theirs;
+    if (ParseAlarmDatabase(bytes, theirs) != LoadResult::Loaded) {
+        // Perhaps a write still under way: looked at again at the next change or save. A save with
+        // nothing new to write leaves it alone too.
+        if (!beforeSave || !AlarmDatabaseChangedSince(table, saved))
+            return {JoinResult::Damaged, {}, {}};
+        const fs::path copy = KeepConflictCopy(path, bytes);
+        base.Set(base.Alarms(), stamp);
+        saved = {}; // the file no longer holds what was last saved: the save writes
+
+        return {JoinResult::Damaged, copy, {}};
+    }
+    SavedAlarmDatabase onDisk;
+    NoteAlarmDatabaseContent(theirs, table, onDisk);
+    RewriteInCurrentFormats(theirs, written);
+
+    JoinPlan plan = PlanJoin(base.Alarms(), table, theirs);
+    JoinResult result{JoinResult::Joined, {}, {}};
+    if (plan.conflict)
+        result.copy = KeepConflictCopy(path, SerializeAlarmDatabase(table));
+    // A touch, or a version with the same alarms: the table and its list stay as they are.
+    bool same = plan.entries.size() == static_cast<std::size_t>(table.AlarmCount());
+    for (std::size_t r = 0; same && r < plan.entries.size(); ++r)
+        same = plan.entries[r].id == table.IdAt(static_cast<int>(r)) &&
+               AlarmFingerprint(plan.entries[r].alarm) == AlarmFingerprint(table, static_cast<int>(r));
+    if (!same)
+        table.Assign(std::move(plan.entries));
+
+    std::vector<BaseAlarm> alarms(static_cast<std::size_t>(theirs.AlarmCount()));
+    for (int t = 0; t < theirs.AlarmCount(); ++t)
+        alarms[static_cast<std::size_t>(t)].fingerprint = AlarmFingerprint(theirs, t);
+    for (std::size_t r = 0; r < plan.theirsIndex.size(); ++r)
+        if (plan.theirsIndex[r] >= 0)
+            alarms[static_cast<std::size_t>(plan.theirsIndex[r])].id = table.IdAt(static_cast<int>(r));
+    base.Set(std::move(alarms), stamp);
+    saved = onDisk;
+    return result;
+}
+
+} // namespace belvarin
