@@ -1,12 +1,46 @@
 #include "platform/QtSoundPlayer.h"
 
+#include <QAudio>
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QFile>
+#include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace belvarin {
 
-QtSoundPlayer::QtSoundPlayer() = default;
-QtSoundPlayer::~QtSoundPlayer() = default;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Objects of a sound that failed may be inside their own signal: they go from the loop.
+template <typename T> void Dispose(std::unique_ptr<T>& object)
+{
+    if (!object)
+        return;
+    object->disconnect();
+    object.release()->deleteLater();
+}
+
+} // namespace
+
+QtSoundPlayer::QtSoundPlayer() : m_fade(new QTimer(this)), m_limit(new QTimer(this))
+{
+    m_fade->setInterval(100ms);
+    connect(m_fade, &QTimer::timeout, this, [this] { ApplyVolume(); });
+    m_limit->setSingleShot(true);
+    connect(m_limit, &QTimer::timeout, this, [this] { Stop(); });
+}
+
+QtSoundPlayer::~QtSoundPlayer()
+{
+    Stop();
+}
 
 void QtSoundPlayer::SetFileName(const std::string& path)
 {
@@ -21,20 +55,133 @@ std::string QtSoundPlayer::FileName() const
 void QtSoundPlayer::Play()
 {
     Stop();
-    if (m_fileName.empty())
+    m_fallback.emplace(Choice().file, m_fileName);
+    m_started = std::chrono::steady_clock::now();
+    if (Choice().fadeInSeconds > 0)
+        m_fade->start();
+    if (Choice().stopAfterSeconds > 0)
+        m_limit->start(std::chrono::seconds(Choice().stopAfterSeconds));
+    if (m_fallback->Current() == SoundSource::None) {
+        Report(m_fallback->NothingPlays("the built-in sound is missing"));
         return;
-    m_effect = std::make_unique<QSoundEffect>();
-    m_effect->setSource(QUrl::fromLocalFile(QString::fromStdString(m_fileName)));
+    }
+    // Asked fresh each time: the list follows the sound server as it goes and comes back.
+    if (QMediaDevices::defaultAudioOutput().isNull()) {
+        Report(m_fallback->NothingPlays("no audio output was found"));
+        return;
+    }
+    Start();
+}
+
+void QtSoundPlayer::Start()
+{
+    ++m_attempt;
+    const QString path = QString::fromStdString(m_fallback->Path());
+    switch (m_fallback->Current()) {
+    case SoundSource::File:
+        StartFile(path);
+        return;
+    case SoundSource::Chime:
+        StartChime(path);
+        return;
+    case SoundSource::None:
+        m_fade->stop();
+        m_limit->stop();
+        return;
+    }
+}
+
+void QtSoundPlayer::StartFile(const QString& path)
+{
+    // What the backend says of a file it cannot open is vague; the file system says why.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(file.errorString());
+        return;
+    }
+    file.close();
+    const unsigned attempt = m_attempt;
+    m_media = std::make_unique<QMediaPlayer>();
+    m_output = std::make_unique<QAudioOutput>(QMediaDevices::defaultAudioOutput());
+    m_media->setAudioOutput(m_output.get());
+    m_media->setLoops(QMediaPlayer::Infinite);
+    ApplyVolume();
+    connect(m_media.get(), &QMediaPlayer::errorOccurred, this,
+            [this, attempt](QMediaPlayer::Error, const QString& text) {
+                if (attempt == m_attempt)
+                    Fail(text.isEmpty() ? QStringLiteral("the file could not be played") : text);
+            });
+    connect(m_media.get(), &QMediaPlayer::mediaStatusChanged, this,
+            [this, attempt](QMediaPlayer::MediaStatus status) {
+                if (attempt == m_attempt && status == QMediaPlayer::InvalidMedia)
+                    Fail(m_media && !m_media->errorString().isEmpty()
+                             ? m_media->errorString()
+                             : QStringLiteral("not a sound it can decode"));
+            });
+    m_media->setSource(QUrl::fromLocalFile(path));
+    if (m_media)
+        m_media->play();
+}
+
+void QtSoundPlayer::StartChime(const QString& path)
+{
+    const unsigned attempt = m_attempt;
+    m_effect = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());
+    connect(m_effect.get(), &QSoundEffect::statusChanged, this, [this, attempt] {
+        if (attempt == m_attempt && m_effect && m_effect->status() == QSoundEffect::Error)
+            Fail(QStringLiteral("the built-in sound could not be played"));
+    });
+    m_effect->setSource(QUrl::fromLocalFile(path));
     m_effect->setLoopCount(QSoundEffect::Infinite);
+    ApplyVolume();
     m_effect->play();
+}
+
+void QtSoundPlayer::Fail(const QString& reason)
+{
+    Release();
+    Report(m_fallback->Failed(reason.toStdString()));
+    Start();
+}
+
+void QtSoundPlayer::Release()
+{
+    ++m_attempt;
+    if (m_media)
+        m_media->stop();
+    if (m_effect)
+        m_effect->stop();
+    Dispose(m_media);
+    Dispose(m_output);
+    Dispose(m_effect);
 }
 
 void QtSoundPlayer::Stop()
 {
-    if (m_effect) {
-        m_effect->stop();
-        m_effect.reset();
+    m_fade->stop();
+    m_limit->stop();
+    Release();
+    m_fallback.reset();
+}
+
+void QtSoundPlayer::ApplyVolume()
+{
+    // The fade rises on the slider's scale, so that it sounds even; the outputs take linear gain.
+    double level = std::clamp(Choice().volume, 0, 100) / 100.0;
+    if (Choice().fadeInSeconds > 0) {
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
+        const double part = std::min(1.0, elapsed / Choice().fadeInSeconds);
+        if (part >= 1.0)
+            m_fade->stop();
+        level *= part;
     }
+    const float gain =
+        QAudio::convertVolume(level, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+    if (m_output)
+        m_output->setVolume(gain);
+    if (m_effect)
+        m_effect->setVolume(gain);
 }
 
 } // namespace belvarin

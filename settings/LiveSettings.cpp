@@ -34,7 +34,9 @@ void LiveSettings::Remember(Holder holder, std::string text)
 
 PlainLiveSettings::PlainLiveSettings()
     : alphab(SettingOf(Holder::alphab).initial), left(SettingOf(Holder::Left).initial),
-      top(SettingOf(Holder::Top).initial), snooze(SettingOf(Holder::snooze).initial)
+      top(SettingOf(Holder::Top).initial), snooze(SettingOf(Holder::snooze).initial),
+      volume(SettingOf(Holder::volume).initial), fade_in(SettingOf(Holder::fade_in).initial),
+      ring_limit(SettingOf(Holder::ring_limit).initial)
 {
     for (const auto& c : kColorIdentifiers) {
         color.items.emplace_back(c.text);
@@ -52,6 +54,8 @@ bool& PlainLiveSettings::BoxOf(Holder box)
         return hide;
     case Holder::rp:
         return rp;
+    case Holder::pause_media:
+        return pause_media;
     case Holder::font:
     case Holder::color:
     case Holder::color_font:
@@ -61,6 +65,10 @@ bool& PlainLiveSettings::BoxOf(Holder box)
     case Holder::snooze:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::sound_file:
+    case Holder::volume:
+    case Holder::fade_in:
+    case Holder::ring_limit:
         break;
     }
     WrongHolder("a tick");
@@ -104,6 +112,12 @@ int PlainLiveSettings::Integer(Holder holder) const
         return top;
     case Holder::snooze:
         return snooze;
+    case Holder::volume:
+        return volume;
+    case Holder::fade_in:
+        return fade_in;
+    case Holder::ring_limit:
+        return ring_limit;
     case Holder::check_start:
     case Holder::hide:
     case Holder::font:
@@ -112,6 +126,8 @@ int PlainLiveSettings::Integer(Holder holder) const
     case Holder::rp:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::sound_file:
+    case Holder::pause_media:
         break;
     }
     WrongHolder("an integer");
@@ -130,6 +146,17 @@ void PlainLiveSettings::SetInteger(Holder holder, int value)
         if (IsSnoozeChoice(value))
             snooze = value;
         return;
+    case Holder::volume:
+        volume = std::clamp(value, 0, 100);
+        return;
+    case Holder::fade_in:
+        if (IsFadeInChoice(value))
+            fade_in = value;
+        return;
+    case Holder::ring_limit:
+        if (IsRingLimitChoice(value))
+            ring_limit = value;
+        return;
     case Holder::alphab: {
         const int clamped = std::clamp(value, 0, 255);
         if (clamped == alphab)
@@ -147,9 +174,25 @@ void PlainLiveSettings::SetInteger(Holder holder, int value)
     case Holder::rp:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::sound_file:
+    case Holder::pause_media:
         break;
     }
     WrongHolder("an integer");
+}
+
+std::string PlainLiveSettings::Text(Holder holder) const
+{
+    if (holder != Holder::sound_file)
+        WrongHolder("a text");
+    return sound_file;
+}
+
+void PlainLiveSettings::SetText(Holder holder, const std::string& text)
+{
+    if (holder != Holder::sound_file)
+        WrongHolder("a text");
+    sound_file = text;
 }
 
 PlainLiveSettings::Combo& PlainLiveSettings::ComboOf(Holder combo)
@@ -175,6 +218,11 @@ const PlainLiveSettings::Combo& PlainLiveSettings::ComboOf(Holder combo) const
     case Holder::snooze:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::sound_file:
+    case Holder::volume:
+    case Holder::fade_in:
+    case Holder::ring_limit:
+    case Holder::pause_media:
         break;
     }
     WrongHolder("items");

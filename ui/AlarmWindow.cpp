@@ -1,6 +1,7 @@
 #include "ui/AlarmWindow.h"
 
 #include "alarms/Errors.h"
+#include "alarms/MediaPlayers.h"
 #include "alarms/MessageText.h"
 #include "alarms/SoundPlayer.h"
 #include "settings/Settings.h"
@@ -13,8 +14,10 @@
 #include "ui_AlarmWindow.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
@@ -104,6 +107,16 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, QWidget* paren
     m_afterShownLimit->setSingleShot(true);
     m_afterShownLimit->setInterval(100ms);
     connect(m_afterShownLimit, &QTimer::timeout, this, [this] { RunAfterShown(); });
+
+    soundLine = new QLabel(this);
+    soundLine->setObjectName(QStringLiteral("sound_line"));
+    soundLine->setTextFormat(Qt::PlainText);
+    soundLine->setWordWrap(true);
+    soundLine->setAttribute(Qt::WA_TransparentForMouseEvents); // a drag on it moves the window
+    soundLine->hide();
+    m_flash = new QTimer(this);
+    m_flash->setInterval(1s);
+    connect(m_flash, &QTimer::timeout, this, [this] { FlashStep(); });
 }
 
 AlarmWindow::~AlarmWindow() = default;
@@ -163,7 +176,7 @@ void AlarmWindow::Show()
     } else if (m_soundPending && sound) {
         // The next alarm after "Stop alarm", in the window that has kept the focus.
         m_soundPending = false;
-        sound->Play();
+        StartSound();
     }
     // Already on screen (the next alarm after "Stop alarm"): the new texts are drawn on the next
     // pass of the loop.
@@ -221,7 +234,7 @@ void AlarmWindow::Activated()
     ApplyOpacity();
     m_soundPending = false;
     if (ui->sn->isChecked() && sound)
-        sound->Play();
+        StartSound();
     if (!positionError.empty())
         throw BelvarinError(positionError);
 }
@@ -235,11 +248,101 @@ void AlarmWindow::AlarmDone()
 {
     if (sound)
         sound->Stop();
+    ClearTrouble();
     ui->sn->setChecked(false);
     m_soundPending = false;
-    if (!m_queue || !m_queue->Done())
+    if (!m_queue || !m_queue->Done()) {
         hide();
+        // The next alarm on screen keeps them paused.
+        if (m_mediaPlayers)
+            m_mediaPlayers->ResumePaused();
+    }
     UpdateSnooze();
+}
+
+void AlarmWindow::StartSound()
+{
+    ClearTrouble();
+    sound->Choose(m_holders ? SoundChoiceOf(*m_holders) : SoundChoice{},
+                  [this](const SoundReport& report) { ShowTrouble(report); });
+    sound->Play();
+    if (m_mediaPlayers && m_holders && m_holders->IsTicked(Holder::pause_media))
+        m_mediaPlayers->PausePlaying();
+}
+
+QString AlarmWindow::TroubleText(const SoundReport& report)
+{
+    const QString reason = QString::fromStdString(report.reason);
+    switch (report.trouble) {
+    case SoundTrouble::FileFailed:
+        return QStringLiteral("Could not play %1: %2. Playing the built-in sound.")
+            .arg(QString::fromStdString(report.file), reason);
+    case SoundTrouble::NoSound:
+        break;
+    }
+    return QStringLiteral("No sound could be played: %1").arg(reason);
+}
+
+void AlarmWindow::ShowTrouble(const SoundReport& report)
+{
+    const QString text = TroubleText(report);
+    LogMessageLine(text);
+    soundLine->setText(text);
+    const int lineWidth = ui->Label1->width();
+    soundLine->setGeometry(ui->Label1->x(), ui->Label1->geometry().bottom() + 3, lineWidth,
+                           soundLine->heightForWidth(lineWidth));
+    soundLine->show();
+    MakeRoomUnderMessage(soundLine->height() + 4);
+    if (report.trouble == SoundTrouble::NoSound && !m_flash->isActive()) {
+        m_flashOn = false;
+        FlashStep();
+        m_flash->start();
+    }
+}
+
+void AlarmWindow::ClearTrouble()
+{
+    if (m_flash->isActive()) {
+        m_flash->stop();
+        m_flashOn = true;
+        FlashStep(); // back to the look's colour
+    }
+    soundLine->hide();
+    soundLine->clear();
+    MakeRoomUnderMessage(0);
+}
+
+bool AlarmWindow::Flashing() const
+{
+    return m_flash->isActive();
+}
+
+void AlarmWindow::FlashStep()
+{
+    m_flashOn = !m_flashOn;
+    const int flashColor = QApplication::palette(this).color(QPalette::Highlight).rgb() & 0xFFFFFF;
+    const int rgb = m_flashOn ? flashColor : m_windowColor;
+    SetRole(this, QPalette::Window, rgb);
+    SetRole(ui->Label1, QPalette::Base, rgb);
+    // The X bell, where the display has one: the one sound left.
+    if (m_flashOn)
+        QApplication::beep();
+}
+
+void AlarmWindow::MakeRoomUnderMessage(int height)
+{
+    const int change = height - m_roomUnderMessage;
+    if (change == 0)
+        return;
+    m_roomUnderMessage = height;
+    for (QWidget* button : {static_cast<QWidget*>(ui->Button1), static_cast<QWidget*>(ui->snooze)})
+        button->move(button->x(), button->y() + change);
+    setFixedSize(width(), this->height() + change);
+}
+
+bool AlarmWindow::AlarmOnScreen() const
+{
+    return m_queue && m_queue->Current();
 }
 
 void AlarmWindow::SnoozeClicked()
@@ -321,6 +424,7 @@ void AlarmWindow::PlaceWindow()
 
 void AlarmWindow::SetWindowColor(int rgb)
 {
+    m_windowColor = rgb;
     SetRole(this, QPalette::Window, rgb);
 }
 

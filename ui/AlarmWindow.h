@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QTimer;
 
 namespace Ui {
@@ -22,8 +23,10 @@ namespace belvarin {
 class AlarmQueue;
 class Clock;
 class LiveSettings;
+class MediaPlayers;
 class SettingsStore;
 class SoundPlayer;
+struct SoundReport;
 
 // The alarm window: a due alarm's title and message, "Stop alarm", "Snooze", and the looped sound.
 // Each activation takes the look from the live settings holders (the Customize dialog's controls)
@@ -79,6 +82,17 @@ public:
     // Snoozes the alarm on screen for the remembered duration; the sample has none, and stays.
     void SnoozeClicked();
 
+    // Paused while an alarm rings, when the pause_media holder is ticked.
+    void SetMediaPlayers(MediaPlayers* players) { m_mediaPlayers = players; }
+    // An alarm of the queue is on screen (not the sample).
+    bool AlarmOnScreen() const;
+    // The line a sound trouble puts under the message, also in the belvarin.messages category.
+    static QString TroubleText(const SoundReport& report);
+    // Under the message: what went wrong with the sound; hidden while nothing did.
+    QLabel* soundLine;
+    // No sound at all: the window alternates its colour once a second.
+    bool Flashing() const;
+
     std::unique_ptr<Ui::AlarmWindow> ui;
     SoundPlayer* sound;
     bool translucent = true;
@@ -113,6 +127,13 @@ private:
     // Called from the paints: the first one of an exposed window after a Show puts it on screen.
     void Painted();
     void RunAfterShown();
+    // Starts the sound as the holders choose it, and pauses the media players if asked.
+    void StartSound();
+    void ShowTrouble(const SoundReport& report);
+    void ClearTrouble();
+    void FlashStep();
+    // Makes room under the message for `height` pixels, moving the buttons down.
+    void MakeRoomUnderMessage(int height);
 
     const Clock& m_clock;
     LiveSettings* m_holders = nullptr;
@@ -134,6 +155,11 @@ private:
     QTimer* m_afterShownLimit;
     // An activation within this time of a showing is the one the showing already ran.
     QTimer* m_activationGrace;
+    MediaPlayers* m_mediaPlayers = nullptr;
+    QTimer* m_flash;
+    bool m_flashOn = false;
+    int m_windowColor = -1;
+    int m_roomUnderMessage = 0;
 };
 
 } // namespace belvarin

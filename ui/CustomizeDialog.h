@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QSlider;
+class QTimer;
 
 namespace Ui {
 class CustomizeDialog;
@@ -15,6 +16,8 @@ class CustomizeDialog;
 namespace belvarin {
 
 class AlarmWindow;
+class SoundGroup;
+class SoundPlayer;
 
 // The Customize dialog. Its controls are the live preferences: nothing is copied in or out, every
 // change stays, and the appearance controls apply at once to the alarm window.
@@ -27,6 +30,8 @@ public:
 
     // The alarm window the appearance controls apply to.
     void ShowLookOn(AlarmWindow& alarmWindow) { m_alarmWindow = &alarmWindow; }
+    // The alarms' player, which "Test" plays through.
+    void TestSoundOn(SoundPlayer* player) { m_player = player; }
 
     // The colour of a colour combo box's selected item as 0xRRGGBB, -1 without a selection.
     static int SelectedColor(const QComboBox* combo);
@@ -39,6 +44,8 @@ public:
     void TranslucencyChanged();
     void OpenSampleClicked();
     void Closed();
+    // Plays the sound for a few seconds as an alarm would; says what went wrong if it cannot.
+    void TestSoundClicked();
 
     std::unique_ptr<Ui::CustomizeDialog> ui;
     QCheckBox* startAtLogin;
@@ -48,6 +55,7 @@ public:
     QComboBox* windowColorCombo;
     QComboBox* fontColorCombo;
     QSlider* translucencySlider;
+    SoundGroup* soundGroup;
 
 protected:
     void done(int result) override;
@@ -56,6 +64,8 @@ protected:
 private:
     AlarmWindow* m_alarmWindow = nullptr;
     bool m_placed = false;
+    SoundPlayer* m_player = nullptr;
+    QTimer* m_testEnd;
 };
 
 } // namespace belvarin

@@ -20,6 +20,11 @@ MessageHandler& Handler()
 }
 } // namespace
 
+void LogMessageLine(const QString& text)
+{
+    qCDebug(lcMessages, "message line: %s", qUtf8Printable(text));
+}
+
 void SetMessageHandler(MessageHandler handler)
 {
     Handler() = std::move(handler);

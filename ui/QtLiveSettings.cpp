@@ -2,6 +2,7 @@
 
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
+#include "ui/SoundGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +38,8 @@ QCheckBox* QtLiveSettings::Box(Holder h) const
         return m_customize.hideOnClose;
     case Holder::rp:
         return m_customize.rememberPosition;
+    case Holder::pause_media:
+        return m_customize.soundGroup->pauseMedia;
     case Holder::font:
     case Holder::color:
     case Holder::color_font:
@@ -46,6 +49,10 @@ QCheckBox* QtLiveSettings::Box(Holder h) const
     case Holder::snooze:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::sound_file:
+    case Holder::volume:
+    case Holder::fade_in:
+    case Holder::ring_limit:
         break;
     }
     WrongHolder("a tick");
@@ -69,6 +76,11 @@ QComboBox* QtLiveSettings::Combo(Holder h) const
     case Holder::snooze:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::sound_file:
+    case Holder::volume:
+    case Holder::fade_in:
+    case Holder::ring_limit:
+    case Holder::pause_media:
         break;
     }
     WrongHolder("items");
@@ -120,6 +132,12 @@ int QtLiveSettings::Integer(Holder holder) const
         return m_alarmWindow.Top();
     case Holder::snooze:
         return m_alarmWindow.SnoozeMinutes();
+    case Holder::volume:
+        return m_customize.soundGroup->Volume();
+    case Holder::fade_in:
+        return m_customize.soundGroup->FadeInSeconds();
+    case Holder::ring_limit:
+        return m_customize.soundGroup->RingLimitMinutes();
     case Holder::check_start:
     case Holder::hide:
     case Holder::font:
@@ -128,6 +146,8 @@ int QtLiveSettings::Integer(Holder holder) const
     case Holder::rp:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::sound_file:
+    case Holder::pause_media:
         break;
     }
     WrongHolder("an integer");
@@ -149,6 +169,15 @@ void QtLiveSettings::SetInteger(Holder holder, int value)
     case Holder::snooze:
         m_alarmWindow.SetSnoozeMinutes(value);
         return;
+    case Holder::volume:
+        m_customize.soundGroup->SetVolume(std::clamp(value, 0, 100));
+        return;
+    case Holder::fade_in:
+        m_customize.soundGroup->SetFadeInSeconds(value);
+        return;
+    case Holder::ring_limit:
+        m_customize.soundGroup->SetRingLimitMinutes(value);
+        return;
     case Holder::check_start:
     case Holder::hide:
     case Holder::font:
@@ -157,9 +186,25 @@ void QtLiveSettings::SetInteger(Holder holder, int value)
     case Holder::rp:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::sound_file:
+    case Holder::pause_media:
         break;
     }
     WrongHolder("an integer");
+}
+
+std::string QtLiveSettings::Text(Holder holder) const
+{
+    if (holder != Holder::sound_file)
+        WrongHolder("a text");
+    return m_customize.soundGroup->File();
+}
+
+void QtLiveSettings::SetText(Holder holder, const std::string& text)
+{
+    if (holder != Holder::sound_file)
+        WrongHolder("a text");
+    m_customize.soundGroup->SetFile(text);
 }
 
 } // namespace belvarin
