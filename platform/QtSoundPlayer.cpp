@@ -1,5 +1,7 @@
 #include "platform/QtSoundPlayer.h"
 
+#include "platform/SoundServer.h"
+
 #include <QAudio>
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -65,10 +67,13 @@ void QtSoundPlayer::Play()
         Report(m_fallback->NothingPlays("the built-in sound is missing"));
         return;
     }
-    // Asked fresh each time: the list follows the sound server as it goes and comes back.
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
-        Report(m_fallback->NothingPlays("no audio output was found"));
-        return;
+    // Qt sees no output once the server has gone, and does not look again; the server is asked
+    // itself whether it is back.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        if (const std::string why = SoundServerUnreachable(); !why.empty()) {
+            Report(m_fallback->NothingPlays("the sound server is not there (" + why + ")"));
+            return;
+        }
     }
     Start();
 }
@@ -79,10 +84,15 @@ void QtSoundPlayer::Start()
     const QString path = QString::fromStdString(m_fallback->Path());
     switch (m_fallback->Current()) {
     case SoundSource::File:
-        StartFile(path);
+        StartMedia(path);
         return;
     case SoundSource::Chime:
-        StartChime(path);
+        // Qt's own connection to the sound server is not made again once the server has gone; the
+        // media player's backend connects afresh for each file, so a server that is back is used.
+        if (QMediaDevices::defaultAudioOutput().isNull())
+            StartMedia(path);
+        else
+            StartChime(path);
         return;
     case SoundSource::None:
         m_fade->stop();
@@ -91,7 +101,7 @@ void QtSoundPlayer::Start()
     }
 }
 
-void QtSoundPlayer::StartFile(const QString& path)
+void QtSoundPlayer::StartMedia(const QString& path)
 {
     // What the backend says of a file it cannot open is vague; the file system says why.
     QFile file(path);

@@ -33,7 +33,7 @@ public:
 
 private:
     void Start();
-    void StartFile(const QString& path);
+    void StartMedia(const QString& path);
     void StartChime(const QString& path);
     // The sound now tried failed: tell, and go on with the next one.
     void Fail(const QString& reason);

@@ -272,7 +272,9 @@ void AlarmWindow::StartSound()
 
 QString AlarmWindow::TroubleText(const SoundReport& report)
 {
-    const QString reason = QString::fromStdString(report.reason);
+    QString reason = QString::fromStdString(report.reason);
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1); // the sentence goes on after it
     switch (report.trouble) {
     case SoundTrouble::FileFailed:
         return QStringLiteral("Could not play %1: %2. Playing the built-in sound.")
