@@ -439,6 +439,7 @@ void AlarmWindow::SetFontColor(int rgb)
 {
     SetRole(ui->Label1, QPalette::Text, rgb);
     SetRole(ui->Label2, QPalette::WindowText, rgb);
+    SetRole(soundLine, QPalette::WindowText, rgb);
 }
 
 void AlarmWindow::SetFontName(const QString& family)
