@@ -31,12 +31,19 @@ template <typename T> void Dispose(std::unique_ptr<T>& object)
 
 } // namespace
 
-QtSoundPlayer::QtSoundPlayer() : m_fade(new QTimer(this)), m_limit(new QTimer(this))
+QtSoundPlayer::QtSoundPlayer()
+    : m_fade(new QTimer(this)), m_limit(new QTimer(this)), m_nextRound(new QTimer(this))
 {
     m_fade->setInterval(100ms);
     connect(m_fade, &QTimer::timeout, this, [this] { ApplyVolume(); });
     m_limit->setSingleShot(true);
     connect(m_limit, &QTimer::timeout, this, [this] { Stop(); });
+    m_nextRound->setSingleShot(true);
+    m_nextRound->setTimerType(Qt::PreciseTimer);
+    connect(m_nextRound, &QTimer::timeout, this, [this] {
+        if (m_media)
+            StartLoop();
+    });
 }
 
 QtSoundPlayer::~QtSoundPlayer()
@@ -110,27 +117,68 @@ void QtSoundPlayer::StartMedia(const QString& path)
         return;
     }
     file.close();
+    m_path = path;
+    m_loopMs = 0;
+    StartLoop();
+}
+
+void QtSoundPlayer::StartLoop()
+{
+    // The backend's own looping seeks back at the end, which is heard as a gap of a tenth of a
+    // second or more. Instead each round is a fresh player started one duration after the one
+    // before: both take the same time to be heard, so one ends as the next begins. The one before
+    // is let go a round later: its end is told before the server has played its last samples.
+    const auto now = std::chrono::steady_clock::now();
+    const bool first = !m_media;
+    if (!first) {
+        Dispose(m_ending);
+        Dispose(m_endingOutput);
+        m_ending = std::move(m_media);
+        m_endingOutput = std::move(m_output);
+    }
+    m_roundStarted = first || m_loopMs <= 0 ? now : m_roundStarted + std::chrono::milliseconds(m_loopMs);
     const unsigned attempt = m_attempt;
     m_media = std::make_unique<QMediaPlayer>();
     m_output = std::make_unique<QAudioOutput>(QMediaDevices::defaultAudioOutput());
     m_media->setAudioOutput(m_output.get());
-    m_media->setLoops(QMediaPlayer::Infinite);
     ApplyVolume();
     connect(m_media.get(), &QMediaPlayer::errorOccurred, this,
             [this, attempt](QMediaPlayer::Error, const QString& text) {
                 if (attempt == m_attempt)
                     Fail(text.isEmpty() ? QStringLiteral("the file could not be played") : text);
             });
+    QMediaPlayer* round = m_media.get();
     connect(m_media.get(), &QMediaPlayer::mediaStatusChanged, this,
-            [this, attempt](QMediaPlayer::MediaStatus status) {
-                if (attempt == m_attempt && status == QMediaPlayer::InvalidMedia)
+            [this, attempt, round](QMediaPlayer::MediaStatus status) {
+                if (attempt != m_attempt)
+                    return;
+                if (status == QMediaPlayer::InvalidMedia)
                     Fail(m_media && !m_media->errorString().isEmpty()
                              ? m_media->errorString()
                              : QStringLiteral("not a sound it can decode"));
+                else if (status == QMediaPlayer::EndOfMedia && round == m_media.get())
+                    StartLoop(); // no duration known, or the next round came late: at once
             });
-    m_media->setSource(QUrl::fromLocalFile(path));
-    if (m_media)
+    connect(m_media.get(), &QMediaPlayer::durationChanged, this, [this, attempt, round](qint64 ms) {
+        if (attempt != m_attempt || round != m_media.get() || ms <= 0)
+            return;
+        m_loopMs = ms;
+        ScheduleRound();
+    });
+    m_media->setSource(QUrl::fromLocalFile(m_path));
+    if (m_media) {
         m_media->play();
+        if (m_loopMs > 0)
+            ScheduleRound();
+    }
+}
+
+void QtSoundPlayer::ScheduleRound()
+{
+    const auto due = m_roundStarted + std::chrono::milliseconds(m_loopMs);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+    m_nextRound->start(std::max(left, std::chrono::milliseconds(0)));
 }
 
 void QtSoundPlayer::StartChime(const QString& path)
@@ -157,12 +205,16 @@ void QtSoundPlayer::Fail(const QString& reason)
 void QtSoundPlayer::Release()
 {
     ++m_attempt;
-    if (m_media)
-        m_media->stop();
+    m_nextRound->stop();
+    for (QMediaPlayer* media : {m_media.get(), m_ending.get()})
+        if (media)
+            media->stop();
     if (m_effect)
         m_effect->stop();
     Dispose(m_media);
     Dispose(m_output);
+    Dispose(m_ending);
+    Dispose(m_endingOutput);
     Dispose(m_effect);
 }
 
@@ -188,8 +240,9 @@ void QtSoundPlayer::ApplyVolume()
     }
     const float gain =
         QAudio::convertVolume(level, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
-    if (m_output)
-        m_output->setVolume(gain);
+    for (QAudioOutput* output : {m_output.get(), m_endingOutput.get()})
+        if (output)
+            output->setVolume(gain);
     if (m_effect)
         m_effect->setVolume(gain);
 }

@@ -4,6 +4,7 @@
 #include "alarms/SoundPlayer.h"
 
 #include <QObject>
+#include <QString>
 
 #include <chrono>
 #include <memory>
@@ -34,6 +35,8 @@ public:
 private:
     void Start();
     void StartMedia(const QString& path);
+    void StartLoop();
+    void ScheduleRound();
     void StartChime(const QString& path);
     // The sound now tried failed: tell, and go on with the next one.
     void Fail(const QString& reason);
@@ -45,6 +48,13 @@ private:
     std::unique_ptr<QMediaPlayer> m_media;
     std::unique_ptr<QAudioOutput> m_output;
     std::unique_ptr<QSoundEffect> m_effect;
+    // The file's round before the one now playing, while its last samples play.
+    std::unique_ptr<QMediaPlayer> m_ending;
+    std::unique_ptr<QAudioOutput> m_endingOutput;
+    QString m_path;
+    qint64 m_loopMs = 0; // the file's duration; 0 until the backend knows it
+    std::chrono::steady_clock::time_point m_roundStarted;
+    QTimer* m_nextRound;
     QTimer* m_fade;
     QTimer* m_limit;
     std::chrono::steady_clock::time_point m_started;

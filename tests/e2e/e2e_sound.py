@@ -171,6 +171,30 @@ def case_fade(exe):
             raise Failure("no rise from silence: %.0f, %.0f, %.0f" % (first, middle, full))
 
 
+def case_loop(exe):
+    """A one-second file looped for six seconds: no stretch of quiet a user hears between rounds."""
+    with Desktop(exe, LOCALE, sound=True) as d:
+        write_settings(d, sound_file=make_tone(d, seconds=1))
+        due = alarm_in(d, 5)
+        monitor = Monitor(d)
+        d.start()
+        wait_for("the main window", d.main_window, 10)
+        wid = wait_for_alarm_window(d, due)
+        _, at = heard_within(monitor, ts(due), 6)
+        if at is None:
+            raise Failure("the file is not heard")
+        monitor.rms(at + 0.5, at + 6.5)
+        quiet, longest = 0, 0
+        for _, s in monitor.samples(at + 0.5, at + 6.5):
+            quiet = quiet + 1 if abs(s) < LOUD else 0
+            longest = max(longest, quiet)
+        print("longest quiet stretch over five rounds: %.1f ms" % (longest * 1000 / RATE))
+        # The backend's own looping leaves 130 ms or more; a few milliseconds are not heard as a break.
+        if longest * 1000 / RATE > 40:
+            raise Failure("a gap of %.0f ms between rounds" % (longest * 1000 / RATE))
+        stop_alarm(d, wid)
+
+
 def case_ring_limit(exe):
     """The real minute: the sound stops after it, the window stays."""
     with Desktop(exe, LOCALE, sound=True) as d:
@@ -338,6 +362,7 @@ def case_pause_media(exe):
 CASES = {
     "volume": case_volume,
     "fade": case_fade,
+    "loop": case_loop,
     "ring-limit": case_ring_limit,
     "corrupt-file": case_corrupt_file,
     "no-sound-server": case_no_sound_server,
