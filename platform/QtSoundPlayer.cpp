@@ -48,7 +48,12 @@ QtSoundPlayer::QtSoundPlayer()
 
 QtSoundPlayer::~QtSoundPlayer()
 {
-    Stop();
+    // Not inside a signal of theirs here: they go at once, players before their outputs.
+    m_media.reset();
+    m_ending.reset();
+    m_output.reset();
+    m_endingOutput.reset();
+    m_effect.reset();
 }
 
 void QtSoundPlayer::SetFileName(const std::string& path)

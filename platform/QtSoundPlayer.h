@@ -54,9 +54,9 @@ private:
     QString m_path;
     qint64 m_loopMs = 0; // the file's duration; 0 until the backend knows it
     std::chrono::steady_clock::time_point m_roundStarted;
-    QTimer* m_nextRound;
     QTimer* m_fade;
     QTimer* m_limit;
+    QTimer* m_nextRound;
     std::chrono::steady_clock::time_point m_started;
     // Signals of a sound already released are not that of the one playing.
     unsigned m_attempt = 0;
