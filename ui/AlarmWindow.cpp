@@ -297,6 +297,10 @@ void AlarmWindow::ShowTrouble(const SoundReport& report)
     MakeRoomUnderMessage(soundLine->height() + 4);
     if (report.trouble == SoundTrouble::NoSound && !m_flash->isActive()) {
         m_flashOn = false;
+        // The bell stops with the ringing limit, as a sound would; the flashing goes on.
+        const int limit = m_holders ? SoundChoiceOf(*m_holders).stopAfterSeconds : 0;
+        m_bellUntil = limit > 0 ? std::chrono::steady_clock::now() + std::chrono::seconds(limit)
+                                : std::chrono::steady_clock::time_point::max();
         FlashStep();
         m_flash->start();
     }
@@ -327,7 +331,7 @@ void AlarmWindow::FlashStep()
     SetRole(this, QPalette::Window, rgb);
     SetRole(ui->Label1, QPalette::Base, rgb);
     // The X bell, where the display has one: the one sound left.
-    if (m_flashOn)
+    if (m_flashOn && std::chrono::steady_clock::now() < m_bellUntil)
         QApplication::beep();
 }
 

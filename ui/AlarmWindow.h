@@ -6,6 +6,7 @@
 
 #include "alarms/AlarmEdit.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -158,6 +159,7 @@ private:
     MediaPlayers* m_mediaPlayers = nullptr;
     QTimer* m_flash;
     bool m_flashOn = false;
+    std::chrono::steady_clock::time_point m_bellUntil;
     int m_windowColor = -1;
     int m_roomUnderMessage = 0;
 };
