@@ -68,6 +68,8 @@ Program::Program(Services services) : m_services(std::move(services))
 
     m_holders = std::make_unique<QtLiveSettings>(*m_customize, *m_alarmWindow);
     m_customize->ShowLookOn(*m_alarmWindow);
+    m_customize->TestSoundOn(m_services.player.get());
+    m_alarmWindow->SetMediaPlayers(m_services.mediaPlayers.get());
     m_alarmWindow->TakeLookFrom(*m_holders, *m_services.store);
     m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_holders, *m_services.startupEntry,
                                                   m_services.executablePath);

@@ -4,6 +4,7 @@
 
 #include "alarms/AlarmDatabase.h"
 #include "alarms/ProgramFolder.h"
+#include "platform/MprisMediaPlayers.h"
 #include "platform/QtSoundPlayer.h"
 #include "settings/AutostartEntry.h"
 #include "settings/QSettingsStore.h"
@@ -25,6 +26,7 @@ Services RealServices(int argc, char** argv)
     s.clock = std::make_shared<SystemClock>();
     s.store = std::make_shared<QSettingsStore>();
     s.player = std::make_shared<QtSoundPlayer>();
+    s.mediaPlayers = std::make_shared<MprisMediaPlayers>();
     s.startupEntry = std::make_shared<AutostartEntry>();
     s.data = RealDataLocation();
     std::error_code ec;

@@ -11,6 +11,7 @@
 namespace belvarin {
 
 class Clock;
+class MediaPlayers;
 class SettingsStore;
 class SoundPlayer;
 class StartupEntry;
@@ -22,6 +23,8 @@ struct Services
     std::shared_ptr<Clock> clock;
     std::shared_ptr<SettingsStore> store;
     std::shared_ptr<SoundPlayer> player;
+    // Paused while an alarm rings, when the preferences say so; none in tests that do not ask.
+    std::shared_ptr<MediaPlayers> mediaPlayers;
     std::shared_ptr<StartupEntry> startupEntry;
     // Data/ beside the executable, or the user's data folder when installed.
     DataLocation data;

@@ -1,12 +1,60 @@
 #include "platform/QtSoundPlayer.h"
 
+#include "platform/SoundServer.h"
+
+#include <QAudio>
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QFile>
+#include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace belvarin {
 
-QtSoundPlayer::QtSoundPlayer() = default;
-QtSoundPlayer::~QtSoundPlayer() = default;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Objects of a sound that failed may be inside their own signal: they go from the loop.
+template <typename T> void Dispose(std::unique_ptr<T>& object)
+{
+    if (!object)
+        return;
+    object->disconnect();
+    object.release()->deleteLater();
+}
+
+} // namespace
+
+QtSoundPlayer::QtSoundPlayer()
+    : m_fade(new QTimer(this)), m_limit(new QTimer(this)), m_nextRound(new QTimer(this))
+{
+    m_fade->setInterval(100ms);
+    connect(m_fade, &QTimer::timeout, this, [this] { ApplyVolume(); });
+    m_limit->setSingleShot(true);
+    connect(m_limit, &QTimer::timeout, this, [this] { Stop(); });
+    m_nextRound->setSingleShot(true);
+    m_nextRound->setTimerType(Qt::PreciseTimer);
+    connect(m_nextRound, &QTimer::timeout, this, [this] {
+        if (m_media)
+            StartLoop();
+    });
+}
+
+QtSoundPlayer::~QtSoundPlayer()
+{
+    // Not inside a signal of theirs here: they go at once, players before their outputs.
+    m_media.reset();
+    m_ending.reset();
+    m_output.reset();
+    m_endingOutput.reset();
+    m_effect.reset();
+}
 
 void QtSoundPlayer::SetFileName(const std::string& path)
 {
@@ -16,20 +64,187 @@ void QtSoundPlayer::SetFileName(const std::string& path)
 void QtSoundPlayer::Play()
 {
     Stop();
-    if (m_fileName.empty())
+    m_fallback.emplace(Choice().file, m_fileName);
+    m_started = std::chrono::steady_clock::now();
+    if (Choice().fadeInSeconds > 0)
+        m_fade->start();
+    if (Choice().stopAfterSeconds > 0)
+        m_limit->start(std::chrono::seconds(Choice().stopAfterSeconds));
+    if (m_fallback->Current() == SoundSource::None) {
+        Report(m_fallback->NothingPlays("the built-in sound is missing"));
         return;
-    m_effect = std::make_unique<QSoundEffect>();
-    m_effect->setSource(QUrl::fromLocalFile(QString::fromStdString(m_fileName)));
+    }
+    // Qt sees no output once the server has gone, and does not look again; the server is asked
+    // itself whether it is back.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        if (const std::string why = SoundServerUnreachable(); !why.empty()) {
+            Report(m_fallback->NothingPlays("the sound server is not there (" + why + ")"));
+            return;
+        }
+    }
+    Start();
+}
+
+void QtSoundPlayer::Start()
+{
+    ++m_attempt;
+    const QString path = QString::fromStdString(m_fallback->Path());
+    switch (m_fallback->Current()) {
+    case SoundSource::File:
+        StartMedia(path);
+        return;
+    case SoundSource::Chime:
+        // Qt's own connection to the sound server is not made again once the server has gone; the
+        // media player's backend connects afresh for each file, so a server that is back is used.
+        if (QMediaDevices::defaultAudioOutput().isNull())
+            StartMedia(path);
+        else
+            StartChime(path);
+        return;
+    case SoundSource::None:
+        m_fade->stop();
+        m_limit->stop();
+        return;
+    }
+}
+
+void QtSoundPlayer::StartMedia(const QString& path)
+{
+    // What the backend says of a file it cannot open is vague; the file system says why.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(file.errorString());
+        return;
+    }
+    file.close();
+    m_path = path;
+    m_loopMs = 0;
+    StartLoop();
+}
+
+void QtSoundPlayer::StartLoop()
+{
+    // The backend's own looping seeks back at the end, which is heard as a gap of a tenth of a
+    // second or more. Instead each round is a fresh player started one duration after the one
+    // before: both take the same time to be heard, so one ends as the next begins. The one before
+    // is let go a round later: its end is told before the server has played its last samples.
+    const auto now = std::chrono::steady_clock::now();
+    const bool first = !m_media;
+    if (!first) {
+        Dispose(m_ending);
+        Dispose(m_endingOutput);
+        m_ending = std::move(m_media);
+        m_endingOutput = std::move(m_output);
+    }
+    m_roundStarted = first || m_loopMs <= 0 ? now : m_roundStarted + std::chrono::milliseconds(m_loopMs);
+    const unsigned attempt = m_attempt;
+    m_media = std::make_unique<QMediaPlayer>();
+    m_output = std::make_unique<QAudioOutput>(QMediaDevices::defaultAudioOutput());
+    m_media->setAudioOutput(m_output.get());
+    ApplyVolume();
+    connect(m_media.get(), &QMediaPlayer::errorOccurred, this,
+            [this, attempt](QMediaPlayer::Error, const QString& text) {
+                if (attempt == m_attempt)
+                    Fail(text.isEmpty() ? QStringLiteral("the file could not be played") : text);
+            });
+    QMediaPlayer* round = m_media.get();
+    connect(m_media.get(), &QMediaPlayer::mediaStatusChanged, this,
+            [this, attempt, round](QMediaPlayer::MediaStatus status) {
+                if (attempt != m_attempt)
+                    return;
+                if (status == QMediaPlayer::InvalidMedia)
+                    Fail(m_media && !m_media->errorString().isEmpty()
+                             ? m_media->errorString()
+                             : QStringLiteral("not a sound it can decode"));
+                else if (status == QMediaPlayer::EndOfMedia && round == m_media.get())
+                    StartLoop(); // no duration known, or the next round came late: at once
+            });
+    connect(m_media.get(), &QMediaPlayer::durationChanged, this, [this, attempt, round](qint64 ms) {
+        if (attempt != m_attempt || round != m_media.get() || ms <= 0)
+            return;
+        m_loopMs = ms;
+        ScheduleRound();
+    });
+    m_media->setSource(QUrl::fromLocalFile(m_path));
+    if (m_media) {
+        m_media->play();
+        if (m_loopMs > 0)
+            ScheduleRound();
+    }
+}
+
+void QtSoundPlayer::ScheduleRound()
+{
+    const auto due = m_roundStarted + std::chrono::milliseconds(m_loopMs);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+    m_nextRound->start(std::max(left, std::chrono::milliseconds(0)));
+}
+
+void QtSoundPlayer::StartChime(const QString& path)
+{
+    const unsigned attempt = m_attempt;
+    m_effect = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());
+    connect(m_effect.get(), &QSoundEffect::statusChanged, this, [this, attempt] {
+        if (attempt == m_attempt && m_effect && m_effect->status() == QSoundEffect::Error)
+            Fail(QStringLiteral("the built-in sound could not be played"));
+    });
+    m_effect->setSource(QUrl::fromLocalFile(path));
     m_effect->setLoopCount(QSoundEffect::Infinite);
+    ApplyVolume();
     m_effect->play();
+}
+
+void QtSoundPlayer::Fail(const QString& reason)
+{
+    Release();
+    Report(m_fallback->Failed(reason.toStdString()));
+    Start();
+}
+
+void QtSoundPlayer::Release()
+{
+    ++m_attempt;
+    m_nextRound->stop();
+    for (QMediaPlayer* media : {m_media.get(), m_ending.get()})
+        if (media)
+            media->stop();
+    if (m_effect)
+        m_effect->stop();
+    Dispose(m_media);
+    Dispose(m_output);
+    Dispose(m_ending);
+    Dispose(m_endingOutput);
+    Dispose(m_effect);
 }
 
 void QtSoundPlayer::Stop()
 {
-    if (m_effect) {
-        m_effect->stop();
-        m_effect.reset();
+    m_fade->stop();
+    m_limit->stop();
+    Release();
+    m_fallback.reset();
+}
+
+void QtSoundPlayer::ApplyVolume()
+{
+    // The fade rises on the slider's scale, so that it sounds even; the outputs take linear gain.
+    double level = std::clamp(Choice().volume, 0, 100) / 100.0;
+    if (Choice().fadeInSeconds > 0) {
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
+        const double part = std::min(1.0, elapsed / Choice().fadeInSeconds);
+        if (part >= 1.0)
+            m_fade->stop();
+        level *= part;
     }
+    const float gain =
+        QAudio::convertVolume(level, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+    for (QAudioOutput* output : {m_output.get(), m_endingOutput.get()})
+        if (output)
+            output->setVolume(gain);
+    if (m_effect)
+        m_effect->setVolume(gain);
 }
 
 } // namespace belvarin

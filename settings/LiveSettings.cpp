@@ -3,6 +3,7 @@
 #include "settings/Colors.h"
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -38,7 +39,9 @@ void LiveSettings::Remember(Holder holder, std::string text)
 
 PlainLiveSettings::PlainLiveSettings()
     : alphab(SettingOf(Holder::alphab).initial), left(SettingOf(Holder::Left).initial),
-      top(SettingOf(Holder::Top).initial), snooze(SettingOf(Holder::snooze).initial)
+      top(SettingOf(Holder::Top).initial), snooze(SettingOf(Holder::snooze).initial),
+      volume(SettingOf(Holder::volume).initial), fade_in(SettingOf(Holder::fade_in).initial),
+      ring_limit(SettingOf(Holder::ring_limit).initial)
 {
     for (const auto& c : kColorIdentifiers) {
         color.items.emplace_back(c.text);
@@ -50,8 +53,10 @@ PlainLiveSettings::PlainLiveSettings()
 bool& PlainLiveSettings::BoxOf(Holder box)
 {
     RequireHolderKind(box, {HolderKind::CheckBox}, "a tick");
-    return Member(box,
-                  {std::pair{Holder::check_start, &check_start}, {Holder::hide, &hide}, {Holder::rp, &rp}});
+    return Member(box, {std::pair{Holder::check_start, &check_start},
+                        {Holder::hide, &hide},
+                        {Holder::rp, &rp},
+                        {Holder::pause_media, &pause_media}});
 }
 
 bool PlainLiveSettings::IsTicked(Holder box) const
@@ -84,10 +89,13 @@ std::string PlainLiveSettings::ItemText(Holder combo) const
 int& PlainLiveSettings::IntegerOf(Holder holder)
 {
     RequireHolderKind(holder, {HolderKind::Integer, HolderKind::Position}, "an integer");
-    return holder == Holder::alphab ? alphab
-           : holder == Holder::Left ? left
-           : holder == Holder::Top  ? top
-                                    : snooze;
+    return Member(holder, {std::pair{Holder::alphab, &alphab},
+                           {Holder::Left, &left},
+                           {Holder::Top, &top},
+                           {Holder::snooze, &snooze},
+                           {Holder::volume, &volume},
+                           {Holder::fade_in, &fade_in},
+                           {Holder::ring_limit, &ring_limit}});
 }
 
 int PlainLiveSettings::Integer(Holder holder) const
@@ -103,6 +111,15 @@ void PlainLiveSettings::SetInteger(Holder holder, int value)
             held = value;
         return;
     }
+    if (holder == Holder::volume) {
+        held = std::clamp(value, 0, 100);
+        return;
+    }
+    if (holder == Holder::fade_in || holder == Holder::ring_limit) {
+        if (holder == Holder::fade_in ? IsFadeInChoice(value) : IsRingLimitChoice(value))
+            held = value;
+        return;
+    }
     if (holder != Holder::alphab) {
         held = value;
         return;
@@ -113,6 +130,18 @@ void PlainLiveSettings::SetInteger(Holder holder, int value)
     held = level;
     if (onAlphaChange)
         onAlphaChange(level);
+}
+
+std::string PlainLiveSettings::Text(Holder holder) const
+{
+    RequireHolderKind(holder, {HolderKind::Text}, "a text");
+    return Member(holder, {std::pair{Holder::sound_file, &sound_file}});
+}
+
+void PlainLiveSettings::SetText(Holder holder, const std::string& text)
+{
+    RequireHolderKind(holder, {HolderKind::Text}, "a text");
+    Member(holder, {std::pair{Holder::sound_file, &sound_file}}) = text;
 }
 
 PlainLiveSettings::Combo& PlainLiveSettings::ComboOf(Holder combo)

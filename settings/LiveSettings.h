@@ -21,14 +21,19 @@ enum class Holder
     Top,
     snooze,            // the alarm window's snooze duration in minutes
     alarm_date_format, // the formats the alarm file was last written with: texts no control shows
-    alarm_time_format
+    alarm_time_format,
+    sound_file,  // the chosen sound file; empty for the built-in chime
+    volume,      // percent
+    fade_in,     // seconds, one of kFadeInSeconds
+    ring_limit,  // minutes, one of kRingLimitMinutes; 0 rings until stopped
+    pause_media, // pause media players while an alarm rings
 };
 
 class LiveSettings
 {
 public:
     virtual ~LiveSettings() = default;
-    // check_start, hide, rp
+    // check_start, hide, rp, pause_media
     virtual bool IsTicked(Holder box) const = 0;
     virtual void Tick(Holder box) = 0;
     // font, color, color_font: first item equal to text without regard to case, or -1; selecting
@@ -36,11 +41,15 @@ public:
     virtual int FindItem(Holder combo, const std::string& text) const = 0;
     virtual void SelectItem(Holder combo, int index) = 0;
     virtual std::string ItemText(Holder combo) const = 0;
-    // alphab, Left, Top, snooze. Setting alphab clamps it (AlphaLevel) and runs its change handler only
-    // when the clamped value differs from the current one; setting snooze to a duration the alarm
-    // window does not offer leaves it as it was.
+    // alphab, Left, Top, snooze, volume, fade_in, ring_limit. Setting alphab clamps it (AlphaLevel)
+    // and runs its change handler only when the clamped value differs from the current one; volume
+    // clamps into 0..100; setting snooze, fade_in or ring_limit to a value that is not one of its
+    // choices leaves it as it was.
     virtual int Integer(Holder holder) const = 0;
     virtual void SetInteger(Holder holder, int value) = 0;
+    // sound_file
+    virtual std::string Text(Holder holder) const = 0;
+    virtual void SetText(Holder holder, const std::string& text) = 0;
 
     // alarm_date_format, alarm_time_format: kept here, as no control holds them; empty until loaded
     // or set.
@@ -64,15 +73,19 @@ public:
     std::string ItemText(Holder combo) const override;
     int Integer(Holder holder) const override;
     void SetInteger(Holder holder, int value) override;
+    std::string Text(Holder holder) const override;
+    void SetText(Holder holder, const std::string& text) override;
 
     struct Combo
     {
         std::vector<std::string> items;
         int selected = -1;
     };
-    bool check_start = false, hide = false, rp = false;
+    bool check_start = false, hide = false, rp = false, pause_media = false;
     Combo font, color, color_font;
-    int alphab, left, top, snooze;          // start from the settings table's values
+    int alphab, left, top, snooze; // start from the settings table's values
+    int volume, fade_in, ring_limit;
+    std::string sound_file;
     std::function<void(int)> onAlphaChange; // the track bar's change handler
 
 private:

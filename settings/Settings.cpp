@@ -38,6 +38,10 @@ void LoadValue(SettingsStore& store, LiveSettings& holders, const SettingDefinit
         if (store.ValueExists(s.name))
             holders.Remember(s.holder, store.ReadString(s.name));
         return;
+    case HolderKind::Text:
+        if (store.ValueExists(s.name))
+            holders.SetText(s.holder, store.ReadString(s.name));
+        return;
     case HolderKind::Position:
         // The position is restored only when the user asked for it.
         if (!holders.IsTicked(Holder::rp))
@@ -56,6 +60,10 @@ void SaveValue(SettingsStore& store, const LiveSettings& holders, const SettingD
         store.WriteString(s.name, holders.Remembered(s.holder));
         return;
     }
+    if (s.kind == HolderKind::Text) {
+        store.WriteString(s.name, holders.Text(s.holder));
+        return;
+    }
     if (s.type == ValueType::String) {
         store.WriteString(s.name, holders.ItemText(s.holder));
         return;
@@ -69,6 +77,8 @@ std::string ValueText(const LiveSettings& holders, const SettingDefinition& s)
 {
     if (s.kind == HolderKind::Remembered)
         return "s" + holders.Remembered(s.holder);
+    if (s.kind == HolderKind::Text)
+        return "s" + holders.Text(s.holder);
     if (s.type == ValueType::String)
         return "s" + holders.ItemText(s.holder);
     return "i" + std::to_string(s.kind == HolderKind::CheckBox ? (holders.IsTicked(s.holder) ? 1 : 0)
@@ -90,6 +100,12 @@ AlarmWindowLook LookOf(const LiveSettings& holders)
 {
     return {ColorValue(holders.ItemText(Holder::color)), ColorValue(holders.ItemText(Holder::color_font)),
             holders.ItemText(Holder::font), holders.Integer(Holder::alphab) != 0};
+}
+
+SoundChoice SoundChoiceOf(const LiveSettings& holders)
+{
+    return {holders.Text(Holder::sound_file), holders.Integer(Holder::volume),
+            holders.Integer(Holder::fade_in), holders.Integer(Holder::ring_limit) * 60};
 }
 
 void LoadSettings(SettingsStore& store, LiveSettings& holders)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarms/SoundPlayer.h"
 #include "settings/LiveSettings.h"
 
 #include <array>
@@ -32,11 +33,12 @@ enum class ValueType
 // What kind of control holds a value, and so how it is read and written.
 enum class HolderKind
 {
-    CheckBox,  // stored as 1 (ticked) or 0; only exactly 1 ticks it
-    ComboBox,  // stored as the selected item's text
-    Integer,   // the track bar
-    Position,  // the alarm window's position, restored only with `rp` ticked
-    Remembered // a text no control shows (LiveSettings::Remembered)
+    CheckBox,   // stored as 1 (ticked) or 0; only exactly 1 ticks it
+    ComboBox,   // stored as the selected item's text
+    Integer,    // the track bar
+    Position,   // the alarm window's position, restored only with `rp` ticked
+    Remembered, // a text no control shows (LiveSettings::Remembered)
+    Text        // a text a control shows (LiveSettings::Text)
 };
 
 // One row per stored value; the operations and the holders read everything from here.
@@ -52,8 +54,8 @@ struct SettingDefinition
 
 // The stored values, in the order both operations handle them: the ten of the preferences, then
 // the formats the alarm file was last written with, so that a file written under other regional
-// formats is still read.
-inline constexpr std::array<SettingDefinition, 12> kSettings{{
+// formats is still read; then how alarms sound.
+inline constexpr std::array<SettingDefinition, 17> kSettings{{
     {"start", Holder::check_start, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
     {"hide", Holder::hide, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
     {"font", Holder::font, ValueType::String, HolderKind::ComboBox, "Tahoma", 0},
@@ -66,6 +68,11 @@ inline constexpr std::array<SettingDefinition, 12> kSettings{{
     {"snooze", Holder::snooze, ValueType::Integer, HolderKind::Integer, nullptr, 10},
     {"alarm_date_format", Holder::alarm_date_format, ValueType::String, HolderKind::Remembered, nullptr, 0},
     {"alarm_time_format", Holder::alarm_time_format, ValueType::String, HolderKind::Remembered, nullptr, 0},
+    {"sound_file", Holder::sound_file, ValueType::String, HolderKind::Text, nullptr, 0},
+    {"volume", Holder::volume, ValueType::Integer, HolderKind::Integer, nullptr, 100},
+    {"fade_in", Holder::fade_in, ValueType::Integer, HolderKind::Integer, nullptr, 0},
+    {"ring_limit", Holder::ring_limit, ValueType::Integer, HolderKind::Integer, nullptr, 0},
+    {"pause_media", Holder::pause_media, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
 }};
 
 // The snooze durations the alarm window offers, in minutes.
@@ -79,11 +86,29 @@ constexpr bool IsSnoozeChoice(int minutes)
 }
 static_assert(IsSnoozeChoice(10), "the first snooze duration is one of the choices");
 
+// The fade-in times Customize offers, in seconds, and the ringing limits, in minutes (0: never).
+inline constexpr std::array<int, 4> kFadeInSeconds{0, 10, 30, 60};
+inline constexpr std::array<int, 5> kRingLimitMinutes{0, 1, 5, 10, 30};
+constexpr bool IsFadeInChoice(int seconds)
+{
+    for (const int s : kFadeInSeconds)
+        if (s == seconds)
+            return true;
+    return false;
+}
+constexpr bool IsRingLimitChoice(int minutes)
+{
+    for (const int m : kRingLimitMinutes)
+        if (m == minutes)
+            return true;
+    return false;
+}
+
 static_assert(
     [] {
         for (const SettingDefinition& s : kSettings)
-            if ((s.kind == HolderKind::ComboBox || s.kind == HolderKind::Remembered) !=
-                (s.type == ValueType::String))
+            if ((s.kind == HolderKind::ComboBox || s.kind == HolderKind::Remembered ||
+                 s.kind == HolderKind::Text) != (s.type == ValueType::String))
                 return false;
         return true;
     }(),
@@ -116,6 +141,9 @@ struct AlarmWindowLook
     bool alphaBlend = true;
 };
 AlarmWindowLook LookOf(const LiveSettings& holders);
+
+// How an alarm sounds as the holders say, rung until stopped or for the ringing limit.
+SoundChoice SoundChoiceOf(const LiveSettings& holders);
 
 // Puts the stored values into the holders. A value that cannot be read leaves its holder as it
 // was; the others still load, and one error naming every such value is raised at the end. A store

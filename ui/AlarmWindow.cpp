@@ -1,6 +1,7 @@
 #include "ui/AlarmWindow.h"
 
 #include "alarms/Errors.h"
+#include "alarms/MediaPlayers.h"
 #include "alarms/MessageText.h"
 #include "alarms/SoundPlayer.h"
 #include "settings/Settings.h"
@@ -13,9 +14,11 @@
 #include "ui_AlarmWindow.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
@@ -157,6 +160,16 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
     m_afterShownLimit->setSingleShot(true);
     m_afterShownLimit->setInterval(100ms);
     connect(m_afterShownLimit, &QTimer::timeout, this, [this] { RunAfterShown(); });
+
+    soundLine = new QLabel(this);
+    soundLine->setObjectName(QStringLiteral("sound_line"));
+    soundLine->setTextFormat(Qt::PlainText);
+    soundLine->setWordWrap(true);
+    soundLine->setAttribute(Qt::WA_TransparentForMouseEvents); // a drag on it moves the window
+    soundLine->hide();
+    m_flash = new QTimer(this);
+    m_flash->setInterval(1s);
+    connect(m_flash, &QTimer::timeout, this, [this] { FlashStep(); });
 }
 
 AlarmWindow::~AlarmWindow() = default;
@@ -218,7 +231,7 @@ void AlarmWindow::Show()
     } else if (m_soundPending && sound) {
         // The next alarm after "Stop alarm", in the window that has kept the focus.
         m_soundPending = false;
-        sound->Play();
+        StartSound();
     }
     // Already on screen (the next alarm after "Stop alarm"): the new texts are drawn on the next
     // pass of the loop.
@@ -283,7 +296,7 @@ void AlarmWindow::Activated()
     ApplyOpacity();
     m_soundPending = false;
     if (ui->sn->isChecked() && sound)
-        sound->Play();
+        StartSound();
     if (!positionError.empty())
         throw BelvarinError(positionError);
 }
@@ -297,6 +310,7 @@ void AlarmWindow::AlarmDone()
 {
     if (sound)
         sound->Stop();
+    ClearTrouble();
     ui->sn->setChecked(false);
     m_soundPending = false;
     if (!m_queue || !m_queue->Done()) {
@@ -304,8 +318,92 @@ void AlarmWindow::AlarmDone()
         if (windowHandle())
             QMetaObject::invokeMethod(windowHandle(), "_q_clearAlert");
         hide();
+        // The next alarm on screen keeps them paused.
+        if (m_mediaPlayers)
+            m_mediaPlayers->ResumePaused();
     }
     UpdateSnooze();
+}
+
+void AlarmWindow::StartSound()
+{
+    ClearTrouble();
+    sound->Choose(m_holders ? SoundChoiceOf(*m_holders) : SoundChoice{},
+                  [this](const SoundReport& report) { ShowTrouble(report); });
+    sound->Play();
+    if (m_mediaPlayers && m_holders && m_holders->IsTicked(Holder::pause_media))
+        m_mediaPlayers->PausePlaying();
+}
+
+QString AlarmWindow::TroubleText(const SoundReport& report)
+{
+    QString reason = QString::fromStdString(report.reason);
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1); // the sentence goes on after it
+    switch (report.trouble) {
+    case SoundTrouble::FileFailed:
+        return QStringLiteral("Could not play %1: %2. Playing the built-in sound.")
+            .arg(QString::fromStdString(report.file), reason);
+    case SoundTrouble::NoSound:
+        break;
+    }
+    return QStringLiteral("No sound could be played: %1").arg(reason);
+}
+
+void AlarmWindow::ShowTrouble(const SoundReport& report)
+{
+    const QString text = TroubleText(report);
+    LogMessageLine(text);
+    soundLine->setText(text);
+    soundLine->show();
+    MakeRoomUnderMessage(soundLine->heightForWidth(ui->Label1->width()) + 4);
+    if (report.trouble == SoundTrouble::NoSound && !m_flash->isActive()) {
+        m_flashOn = false;
+        // The bell stops with the ringing limit, as a sound would; the flashing goes on.
+        const int limit = m_holders ? SoundChoiceOf(*m_holders).stopAfterSeconds : 0;
+        m_bellUntil = limit > 0 ? std::chrono::steady_clock::now() + std::chrono::seconds(limit)
+                                : std::chrono::steady_clock::time_point::max();
+        FlashStep();
+        m_flash->start();
+    }
+}
+
+void AlarmWindow::ClearTrouble()
+{
+    if (m_flash->isActive()) {
+        m_flash->stop();
+        m_flashOn = true;
+        FlashStep(); // back to the look's colour
+    }
+    soundLine->hide();
+    soundLine->clear();
+    MakeRoomUnderMessage(0);
+}
+
+bool AlarmWindow::Flashing() const
+{
+    return m_flash->isActive();
+}
+
+void AlarmWindow::FlashStep()
+{
+    m_flashOn = !m_flashOn;
+    const int flashColor = QApplication::palette(this).color(QPalette::Highlight).rgb() & 0xFFFFFF;
+    const int rgb = m_flashOn ? flashColor : m_windowColor;
+    SetRole(this, QPalette::Window, rgb);
+    SetRole(ui->Label1, QPalette::Base, rgb);
+    // The X bell, where the display has one: the one sound left.
+    if (m_flashOn && std::chrono::steady_clock::now() < m_bellUntil)
+        QApplication::beep();
+}
+
+void AlarmWindow::MakeRoomUnderMessage(int height)
+{
+    const int change = height - m_roomUnderMessage;
+    if (change == 0)
+        return;
+    m_roomUnderMessage = height;
+    LayOut();
 }
 
 bool AlarmWindow::AlarmOnScreen() const
@@ -400,6 +498,7 @@ void AlarmWindow::PlaceWindow()
 
 void AlarmWindow::SetWindowColor(int rgb)
 {
+    m_windowColor = rgb;
     SetRole(this, QPalette::Window, rgb);
 }
 
@@ -412,6 +511,7 @@ void AlarmWindow::SetFontColor(int rgb)
 {
     SetRole(ui->Label1, QPalette::Text, rgb);
     SetRole(ui->Label2, QPalette::WindowText, rgb);
+    SetRole(soundLine, QPalette::WindowText, rgb);
 }
 
 void AlarmWindow::SetFontName(const QString& family)
@@ -536,9 +636,9 @@ void AlarmWindow::LayOut()
 {
     // From the top: the title, the message, the buttons. An alarm's window grows downwards to show
     // all of its message, up to half the screen's height, and scrolls only beyond that; the
-    // Customize sample keeps the form's size.
+    // Customize sample keeps the form's size. A sound trouble's line goes under the message.
     const int messageTop = kTitleTop + m_titleHeight + kTitleGap;
-    const int chrome = messageTop + kButtonGap + kButtonHeight + kBottomMargin;
+    const int chrome = messageTop + kButtonGap + kButtonHeight + kBottomMargin + m_roomUnderMessage;
     int messageHeight = m_formSize.height() - chrome;
     if (AlarmOnScreen())
         messageHeight = std::clamp(m_messageHeight, kFormMessageHeight, Tallest() - chrome);
@@ -550,7 +650,10 @@ void AlarmWindow::LayOut()
     ui->Label1->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (!scrolls)
         ui->Label1->verticalScrollBar()->setValue(0);
-    const int buttonsTop = messageTop + messageHeight + kButtonGap;
+    if (m_roomUnderMessage > 0)
+        soundLine->setGeometry(kMessageLeft, messageTop + messageHeight + 3, kMessageWidth,
+                               m_roomUnderMessage - 4);
+    const int buttonsTop = messageTop + messageHeight + m_roomUnderMessage + kButtonGap;
     ui->Button1->move(ui->Button1->x(), buttonsTop);
     ui->snooze->move(ui->snooze->x(), buttonsTop);
     if (size() != QSize(m_formSize.width(), height))

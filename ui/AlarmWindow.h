@@ -7,11 +7,13 @@
 
 #include "alarms/AlarmEdit.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QTimer;
 
 namespace Ui {
@@ -25,8 +27,10 @@ class MessageBoxes;
 class AlarmQueue;
 class Clock;
 class LiveSettings;
+class MediaPlayers;
 class SettingsStore;
 class SoundPlayer;
+struct SoundReport;
 
 // The alarm window: a due alarm's title and message, "Stop alarm", "Snooze", and the looped sound.
 // Each activation takes the look from the live settings holders (the Customize dialog's controls)
@@ -87,6 +91,16 @@ public:
     // Snoozes the alarm on screen for the remembered duration; the sample has none, and stays.
     void SnoozeClicked();
 
+    // An alarm of the queue is on screen (not the sample).
+    bool AlarmOnScreen() const;
+    // Paused while an alarm rings, when the pause_media holder is ticked.
+    void SetMediaPlayers(MediaPlayers* players) { m_mediaPlayers = players; }
+    // The line a sound trouble puts under the message, also in the belvarin.messages category.
+    static QString TroubleText(const SoundReport& report);
+    // Under the message: what went wrong with the sound; hidden while nothing did.
+    QLabel* soundLine;
+    // No sound at all: the window alternates its colour once a second.
+    bool Flashing() const;
     SoundPlayer* sound;
     bool translucent = true;
     int alphaLevel = 255;
@@ -123,7 +137,6 @@ private:
     // Places the title, the message and the buttons and sizes the window around them.
     void LayOut();
     void PlaceWindow();
-    bool AlarmOnScreen() const;
     // The alarm on screen is dealt with: the sound stops, and the next waiting alarm is shown or
     // the window hides. Stop and Snooze both end here.
     void AlarmDone();
@@ -133,6 +146,13 @@ private:
     // Called from the paints: the first one of an exposed window after a Show puts it on screen.
     void Painted();
     void RunAfterShown();
+    // Starts the sound as the holders choose it, and pauses the media players if asked.
+    void StartSound();
+    void ShowTrouble(const SoundReport& report);
+    void ClearTrouble();
+    void FlashStep();
+    // Makes room under the message for `height` pixels, moving the buttons down.
+    void MakeRoomUnderMessage(int height);
 
     const Clock& m_clock;
     QSize m_formSize; // as the form gives it
@@ -158,6 +178,12 @@ private:
     QTimer* m_afterShownLimit;
     // An activation within this time of a showing is the one the showing already ran.
     QTimer* m_activationGrace;
+    MediaPlayers* m_mediaPlayers = nullptr;
+    QTimer* m_flash;
+    bool m_flashOn = false;
+    std::chrono::steady_clock::time_point m_bellUntil;
+    int m_windowColor = -1;
+    int m_roomUnderMessage = 0;
 };
 
 } // namespace belvarin

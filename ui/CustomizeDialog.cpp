@@ -1,20 +1,32 @@
 #include "ui/CustomizeDialog.h"
 
+#include "alarms/SoundPlayer.h"
 #include "settings/Colors.h"
 #include "ui/AlarmWindow.h"
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
+#include "ui/SoundGroup.h"
 #include "ui_CustomizeDialog.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
 
 namespace belvarin {
 
+using namespace std::chrono_literals;
+
 namespace {
+
+// How long "Test" plays.
+constexpr int kTestSeconds = 5;
 
 QIcon Swatch(const ColorIdentifier& c)
 {
@@ -75,6 +87,12 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, QWidget* parent)
     translucencySlider->setSingleStep(0);
 
     FitCaptions(this);
+    // The sound group stands to the right of the others, as high as they are.
+    soundGroup = new SoundGroup(m_boxes, this);
+    soundGroup->setFont(font());
+    soundGroup->setGeometry(width(), ui->GroupBox1->y() - 46, 262,
+                            ui->StatusBar1->y() - ui->GroupBox1->y() + 46);
+    setFixedWidth(soundGroup->geometry().right() + 4);
     ui->StatusBar1->setFixedWidth(width()); // the status bar spans the dialog, however wide
     // `activated` is the user's pick only; selecting from code runs no handler.
     connect(fontCombo, &QComboBox::activated, this, GuardedSlot(m_boxes, [this] { FontChanged(); }));
@@ -86,6 +104,11 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, QWidget* parent)
             GuardedSlot(m_boxes, [this] { TranslucencyChanged(); }));
     connect(ui->glBitBtn1, &QPushButton::clicked, this,
             GuardedSlot(m_boxes, [this] { OpenSampleClicked(); }));
+    m_testEnd = new QTimer(this);
+    m_testEnd->setSingleShot(true);
+    m_testEnd->setInterval(std::chrono::seconds(kTestSeconds));
+    connect(soundGroup->testButton, &QPushButton::clicked, this,
+            GuardedSlot(m_boxes, [this] { TestSoundClicked(); }));
 }
 
 CustomizeDialog::~CustomizeDialog() = default;
@@ -138,6 +161,32 @@ void CustomizeDialog::OpenSampleClicked()
 void CustomizeDialog::Closed()
 {
     m_alarmWindow->HideSample();
+    // A test still playing ends with the dialog; an alarm's sound is not the test's to stop.
+    if (m_testEnd->isActive() && m_player && !m_alarmWindow->AlarmOnScreen())
+        m_player->Stop();
+    m_testEnd->stop();
+}
+
+void CustomizeDialog::TestSoundClicked()
+{
+    if (!m_player)
+        return;
+    QLabel* result = soundGroup->testResult;
+    if (m_alarmWindow && m_alarmWindow->AlarmOnScreen()) {
+        result->setText(QStringLiteral("Not while an alarm is on screen."));
+        return;
+    }
+    result->clear();
+    const SoundChoice choice{soundGroup->File(), soundGroup->Volume(), soundGroup->FadeInSeconds(),
+                             kTestSeconds};
+    m_player->Choose(choice, [result](const SoundReport& report) {
+        const QString text = AlarmWindow::TroubleText(report);
+        LogMessageLine(text);
+        // A fallback and then nothing at all: both are said.
+        result->setText(result->text().isEmpty() ? text : result->text() + QLatin1Char('\n') + text);
+    });
+    m_player->Play();
+    m_testEnd->start();
 }
 
 void CustomizeDialog::done(int result)

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QSlider;
+class QTimer;
 
 namespace Ui {
 class CustomizeDialog;
@@ -17,6 +18,8 @@ namespace belvarin {
 class MessageBoxes;
 
 class AlarmWindow;
+class SoundGroup;
+class SoundPlayer;
 
 // The Customize dialog. Its controls are the live preferences: nothing is copied in or out, every
 // change stays, and the appearance controls apply at once to the alarm window.
@@ -29,6 +32,8 @@ public:
 
     // The alarm window the appearance controls apply to.
     void ShowLookOn(AlarmWindow& alarmWindow) { m_alarmWindow = &alarmWindow; }
+    // The alarms' player, which "Test" plays through.
+    void TestSoundOn(SoundPlayer* player) { m_player = player; }
 
     // The colour of a colour combo box's selected item as 0xRRGGBB, -1 without a selection.
     static int SelectedColor(const QComboBox* combo);
@@ -41,6 +46,8 @@ public:
     void TranslucencyChanged();
     void OpenSampleClicked();
     void Closed();
+    // Plays the sound for a few seconds as an alarm would; says what went wrong if it cannot.
+    void TestSoundClicked();
 
     QCheckBox* startAtLogin;
     QCheckBox* hideOnClose;
@@ -49,6 +56,7 @@ public:
     QComboBox* windowColorCombo;
     QComboBox* fontColorCombo;
     QSlider* translucencySlider;
+    SoundGroup* soundGroup;
 
 protected:
     void done(int result) override;
@@ -59,6 +67,8 @@ private:
     MessageBoxes& m_boxes;
     AlarmWindow* m_alarmWindow = nullptr;
     bool m_placed = false;
+    SoundPlayer* m_player = nullptr;
+    QTimer* m_testEnd;
 };
 
 } // namespace belvarin

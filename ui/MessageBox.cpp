@@ -30,6 +30,11 @@ void Open(QMessageBox* box)
 
 } // namespace
 
+void LogMessageLine(const QString& text)
+{
+    qCDebug(lcMessages, "message line: %s", qUtf8Printable(text));
+}
+
 MessageBoxes::~MessageBoxes()
 {
     CloseAll();

@@ -9,6 +9,9 @@
 
 namespace belvarin {
 
+// A line the program shows outside a box (the alarm window's sound line), logged as the boxes are.
+void LogMessageLine(const QString& text);
+
 // Tests answer the boxes in advance: while set, the handler is called instead of showing a box.
 using MessageHandler = std::function<void(const QString& text, QMessageBox::Icon icon)>;
 

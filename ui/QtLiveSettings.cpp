@@ -3,11 +3,13 @@
 #include "settings/Settings.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
+#include "ui/SoundGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSlider>
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
@@ -39,7 +41,8 @@ QCheckBox* QtLiveSettings::Box(Holder h) const
     RequireHolderKind(h, {HolderKind::CheckBox}, "a tick");
     return Member(h, {std::pair{Holder::check_start, m_customize.startAtLogin},
                       {Holder::hide, m_customize.hideOnClose},
-                      {Holder::rp, m_customize.rememberPosition}});
+                      {Holder::rp, m_customize.rememberPosition},
+                      {Holder::pause_media, m_customize.soundGroup->pauseMedia}});
 }
 
 QComboBox* QtLiveSettings::Combo(Holder h) const
@@ -92,6 +95,12 @@ int QtLiveSettings::Integer(Holder holder) const
         return m_customize.translucencySlider->value();
     if (holder == Holder::snooze)
         return m_alarmWindow.SnoozeMinutes();
+    if (holder == Holder::volume)
+        return m_customize.soundGroup->Volume();
+    if (holder == Holder::fade_in)
+        return m_customize.soundGroup->FadeInSeconds();
+    if (holder == Holder::ring_limit)
+        return m_customize.soundGroup->RingLimitMinutes();
     return holder == Holder::Left ? m_alarmWindow.Left() : m_alarmWindow.Top();
 }
 
@@ -102,10 +111,28 @@ void QtLiveSettings::SetInteger(Holder holder, int value)
         m_customize.translucencySlider->setValue(AlphaLevel(value)); // the slider signals only a change
     else if (holder == Holder::snooze)
         m_alarmWindow.SetSnoozeMinutes(value);
+    else if (holder == Holder::volume)
+        m_customize.soundGroup->SetVolume(std::clamp(value, 0, 100));
+    else if (holder == Holder::fade_in)
+        m_customize.soundGroup->SetFadeInSeconds(value);
+    else if (holder == Holder::ring_limit)
+        m_customize.soundGroup->SetRingLimitMinutes(value);
     else if (holder == Holder::Left)
         m_alarmWindow.SetLeft(value);
     else
         m_alarmWindow.SetTop(value);
+}
+
+std::string QtLiveSettings::Text(Holder holder) const
+{
+    RequireHolderKind(holder, {HolderKind::Text}, "a text");
+    return m_customize.soundGroup->File();
+}
+
+void QtLiveSettings::SetText(Holder holder, const std::string& text)
+{
+    RequireHolderKind(holder, {HolderKind::Text}, "a text");
+    m_customize.soundGroup->SetFile(text);
 }
 
 } // namespace belvarin

@@ -27,6 +27,8 @@ public:
     std::string ItemText(Holder combo) const override;
     int Integer(Holder holder) const override;
     void SetInteger(Holder holder, int value) override;
+    std::string Text(Holder holder) const override;
+    void SetText(Holder holder, const std::string& text) override;
 
 private:
     QCheckBox* Box(Holder h) const;

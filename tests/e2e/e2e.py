@@ -312,6 +312,7 @@ def case_overdue_at_start(exe, locale="de_DE.UTF-8"):
 
 # The alarm window's buttons, in its own coordinates: "Stop alarm", and "Snooze" left of its menu arrow.
 STOP_BUTTON = (8 + 60, 114 + 10)
+ALARM_WINDOW_HEIGHT = 138  # as the form gives it, the Stop button 14 pixels above its bottom
 SNOOZE_BUTTON = (132 + 30, 114 + 10)
 
 
@@ -812,8 +813,10 @@ def other_belvarin_window(d):
 
 
 def stop_alarm(d, wid, what="the alarm window to go"):
-    """Clicks "Stop alarm" and waits for the alarm window to leave the screen."""
-    d.click(wid, *STOP_BUTTON)
+    """Clicks "Stop alarm" and waits for the alarm window to leave the screen. The window grows
+    downwards for a long message or a sound line, and the buttons stay at its bottom."""
+    _, _, _, height = d.geometry(wid)
+    d.click(wid, STOP_BUTTON[0], height - (ALARM_WINDOW_HEIGHT - STOP_BUTTON[1]))
     wait_for(what, lambda: not d.window_ids("^Attention$"), 5)
 
 

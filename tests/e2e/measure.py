@@ -6,6 +6,10 @@
                                              minimal program that sleeps to the second and draws
     measure.py BELVARIN_EXE burst [N]        N (default 10000) alarms due in one second, five times
     measure.py BELVARIN_EXE wakeups [SECONDS] wake-ups and CPU while hidden in the tray, nothing due
+    measure.py BELVARIN_EXE sound [N]        N (default 20) alarms with a chosen OGG file: from the
+                                             start of the alarm's second to its first sample on the
+                                             sound server's sink
+    measure.py BELVARIN_EXE chime [N]        the same with the built-in chime
 
 The reference program is belvarin_sleep_draw_reference beside the executable.
 """
@@ -202,8 +206,40 @@ def count_polls(tid, seconds):
     return None
 
 
+def measure_sound(exe, count=20, stride=4, locale=LOCALE, chosen=True):
+    """Alarms `stride` seconds apart that play a chosen OGG file (or the built-in chime), each stopped
+    before the next: how long from the start of its second until the first sample is heard on the
+    null sink's monitor."""
+    from e2e_sound import Monitor, make_tone, stop_alarm, write_settings
+    with Desktop(exe, locale, sound=True) as d:
+        if chosen:
+            write_settings(d, sound_file=make_tone(d))
+        first = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=8)
+        due = [first + datetime.timedelta(seconds=stride * i) for i in range(count)]
+        d.write_db(b"".join(alarm_record("S%02d" % i, "m", t, 2, 1, locale) for i, t in enumerate(due)))
+        monitor = Monitor(d)
+        d.start()
+        wait_for("the main window", d.main_window, 10)
+        latencies = []
+        for t in due:
+            sleep_until(t + datetime.timedelta(seconds=1.5))
+            heard = monitor.first_heard(t.timestamp(), 1.5)
+            if heard is None:
+                raise Failure("nothing heard within 1.5 s of the alarm at %s" % t.strftime("%H:%M:%S"))
+            latencies.append((heard - t.timestamp()) * 1000)
+            wid = wait_for("the alarm window", lambda: d.window_ids("^Attention$"), 1)[0]
+            stop_alarm(d, wid)
+        s = stats(latencies)
+        print("first sample of %s on the sink, %d alarms, ms after the start of the second: "
+              "min %.1f, median %.1f, p99 %.1f, max %.1f" % (("a chosen OGG file" if chosen else "the built-in chime",
+                                                               count) + s))
+        print("each: " + " ".join("%.0f" % v for v in latencies))
+        return latencies
+
+
 def main():
-    modes = {"fresh": measure_fresh, "burst": measure_burst, "wakeups": measure_wakeups}
+    modes = {"fresh": measure_fresh, "burst": measure_burst, "wakeups": measure_wakeups, "sound": measure_sound,
+             "chime": lambda exe, count=20: measure_sound(exe, count, chosen=False)}
     if len(sys.argv) not in (3, 4) or sys.argv[2] not in modes:
         print(__doc__)
         return 2

@@ -65,7 +65,88 @@ TEST_F(SettingsTest, SaveWritesEveryValue)
                                                       {"Y", -5},
                                                       {"snooze", 10},
                                                       {"alarm_date_format", std::string("%m/%d/%Y")},
-                                                      {"alarm_time_format", std::string("%I:%M:%S %p")}}));
+                                                      {"alarm_time_format", std::string("%I:%M:%S %p")},
+                                                      {"sound_file", std::string("")},
+                                                      {"volume", 100},
+                                                      {"fade_in", 0},
+                                                      {"ring_limit", 0},
+                                                      {"pause_media", 0}}));
+}
+
+// What each stored sound value gives the holders, and so the alarm's sound; a value that cannot
+// be read, or is not one of the choices, leaves the default.
+TEST_F(SettingsTest, SoundValuesLoadOrFallBackToTheDefaults)
+{
+    using V = MemorySettingsStore::Value;
+    struct Row
+    {
+        const char* name;
+        V stored;
+        SoundChoice expected;
+        bool pauses;
+        bool raises;
+    };
+    const SoundChoice defaults;
+    const Row rows[] = {
+        {"sound_file",
+         std::string("/home/u/Music/bells, \"loud\".ogg"),
+         {"/home/u/Music/bells, \"loud\".ogg", 100, 0, 0},
+         false,
+         false},
+        {"sound_file", 7, defaults, false, true},
+        {"volume", 50, {"", 50, 0, 0}, false, false},
+        {"volume", 0, {"", 0, 0, 0}, false, false},
+        {"volume", 250, {"", 100, 0, 0}, false, false},
+        {"volume", -3, {"", 0, 0, 0}, false, false},
+        {"volume", std::string("loud"), defaults, false, true},
+        {"fade_in", 30, {"", 100, 30, 0}, false, false},
+        {"fade_in", 12, defaults, false, false},
+        {"fade_in", std::string("10 s"), defaults, false, true},
+        {"ring_limit", 5, {"", 100, 0, 300}, false, false},
+        {"ring_limit", 2, defaults, false, false},
+        {"pause_media", 1, defaults, true, false},
+        {"pause_media", 2, defaults, false, false},
+        {"pause_media", std::string("1"), defaults, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MemorySettingsStore one;
+        one.values = {{row.name, row.stored}, {"hide", 1}};
+        PlainLiveSettings loaded;
+        bool raised = false;
+        try {
+            LoadSettings(one, loaded);
+        } catch (const BelvarinError& e) {
+            raised = true;
+            EXPECT_NE(std::string(e.what()).find(row.name), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(raised, row.raises);
+        EXPECT_TRUE(loaded.hide) << "the other values still load";
+        const SoundChoice got = SoundChoiceOf(loaded);
+        EXPECT_EQ(got.file, row.expected.file);
+        EXPECT_EQ(got.volume, row.expected.volume);
+        EXPECT_EQ(got.fadeInSeconds, row.expected.fadeInSeconds);
+        EXPECT_EQ(got.stopAfterSeconds, row.expected.stopAfterSeconds);
+        EXPECT_EQ(loaded.IsTicked(Holder::pause_media), row.pauses);
+    }
+}
+
+TEST_F(SettingsTest, SoundValuesRoundTrip)
+{
+    holders.SetText(Holder::sound_file, "/music/ring.flac");
+    holders.SetInteger(Holder::volume, 35);
+    holders.SetInteger(Holder::fade_in, 60);
+    holders.SetInteger(Holder::ring_limit, 30);
+    holders.Tick(Holder::pause_media);
+    Save();
+    PlainLiveSettings loaded;
+    LoadSettings(store, loaded);
+    const SoundChoice got = SoundChoiceOf(loaded);
+    EXPECT_EQ(got.file, "/music/ring.flac");
+    EXPECT_EQ(got.volume, 35);
+    EXPECT_EQ(got.fadeInSeconds, 60);
+    EXPECT_EQ(got.stopAfterSeconds, 30 * 60);
+    EXPECT_TRUE(loaded.pause_media);
 }
 
 TEST_F(SettingsTest, AlarmFileFormatsAreRememberedAcrossALoad)

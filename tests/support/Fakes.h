@@ -3,6 +3,7 @@
 #include "alarms/AlarmDatabase.h"
 #include "alarms/EraseIndices.h"
 #include "alarms/Errors.h"
+#include "alarms/MediaPlayers.h"
 #include "alarms/RowList.h"
 #include "alarms/SoundPlayer.h"
 #include "settings/Settings.h"
@@ -83,6 +84,7 @@ public:
     {
         ++plays;
         playing = true;
+        played = Choice();
         if (onPlay)
             onPlay();
     }
@@ -92,10 +94,22 @@ public:
         playing = false;
     }
 
+    // What the real player tells when a sound cannot play.
+    void Trouble(const SoundReport& report) const { Report(report); }
+
     std::string fileName;
     std::function<void()> onPlay;
     int plays = 0, stops = 0;
     bool playing = false;
+    SoundChoice played; // the choice of the last Play
+};
+
+class FakeMediaPlayers : public MediaPlayers
+{
+public:
+    void PausePlaying() override { ++pauses; }
+    void ResumePaused() override { ++resumes; }
+    int pauses = 0, resumes = 0;
 };
 
 class FakeDatabaseHost : public DatabaseHost

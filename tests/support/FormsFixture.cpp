@@ -19,11 +19,13 @@ void FormsFixture::SetUp()
     clock = std::make_shared<FakeClock>(2026, 12, 24, 9, 0, 0);
     store = std::make_shared<MemorySettingsStore>();
     player = std::make_shared<FakePlayer>();
+    mediaPlayers = std::make_shared<FakeMediaPlayers>();
     entry = std::make_shared<FakeStartupEntry>();
     Services& s = services;
     s.clock = clock;
     s.store = store;
     s.player = player;
+    s.mediaPlayers = mediaPlayers;
     s.startupEntry = entry;
     s.data = PortableDataLocation(folder.Path());
     s.executablePath = (folder / "belvarin").string();

@@ -1,0 +1,182 @@
+#include "ui/SoundGroup.h"
+
+#include "settings/Settings.h"
+#include "ui/Guarded.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+
+namespace belvarin {
+
+namespace {
+
+// The items of the sound combo box: the built-in chime, the chosen file if any, and the item that
+// opens the file dialog. Their data is the path; the chooser's is invalid.
+constexpr int kBuiltIn = 0;
+
+} // namespace
+
+SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent) : QGroupBox(QStringLiteral("Sound"), parent)
+{
+    setObjectName(QStringLiteral("sound"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setVerticalSpacing(5);
+
+    soundCombo = new QComboBox(this);
+    soundCombo->setObjectName(QStringLiteral("sound_file"));
+    soundCombo->addItem(QStringLiteral("Built-in chime"), QString());
+    soundCombo->addItem(QStringLiteral("Choose a file..."));
+    auto* soundLabel = new QLabel(QStringLiteral("Sound:"), this);
+    soundLabel->setBuddy(soundCombo);
+    grid->addWidget(soundLabel, 0, 0);
+    grid->addWidget(soundCombo, 0, 1, 1, 2);
+
+    volumeSlider = new QSlider(Qt::Horizontal, this);
+    volumeSlider->setObjectName(QStringLiteral("volume"));
+    volumeSlider->setRange(0, 100);
+    volumeSlider->setPageStep(10);
+    volumeSlider->setValue(SettingOf(Holder::volume).initial);
+    volumeValue = new QLabel(this);
+    volumeValue->setObjectName(QStringLiteral("volume_value"));
+    volumeValue->setMinimumWidth(volumeValue->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
+    volumeValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* volumeLabel = new QLabel(QStringLiteral("Volume"), this);
+    volumeLabel->setBuddy(volumeSlider);
+    grid->addWidget(volumeLabel, 1, 0);
+    grid->addWidget(volumeSlider, 1, 1);
+    grid->addWidget(volumeValue, 1, 2);
+
+    fadeCombo = new QComboBox(this);
+    fadeCombo->setObjectName(QStringLiteral("fade_in"));
+    for (const int seconds : kFadeInSeconds)
+        fadeCombo->addItem(seconds == 0 ? QStringLiteral("Off") : QStringLiteral("%1 s").arg(seconds),
+                           seconds);
+    auto* fadeLabel = new QLabel(QStringLiteral("Fade in"), this);
+    fadeLabel->setBuddy(fadeCombo);
+    grid->addWidget(fadeLabel, 2, 0);
+    grid->addWidget(fadeCombo, 2, 1, 1, 2);
+
+    limitCombo = new QComboBox(this);
+    limitCombo->setObjectName(QStringLiteral("ring_limit"));
+    for (const int minutes : kRingLimitMinutes)
+        limitCombo->addItem(minutes == 0   ? QStringLiteral("Never")
+                            : minutes == 1 ? QStringLiteral("1 minute")
+                                           : QStringLiteral("%1 minutes").arg(minutes),
+                            minutes);
+    auto* limitLabel = new QLabel(QStringLiteral("Stop ringing after"), this);
+    limitLabel->setBuddy(limitCombo);
+    grid->addWidget(limitLabel, 3, 0);
+    grid->addWidget(limitCombo, 3, 1, 1, 2);
+
+    pauseMedia = new QCheckBox(QStringLiteral("Pause media players while an alarm rings"), this);
+    pauseMedia->setObjectName(QStringLiteral("pause_media"));
+    grid->addWidget(pauseMedia, 4, 0, 1, 3);
+
+    testButton = new QPushButton(QStringLiteral("Test"), this);
+    testButton->setObjectName(QStringLiteral("test_sound"));
+    testButton->setAutoDefault(false);
+    testButton->setToolTip(QStringLiteral("Plays the sound for 5 seconds, as an alarm would"));
+    grid->addWidget(testButton, 5, 0, Qt::AlignLeft);
+
+    testResult = new QLabel(this);
+    testResult->setObjectName(QStringLiteral("test_result"));
+    testResult->setWordWrap(true);
+    testResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    testResult->setTextFormat(Qt::PlainText);
+    grid->addWidget(testResult, 6, 0, 1, 3);
+    grid->setRowStretch(6, 1);
+    grid->setColumnStretch(1, 1);
+
+    chooseFile = [this] { return OpenFileDialog(); };
+    connect(volumeSlider, &QSlider::valueChanged, this,
+            [this](int value) { volumeValue->setText(QStringLiteral("%1 %").arg(value)); });
+    volumeValue->setText(QStringLiteral("%1 %").arg(volumeSlider->value()));
+    connect(soundCombo, &QComboBox::activated, this,
+            GuardedSlot(boxes, [this] { SoundPicked(soundCombo->currentIndex()); }));
+}
+
+std::string SoundGroup::File() const
+{
+    return soundCombo->itemData(m_lastSound).toString().toStdString();
+}
+
+void SoundGroup::SetFile(const std::string& path)
+{
+    // The chosen file's item sits between the built-in chime and the chooser.
+    while (soundCombo->count() > 2)
+        soundCombo->removeItem(1);
+    if (path.empty()) {
+        m_lastSound = kBuiltIn;
+    } else {
+        const QString file = QString::fromStdString(path);
+        soundCombo->insertItem(1, QFileInfo(file).fileName(), file);
+        soundCombo->setItemData(1, file, Qt::ToolTipRole);
+        m_lastSound = 1;
+    }
+    soundCombo->setCurrentIndex(m_lastSound);
+}
+
+void SoundGroup::SoundPicked(int index)
+{
+    if (soundCombo->itemData(index).isValid()) {
+        m_lastSound = index;
+        return;
+    }
+    const QString chosen = chooseFile();
+    if (chosen.isEmpty())
+        soundCombo->setCurrentIndex(m_lastSound); // cancelled: the sound stays what it was
+    else
+        SetFile(chosen.toStdString());
+}
+
+QString SoundGroup::OpenFileDialog()
+{
+    QString folder = QFileInfo(QString::fromStdString(File())).absolutePath();
+    if (File().empty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return QFileDialog::getOpenFileName(
+        this, QStringLiteral("Choose a sound"), folder,
+        QStringLiteral("Sounds (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;All files (*)"));
+}
+
+int SoundGroup::Volume() const
+{
+    return volumeSlider->value();
+}
+
+void SoundGroup::SetVolume(int percent)
+{
+    volumeSlider->setValue(percent); // the slider clamps into its range
+}
+
+int SoundGroup::FadeInSeconds() const
+{
+    return fadeCombo->currentData().toInt();
+}
+
+void SoundGroup::SetFadeInSeconds(int seconds)
+{
+    if (const int i = fadeCombo->findData(seconds); i >= 0)
+        fadeCombo->setCurrentIndex(i);
+}
+
+int SoundGroup::RingLimitMinutes() const
+{
+    return limitCombo->currentData().toInt();
+}
+
+void SoundGroup::SetRingLimitMinutes(int minutes)
+{
+    if (const int i = limitCombo->findData(minutes); i >= 0)
+        limitCombo->setCurrentIndex(i);
+}
+
+} // namespace belvarin
