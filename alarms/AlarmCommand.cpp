@@ -4,6 +4,7 @@
 #include "alarms/AlarmListing.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/CommandMoment.h"
+#include "alarms/TextFormats.h"
 
 namespace belvarin {
 
@@ -68,6 +69,31 @@ CommandReply Delete(AlarmTable& table, const AlarmCommand& c, const std::functio
     return Saved(save, line);
 }
 
+// A daily or weekly alarm moves on by one period, as the scheduler moves it after it fires (to its
+// first occurrence after now); an alarm that does not repeat has no next time to skip to.
+CommandReply Skip(AlarmTable& table, const AlarmCommand& c, WallSecond now, const std::function<void()>& save)
+{
+    if (const std::string problem = UsageProblem(c); !problem.empty())
+        return Refused(problem);
+    const int count = table.AlarmCount();
+    if (c.row > count)
+        return Refused("there is no alarm " + std::to_string(c.row) + " (the list has " +
+                       std::to_string(count) + (count == 1 ? " alarm)" : " alarms)"));
+    const int i = c.row - 1;
+    const auto periodicity = ExactPeriodicity(table.Field(i, AlarmTable::Periodicity));
+    int day = 0, second = 0;
+    if (!periodicity || *periodicity == Periodicity::DeleteAfterExecute)
+        return Refused("alarm " + std::to_string(c.row) +
+                       " does not repeat: there is no next time to skip to");
+    if (!TryParseDateText(table.Field(i, AlarmTable::Date), day) ||
+        !TryParseTimeText(table.Field(i, AlarmTable::Time), second))
+        return Refused("alarm " + std::to_string(c.row) + " has a date or time that cannot be read");
+    const WallSecond due = MakeWallSecond(day, second);
+    table.SetField(i, AlarmTable::Date,
+                   DateText(day + DaysToNextOccurrence(*periodicity, due, std::max(due, now))));
+    return Saved(save, ListLine(table, i));
+}
+
 } // namespace
 
 std::string UsageProblem(const AlarmCommand& c)
@@ -85,6 +111,7 @@ std::string UsageProblem(const AlarmCommand& c)
             return "the message is longer than " + std::to_string(kMessageLimit) + " characters";
         return {};
     case AlarmCommand::Kind::Delete:
+    case AlarmCommand::Kind::Skip:
         if (c.row < 1)
             return "there is no alarm " + std::to_string(c.row) + ": the rows of --list count from 1";
         return {};
@@ -102,6 +129,8 @@ CommandReply RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Wal
         return Add(table, command, now, save);
     case AlarmCommand::Kind::Delete:
         return Delete(table, command, save);
+    case AlarmCommand::Kind::Skip:
+        return Skip(table, command, now, save);
     case AlarmCommand::Kind::List:
         break;
     }

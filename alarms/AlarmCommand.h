@@ -21,7 +21,8 @@ struct AlarmCommand
     {
         Add,
         List,
-        Delete
+        Delete,
+        Skip // a recurring alarm's next occurrence is left out
     };
     Kind kind = Kind::List;
 
@@ -37,7 +38,7 @@ struct AlarmCommand
     // List
     bool json = false;
 
-    // Delete: a row number as the list prints it, from 1.
+    // Delete, Skip: a row number as the list prints it, from 1.
     int row = 0;
 
     bool operator==(const AlarmCommand&) const = default;

@@ -44,6 +44,7 @@ std::string EncodeCommand(const AlarmCommand& c)
 {
     const char* kind = c.kind == AlarmCommand::Kind::Add      ? "add"
                        : c.kind == AlarmCommand::Kind::Delete ? "delete"
+                       : c.kind == AlarmCommand::Kind::Skip   ? "skip"
                                                               : "list";
     std::string line(kCommandPrefix);
     line += std::string("kind=") + kind;
@@ -85,6 +86,8 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
                 c.kind = AlarmCommand::Kind::List;
             else if (value == "delete")
                 c.kind = AlarmCommand::Kind::Delete;
+            else if (value == "skip")
+                c.kind = AlarmCommand::Kind::Skip;
             else
                 return std::nullopt;
             hasKind = true;
