@@ -1,10 +1,16 @@
 #pragma once
 
 #include "alarms/AlarmTable.h"
+#include "alarms/Calendar.h"
 #include "app/Services.h"
 
+#include <QPointer>
+
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace belvarin {
 
@@ -18,6 +24,14 @@ class AlarmEditor;
 class CustomizeDialog;
 class AboutBox;
 class AlarmWindow;
+class AlarmPortTap;
+class AlarmsBusObject;
+class DesktopNotification;
+class HeadsUp;
+struct AlarmCommand;
+struct CommandReply;
+struct HeadsUpAlarm;
+struct QueuedAlarm;
 
 // The one place that wires the program. It creates, in this order: the services it is given, the
 // alarm table, the main window, the editor, Customize, the alarm window and About (each handed the references
@@ -46,6 +60,9 @@ public:
     // A command-line command from another process, as the single-instance channel hands it over:
     // run on the table, saved at once, answered with the reply line.
     std::string AnswerCommand(const std::string& line);
+    // A command from the desktop (the D-Bus interface, a notification's action): the same path as
+    // the command line's, through AnswerCommand.
+    CommandReply RunCommand(const AlarmCommand& command);
 
 private:
     Services m_services;
@@ -60,6 +77,23 @@ private:
     std::unique_ptr<AlarmQueue> m_alarmQueue;
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<Lifecycle> m_lifecycle;
+
+    // The desktop: a notification of the alarm on screen, heads-ups, the D-Bus interface, the
+    // tray's tooltip.
+    void WireDesktop();
+    void NotifyOnScreen(const QueuedAlarm& alarm);
+    void AfterCheck();
+    void AnnounceHeadsUp(const HeadsUpAlarm& alarm);
+    void ShowNextAlarm();
+    std::unique_ptr<AlarmPortTap> m_firedTap;
+    std::unique_ptr<AlarmPortTap> m_onScreenTap;
+    std::unique_ptr<DesktopNotification> m_alarmNotification;
+    std::unique_ptr<HeadsUp> m_headsUp;
+    std::unique_ptr<AlarmsBusObject> m_busObject;
+    // The heads-ups on the desktop, by their alarm's moment: each goes when its alarm comes.
+    std::vector<std::pair<WallSecond, QPointer<DesktopNotification>>> m_headsUps;
+    std::uint64_t m_nextAlarmRevision = ~std::uint64_t{0};
+    WallSecond m_nextAlarmMoment = 0;
 };
 
 } // namespace belvarin

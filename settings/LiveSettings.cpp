@@ -34,7 +34,8 @@ void LiveSettings::Remember(Holder holder, std::string text)
 
 PlainLiveSettings::PlainLiveSettings()
     : alphab(SettingOf(Holder::alphab).initial), left(SettingOf(Holder::Left).initial),
-      top(SettingOf(Holder::Top).initial), snooze(SettingOf(Holder::snooze).initial)
+      top(SettingOf(Holder::Top).initial), snooze(SettingOf(Holder::snooze).initial),
+      notify(SettingOf(Holder::notify).initial), heads_up(SettingOf(Holder::heads_up).initial)
 {
     for (const auto& c : kColorIdentifiers) {
         color.items.emplace_back(c.text);
@@ -61,6 +62,8 @@ bool& PlainLiveSettings::BoxOf(Holder box)
     case Holder::snooze:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::notify:
+    case Holder::heads_up:
         break;
     }
     WrongHolder("a tick");
@@ -104,6 +107,10 @@ int PlainLiveSettings::Integer(Holder holder) const
         return top;
     case Holder::snooze:
         return snooze;
+    case Holder::notify:
+        return notify;
+    case Holder::heads_up:
+        return heads_up;
     case Holder::check_start:
     case Holder::hide:
     case Holder::font:
@@ -129,6 +136,13 @@ void PlainLiveSettings::SetInteger(Holder holder, int value)
     case Holder::snooze:
         if (IsSnoozeChoice(value))
             snooze = value;
+        return;
+    case Holder::notify:
+        notify = value == 1 ? 1 : 0;
+        return;
+    case Holder::heads_up:
+        if (IsHeadsUpChoice(value))
+            heads_up = value;
         return;
     case Holder::alphab: {
         const int clamped = std::clamp(value, 0, 255);
@@ -175,6 +189,8 @@ const PlainLiveSettings::Combo& PlainLiveSettings::ComboOf(Holder combo) const
     case Holder::snooze:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::notify:
+    case Holder::heads_up:
         break;
     }
     WrongHolder("items");

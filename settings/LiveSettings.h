@@ -21,7 +21,9 @@ enum class Holder
     Top,
     snooze,            // the alarm window's snooze duration in minutes
     alarm_date_format, // the formats the alarm file was last written with: texts no control shows
-    alarm_time_format
+    alarm_time_format,
+    notify,  // also a desktop notification for a firing alarm: 1 yes, anything else no
+    heads_up // minutes of heads-up before an alarm, one of kHeadsUpMinutes; 0 none
 };
 
 class LiveSettings
@@ -36,9 +38,9 @@ public:
     virtual int FindItem(Holder combo, const std::string& text) const = 0;
     virtual void SelectItem(Holder combo, int index) = 0;
     virtual std::string ItemText(Holder combo) const = 0;
-    // alphab, Left, Top, snooze. Setting alphab clamps into 0..255 and runs its change handler only
-    // when the clamped value differs from the current one; setting snooze to a duration the alarm
-    // window does not offer leaves it as it was.
+    // alphab, Left, Top, snooze, notify, heads_up. Setting alphab clamps into 0..255 and runs its change
+    // handler only when the clamped value differs from the current one; setting snooze to a duration the
+    // alarm window does not offer leaves it as it was.
     virtual int Integer(Holder holder) const = 0;
     virtual void SetInteger(Holder holder, int value) = 0;
 
@@ -72,8 +74,8 @@ public:
     };
     bool check_start = false, hide = false, rp = false;
     Combo font, color, color_font;
-    int alphab, left, top, snooze;          // start from the settings table's values
-    std::function<void(int)> onAlphaChange; // the track bar's change handler
+    int alphab, left, top, snooze, notify, heads_up; // start from the settings table's values
+    std::function<void(int)> onAlphaChange;          // the track bar's change handler
 
 private:
     bool& BoxOf(Holder box);

@@ -51,8 +51,8 @@ struct SettingDefinition
 
 // The stored values, in the order both operations handle them: the ten of the preferences, then
 // the formats the alarm file was last written with, so that a file written under other regional
-// formats is still read.
-inline constexpr std::array<SettingDefinition, 12> kSettings{{
+// formats is still read, then the desktop's preferences.
+inline constexpr std::array<SettingDefinition, 14> kSettings{{
     {"start", Holder::check_start, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
     {"hide", Holder::hide, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
     {"font", Holder::font, ValueType::String, HolderKind::ComboBox, "Tahoma", 0},
@@ -65,6 +65,10 @@ inline constexpr std::array<SettingDefinition, 12> kSettings{{
     {"snooze", Holder::snooze, ValueType::Integer, HolderKind::Integer, nullptr, 10},
     {"alarm_date_format", Holder::alarm_date_format, ValueType::String, HolderKind::Remembered, nullptr, 0},
     {"alarm_time_format", Holder::alarm_time_format, ValueType::String, HolderKind::Remembered, nullptr, 0},
+    // Customize's "Desktop" group: a notification beside the alarm window (1 on), the heads-up lead
+    // in minutes (0 off).
+    {"notify", Holder::notify, ValueType::Integer, HolderKind::Integer, nullptr, 1},
+    {"heads_up", Holder::heads_up, ValueType::Integer, HolderKind::Integer, nullptr, 0},
 }};
 
 // The snooze durations the alarm window offers, in minutes.
@@ -77,6 +81,16 @@ constexpr bool IsSnoozeChoice(int minutes)
     return false;
 }
 static_assert(IsSnoozeChoice(10), "the first snooze duration is one of the choices");
+
+// The heads-up lead times Customize offers, in minutes; 0 is off.
+inline constexpr std::array<int, 5> kHeadsUpMinutes{0, 5, 10, 15, 30};
+constexpr bool IsHeadsUpChoice(int minutes)
+{
+    for (const int m : kHeadsUpMinutes)
+        if (m == minutes)
+            return true;
+    return false;
+}
 
 static_assert(
     [] {

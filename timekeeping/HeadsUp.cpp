@@ -14,7 +14,8 @@ HeadsUp::HeadsUp(const AlarmTable& table, const Clock& clock) : m_table(table), 
 
 void HeadsUp::SetLeadMinutes(int minutes)
 {
-    if (!IsHeadsUpChoice(minutes) || minutes == m_leadMinutes)
+    minutes = std::max(0, minutes);
+    if (minutes == m_leadMinutes)
         return;
     m_leadMinutes = minutes;
     m_last.reset();

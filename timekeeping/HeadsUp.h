@@ -2,7 +2,6 @@
 
 #include "alarms/Calendar.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,16 +11,6 @@ namespace belvarin {
 
 class AlarmTable;
 class Clock;
-
-// The heads-up lead times Customize offers, in minutes; 0 is off.
-inline constexpr std::array<int, 5> kHeadsUpMinutes{0, 5, 10, 15, 30};
-constexpr bool IsHeadsUpChoice(int minutes)
-{
-    for (const int m : kHeadsUpMinutes)
-        if (m == minutes)
-            return true;
-    return false;
-}
 
 // One alarm whose heads-up is due: what the notification says and what its action needs to find the
 // alarm again (its id, and its date and time texts, which a change of the alarm since makes differ).
@@ -48,7 +37,7 @@ class HeadsUp
 public:
     HeadsUp(const AlarmTable& table, const Clock& clock);
 
-    // 0 switches it off. A new lead starts afresh from the current moment.
+    // 0 switches it off (and a negative lead). A new lead starts afresh from the current moment.
     void SetLeadMinutes(int minutes);
     int LeadMinutes() const { return m_leadMinutes; }
 

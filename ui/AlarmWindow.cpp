@@ -237,9 +237,12 @@ void AlarmWindow::AlarmDone()
         sound->Stop();
     ui->sn->setChecked(false);
     m_soundPending = false;
+    const bool hadAlarm = m_queue && m_queue->Current();
     if (!m_queue || !m_queue->Done())
         hide();
     UpdateSnooze();
+    if (hadAlarm)
+        Q_EMIT alarmDealtWith();
 }
 
 void AlarmWindow::SnoozeClicked()
@@ -258,19 +261,25 @@ void AlarmWindow::SetSnoozeMinutes(int minutes)
                                          : QStringLiteral("Snooze for %1 minutes").arg(minutes));
 }
 
-void AlarmWindow::Snooze(int minutes)
+bool AlarmWindow::SnoozeFor(int minutes)
+{
+    return Snooze(minutes);
+}
+
+bool AlarmWindow::Snooze(int minutes)
 {
     const QueuedAlarm* onScreen = m_queue ? m_queue->Current() : nullptr;
     if (!onScreen || !m_snooze)
-        return;
+        return false;
     const QueuedAlarm alarm = *onScreen;
     const EditResult r = m_snooze(alarm.title, alarm.message, alarm.sound, minutes);
     if (r.outcome != EditOutcome::Added) {
         // The alarm stays on screen: it is not lost because its copy was refused.
         ShowWarning(QString::fromStdString(RefusalText(r.outcome)), this);
-        return;
+        return false;
     }
     AlarmDone();
+    return true;
 }
 
 void AlarmWindow::UpdateSnooze()

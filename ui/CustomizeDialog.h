@@ -48,12 +48,18 @@ public:
     QComboBox* windowColorCombo;
     QComboBox* fontColorCombo;
     QSlider* translucencySlider;
+    // The "Desktop" group.
+    QCheckBox* desktopNotification;
+    QComboBox* headsUpCombo;
 
 protected:
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The "Desktop" group, below the others.
+    void AddDesktopGroup();
+
     AlarmWindow* m_alarmWindow = nullptr;
     bool m_placed = false;
 };

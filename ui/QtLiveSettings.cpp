@@ -46,6 +46,8 @@ QCheckBox* QtLiveSettings::Box(Holder h) const
     case Holder::snooze:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::notify:
+    case Holder::heads_up:
         break;
     }
     WrongHolder("a tick");
@@ -69,6 +71,8 @@ QComboBox* QtLiveSettings::Combo(Holder h) const
     case Holder::snooze:
     case Holder::alarm_date_format:
     case Holder::alarm_time_format:
+    case Holder::notify:
+    case Holder::heads_up:
         break;
     }
     WrongHolder("items");
@@ -120,6 +124,10 @@ int QtLiveSettings::Integer(Holder holder) const
         return m_alarmWindow.Top();
     case Holder::snooze:
         return m_alarmWindow.SnoozeMinutes();
+    case Holder::notify:
+        return m_customize.desktopNotification->isChecked() ? 1 : 0;
+    case Holder::heads_up:
+        return m_customize.headsUpCombo->currentData().toInt();
     case Holder::check_start:
     case Holder::hide:
     case Holder::font:
@@ -148,6 +156,14 @@ void QtLiveSettings::SetInteger(Holder holder, int value)
         return;
     case Holder::snooze:
         m_alarmWindow.SetSnoozeMinutes(value);
+        return;
+    case Holder::notify:
+        m_customize.desktopNotification->setChecked(value == 1);
+        return;
+    case Holder::heads_up:
+        // A lead Customize does not offer leaves it as it was.
+        if (const int i = m_customize.headsUpCombo->findData(value); i >= 0)
+            m_customize.headsUpCombo->setCurrentIndex(i);
         return;
     case Holder::check_start:
     case Holder::hide:

@@ -64,7 +64,9 @@ TEST_F(SettingsTest, SaveWritesEveryValue)
                                                       {"Y", -5},
                                                       {"snooze", 10},
                                                       {"alarm_date_format", std::string("%m/%d/%Y")},
-                                                      {"alarm_time_format", std::string("%I:%M:%S %p")}}));
+                                                      {"alarm_time_format", std::string("%I:%M:%S %p")},
+                                                      {"notify", 1},
+                                                      {"heads_up", 0}}));
 }
 
 TEST_F(SettingsTest, AlarmFileFormatsAreRememberedAcrossALoad)

@@ -86,8 +86,6 @@ TEST_F(HeadsUpTest, OffSaysNothingAndANewLeadStartsAfresh)
     headsUp.SetLeadMinutes(15);                     // "soon" is inside the new lead already
     headsUp.Check();
     EXPECT_EQ(Run(10 * 60), std::vector<std::string>{});
-    headsUp.SetLeadMinutes(7); // not offered: the lead stays
-    EXPECT_EQ(headsUp.LeadMinutes(), 15);
 }
 
 TEST_F(HeadsUpTest, TheLeadIsElapsedTimeAcrossAClockChange)
