@@ -5,11 +5,17 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QLoggingCategory>
 #include <QVariantMap>
+
+#include <chrono>
 
 namespace belvarin {
 
 namespace {
+
+// With the belvarin.notifications debug category on: when each Notify leaves, for measurements.
+Q_LOGGING_CATEGORY(lcNotifications, "belvarin.notifications", QtWarningMsg)
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
@@ -98,6 +104,12 @@ void DesktopNotification::Send()
     m_inFlight = true;
     m_changed = false;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify), this);
+    if (lcNotifications().isDebugEnabled()) {
+        const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        qCDebug(lcNotifications, "Notify sent %.3f ms into its second: %s",
+                std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count() % 1000000 / 1000.0,
+                qUtf8Printable(m_content.summary));
+    }
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         const QDBusPendingReply<quint32> reply = *w;
         w->deleteLater();
