@@ -5,6 +5,7 @@ a private session bus that activates nothing, so no service of this machine answ
 
     e2e_desktop.py BELVARIN_EXE CASE    run one case (see CASES); exit status 0 when it passed
 """
+import ast
 import datetime
 import json
 import os
@@ -262,6 +263,17 @@ def case_bus_commands(exe, locale="en_US.UTF-8"):
     with Desktop(exe, locale, sound=True) as d:
         start_private_bus(d)
         p = started(d)
+        monitor = subprocess.Popen(["gdbus", "monitor", "--session", "--dest", APP_ID], env=d.env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, start_new_session=True)
+        d.services.append(monitor)
+        heard = []
+
+        def hear(text, what):
+            """Waits for a line of the monitor holding `text`."""
+            deadline = time.monotonic() + 5
+            while not any(text in line for line in heard):
+                heard.append(read_line(monitor.stdout.fileno(), max(0.1, deadline - time.monotonic()), what))
+        time.sleep(0.5)
         xml = subprocess.run(["gdbus", "introspect", "--session", "--dest", APP_ID, "--object-path", OBJECT,
                               "--xml"], env=d.env, capture_output=True, text=True, timeout=30).stdout
         for part in ('<interface name="%s">' % INTERFACE, '<method name="Add">', '<property name="NextAlarm" type="s"',
@@ -277,6 +289,8 @@ def case_bus_commands(exe, locale="en_US.UTF-8"):
         if not re.fullmatch(r"\(2, '2\\t\S+ 23:59:58\\tDaily\\tsilent\\tStandup\\tRoom 4'\)", out):
             raise Failure("the daily Add answered %r" % out)
         wait_for("two rows in the main window's list", lambda: d.rows(p) == 2, 2)
+        hear("org.freedesktop.DBus.Properties.PropertiesChanged ('%s', {'NextAlarm': <'1\\t%s\\tDelete after "
+             "execute\\tsound\\tTea\\tThe kettle'>}, @as [])" % (INTERFACE, m.group(1)), "NextAlarm's change")
 
         for args, error in ((["", "m", "10m", "", "false"], "Refused: Complete the \"Alarm title\" field"),
                             (["t", "m", "2001-01-01 08:00", "", "false"], "Refused: Ocassion passed!"),
@@ -287,11 +301,7 @@ def case_bus_commands(exe, locale="en_US.UTF-8"):
                 raise Failure("Add %r: status %d, %r" % (args, status, err))
 
         status, cli_json, _ = run_command(d, "--list", "--json")
-        bus_json = subprocess.run(["busctl", "--user", "--json=short", "call", APP_ID, OBJECT, INTERFACE, "List"],
-                                  env=d.env, capture_output=True, text=True, timeout=30)
-        if bus_json.returncode != 0:
-            raise Failure("busctl List: %s" % bus_json.stderr)
-        listing = json.loads(bus_json.stdout)["data"][0]
+        listing = ast.literal_eval(gdbus_ok(d, "List"))[0]  # gdbus prints a tuple of one string
         if listing != cli_json:
             raise Failure("List gave %r, --list --json %r" % (listing, cli_json))
         if [a["title"] for a in json.loads(listing)] != ["Tea", "Standup"]:
@@ -325,19 +335,10 @@ def case_bus_commands(exe, locale="en_US.UTF-8"):
         if status == 0 or "Refused: no alarm is on screen" not in err:
             raise Failure("StopRinging with nothing on screen: %r" % err)
 
-        monitor = subprocess.Popen(["gdbus", "monitor", "--session", "--dest", APP_ID], env=d.env,
-                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, start_new_session=True)
-        d.services.append(monitor)
-        time.sleep(0.5)
         out = gdbus_ok(d, "Add", "Ring", "now & then", "3s", "", "true")
         due = datetime.datetime.strptime(out.split("\\t")[1], "%Y-%m-%d %H:%M:%S")
         wait_for_alarm_window(d, due)
-        deadline = time.monotonic() + 5
-        heard = ""
-        while "AlarmFired" not in heard and time.monotonic() < deadline:
-            heard += read_line(monitor.stdout.fileno(), max(0.1, deadline - time.monotonic()), "AlarmFired") + "\n"
-        if "%s.AlarmFired ('Ring', 'now & then')" % INTERFACE not in heard:
-            raise Failure("the monitor heard %r" % heard)
+        hear("%s.AlarmFired ('Ring', 'now & then')" % INTERFACE, "AlarmFired")
         if listen_for_sound(d) < 200:
             raise Failure("no sound from the alarm added over the bus")
         gdbus_ok(d, "StopRinging")
