@@ -88,9 +88,16 @@ Program::Program(Services services) : m_services(std::move(services))
         *m_alarmWindow, [this](const QueuedAlarm& alarm) { NotifyOnScreen(alarm); });
     m_alarmQueue = std::make_unique<AlarmQueue>(*m_onScreenTap);
     m_firedTap = std::make_unique<AlarmPortTap>(*m_alarmQueue, [this](const QueuedAlarm& alarm) {
-        if (m_busObject)
-            m_busObject->AlarmFired(QString::fromUtf8(alarm.title.data(), qsizetype(alarm.title.size())),
-                                    QString::fromStdString(DisplayMessage(alarm.message)));
+        m_firedInCheck = true;
+        // Signalled once the window is on screen: many alarms in one second must not hold it up.
+        if (!m_busObject || !m_busObject->Registered())
+            return;
+        if (m_fired.empty())
+            m_alarmWindow->AfterShown([this] {
+                for (const QueuedAlarm& a : std::exchange(m_fired, {}))
+                    m_busObject->AlarmFired(a.title, DisplayMessage(a.message));
+            });
+        m_fired.push_back(alarm);
     });
     m_alarmWindow->SetQueue(*m_alarmQueue);
     m_alarmWindow->SetSnoozeHandler(
@@ -177,6 +184,22 @@ void Program::NotifyOnScreen(const QueuedAlarm& alarm)
 }
 
 void Program::AfterCheck()
+{
+    // After a firing the window comes first; the moving on that follows it changes the next alarm.
+    if (std::exchange(m_firedInCheck, false)) {
+        if (!m_afterCheckHeld) {
+            m_afterCheckHeld = true;
+            m_alarmWindow->AfterShown([this] {
+                m_afterCheckHeld = false;
+                DesktopAfterCheck();
+            });
+        }
+        return;
+    }
+    DesktopAfterCheck();
+}
+
+void Program::DesktopAfterCheck()
 {
     const WallSecond now = m_services.clock->Now().Second();
     // A heads-up goes when its alarm comes.

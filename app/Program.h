@@ -3,6 +3,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/Calendar.h"
 #include "app/Services.h"
+#include "timekeeping/AlarmQueue.h"
 
 #include <QPointer>
 
@@ -31,7 +32,6 @@ class HeadsUp;
 struct AlarmCommand;
 struct CommandReply;
 struct HeadsUpAlarm;
-struct QueuedAlarm;
 
 // The one place that wires the program. It creates, in this order: the services it is given, the
 // alarm table, the main window, the editor, Customize, the alarm window and About (each handed the references
@@ -83,6 +83,7 @@ private:
     void WireDesktop();
     void NotifyOnScreen(const QueuedAlarm& alarm);
     void AfterCheck();
+    void DesktopAfterCheck();
     void AnnounceHeadsUp(const HeadsUpAlarm& alarm);
     void ShowNextAlarm();
     std::unique_ptr<AlarmPortTap> m_firedTap;
@@ -92,6 +93,10 @@ private:
     std::unique_ptr<AlarmsBusObject> m_busObject;
     // The heads-ups on the desktop, by their alarm's moment: each goes when its alarm comes.
     std::vector<std::pair<WallSecond, QPointer<DesktopNotification>>> m_headsUps;
+    // Fired since the window was last on screen, for the AlarmFired signal.
+    std::vector<QueuedAlarm> m_fired;
+    bool m_firedInCheck = false;
+    bool m_afterCheckHeld = false;
     std::uint64_t m_nextAlarmRevision = ~std::uint64_t{0};
     WallSecond m_nextAlarmMoment = 0;
 };

@@ -96,14 +96,29 @@ void AlarmsBusObject::SetNextAlarm(const QString& line)
     m_bus.send(changed);
 }
 
-void AlarmsBusObject::AlarmFired(const QString& title, const QString& message)
+void AlarmsBusObject::AlarmFired(const std::string& title, const std::string& message)
 {
     if (!m_registered)
         return;
-    QDBusMessage fired = QDBusMessage::createSignal(QString::fromLatin1(kAlarmsObjectPath), Interface(),
-                                                    QStringLiteral("AlarmFired"));
-    fired << title << message;
-    m_bus.send(fired);
+    m_fired.emplace_back(title, message);
+    if (m_fired.size() == 1)
+        QTimer::singleShot(0, this, [this] { SendFired(); });
+}
+
+void AlarmsBusObject::SendFired()
+{
+    constexpr int kPerPass = 100;
+    for (int n = 0; n < kPerPass && !m_fired.empty(); ++n) {
+        const auto& [title, message] = m_fired.front();
+        QDBusMessage fired = QDBusMessage::createSignal(QString::fromLatin1(kAlarmsObjectPath), Interface(),
+                                                        QStringLiteral("AlarmFired"));
+        fired << QString::fromUtf8(title.data(), qsizetype(title.size()))
+              << QString::fromUtf8(message.data(), qsizetype(message.size()));
+        m_bus.send(fired);
+        m_fired.pop_front();
+    }
+    if (!m_fired.empty())
+        QTimer::singleShot(0, this, [this] { SendFired(); });
 }
 
 QString AlarmsBusObject::introspect(const QString&) const

@@ -7,8 +7,10 @@
 #include <QDBusVirtualObject>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace belvarin {
 
@@ -37,8 +39,9 @@ public:
 
     // The NextAlarm property; a change is signalled.
     void SetNextAlarm(const QString& line);
-    // The AlarmFired signal.
-    void AlarmFired(const QString& title, const QString& message);
+    // The AlarmFired signal; many at once go out a hundred per pass of the loop, so that the user's
+    // clicks are answered meanwhile.
+    void AlarmFired(const std::string& title, const std::string& message);
 
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -47,11 +50,13 @@ private:
     void Answer(const QDBusMessage& message, const AlarmCommand& command);
     void Properties(const QDBusMessage& message);
     void Reply(const QDBusMessage& reply);
+    void SendFired();
 
     Handlers m_handlers;
     QDBusConnection m_bus;
     bool m_registered = false;
     QString m_nextAlarm;
+    std::deque<std::pair<std::string, std::string>> m_fired;
 };
 
 } // namespace belvarin

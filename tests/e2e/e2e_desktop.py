@@ -366,7 +366,9 @@ def case_bus_other_user(exe, locale="en_US.UTF-8"):
                                text=True, timeout=30)
         if other.returncode == 0:
             raise Failure("another user reached the interface: %r" % other.stdout)
-        if "connect" not in other.stderr.lower() and "auth" not in other.stderr.lower():
+        # Turned away by the bus after the handshake, not by the file system before it.
+        if "Permission denied" in other.stderr or "No such file" in other.stderr or \
+                ("connection is closed" not in other.stderr and "uthenticat" not in other.stderr):
             raise Failure("another user was turned away for another reason: %r" % other.stderr)
         print("another user: %s" % other.stderr.strip())
 
