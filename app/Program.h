@@ -1,17 +1,10 @@
 #pragma once
 
 #include "alarms/AlarmTable.h"
-#include "alarms/Calendar.h"
 #include "app/Services.h"
-#include "timekeeping/AlarmQueue.h"
 
-#include <QPointer>
-
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace belvarin {
 
@@ -26,12 +19,9 @@ class CustomizeDialog;
 class AboutBox;
 class AlarmWindow;
 class AlarmPortTap;
-class AlarmsBusObject;
-class DesktopNotification;
-class HeadsUp;
+class DesktopIntegration;
 struct AlarmCommand;
 struct CommandReply;
-struct HeadsUpAlarm;
 
 // The one place that wires the program. It creates, in this order: the services it is given, the
 // alarm table, the main window, the editor, Customize, the alarm window and About (each handed the references
@@ -78,27 +68,10 @@ private:
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<Lifecycle> m_lifecycle;
 
-    // The desktop: a notification of the alarm on screen, heads-ups, the D-Bus interface, the
-    // tray's tooltip.
-    void WireDesktop();
-    void NotifyOnScreen(const QueuedAlarm& alarm);
-    void AfterCheck();
-    void DesktopAfterCheck();
-    void AnnounceHeadsUp(const HeadsUpAlarm& alarm);
-    void ShowNextAlarm();
+    // The desktop around the alarm window, told of each alarm that fires and goes on screen.
     std::unique_ptr<AlarmPortTap> m_firedTap;
     std::unique_ptr<AlarmPortTap> m_onScreenTap;
-    std::unique_ptr<DesktopNotification> m_alarmNotification;
-    std::unique_ptr<HeadsUp> m_headsUp;
-    std::unique_ptr<AlarmsBusObject> m_busObject;
-    // The heads-ups on the desktop, by their alarm's moment: each goes when its alarm comes.
-    std::vector<std::pair<WallSecond, QPointer<DesktopNotification>>> m_headsUps;
-    // Fired since the window was last on screen, for the AlarmFired signal.
-    std::vector<QueuedAlarm> m_fired;
-    bool m_firedInCheck = false;
-    bool m_afterCheckHeld = false;
-    std::uint64_t m_nextAlarmRevision = ~std::uint64_t{0};
-    WallSecond m_nextAlarmMoment = 0;
+    std::unique_ptr<DesktopIntegration> m_desktop;
 };
 
 } // namespace belvarin
