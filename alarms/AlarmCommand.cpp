@@ -9,6 +9,7 @@
 #include "alarms/ICalendar.h"
 #include "alarms/RepeatActions.h"
 #include "alarms/RepeatRule.h"
+#include "alarms/TextFormats.h"
 
 namespace belvarin {
 

@@ -1,8 +1,12 @@
 #include "app/Program.h"
 
+#include "alarms/AlarmCommand.h"
 #include "app/AlarmCommandLine.h"
+#include "app/DesktopIntegration.h"
 #include "platform/AlarmFileWatcher.h"
+#include "platform/CommandProtocol.h"
 #include "settings/Settings.h"
+#include "timekeeping/AlarmPortTap.h"
 #include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Clock.h"
 #include "timekeeping/Lifecycle.h"
@@ -74,14 +78,23 @@ Program::Program(Services services) : m_services(std::move(services))
     m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_holders, *m_services.startupEntry,
                                                   m_services.executablePath);
 
-    // Fired alarms wait their turn here: the alarm window shows one at a time.
-    m_alarmQueue = std::make_unique<AlarmQueue>(*m_alarmWindow);
+    // Fired alarms wait their turn here: the alarm window shows one at a time. The desktop hears of
+    // each alarm that fires and of each that goes on screen.
+    m_onScreenTap = std::make_unique<AlarmPortTap>(*m_alarmWindow, [this](const QueuedAlarm& alarm) {
+        if (m_desktop)
+            m_desktop->OnScreen(alarm);
+    });
+    m_alarmQueue = std::make_unique<AlarmQueue>(*m_onScreenTap);
+    m_firedTap = std::make_unique<AlarmPortTap>(*m_alarmQueue, [this](const QueuedAlarm& alarm) {
+        if (m_desktop)
+            m_desktop->Fired(alarm);
+    });
     m_alarmWindow->SetQueue(*m_alarmQueue);
     m_alarmWindow->SetSnoozeHandler(
         [this](const std::string& title, const std::string& message, bool sound, int minutes) {
             return SnoozeAlarm(m_table, title, message, sound, minutes, *m_services.clock);
         });
-    m_scheduler = std::make_unique<Scheduler>(m_table, *m_alarmQueue, clock);
+    m_scheduler = std::make_unique<Scheduler>(m_table, *m_firedTap, clock);
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_mainWindow, *m_settings,
                                               m_services.player.get(), m_services.data, m_services.arguments);
     m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_scheduler, *m_lifecycle);
@@ -89,6 +102,10 @@ Program::Program(Services services) : m_services(std::move(services))
     // A change on disk from outside is read and shown at once.
     m_alarmFileWatcher = std::make_unique<AlarmFileWatcher>(
         m_services.data.databaseFile, [lifecycle = m_lifecycle.get()] { lifecycle->AlarmFileChanged(); });
+    m_desktop = std::make_unique<DesktopIntegration>(DesktopIntegration::Parts{
+        m_table, clock, m_services.bus, *m_mainWindow, *m_alarmWindow, *m_alarmQueue, *m_holders, *m_boxes,
+        [this](const AlarmCommand& command) { return RunCommand(command); }});
+    m_mainWindow->SetAfterCheck([this] { m_desktop->AfterCheck(); });
 }
 
 std::string Program::AnswerCommand(const std::string& line)
@@ -102,14 +119,25 @@ std::string Program::AnswerCommand(const std::string& line)
                              [this] { m_lifecycle->SaveAlarmsNow(); });
 }
 
+CommandReply Program::RunCommand(const AlarmCommand& command)
+{
+    const auto reply = DecodeReply(AnswerCommand(EncodeCommand(command)));
+    if (m_desktop)
+        m_desktop->ShowNextAlarm();
+    return reply ? *reply : CommandReply{kCommandFailed, {}, "belvarin: the command was not understood\n"};
+}
+
 Program::~Program()
 {
     m_boxes->CloseAll();
+    m_desktop.reset();
     m_table.ShowRowsIn(nullptr);
     m_alarmFileWatcher.reset();
     m_lifecycle.reset();
     m_scheduler.reset();
+    m_firedTap.reset();
     m_alarmQueue.reset();
+    m_onScreenTap.reset();
     m_settings.reset();
     m_holders.reset();
     m_about.reset();

@@ -20,6 +20,10 @@ class CustomizeDialog;
 class AboutBox;
 class AlarmWindow;
 class MessageBoxes;
+class AlarmPortTap;
+class DesktopIntegration;
+struct AlarmCommand;
+struct CommandReply;
 
 // The one place that wires the program. It creates, in this order: the services it is given, the
 // alarm table, the message boxes, the main window, the editor, Customize, the alarm window and About (each
@@ -50,6 +54,9 @@ public:
     // A command-line command from another process, as the single-instance channel hands it over:
     // run on the table, saved at once, answered with the reply line.
     std::string AnswerCommand(const std::string& line);
+    // A command from the desktop (the D-Bus interface, a notification's action): the same path as
+    // the command line's, through AnswerCommand.
+    CommandReply RunCommand(const AlarmCommand& command);
 
 private:
     Services m_services;
@@ -66,6 +73,11 @@ private:
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<Lifecycle> m_lifecycle;
     std::unique_ptr<AlarmFileWatcher> m_alarmFileWatcher;
+
+    // The desktop around the alarm window, told of each alarm that fires and goes on screen.
+    std::unique_ptr<AlarmPortTap> m_firedTap;
+    std::unique_ptr<AlarmPortTap> m_onScreenTap;
+    std::unique_ptr<DesktopIntegration> m_desktop;
 };
 
 } // namespace belvarin

@@ -36,6 +36,7 @@ Services RealServices(int argc, char** argv)
     s.openUrl = [](const std::string& url) {
         return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
     };
+    s.bus = QDBusConnection::sessionBus();
     return s;
 }
 

@@ -2,6 +2,8 @@
 
 #include "alarms/DataLocation.h"
 
+#include <QDBusConnection>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +34,9 @@ struct Services
     std::vector<std::string> arguments;
     // Hands a link to the desktop; false when it could not be opened.
     std::function<bool(const std::string& url)> openUrl;
+    // The user's session bus: notifications and the alarms' D-Bus interface. Not connected unless
+    // given, so that tests reach no desktop.
+    QDBusConnection bus{QString()};
 };
 
 // The real ones: system clock, the per-user INI store, QSoundEffect, the XDG autostart entry, the

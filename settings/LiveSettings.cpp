@@ -41,7 +41,8 @@ PlainLiveSettings::PlainLiveSettings()
     : alphab(SettingOf(Holder::alphab).initial), left(SettingOf(Holder::Left).initial),
       top(SettingOf(Holder::Top).initial), snooze(SettingOf(Holder::snooze).initial),
       volume(SettingOf(Holder::volume).initial), fade_in(SettingOf(Holder::fade_in).initial),
-      ring_limit(SettingOf(Holder::ring_limit).initial)
+      ring_limit(SettingOf(Holder::ring_limit).initial), notify(SettingOf(Holder::notify).initial),
+      heads_up(SettingOf(Holder::heads_up).initial)
 {
     for (const auto& c : kColorIdentifiers) {
         color.items.emplace_back(c.text);
@@ -95,7 +96,9 @@ int& PlainLiveSettings::IntegerOf(Holder holder)
                            {Holder::snooze, &snooze},
                            {Holder::volume, &volume},
                            {Holder::fade_in, &fade_in},
-                           {Holder::ring_limit, &ring_limit}});
+                           {Holder::ring_limit, &ring_limit},
+                           {Holder::notify, &notify},
+                           {Holder::heads_up, &heads_up}});
 }
 
 int PlainLiveSettings::Integer(Holder holder) const
@@ -113,6 +116,15 @@ void PlainLiveSettings::SetInteger(Holder holder, int value)
     }
     if (holder == Holder::volume) {
         held = std::clamp(value, 0, 100);
+        return;
+    }
+    if (holder == Holder::notify) {
+        held = value == 1 ? 1 : 0;
+        return;
+    }
+    if (holder == Holder::heads_up) {
+        if (IsHeadsUpChoice(value))
+            held = value;
         return;
     }
     if (holder == Holder::fade_in || holder == Holder::ring_limit) {

@@ -27,6 +27,8 @@ enum class Holder
     fade_in,     // seconds, one of kFadeInSeconds
     ring_limit,  // minutes, one of kRingLimitMinutes; 0 rings until stopped
     pause_media, // pause media players while an alarm rings
+    notify,      // also a desktop notification for a firing alarm: 1 yes, anything else no
+    heads_up     // minutes of heads-up before an alarm, one of kHeadsUpMinutes; 0 none
 };
 
 class LiveSettings
@@ -41,10 +43,10 @@ public:
     virtual int FindItem(Holder combo, const std::string& text) const = 0;
     virtual void SelectItem(Holder combo, int index) = 0;
     virtual std::string ItemText(Holder combo) const = 0;
-    // alphab, Left, Top, snooze, volume, fade_in, ring_limit. Setting alphab clamps it (AlphaLevel)
-    // and runs its change handler only when the clamped value differs from the current one; volume
-    // clamps into 0..100; setting snooze, fade_in or ring_limit to a value that is not one of its
-    // choices leaves it as it was.
+    // alphab, Left, Top, snooze, volume, fade_in, ring_limit, notify, heads_up. Setting alphab clamps
+    // it (AlphaLevel) and runs its change handler only when the clamped value differs from the current
+    // one; volume clamps into 0..100; setting snooze, fade_in or ring_limit to a value that is not one
+    // of its choices leaves it as it was.
     virtual int Integer(Holder holder) const = 0;
     virtual void SetInteger(Holder holder, int value) = 0;
     // sound_file
@@ -83,7 +85,7 @@ public:
     };
     bool check_start = false, hide = false, rp = false, pause_media = false;
     Combo font, color, color_font;
-    int alphab, left, top, snooze; // start from the settings table's values
+    int alphab, left, top, snooze, notify, heads_up; // start from the settings table's values
     int volume, fade_in, ring_limit;
     std::string sound_file;
     std::function<void(int)> onAlphaChange; // the track bar's change handler

@@ -54,8 +54,8 @@ struct SettingDefinition
 
 // The stored values, in the order both operations handle them: the ten of the preferences, then
 // the formats the alarm file was last written with, so that a file written under other regional
-// formats is still read; then how alarms sound.
-inline constexpr std::array<SettingDefinition, 17> kSettings{{
+// formats is still read; then how alarms sound, then the desktop's preferences.
+inline constexpr std::array<SettingDefinition, 19> kSettings{{
     {"start", Holder::check_start, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
     {"hide", Holder::hide, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
     {"font", Holder::font, ValueType::String, HolderKind::ComboBox, "Tahoma", 0},
@@ -73,6 +73,10 @@ inline constexpr std::array<SettingDefinition, 17> kSettings{{
     {"fade_in", Holder::fade_in, ValueType::Integer, HolderKind::Integer, nullptr, 0},
     {"ring_limit", Holder::ring_limit, ValueType::Integer, HolderKind::Integer, nullptr, 0},
     {"pause_media", Holder::pause_media, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
+    // Customize's "Desktop" group: a notification beside the alarm window (1 on), the heads-up lead
+    // in minutes (0 off).
+    {"notify", Holder::notify, ValueType::Integer, HolderKind::Integer, nullptr, 1},
+    {"heads_up", Holder::heads_up, ValueType::Integer, HolderKind::Integer, nullptr, 0},
 }};
 
 // The snooze durations the alarm window offers, in minutes.
@@ -99,6 +103,16 @@ constexpr bool IsFadeInChoice(int seconds)
 constexpr bool IsRingLimitChoice(int minutes)
 {
     for (const int m : kRingLimitMinutes)
+        if (m == minutes)
+            return true;
+    return false;
+}
+
+// The heads-up lead times Customize offers, in minutes; 0 is off.
+inline constexpr std::array<int, 5> kHeadsUpMinutes{0, 5, 10, 15, 30};
+constexpr bool IsHeadsUpChoice(int minutes)
+{
+    for (const int m : kHeadsUpMinutes)
         if (m == minutes)
             return true;
     return false;

@@ -5,10 +5,11 @@
 
 namespace belvarin {
 
-WallTime SystemClock::Now() const
+namespace {
+
+WallTime LocalReading(std::chrono::system_clock::time_point now)
 {
     using namespace std::chrono;
-    const auto now = system_clock::now();
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
     const std::time_t seconds = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
     std::tm tm{};
@@ -18,6 +19,18 @@ WallTime SystemClock::Now() const
     t.secondOfDay = tm.tm_hour * 3600 + tm.tm_min * 60 + (tm.tm_sec > 59 ? 59 : tm.tm_sec);
     t.millisecond = static_cast<int>(ms - static_cast<long long>(seconds) * 1000);
     return t;
+}
+
+} // namespace
+
+WallTime SystemClock::Now() const
+{
+    return LocalReading(std::chrono::system_clock::now());
+}
+
+WallSecond SystemClock::SecondAfter(int seconds) const
+{
+    return LocalReading(std::chrono::system_clock::now() + std::chrono::seconds(seconds)).Second();
 }
 
 } // namespace belvarin

@@ -21,6 +21,9 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual WallTime Now() const = 0;
+    // The wall-clock second that `seconds` of elapsed time from now will read: across a change of
+    // the clock (summer time) it differs from Now() plus the seconds.
+    virtual WallSecond SecondAfter(int seconds) const { return Now().Second() + seconds; }
 };
 
 // The machine's clock in the local time zone.
@@ -28,6 +31,7 @@ class SystemClock : public Clock
 {
 public:
     WallTime Now() const override;
+    WallSecond SecondAfter(int seconds) const override;
 };
 
 // How long until the middle of a second (0 at exactly .500): work that may take a while, such as the

@@ -313,6 +313,7 @@ void AlarmWindow::AlarmDone()
     ClearTrouble();
     ui->sn->setChecked(false);
     m_soundPending = false;
+    const bool hadAlarm = m_queue && m_queue->Current();
     if (!m_queue || !m_queue->Done()) {
         // Qt remembers an urgency it set, and would not set it for the next alarm.
         if (windowHandle())
@@ -323,6 +324,8 @@ void AlarmWindow::AlarmDone()
             m_mediaPlayers->ResumePaused();
     }
     UpdateSnooze();
+    if (hadAlarm)
+        Q_EMIT alarmDealtWith();
 }
 
 void AlarmWindow::StartSound()
@@ -435,19 +438,25 @@ void AlarmWindow::SetSnoozeMinutes(int minutes)
                                          : QStringLiteral("Snooze for %1 minutes").arg(minutes));
 }
 
-void AlarmWindow::Snooze(int minutes)
+bool AlarmWindow::SnoozeFor(int minutes)
+{
+    return Snooze(minutes);
+}
+
+bool AlarmWindow::Snooze(int minutes)
 {
     const QueuedAlarm* onScreen = m_queue ? m_queue->Current() : nullptr;
     if (!onScreen || !m_snooze)
-        return;
+        return false;
     const QueuedAlarm alarm = *onScreen;
     const EditResult r = m_snooze(alarm.title, alarm.message, alarm.sound, minutes);
     if (r.outcome != EditOutcome::Added) {
         // The alarm stays on screen: it is not lost because its copy was refused.
         m_boxes.ShowWarning(QString::fromStdString(RefusalText(r.outcome)), this);
-        return;
+        return false;
     }
     AlarmDone();
+    return true;
 }
 
 void AlarmWindow::UpdateSnooze()

@@ -90,6 +90,9 @@ public:
     void SetSnoozeMinutes(int minutes);
     // Snoozes the alarm on screen for the remembered duration; the sample has none, and stays.
     void SnoozeClicked();
+    // Snoozes the alarm on screen for `minutes`, as a choice from the menu does without remembering
+    // it; false when none is on screen or its copy was refused.
+    bool SnoozeFor(int minutes);
 
     // An alarm of the queue is on screen (not the sample).
     bool AlarmOnScreen() const;
@@ -108,6 +111,10 @@ public:
     std::int32_t dragging = 0;
     std::int32_t dragOriginX = 0;
     std::int32_t dragOriginY = 0;
+
+Q_SIGNALS:
+    // The alarm on screen was stopped or snoozed; the queue has moved on.
+    void alarmDealtWith();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -140,7 +147,7 @@ private:
     // The alarm on screen is dealt with: the sound stops, and the next waiting alarm is shown or
     // the window hides. Stop and Snooze both end here.
     void AlarmDone();
-    void Snooze(int minutes);
+    bool Snooze(int minutes);
     // Snooze works only while an alarm of the queue is on screen, never on the sample.
     void UpdateSnooze();
     // Called from the paints: the first one of an exposed window after a Show puts it on screen.

@@ -2,6 +2,7 @@
 
 #include "alarms/SoundPlayer.h"
 #include "settings/Colors.h"
+#include "settings/Settings.h"
 #include "ui/AlarmWindow.h"
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
@@ -9,8 +10,11 @@
 #include "ui/SoundGroup.h"
 #include "ui_CustomizeDialog.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -85,6 +89,7 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, QWidget* parent)
     FillColors(fontColorCombo);
     // Arrow keys do not move the slider, as its step of 0 says; page keys move it by 5.
     translucencySlider->setSingleStep(0);
+    AddDesktopGroup();
 
     FitCaptions(this);
     // The sound group stands to the right of the others, as high as they are.
@@ -112,6 +117,34 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, QWidget* parent)
 }
 
 CustomizeDialog::~CustomizeDialog() = default;
+
+void CustomizeDialog::AddDesktopGroup()
+{
+    // Made here rather than in the form: it goes below whatever groups the form has, and the dialog
+    // and its status bar make room for it.
+    auto* group = new QGroupBox(QStringLiteral("Desktop"), this);
+    group->setObjectName(QStringLiteral("desktop"));
+    desktopNotification = new QCheckBox(QStringLiteral("Also show a desktop notification"), group);
+    desktopNotification->setObjectName(QStringLiteral("notify"));
+    desktopNotification->setChecked(SettingOf(Holder::notify).initial == 1);
+    desktopNotification->setGeometry(8, 18, 233, 17);
+    auto* label = new QLabel(QStringLiteral("Remind me before an alarm:"), group);
+    label->setObjectName(QStringLiteral("heads_up_label"));
+    label->setGeometry(8, 42, 140, 13);
+    headsUpCombo = new QComboBox(group);
+    headsUpCombo->setObjectName(QStringLiteral("heads_up"));
+    for (const int minutes : kHeadsUpMinutes)
+        headsUpCombo->addItem(
+            minutes == 0 ? QStringLiteral("Off") : QStringLiteral("%1 minutes").arg(minutes), minutes);
+    headsUpCombo->setCurrentIndex(headsUpCombo->findData(SettingOf(Holder::heads_up).initial));
+    headsUpCombo->setGeometry(150, 38, 91, 21);
+    label->setBuddy(headsUpCombo);
+    QWidget* status = ui->StatusBar1;
+    constexpr int kHeight = 66;
+    group->setGeometry(3, status->y(), 249, kHeight - 3);
+    status->move(status->x(), status->y() + kHeight);
+    setFixedHeight(height() + kHeight);
+}
 
 int CustomizeDialog::SelectedColor(const QComboBox* combo)
 {

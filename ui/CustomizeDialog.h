@@ -57,6 +57,9 @@ public:
     QComboBox* fontColorCombo;
     QSlider* translucencySlider;
     SoundGroup* soundGroup;
+    // The "Desktop" group.
+    QCheckBox* desktopNotification;
+    QComboBox* headsUpCombo;
 
 protected:
     void done(int result) override;
@@ -65,6 +68,9 @@ protected:
 private:
     std::unique_ptr<Ui::CustomizeDialog> ui; // tests find its controls by their object names
     MessageBoxes& m_boxes;
+    // The "Desktop" group, below the others.
+    void AddDesktopGroup();
+
     AlarmWindow* m_alarmWindow = nullptr;
     bool m_placed = false;
     SoundPlayer* m_player = nullptr;

@@ -251,6 +251,8 @@ void MainWindow::ArmAlarmTimer()
 void MainWindow::CheckAlarms()
 {
     m_scheduler->Tick();
+    if (m_afterCheck)
+        m_afterCheck();
 }
 
 void MainWindow::Autosave()

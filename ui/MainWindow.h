@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -53,6 +54,8 @@ public:
 
     void UpdateClock();
     void CheckAlarms();
+    // Work that follows each alarm check, once a second (the desktop's heads-up and next alarm).
+    void SetAfterCheck(std::function<void()> work) { m_afterCheck = std::move(work); }
     void Autosave();
     void MinimizeInTrayClicked();
     void RestoreClicked();
@@ -123,6 +126,7 @@ private:
     Scheduler* m_scheduler = nullptr;
     Lifecycle* m_lifecycle = nullptr;
     bool m_startupPosted = false;
+    std::function<void()> m_afterCheck;
 };
 
 } // namespace belvarin

@@ -95,6 +95,10 @@ int QtLiveSettings::Integer(Holder holder) const
         return m_customize.translucencySlider->value();
     if (holder == Holder::snooze)
         return m_alarmWindow.SnoozeMinutes();
+    if (holder == Holder::notify)
+        return m_customize.desktopNotification->isChecked() ? 1 : 0;
+    if (holder == Holder::heads_up)
+        return m_customize.headsUpCombo->currentData().toInt();
     if (holder == Holder::volume)
         return m_customize.soundGroup->Volume();
     if (holder == Holder::fade_in)
@@ -117,7 +121,13 @@ void QtLiveSettings::SetInteger(Holder holder, int value)
         m_customize.soundGroup->SetFadeInSeconds(value);
     else if (holder == Holder::ring_limit)
         m_customize.soundGroup->SetRingLimitMinutes(value);
-    else if (holder == Holder::Left)
+    else if (holder == Holder::notify)
+        m_customize.desktopNotification->setChecked(value == 1);
+    else if (holder == Holder::heads_up) {
+        // A lead Customize does not offer leaves it as it was.
+        if (const int i = m_customize.headsUpCombo->findData(value); i >= 0)
+            m_customize.headsUpCombo->setCurrentIndex(i);
+    } else if (holder == Holder::Left)
         m_alarmWindow.SetLeft(value);
     else
         m_alarmWindow.SetTop(value);

@@ -10,6 +10,11 @@
                                              start of the alarm's second to its first sample on the
                                              sound server's sink
     measure.py BELVARIN_EXE chime [N]        the same with the built-in chime
+    measure.py BELVARIN_EXE notify [ALARMS]  how long after the start of its second each of 25 alarms
+                                             reaches the notification service (a stand-in of our own,
+                                             standin_notifications beside the executable, on a
+                                             private bus) as a Notify call, with ALARMS (default 0)
+                                             other alarms listed
 
 The reference program is belvarin_sleep_draw_reference beside the executable.
 """
@@ -237,9 +242,48 @@ def measure_sound(exe, count=20, stride=4, locale=LOCALE, chosen=True):
         return latencies
 
 
+def measure_notify(exe, listed=0, count=25, stride=2, locale=LOCALE):
+    """The Notify call of each of `count` alarms `stride` seconds apart, as the stand-in service
+    receives it, in milliseconds after the start of the alarm's second; each is stopped through
+    its notification before the next."""
+    from e2e_desktop import StandInNotifications, start_private_bus
+    os.environ.setdefault("BELVARIN_STANDIN_NOTIFICATIONS", os.path.join(os.path.dirname(exe), "standin_notifications"))
+    with Desktop(exe, locale) as d:
+        start_private_bus(d)
+        server = StandInNotifications(d)
+        first = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=10)
+        due = [first + datetime.timedelta(seconds=stride * i) for i in range(count)]
+        d.write_db((far_alarms(listed, locale) if listed else b"") +
+                   b"".join(alarm_record("N%02d" % i, "m", t, 2, 0, locale) for i, t in enumerate(due)))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("the list", lambda: d.rows(p) == listed + count, 20)
+        if datetime.datetime.now() > first - datetime.timedelta(seconds=1):
+            raise Failure("the start-up took too long for the first alarm")
+        late = []
+        for i, t in enumerate(due):
+            call = server.next_notify((t - datetime.datetime.now()).total_seconds() + 3,
+                                      "the notification of alarm %d" % i)
+            if call["summary"] != "N%02d" % i:
+                raise Failure("alarm %d's notification is %r" % (i, call))
+            late.append((call["time"] - t.timestamp()) * 1000.0)
+            server.invoke(call["id"], "stop")
+            wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), stride - 0.5)
+        painted = paints(d, p, "N")
+        if len(painted) == count:
+            print("alarm window painted, ms after its second: min %.2f median %.2f p99 %.2f max %.2f" %
+                  stats(list(painted.values())))
+        sent = [float(ms) for ms in re.findall(r"Notify sent ([\d.]+) ms into its second: N\d+", d.log(p))]
+        if len(sent) == count:
+            print("Notify sent, ms after its second: min %.2f median %.2f p99 %.2f max %.2f" % stats(sent))
+        low, median, p99, high = stats(late)
+        print("Notify received, ms after the alarm's second (%d alarms, %d listed): min %.2f median %.2f "
+              "p99 %.2f max %.2f" % (count, listed, low, median, p99, high))
+
+
 def main():
     modes = {"fresh": measure_fresh, "burst": measure_burst, "wakeups": measure_wakeups, "sound": measure_sound,
-             "chime": lambda exe, count=20: measure_sound(exe, count, chosen=False)}
+             "chime": lambda exe, count=20: measure_sound(exe, count, chosen=False), "notify": measure_notify}
     if len(sys.argv) not in (3, 4) or sys.argv[2] not in modes:
         print(__doc__)
         return 2

@@ -42,7 +42,8 @@ def expected_files(app_id):
              "share/metainfo/%s.metainfo.xml" % app_id,
              "share/icons/hicolor/scalable/apps/%s.svg" % app_id,
              "share/man/man1/belvarin.1.gz",
-             "share/doc/belvarin/copyright", "share/doc/belvarin/changelog.gz"]
+             "share/doc/belvarin/copyright", "share/doc/belvarin/changelog.gz",
+             "share/dbus-1/interfaces/%s.Alarms.xml" % app_id]
     files += ["share/icons/hicolor/%dx%d/apps/%s.png" % (s, s, app_id) for s in ICON_SIZES]
     return sorted(files)
 
@@ -64,6 +65,12 @@ def check_tree(prefix, app_id):
     with open(os.path.join(prefix, "share/belvarin/sound.wav"), "rb") as f:
         if f.read(4) != b"RIFF":
             raise Failure("sound.wav is not a WAV file")
+
+    # The interface description is well-formed XML naming the interface of this id.
+    import xml.etree.ElementTree as ElementTree
+    interface = ElementTree.parse(os.path.join(prefix, "share/dbus-1/interfaces/%s.Alarms.xml" % app_id))
+    if [i.get("name") for i in interface.getroot().iter("interface")] != [app_id + ".Alarms"]:
+        raise Failure("the D-Bus interface file describes %r" % [i.get("name") for i in interface.getroot()])
 
     desktop = os.path.join(prefix, "share/applications/%s.desktop" % app_id)
     run(["desktop-file-validate", desktop], "desktop-file-validate")
@@ -90,7 +97,8 @@ def check_tree(prefix, app_id):
     for word in (r"\-tray", r"\-\-help", r"\-\-version", "XDG_DATA_HOME", "alarm.blv", "QT_QPA_PLATFORM",
                  r"\-\-add", r"\-\-message", r"\-\-at", r"\-\-in", r"\-\-daily", r"\-\-weekly", r"\-\-sound",
                  r"\-\-list", r"\-\-json", r"\-\-delete", "Snooze", "EXAMPLES", r"\-\-help\-all", ".SH SEE ALSO",
-                 ".SH AUTHORS"):
+                 ".SH AUTHORS",
+                 "gdbus call", app_id + ".Alarms"):
         if word not in page:
             raise Failure("the man page does not mention %s" % word)
     return entry

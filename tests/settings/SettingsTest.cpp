@@ -70,7 +70,9 @@ TEST_F(SettingsTest, SaveWritesEveryValue)
                                                       {"volume", 100},
                                                       {"fade_in", 0},
                                                       {"ring_limit", 0},
-                                                      {"pause_media", 0}}));
+                                                      {"pause_media", 0},
+                                                      {"notify", 1},
+                                                      {"heads_up", 0}}));
 }
 
 // What each stored sound value gives the holders, and so the alarm's sound; a value that cannot

@@ -2,6 +2,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
+#include "timekeeping/AlarmPortTap.h"
 #include "timekeeping/Scheduler.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,36 @@ TEST_F(AlarmQueueTest, ManyInOneSecondPutOnlyTheFirstOnScreen)
     }
     EXPECT_FALSE(queue.Done());
     EXPECT_EQ(table.AlarmCount(), 0);
+}
+
+// The desktop hears of every alarm that fires (in front of the queue) and of every alarm that goes on
+// screen (behind it), each after the window has been asked to show it.
+TEST(AlarmPortTapTest, EachShowingIsHeardAfterThePortBehindGotIt)
+{
+    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
+    AlarmTable table;
+    ScreenRecorder screen;
+    std::vector<std::string> events;
+    AlarmPortTap onScreen(screen, [&](const QueuedAlarm& a) {
+        events.push_back("on screen " + a.title + (a.sound ? " sound" : "") + " after " +
+                         std::to_string(screen.shown.size()) + " shown");
+    });
+    AlarmQueue queue(onScreen);
+    AlarmPortTap fired(queue,
+                       [&](const QueuedAlarm& a) { events.push_back("fired " + a.title + "/" + a.message); });
+    FakeClock clock{2026, 12, 24, 9, 59, 59};
+    Scheduler scheduler(table, fired, clock);
+    table.AppendAlarm("first", "m1", "24.12.2026", "10:00:00", "2", "1");
+    table.AppendAlarm("second", "m2", "24.12.2026", "10:00:00", "2", "0");
+    scheduler.Start(clock.Now().Second());
+    clock.AdvanceSeconds(1);
+    scheduler.Tick();
+    ASSERT_TRUE(queue.Done());
+    EXPECT_FALSE(queue.Done());
+    EXPECT_EQ(events, (std::vector<std::string>{"on screen first sound after 1 shown", "fired first/m1",
+                                                "fired second/m2", "on screen second after 2 shown"}));
+    EXPECT_EQ(screen.handedOn, 1) << "the moving on still waits for the window";
+    SetUserFormats({});
 }
 
 } // namespace

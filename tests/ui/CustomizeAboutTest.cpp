@@ -42,7 +42,7 @@ protected:
 TEST_F(CustomizeTest, StartingStateByObjectNames)
 {
     EXPECT_EQ(customize->windowTitle(), "Customize");
-    EXPECT_EQ(customize->height(), 276);
+    EXPECT_EQ(customize->height(), 276 + 66) << "with the Desktop group";
     EXPECT_GE(customize->width(), 256) << "wider only where the font needs it";
     EXPECT_EQ(customize->startAtLogin->text(), "Start \"Belvarin\" at log-in");
     EXPECT_EQ(customize->hideOnClose->text(), "Hide main window when Close button is pressed");
@@ -67,6 +67,43 @@ TEST_F(CustomizeTest, StartingStateByObjectNames)
     EXPECT_EQ(fonts, sorted);
     EXPECT_EQ(customize->windowColorCombo->currentData().toString(), "clBlue") << "loaded default";
     EXPECT_EQ(customize->fontColorCombo->currentData().toString(), "clBlack");
+
+    EXPECT_EQ(customize->findChild<QGroupBox*>("desktop")->title(), "Desktop");
+    EXPECT_EQ(customize->desktopNotification->objectName(), "notify");
+    EXPECT_EQ(customize->desktopNotification->text(), "Also show a desktop notification");
+    EXPECT_TRUE(customize->desktopNotification->isChecked()) << "on by default";
+    EXPECT_EQ(customize->findChild<QLabel*>("heads_up_label")->text(), "Remind me before an alarm:");
+    QStringList leads;
+    for (int i = 0; i < customize->headsUpCombo->count(); ++i)
+        leads << customize->headsUpCombo->itemText(i);
+    EXPECT_EQ(leads, (QStringList{"Off", "5 minutes", "10 minutes", "15 minutes", "30 minutes"}));
+    EXPECT_EQ(customize->headsUpCombo->currentText(), "Off") << "off by default";
+    EXPECT_GE(Child<QLabel>(customize, "StatusBar1")->y(),
+              customize->findChild<QGroupBox*>("desktop")->geometry().bottom())
+        << "the status bar stays below every group";
+}
+
+// The Desktop group's controls are the live holders of `notify` and `heads_up`: what the store holds
+// shows there, and what the user picks is saved; a value Customize does not offer changes nothing.
+TEST_F(CustomizeTest, TheDesktopPreferencesLoadIntoTheirControlsAndSaveFromThem)
+{
+    QtLiveSettings holders(*customize, *alarmWindow);
+    MemorySettingsStore settings;
+    settings.values["notify"] = 0;
+    settings.values["heads_up"] = 15;
+    LoadSettings(settings, holders);
+    EXPECT_FALSE(customize->desktopNotification->isChecked());
+    EXPECT_EQ(customize->headsUpCombo->currentText(), "15 minutes");
+    settings.values["notify"] = 1;
+    settings.values["heads_up"] = 7;
+    LoadSettings(settings, holders);
+    EXPECT_TRUE(customize->desktopNotification->isChecked());
+    EXPECT_EQ(customize->headsUpCombo->currentText(), "15 minutes");
+
+    customize->desktopNotification->setChecked(false);
+    customize->headsUpCombo->setCurrentIndex(customize->headsUpCombo->findText("30 minutes"));
+    EXPECT_EQ(holders.Integer(Holder::notify), 0);
+    EXPECT_EQ(holders.Integer(Holder::heads_up), 30);
 }
 
 TEST_F(CustomizeTest, ArrowKeysDoNotMoveTheSliderPageKeysDo)

@@ -164,6 +164,26 @@ TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
     EXPECT_EQ(messages[0].icon, QMessageBox::Information);
 }
 
+// The tray's tooltip names the alarm due next, after each check; a table change shows by the next.
+TEST_F(MainWindowTest, TheTooltipNamesTheNextAlarm)
+{
+    StartUp();
+    mainWindow->CheckAlarms();
+    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNext: Stand-up, 25.12.2026 10:00:00");
+    mainWindow->table.RemoveAlarm(1);
+    mainWindow->CheckAlarms();
+    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNext: Dentist, 28.12.2026 09:30:00");
+    // Its moment passes without a firing (a time text no second has): the next one is named.
+    mainWindow->table.AppendAlarm("Later", "m", "29.12.2026", "08:00:00", "2", "0");
+    mainWindow->table.SetField(0, AlarmTable::Time, "9:30:00");
+    clock->AdvanceSeconds(4 * 86400 + 3600);
+    mainWindow->CheckAlarms();
+    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNext: Later, 29.12.2026 08:00:00");
+    mainWindow->table.RemoveAlarms({0, 1});
+    mainWindow->CheckAlarms();
+    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNo alarms");
+}
+
 TEST_F(MainWindowTest, StartUpRunsWhenTheLoopFirstRunsAfterShow)
 {
     WriteBytes(Db(), kTwoAlarms);

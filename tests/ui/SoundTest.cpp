@@ -62,7 +62,7 @@ TEST_F(SoundTest, SoundGroupStartingStateByObjectNames)
     auto* group = customize->findChild<QGroupBox*>("sound");
     ASSERT_EQ(group, sound);
     EXPECT_EQ(group->title(), "Sound");
-    EXPECT_EQ(customize->height(), 276) << "the group stands beside the others";
+    EXPECT_EQ(customize->height(), 276 + 66) << "the group stands beside the others, the Desktop group below";
     EXPECT_TRUE(customize->rect().contains(group->geometry()));
     EXPECT_FALSE(group->geometry().intersects(Child<QGroupBox>(customize, "GroupBox1")->geometry()));
     EXPECT_FALSE(group->geometry().intersects(customize->hideOnClose->geometry()));

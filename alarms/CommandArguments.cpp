@@ -1,0 +1,22 @@
+#include "alarms/CommandArguments.h"
+
+#include "alarms/CommandMoment.h"
+#include "alarms/RepeatRule.h"
+
+namespace belvarin {
+
+void SetWhen(AlarmCommand& command, std::string_view when)
+{
+    command.at.clear();
+    command.in.clear();
+    (ParseDuration(when) ? command.in : command.at) = std::string(when);
+}
+
+std::string SetRepeat(AlarmCommand& command, std::string_view repeat)
+{
+    command.periodicity = Periodicity::DeleteAfterExecute;
+    command.repeat = std::string(repeat);
+    return repeat.empty() ? std::string() : ReadRepeatArgument(repeat, 0).problem;
+}
+
+} // namespace belvarin

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "alarms/AlarmCommand.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace belvarin {
+
+// The alarms on the session bus (the interface of resources/linux/alarms-interface.xml.in): a thin
+// face over the command runner the command line uses, beside the single-instance socket. The bus
+// lets only the user's own connections in, so no peer of another user reaches it.
+class AlarmsBusObject : public QDBusVirtualObject
+{
+    Q_OBJECT
+public:
+    struct Handlers
+    {
+        // Runs a command as the command line's would run in this instance, saved as it saves.
+        std::function<CommandReply(const AlarmCommand&)> run;
+        // The alarm on screen: "Stop alarm", Snooze for so many minutes. False when none is on screen.
+        std::function<bool()> stopRinging;
+        std::function<bool(int minutes)> snooze;
+    };
+    explicit AlarmsBusObject(Handlers handlers, QObject* parent = nullptr);
+    ~AlarmsBusObject() override;
+
+    // Offers the object and takes the service name; false (and nothing offered) without a bus, or
+    // when another program holds the name.
+    bool Register(QDBusConnection bus);
+    bool Registered() const { return m_registered; }
+
+    // The NextAlarm property; a change is signalled.
+    void SetNextAlarm(const QString& line);
+    // The AlarmFired signal; many at once go out a hundred per pass of the loop, so that the user's
+    // clicks are answered meanwhile.
+    void AlarmFired(const std::string& title, const std::string& message);
+
+    QString introspect(const QString& path) const override;
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+private:
+    void Answer(const QDBusMessage& message, const AlarmCommand& command);
+    void Properties(const QDBusMessage& message);
+    void Reply(const QDBusMessage& reply);
+    void SendFired();
+
+    Handlers m_handlers;
+    QDBusConnection m_bus;
+    bool m_registered = false;
+    QString m_nextAlarm;
+    std::deque<std::pair<std::string, std::string>> m_fired;
+};
+
+} // namespace belvarin

@@ -1,0 +1,74 @@
+#include "alarms/CommandArguments.h"
+#include "alarms/AlarmCommand.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/NextAlarm.h"
+#include "alarms/TextFormats.h"
+
+#include <gtest/gtest.h>
+
+namespace belvarin {
+namespace {
+
+const WallSecond kNow = MakeWallSecond(DayNumber(2026, 12, 24), 9 * 3600 + 30 * 60); // 09:30:00
+
+TEST(CommandArgumentsTest, WhenIsADurationOrAMomentAndRepeatOneOfTheWords)
+{
+    const struct
+    {
+        const char* when;
+        const char* at;
+        const char* in;
+    } moments[] = {
+        {"10m", "", "10m"},     {"1h30m", "", "1h30m"},
+        {"09:45", "09:45", ""}, {"2027-01-01 08:00", "2027-01-01 08:00", ""},
+        {"soon", "soon", ""}, // refused later, as --at
+        {"", "", ""},
+    };
+    for (const auto& m : moments) {
+        AlarmCommand c;
+        c.in = "stale";
+        SetWhen(c, m.when);
+        EXPECT_EQ(c.at, m.at) << m.when;
+        EXPECT_EQ(c.in, m.in) << m.when;
+    }
+    const struct
+    {
+        const char* repeat;
+        const char* problem; // the start of the refusal, or empty
+    } repeats[] = {
+        {"", ""},
+        {"daily", ""},
+        {"weekly", ""},
+        {"weekdays", ""},
+        {"FREQ=MONTHLY;BYMONTHDAY=-1", ""},
+        {"sometimes", "'sometimes' is no repeat"},
+    };
+    for (const auto& r : repeats) {
+        AlarmCommand c;
+        const std::string problem = SetRepeat(c, r.repeat);
+        EXPECT_EQ(problem.rfind(r.problem, 0), 0u) << r.repeat << ": " << problem;
+        EXPECT_EQ(problem.empty(), r.problem[0] == '\0') << r.repeat;
+        EXPECT_EQ(c.repeat, r.repeat);
+        EXPECT_EQ(c.periodicity, Periodicity::DeleteAfterExecute) << "the repeat says how it repeats";
+    }
+}
+
+TEST(NextAlarmTest, TheEarliestAfterNowFirstInTableOrderUnreadableLeftOut)
+{
+    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
+    AlarmTable table;
+    EXPECT_FALSE(FindNextAlarm(table, kNow));
+    table.AppendAlarm("now", "m", "24.12.2026", "09:30:00", "0", "0"); // fired in this second
+    table.AppendAlarm("bad", "m", "24.13.2026", "09:31:00", "0", "0");
+    table.AppendAlarm("tomorrow", "m", "25.12.2026", "09:00:00", "2", "0");
+    table.AppendAlarm("later", "m", "24.12.2026", "23:00:00", "2", "0");
+    table.AppendAlarm("later too", "m", "24.12.2026", "23:00:00", "2", "0");
+    const auto next = FindNextAlarm(table, kNow);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->index, 3);
+    EXPECT_EQ(next->moment, MakeWallSecond(DayNumber(2026, 12, 24), 23 * 3600));
+    SetUserFormats({});
+}
+
+} // namespace
+} // namespace belvarin

@@ -1,0 +1,445 @@
+#!/usr/bin/env python3
+"""End-to-end cases of the desktop: the notification of a firing alarm (a stand-in notification
+service of our own, and dunst once), the alarms on the session bus (gdbus), heads-ups. Each case has
+a private session bus that activates nothing, so no service of this machine answers in its place.
+
+    e2e_desktop.py BELVARIN_EXE CASE    run one case (see CASES); exit status 0 when it passed
+"""
+import ast
+import datetime
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from e2e import (Desktop, Failure, STOP_BUTTON, alarm_record, listed, listen_for_sound, read_line, run_command,
+                 stop_alarm, wait_autosave, wait_for, wait_for_alarm_window)
+
+APP_ID = "org.example.Belvarin"
+OBJECT = "/org/example/Belvarin"
+INTERFACE = APP_ID + ".Alarms"
+
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=%s</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+def start_private_bus(d):
+    """A session bus of this case's own, with no service folders: nothing is started on demand."""
+    folder = tempfile.mkdtemp(prefix="belvarin-bus-")
+    os.chmod(folder, 0o755)  # another user may knock: the bus, not the folder, turns it away
+    d.extra_dirs.append(folder)
+    config = os.path.join(folder, "bus.conf")
+    with open(config, "w") as f:
+        f.write(BUS_CONFIG % os.path.join(folder, "socket"))
+    read_end, write_end = os.pipe()
+    p = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",
+                          "--print-address=%d" % write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                         pass_fds=(write_end,), start_new_session=True)
+    d.services.append(p)
+    os.close(write_end)
+    try:
+        address = read_line(read_end, 10, "the session bus address")
+    finally:
+        os.close(read_end)
+    d.env["DBUS_SESSION_BUS_ADDRESS"] = address
+    return address
+
+
+class StandInNotifications:
+    """The stand-in notification service: the calls it received, and actions to invoke."""
+
+    def __init__(self, d):
+        self.p = subprocess.Popen([os.environ["BELVARIN_STANDIN_NOTIFICATIONS"]], stdin=subprocess.PIPE,
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=d.env,
+                                  start_new_session=True)
+        d.services.append(self.p)
+        self.out = self.p.stdout.fileno()
+        if read_line(self.out, 10, "the stand-in notification service") != "ready":
+            raise Failure("the stand-in notification service did not start")
+        self.calls = []
+
+    def next_call(self, timeout, what):
+        call = json.loads(read_line(self.out, timeout, what))
+        self.calls.append(call)
+        return call
+
+    def next_notify(self, timeout, what):
+        """The next Notify call; closes on the way are passed over."""
+        deadline = time.monotonic() + timeout
+        while True:
+            call = self.next_call(max(0.1, deadline - time.monotonic()), what)
+            if call["call"] == "Notify":
+                return call
+
+    def no_call_within(self, seconds):
+        try:
+            call = self.next_call(seconds, "no call")
+        except Failure:
+            return
+        raise Failure("an unexpected call to the notification service: %r" % call)
+
+    def invoke(self, notification_id, key):
+        self.p.stdin.write(b"invoke %d %s\n" % (notification_id, key.encode()))
+        self.p.stdin.flush()
+
+
+def gdbus(d, method, *args, env=None):
+    """One call of the alarms' interface; its status and what gdbus printed."""
+    r = subprocess.run(["gdbus", "call", "--session", "--dest", APP_ID, "--object-path", OBJECT,
+                        "--method", INTERFACE + "." + method] + list(args), env=env or d.env,
+                       capture_output=True, text=True, timeout=30)
+    return r.returncode, r.stdout.strip(), r.stderr.strip()
+
+
+def gdbus_ok(d, method, *args):
+    status, out, err = gdbus(d, method, *args)
+    if status != 0:
+        raise Failure("%s: %s" % (method, err))
+    return out
+
+
+def check_alarm_notification(call, title, body):
+    wanted = {"app": "Belvarin", "icon": APP_ID, "summary": title, "body": body,
+              "actions": ["stop", "Stop alarm", "snooze", "Snooze"], "expire": 0}
+    got = {k: call.get(k) for k in wanted}
+    if call.get("call") != "Notify" or got != wanted:
+        raise Failure("the notification was %r, not %r" % (call, wanted))
+    hints = call["hints"], call["hint_types"]
+    if hints[0] != {"urgency": 2, "desktop-entry": APP_ID, "category": "x-belvarin.alarm"} or \
+            hints[1]["urgency"] != "uchar":
+        raise Failure("the notification's hints were %r, of the types %r" % hints)
+
+
+def started(d, *args):
+    p = d.start(*args)
+    wait_for("the start-up", lambda: d.rows(p) is not None, 10)
+    return p
+
+
+# The cases.
+
+def case_notification_actions(exe, locale="en_US.UTF-8"):
+    """Two alarms in one second: the first's notification carries its texts, the actions and the
+    urgency; its Snooze snoozes it and the second then takes the same notification over; Stop there
+    stops the sound and the window."""
+    with Desktop(exe, locale, sound=True) as d:
+        start_private_bus(d)
+        server = StandInNotifications(d)
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
+        d.write_db(alarm_record("Stretch", "Stand up", due, 2, 1, locale) +
+                   alarm_record("Tea & <cake>", "Milk & <sugar>\x0bplease", due, 2, 1, locale))
+        started(d)
+        wait_for_alarm_window(d, due)
+        first = server.next_call(5, "the first alarm's notification")
+        check_alarm_notification(first, "Stretch", "Stand up")
+        if first["replaces"] != 0:
+            raise Failure("the first notification replaces %d" % first["replaces"])
+
+        # The stand-in closes a notification after its action, as servers do: the next alarm's is a new one.
+        server.invoke(first["id"], "snooze")
+        second = server.next_notify(5, "the second alarm's notification")
+        check_alarm_notification(second, "Tea & <cake>", "Milk &amp; &lt;sugar&gt;\nplease")
+        rows = listed(d)
+        if [r[2:6] for r in rows] != [["Delete after execute", "sound", "Stretch", "Stand up"]]:
+            raise Failure("after Snooze in the notification the list is %r" % rows)
+        if not d.window_ids("^Attention$"):
+            raise Failure("the second alarm is not on screen")
+
+        server.invoke(second["id"], "stop")
+        wait_for("the alarm window to go after Stop in the notification", lambda: not d.window_ids("^Attention$"), 5)
+        time.sleep(0.5)
+        silent = d.record_rms(1.0)
+        if silent > 20:
+            raise Failure("the sound goes on after Stop in the notification (RMS %.0f)" % silent)
+
+
+def case_notification_window_stop(exe, locale="de_DE.UTF-8"):
+    """"Stop alarm" in the window hands the notification to the next alarm (replaced), and closes it
+    with the last; with the preference off none is sent."""
+    with Desktop(exe, locale) as d:
+        start_private_bus(d)
+        server = StandInNotifications(d)
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
+        d.write_db(alarm_record("Meeting", "Room 4", due, 2, 0, locale) +
+                   alarm_record("Lunch", "Canteen", due, 2, 0, locale))
+        p = started(d)
+        wid = wait_for_alarm_window(d, due)
+        first = server.next_call(5, "the notification")
+        check_alarm_notification(first, "Meeting", "Room 4")
+        d.click(wid, *STOP_BUTTON)
+        shown = server.next_call(5, "the next alarm's notification")
+        check_alarm_notification(shown, "Lunch", "Canteen")
+        if (shown["replaces"], shown["id"]) != (first["id"], first["id"]):
+            raise Failure("the next alarm's notification replaces %d, not %d" % (shown["replaces"], first["id"]))
+        stop_alarm(d, wid)
+        closed = server.next_call(5, "the notification's close")
+        if closed != {"call": "CloseNotification", "id": shown["id"]}:
+            raise Failure("after Stop in the window the service got %r" % closed)
+
+        p.terminate()
+        p.wait(10)
+        with open(d.settings_path()) as f:
+            settings = f.read()
+        if "notify=1" not in settings:
+            raise Failure("the preference is not saved on: %r" % settings)
+        with open(d.settings_path(), "w") as f:
+            f.write(settings.replace("notify=1", "notify=0"))
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=5)
+        d.write_db(alarm_record("Quiet", "desk", due, 2, 0, locale))
+        started(d)
+        wid = wait_for_alarm_window(d, due)
+        server.no_call_within(2)
+        stop_alarm(d, wid)
+
+
+def case_notification_none(exe, locale="en_US.UTF-8"):
+    """With no notification service on the bus the alarm shows in its second, nothing is said, and
+    Stop works."""
+    with Desktop(exe, locale, sound=True) as d:
+        start_private_bus(d)
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
+        d.write_db(alarm_record("Alone", "no service", due, 2, 1, locale))
+        p = started(d)
+        wid = wait_for_alarm_window(d, due)
+        if listen_for_sound(d) < 200:
+            raise Failure("no sound without a notification service")
+        stop_alarm(d, wid)
+        said = [line for line in d.log(p).splitlines()
+                if not line.startswith("belvarin.") and "alarm window painted" not in line and "rows:" not in line
+                and line.strip()]
+        if said:
+            raise Failure("without a notification service the program said %r" % said)
+
+
+def case_notification_dunst(exe, locale="en_US.UTF-8"):
+    """A real notification service, Debian's dunst, on the test display: the alarm's notification is
+    on screen while the alarm is, and in dunst's history once it is stopped."""
+    with Desktop(exe, locale) as d:
+        start_private_bus(d)
+        dunst_home = os.path.join(d.root, "dunst home")
+        os.makedirs(os.path.join(dunst_home, ".config"))
+        d._service(["dunst"], env=dict(d.env, HOME=dunst_home, XDG_CONFIG_HOME=os.path.join(dunst_home, ".config")))
+        wait_for("dunst on the bus", lambda: subprocess.run(["dunstctl", "is-paused"], env=d.env,
+                                                            capture_output=True).returncode == 0, 10)
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=6)
+        d.write_db(alarm_record("Dunst sees", "this alarm", due, 2, 0, locale))
+        started(d)
+        wid = wait_for_alarm_window(d, due)
+        wait_for("the notification on screen", lambda: subprocess.run(
+            ["dunstctl", "count", "displayed"], env=d.env, capture_output=True, text=True).stdout.strip() == "1", 5)
+        stop_alarm(d, wid)
+
+        def in_history():
+            r = subprocess.run(["dunstctl", "history"], env=d.env, capture_output=True, text=True)
+            if r.returncode != 0:
+                return None
+            entries = json.loads(r.stdout)["data"][0]
+            return [e for e in entries if e["summary"]["data"] == "Dunst sees"]
+        entry = wait_for("the notification in dunst's history", in_history, 5)[0]
+        print("dunst's history: %r" % entry)
+        if entry["appname"]["data"] != "Belvarin" or entry["body"]["data"] != "this alarm" or \
+                entry.get("urgency", {}).get("data", "CRITICAL") != "CRITICAL":
+            raise Failure("dunst's history holds %r" % entry)
+
+
+def case_bus_commands(exe, locale="en_US.UTF-8"):
+    """Add, List, Delete, Skip, StopRinging and the NextAlarm property with gdbus, as the command line's
+    options do, saved as they are; refusals are D-Bus errors with the command line's messages;
+    AlarmFired is signalled."""
+    with Desktop(exe, locale, sound=True) as d:
+        start_private_bus(d)
+        p = started(d)
+        monitor = subprocess.Popen(["gdbus", "monitor", "--session", "--dest", APP_ID], env=d.env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, start_new_session=True)
+        d.services.append(monitor)
+        heard = []
+
+        def hear(text, what):
+            """Waits for a line of the monitor holding `text`."""
+            deadline = time.monotonic() + 5
+            while not any(text in line for line in heard):
+                heard.append(read_line(monitor.stdout.fileno(), max(0.1, deadline - time.monotonic()), what))
+        time.sleep(0.5)
+        xml = subprocess.run(["gdbus", "introspect", "--session", "--dest", APP_ID, "--object-path", OBJECT,
+                              "--xml"], env=d.env, capture_output=True, text=True, timeout=30).stdout
+        for part in ('<interface name="%s">' % INTERFACE, '<method name="Add">', '<property name="NextAlarm" type="s"',
+                     '<signal name="AlarmFired">'):
+            if part not in xml:
+                raise Failure("the introspection lacks %r: %s" % (part, xml))
+
+        out = gdbus_ok(d, "Add", "Tea", "The kettle", "10m", "", "true")
+        # The listed line ends in the alarm's key.
+        m = re.fullmatch(r"\(1, '1\\t(\S+ \S+)\\tDelete after execute\\tsound\\tTea\\tThe kettle\\t([a-z]{8})'\)", out)
+        if not m:
+            raise Failure("Add answered %r" % out)
+        out = gdbus_ok(d, "Add", "Standup", "Room 4", "23:59:58", "daily", "false")
+        if not re.fullmatch(r"\(2, '2\\t\S+ 23:59:58\\tDaily\\tsilent\\tStandup\\tRoom 4\\t[a-z]{8}'\)", out):
+            raise Failure("the daily Add answered %r" % out)
+        wait_for("two rows in the main window's list", lambda: d.rows(p) == 2, 2)
+        hear("org.freedesktop.DBus.Properties.PropertiesChanged ('%s', {'NextAlarm': <'1\\t%s\\tDelete after "
+             "execute\\tsound\\tTea\\tThe kettle\\t%s'>}, @as [])" % (INTERFACE, m.group(1), m.group(2)), "NextAlarm's change")
+
+        for args, error in ((["", "m", "10m", "", "false"], "Refused: Complete the \"Alarm title\" field"),
+                            (["t", "m", "2001-01-01 08:00", "", "false"], "Refused: Ocassion passed!"),
+                            (["t", "m", "10m", "sometimes", "false"],
+                             "Refused: 'sometimes' is no repeat")):
+            status, out, err = gdbus(d, "Add", *args)
+            if status == 0 or "GDBus.Error:%s.Error.%s" % (APP_ID, error) not in err:
+                raise Failure("Add %r: status %d, %r" % (args, status, err))
+
+        status, cli_json, _ = run_command(d, "--list", "--json")
+        listing = ast.literal_eval(gdbus_ok(d, "List"))[0]  # gdbus prints a tuple of one string
+        if listing != cli_json:
+            raise Failure("List gave %r, --list --json %r" % (listing, cli_json))
+        if [a["title"] for a in json.loads(listing)] != ["Tea", "Standup"]:
+            raise Failure("List holds %r" % listing)
+
+        r = subprocess.run(["gdbus", "call", "--session", "--dest", APP_ID, "--object-path", OBJECT, "--method",
+                            "org.freedesktop.DBus.Properties.Get", INTERFACE, "NextAlarm"], env=d.env,
+                           capture_output=True, text=True, timeout=30)
+        if "Standup" not in r.stdout and "Tea" not in r.stdout:
+            raise Failure("NextAlarm is %r %r" % (r.stdout, r.stderr))
+
+        before = listed(d)
+        gdbus_ok(d, "Skip", "2")
+        after = listed(d)
+        moved = datetime.datetime.strptime(after[1][1], "%Y-%m-%d %H:%M:%S") - \
+            datetime.datetime.strptime(before[1][1], "%Y-%m-%d %H:%M:%S")
+        if moved != datetime.timedelta(days=1):
+            raise Failure("Skip moved the daily alarm by %s" % moved)
+        status, out, err = gdbus(d, "Skip", "1")
+        if status == 0 or "Refused: alarm 1 does not repeat" not in err:
+            raise Failure("Skip of a one-off alarm: %r" % err)
+        gdbus_ok(d, "Delete", "1")
+        if [r[4] for r in listed(d)] != ["Standup"]:
+            raise Failure("after Delete the list is %r" % listed(d))
+        if b"Tea\r\n" in (d.read_db() or b"") or b"Standup\r\n" not in (d.read_db() or b""):
+            raise Failure("Delete is not saved: %r" % d.read_db())
+        status, out, err = gdbus(d, "Delete", "5")
+        if status == 0 or "Refused: there is no alarm 5 (the list has 1 alarm)" not in err:
+            raise Failure("Delete of a missing row: %r" % err)
+        status, out, err = gdbus(d, "StopRinging")
+        if status == 0 or "Refused: no alarm is on screen" not in err:
+            raise Failure("StopRinging with nothing on screen: %r" % err)
+
+        out = gdbus_ok(d, "Add", "Ring", "now & then", "3s", "", "true")
+        due = datetime.datetime.strptime(out.split("\\t")[1], "%Y-%m-%d %H:%M:%S")
+        wait_for_alarm_window(d, due)
+        hear("%s.AlarmFired ('Ring', 'now & then')" % INTERFACE, "AlarmFired")
+        if listen_for_sound(d) < 200:
+            raise Failure("no sound from the alarm added over the bus")
+        gdbus_ok(d, "StopRinging")
+        wait_for("the alarm window to go after StopRinging", lambda: not d.window_ids("^Attention$"), 5)
+        time.sleep(0.5)
+        if d.record_rms(1.0) > 20:
+            raise Failure("the sound goes on after StopRinging")
+
+
+def case_bus_other_user(exe, locale="en_US.UTF-8"):
+    """The interface is on the user's own session bus: the same call that reaches it as this user is
+    turned away by the bus for another user."""
+    if os.geteuid() != 0:
+        print("another user can only be played as root; as this user the case proves nothing")
+        return
+    with Desktop(exe, locale) as d:
+        start_private_bus(d)
+        started(d)
+        status, out, err = gdbus(d, "List")
+        if status != 0:
+            raise Failure("as the bus's own user, List failed: %s" % err)
+        other = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "gdbus", "call",
+                                "--session", "--dest", APP_ID, "--object-path", OBJECT, "--method",
+                                INTERFACE + ".List"], env=dict(d.env, HOME="/nonexistent"), capture_output=True,
+                               text=True, timeout=30)
+        if other.returncode == 0:
+            raise Failure("another user reached the interface: %r" % other.stdout)
+        # Turned away by the bus after the handshake, not by the file system before it.
+        if "Permission denied" in other.stderr or "No such file" in other.stderr or \
+                ("connection is closed" not in other.stderr and "uthenticat" not in other.stderr):
+            raise Failure("another user was turned away for another reason: %r" % other.stderr)
+        print("another user: %s" % other.stderr.strip())
+
+
+def case_heads_up(exe, locale="en_US.UTF-8"):
+    """With "Remind me before an alarm" at 5 minutes: a daily alarm gets a heads-up with "Skip this
+    time", which moves it on a day; a one-off gets "Cancel alarm", which deletes it; an alarm already
+    inside the five minutes gets none."""
+    with Desktop(exe, locale) as d:
+        start_private_bus(d)
+        server = StandInNotifications(d)
+        os.makedirs(os.path.dirname(d.settings_path()), exist_ok=True)
+        with open(d.settings_path(), "w") as f:
+            f.write("[General]\nheads_up=5\n")
+        now = datetime.datetime.now().replace(microsecond=0)
+        daily = now + datetime.timedelta(minutes=5, seconds=8)
+        once = now + datetime.timedelta(minutes=5, seconds=10)
+        d.write_db(alarm_record("Inside", "already", now + datetime.timedelta(minutes=2), 2, 0, locale) +
+                   alarm_record("Daily one", "every day", daily, 0, 0, locale) +
+                   alarm_record("Once", "only once", once, 2, 0, locale))
+        started(d)
+        time_format = "%I:%M:%S %p"
+        for when, title, actions in ((daily, "Daily one", ["skip", "Skip this time"]),
+                                     (once, "Once", ["cancel", "Cancel alarm"])):
+            call = server.next_notify(20, "the heads-up of %s" % title)
+            heard = datetime.datetime.now()
+            wanted = {"summary": "%s at %s" % (title, when.strftime(time_format)), "actions": actions,
+                      "app": "Belvarin"}
+            if {k: call[k] for k in wanted} != wanted or call["hints"].get("urgency") != 1:
+                raise Failure("the heads-up was %r, not %r with urgency 1" % (call, wanted))
+            lead = when - heard
+            if not datetime.timedelta(minutes=4, seconds=58) <= lead <= datetime.timedelta(minutes=5):
+                raise Failure("the heads-up of %s came %s before it" % (title, lead))
+            server.invoke(call["id"], actions[0])
+        wait_for("the daily alarm a day on and the one-off gone", lambda: [(r[1], r[4]) for r in listed(d)] == [
+            ((now + datetime.timedelta(minutes=2)).strftime("%Y-%m-%d %H:%M:%S"), "Inside"),
+            ((daily + datetime.timedelta(days=1)).strftime("%Y-%m-%d %H:%M:%S"), "Daily one")], 5)
+        try:
+            extra = server.next_notify(2, "no other heads-up")
+        except Failure:
+            extra = None
+        if extra:
+            raise Failure("a heads-up for an alarm inside the lead: %r" % extra)
+        wait_autosave(lambda: b"Once\r\n" not in (d.read_db() or b"Once\r\n"), "the cancelled alarm gone from the file")
+
+
+CASES = {
+    "notification-actions": case_notification_actions,
+    "notification-window-stop": case_notification_window_stop,
+    "notification-none": case_notification_none,
+    "notification-dunst": case_notification_dunst,
+    "bus-commands": case_bus_commands,
+    "bus-other-user": case_bus_other_user,
+    "heads-up": case_heads_up,
+}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
+        print(__doc__)
+        print("cases:", " ".join(CASES))
+        return 2
+    try:
+        CASES[sys.argv[2]](os.path.abspath(sys.argv[1]))
+    except Failure as e:
+        print("FAILED:", e)
+        return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

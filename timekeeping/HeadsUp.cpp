@@ -1,0 +1,82 @@
+#include "timekeeping/HeadsUp.h"
+
+#include "alarms/AlarmTable.h"
+#include "alarms/Periodicity.h"
+#include "alarms/TextFormats.h"
+#include "timekeeping/Clock.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace belvarin {
+
+HeadsUp::HeadsUp(const AlarmTable& table, const Clock& clock) : m_table(table), m_clock(clock) {}
+
+void HeadsUp::SetLeadMinutes(int minutes)
+{
+    minutes = std::max(0, minutes);
+    if (minutes == m_leadMinutes)
+        return;
+    m_leadMinutes = minutes;
+    m_last.reset();
+}
+
+std::vector<HeadsUpAlarm> HeadsUp::Check()
+{
+    if (m_leadMinutes == 0)
+        return {};
+    const WallSecond now = m_clock.Now().Second();
+    const WallSecond ahead = m_clock.SecondAfter(m_leadMinutes * 60);
+    if (!m_last || ahead < *m_last) {
+        // Started, or the clock went back: from here on.
+        m_last = ahead;
+        return {};
+    }
+    // Seconds that are due already belong to the scheduler (after a suspend, say).
+    const WallSecond from = std::max(*m_last + 1, now + 1);
+    m_last = ahead;
+    if (from > ahead)
+        return {};
+
+    std::vector<std::pair<WallSecond, int>> due;
+    if (from == ahead) {
+        for (const int i : m_table.AlarmsAt(DateText(DayOf(ahead), UserFormats()),
+                                            TimeText(SecondOfDay(ahead), UserFormats())))
+            due.emplace_back(ahead, i);
+    } else {
+        // A late check: the texts of each second passed over, built once for all alarms.
+        std::unordered_map<std::string, std::unordered_map<std::string, WallSecond>> seconds;
+        for (WallSecond s = from; s <= ahead; ++s)
+            seconds[DateText(DayOf(s), UserFormats())].emplace(TimeText(SecondOfDay(s), UserFormats()), s);
+        const int n = m_table.AlarmCount();
+        for (int i = 0; i < n; ++i) {
+            const auto day = seconds.find(m_table.dates()[i]);
+            if (day == seconds.end())
+                continue;
+            if (const auto s = day->second.find(m_table.times()[i]); s != day->second.end())
+                due.emplace_back(s->second, i);
+        }
+        std::stable_sort(due.begin(), due.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    std::vector<HeadsUpAlarm> alarms;
+    alarms.reserve(due.size());
+    for (const auto& [moment, i] : due) {
+        const auto periodicity = ExactPeriodicity(m_table.periodicities()[i]);
+        alarms.push_back({m_table.IdAt(i), m_table.titles()[i], m_table.messages()[i], m_table.dates()[i],
+                          m_table.times()[i], moment,
+                          periodicity && *periodicity != Periodicity::DeleteAfterExecute});
+    }
+    return alarms;
+}
+
+int IndexOfAnnounced(const AlarmTable& table, const HeadsUpAlarm& alarm)
+{
+    const int i = table.IndexOfId(alarm.id);
+    if (i < 0 || table.dates()[i] != alarm.date || table.times()[i] != alarm.time)
+        return -1;
+    return i;
+}
+
+} // namespace belvarin
