@@ -355,6 +355,10 @@ QString AlarmWindow::TroubleText(const SoundReport& report)
 
 void AlarmWindow::ShowTrouble(const SoundReport& report)
 {
+    // A report that comes from the event loop after its alarm was dealt with is about no alarm on
+    // screen; the sample plays nothing and shows no such line.
+    if (!AlarmOnScreen())
+        return;
     const QString text = TroubleText(report);
     LogMessageLine(text);
     soundLine->setText(text);

@@ -213,6 +213,11 @@ TEST_F(SoundTest, ATroubleLineShowsUnderTheMessageUntilTheAlarmIsDealtWith)
         EXPECT_FALSE(line->isVisibleTo(alarmWindow));
         EXPECT_FALSE(alarmWindow->Flashing());
         EXPECT_EQ(alarmWindow->size(), QSize(228, 138));
+        // A report that comes after its alarm was dealt with, from the event loop: no alarm is on
+        // screen, and the sample that may open next shows no line.
+        player->Trouble(c.report);
+        EXPECT_FALSE(line->isVisibleTo(alarmWindow)) << "a late report";
+        EXPECT_FALSE(alarmWindow->Flashing());
         EXPECT_EQ(Child<QPushButton>(alarmWindow, "Button1")->geometry(), stop);
         EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255)) << "back to its colour";
     }
