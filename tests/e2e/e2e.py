@@ -1063,18 +1063,23 @@ CASES = {
 CASES.update(CASES_EVERY_ALARM_SEEN)
 
 
-def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print(__doc__)
-        print("cases:", " ".join(CASES))
+def run_case(cases, doc):
+    """Runs the case the command line names, from `cases`; the exit status of the run."""
+    if len(sys.argv) != 3 or sys.argv[2] not in cases:
+        print(doc)
+        print("cases:", " ".join(cases))
         return 2
     try:
-        CASES[sys.argv[2]](os.path.abspath(sys.argv[1]))
+        cases[sys.argv[2]](os.path.abspath(sys.argv[1]))
     except Failure as e:
         print("FAILED:", e)
         return 1
     print("passed")
     return 0
+
+
+def main():
+    return run_case(CASES, __doc__)
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import tempfile
 import time
 
 from e2e import (Desktop, Failure, STOP_BUTTON, alarm_record, listed, listen_for_sound, read_line, run_command,
-                 stop_alarm, wait_autosave, wait_for, wait_for_alarm_window)
+                 stop_alarm, wait_autosave, wait_for, wait_for_alarm_window, run_case)
 
 APP_ID = "org.example.Belvarin"
 OBJECT = "/org/example/Belvarin"
@@ -428,17 +428,7 @@ CASES = {
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print(__doc__)
-        print("cases:", " ".join(CASES))
-        return 2
-    try:
-        CASES[sys.argv[2]](os.path.abspath(sys.argv[1]))
-    except Failure as e:
-        print("FAILED:", e)
-        return 1
-    print("passed")
-    return 0
+    return run_case(CASES, __doc__)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-from e2e import Desktop, Failure, alarm_record, wait_for
+from e2e import Desktop, Failure, alarm_record, wait_for, run_case
 
 LOCALE = "en_US.UTF-8"
 
@@ -184,17 +184,7 @@ CASES = {
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print(__doc__)
-        print("cases:", " ".join(CASES))
-        return 2
-    try:
-        CASES[sys.argv[2]](os.path.abspath(sys.argv[1]))
-    except Failure as e:
-        print("FAILED:", e)
-        return 1
-    print("passed")
-    return 0
+    return run_case(CASES, __doc__)
 
 
 if __name__ == "__main__":

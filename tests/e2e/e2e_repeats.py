@@ -9,7 +9,7 @@ import os
 import sys
 import time
 
-from e2e import Desktop, Failure, alarm_record, run_command, stop_alarm, wait_for, wait_for_alarm_window
+from e2e import Desktop, Failure, alarm_record, run_command, stop_alarm, wait_for, wait_for_alarm_window, run_case
 
 WEEKDAYS = "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR"
 WEEKENDS = "RRULE:FREQ=WEEKLY;BYDAY=SA,SU"
@@ -118,17 +118,7 @@ CASES = {
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print(__doc__)
-        print("cases:", " ".join(CASES))
-        return 2
-    try:
-        CASES[sys.argv[2]](os.path.abspath(sys.argv[1]))
-    except Failure as e:
-        print("FAILED:", e)
-        return 1
-    print("passed")
-    return 0
+    return run_case(CASES, __doc__)
 
 
 if __name__ == "__main__":

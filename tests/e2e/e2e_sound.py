@@ -16,7 +16,7 @@ import sys
 import threading
 import time
 
-from e2e import Desktop, Failure, alarm_record, start_session_bus, read_line, wait_for, wait_for_alarm_window
+from e2e import Desktop, Failure, alarm_record, start_session_bus, read_line, wait_for, wait_for_alarm_window, run_case
 
 LOCALE = "en_US.UTF-8"
 RATE = 22050
@@ -372,17 +372,7 @@ CASES = {
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print(__doc__)
-        print("cases:", " ".join(CASES))
-        return 2
-    try:
-        CASES[sys.argv[2]](os.path.abspath(sys.argv[1]))
-    except Failure as e:
-        print("FAILED:", e)
-        return 1
-    print("passed")
-    return 0
+    return run_case(CASES, __doc__)
 
 
 if __name__ == "__main__":
