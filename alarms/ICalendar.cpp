@@ -5,6 +5,7 @@
 #include "alarms/MessageText.h"
 #include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
+#include "alarms/Utf8.h"
 
 #include <libical/ical.h>
 
@@ -41,15 +42,6 @@ std::string Taken(char* text)
     return s;
 }
 
-int CharacterCount(std::string_view text)
-{
-    int n = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 // The first `limit` characters of a text.
 std::string FirstCharacters(std::string_view text, int limit)
 {
@@ -58,24 +50,6 @@ std::string FirstCharacters(std::string_view text, int limit)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == limit)
             return std::string(text.substr(0, i));
     return std::string(text);
-}
-
-// Length of the valid UTF-8 sequence at the start of `s`, or 0.
-std::size_t Utf8Length(std::string_view s)
-{
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char c = b(0);
-    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || n > s.size())
-        return 0;
-    for (std::size_t i = 1; i < n; ++i)
-        if ((b(i) & 0xC0) != 0x80)
-            return 0;
-    if ((n == 2 && c < 0xC2) || (n == 3 && c == 0xE0 && b(1) < 0xA0) ||
-        (n == 3 && c == 0xED && b(1) >= 0xA0) || (n == 4 && c == 0xF0 && b(1) < 0x90) ||
-        (n == 4 && (c > 0xF4 || (c == 0xF4 && b(1) >= 0x90))))
-        return 0;
-    return n;
 }
 
 // An iCalendar TEXT value is UTF-8 without control characters but tab and line feed: bytes that

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace belvarin {
+
+// Length of the valid UTF-8 sequence at the start of `s`, or 0: the outputs that must be text (JSON,
+// iCalendar) put U+FFFD where a field's bytes are not.
+std::size_t Utf8Length(std::string_view s);
+
+} // namespace belvarin
