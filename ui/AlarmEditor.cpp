@@ -15,6 +15,7 @@
 #include "ui_AlarmEditor.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QRadioButton>
 
 namespace belvarin {
@@ -85,7 +86,7 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     periodicityGroup->addButton(ui->weekly, 1);
     periodicityGroup->addButton(ui->deleteAfter, 2);
     // A fourth choice below the three, all closer together to make room for it.
-    customRadio = new QRadioButton(QStringLiteral("Custom\u2026"), ui->del_ch);
+    customRadio = new QRadioButton(QCoreApplication::translate("AlarmEditor", "Custom\u2026"), ui->del_ch);
     customRadio->setObjectName(QStringLiteral("custom"));
     periodicityGroup->addButton(customRadio, kCustom);
     int y = 20;
@@ -186,7 +187,7 @@ void AlarmEditor::LimitMessage()
 
 void AlarmEditor::OpenForAdd()
 {
-    setWindowTitle(QStringLiteral("Add alarm"));
+    setWindowTitle(QCoreApplication::translate("AlarmEditor", "Add alarm"));
     const WallTime now = m_clock.Now();
     titleEdit->clear();
     dateEdit->setDate(kDayZero.addDays(now.day));
@@ -202,7 +203,7 @@ void AlarmEditor::OpenForAdd()
 
 void AlarmEditor::OpenForModify(std::uint64_t id)
 {
-    setWindowTitle(QStringLiteral("Modify alarm"));
+    setWindowTitle(QCoreApplication::translate("AlarmEditor", "Modify alarm"));
     const int r = m_table.IndexOfId(id); // a removed alarm's -1 raises at the first field
     m_target = id;
     // A hand-made file may hold megabytes in a field; the editor shows what its limits allow.

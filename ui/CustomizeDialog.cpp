@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -122,20 +123,24 @@ void CustomizeDialog::AddDesktopGroup()
 {
     // Made here rather than in the form: it goes below whatever groups the form has, and the dialog
     // and its status bar make room for it.
-    auto* group = new QGroupBox(QStringLiteral("Desktop"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("CustomizeDialog", "Desktop"), this);
     group->setObjectName(QStringLiteral("desktop"));
-    desktopNotification = new QCheckBox(QStringLiteral("Also show a desktop notification"), group);
+    desktopNotification = new QCheckBox(
+        QCoreApplication::translate("CustomizeDialog", "Also show a desktop notification"), group);
     desktopNotification->setObjectName(QStringLiteral("notify"));
     desktopNotification->setChecked(SettingOf(Holder::notify).initial == 1);
     desktopNotification->setGeometry(8, 18, 233, 17);
-    auto* label = new QLabel(QStringLiteral("Remind me before an alarm:"), group);
+    auto* label =
+        new QLabel(QCoreApplication::translate("CustomizeDialog", "Remind me before an alarm:"), group);
     label->setObjectName(QStringLiteral("heads_up_label"));
     label->setGeometry(8, 42, 140, 13);
     headsUpCombo = new QComboBox(group);
     headsUpCombo->setObjectName(QStringLiteral("heads_up"));
     for (const int minutes : kHeadsUpMinutes)
-        headsUpCombo->addItem(
-            minutes == 0 ? QStringLiteral("Off") : QStringLiteral("%1 minutes").arg(minutes), minutes);
+        headsUpCombo->addItem(minutes == 0
+                                  ? QCoreApplication::translate("CustomizeDialog", "Off")
+                                  : QCoreApplication::translate("CustomizeDialog", "%1 minutes").arg(minutes),
+                              minutes);
     headsUpCombo->setCurrentIndex(headsUpCombo->findData(SettingOf(Holder::heads_up).initial));
     headsUpCombo->setGeometry(150, 38, 91, 21);
     label->setBuddy(headsUpCombo);
@@ -206,7 +211,7 @@ void CustomizeDialog::TestSoundClicked()
         return;
     QLabel* result = soundGroup->testResult;
     if (m_alarmWindow && m_alarmWindow->AlarmOnScreen()) {
-        result->setText(QStringLiteral("Not while an alarm is on screen."));
+        result->setText(QCoreApplication::translate("CustomizeDialog", "Not while an alarm is on screen."));
         return;
     }
     result->clear();
