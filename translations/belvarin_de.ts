@@ -151,6 +151,34 @@
         <source>Modify alarm</source>
         <translation>Wecker ändern</translation>
     </message>
+    <message>
+        <source>Ocassion passed!</source>
+        <translation>Dieser Zeitpunkt ist schon vorbei!</translation>
+    </message>
+    <message>
+        <source>Complete the "Alarm title" field</source>
+        <translation>Füllen Sie das Feld „Titel“ aus</translation>
+    </message>
+    <message>
+        <source>Complete the "Message" field</source>
+        <translation>Füllen Sie das Feld „Nachricht“ aus</translation>
+    </message>
+    <message>
+        <source>An alarm cannot hold a NUL character</source>
+        <translation>Ein Wecker darf kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>The "Alarm title" field cannot hold a line break</source>
+        <translation>Das Feld „Titel“ darf keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>The "Alarm title" field takes at most %1 characters</source>
+        <translation>Das Feld „Titel“ fasst höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>The "Message" field takes at most %1 characters</source>
+        <translation>Das Feld „Nachricht“ fasst höchstens %1 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
@@ -613,6 +641,47 @@ Try 'belvarin --help' for the options.
     </message>
 </context>
 <context>
+    <name>RepeatLabel</name>
+    <message>
+        <source>Daily</source>
+        <extracomment>A repeat's label in the list's Periodicity column and the editor: keep it short.</extracomment>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Delete after execute</source>
+        <translation>Danach löschen</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Werktags</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Wochenenden</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Unknown repeat</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 (off)</source>
+        <extracomment>Appended to a paused alarm's repeat label, as in "Daily (off)".</extracomment>
+        <translation>%1 (aus)</translation>
+    </message>
+</context>
+<context>
     <name>RepeatRuleDialog</name>
     <message>
         <source>Mon</source>
@@ -831,7 +900,7 @@ Try 'belvarin --help' for the options.
     </message>
     <message>
         <source>Pause media players while an alarm rings</source>
-        <translation>Medienwiedergabe anhalten, solange ein Wecker klingelt</translation>
+        <translation>Medien pausieren, während es klingelt</translation>
     </message>
     <message>
         <source>Test</source>
@@ -848,6 +917,10 @@ Try 'belvarin --help' for the options.
     <message>
         <source>Sounds (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;All files (*)</source>
         <translation>Töne (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Einblenden</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,34 @@
         <source>Modify alarm</source>
         <translation>Modificar alarma</translation>
     </message>
+    <message>
+        <source>Ocassion passed!</source>
+        <translation>¡Ese momento ya ha pasado!</translation>
+    </message>
+    <message>
+        <source>Complete the "Alarm title" field</source>
+        <translation>Rellene el campo «Título»</translation>
+    </message>
+    <message>
+        <source>Complete the "Message" field</source>
+        <translation>Rellene el campo «Mensaje»</translation>
+    </message>
+    <message>
+        <source>An alarm cannot hold a NUL character</source>
+        <translation>Una alarma no puede contener un carácter NUL</translation>
+    </message>
+    <message>
+        <source>The "Alarm title" field cannot hold a line break</source>
+        <translation>El campo «Título» no puede contener un salto de línea</translation>
+    </message>
+    <message>
+        <source>The "Alarm title" field takes at most %1 characters</source>
+        <translation>El campo «Título» admite como máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>The "Message" field takes at most %1 characters</source>
+        <translation>El campo «Mensaje» admite como máximo %1 caracteres</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
@@ -613,6 +641,47 @@ Pruebe «belvarin --help» para ver las opciones.
     </message>
 </context>
 <context>
+    <name>RepeatLabel</name>
+    <message>
+        <source>Daily</source>
+        <extracomment>A repeat's label in the list's Periodicity column and the editor: keep it short.</extracomment>
+        <translation>Diaria</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Delete after execute</source>
+        <translation>Borrar después</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Laborables</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Fines de semana</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>Unknown repeat</source>
+        <translation>Desconocida</translation>
+    </message>
+    <message>
+        <source>%1 (off)</source>
+        <extracomment>Appended to a paused alarm's repeat label, as in "Daily (off)".</extracomment>
+        <translation>%1 (desactivada)</translation>
+    </message>
+</context>
+<context>
     <name>RepeatRuleDialog</name>
     <message>
         <source>Mon</source>
@@ -831,7 +900,7 @@ Pruebe «belvarin --help» para ver las opciones.
     </message>
     <message>
         <source>Pause media players while an alarm rings</source>
-        <translation>Pausar los reproductores mientras suena una alarma</translation>
+        <translation>Pausar la música mientras suena</translation>
     </message>
     <message>
         <source>Test</source>
@@ -848,6 +917,10 @@ Pruebe «belvarin --help» para ver las opciones.
     <message>
         <source>Sounds (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;All files (*)</source>
         <translation>Sonidos (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Fundido</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>* - Select the periodicity of the action. If you choose "Daily",  the action will be repetead daily, at the same hour, until you delete the action; if you choose "Weekly " the action will be repeated weekly and if you choose "Delete after execute", the alarm will be deleted after execute.</source>
-        <translation>* – Choisissez la périodicité de l'alarme. Avec « Chaque jour », elle sonne tous les jours à la même heure jusqu'à ce que vous la supprimiez ; avec « Chaque semaine », toutes les semaines ; avec « Supprimer ensuite », elle est supprimée après avoir sonné.</translation>
+        <translation>* – Choisissez la périodicité. « Chaque jour » : tous les jours à la même heure, jusqu'à sa suppression ; « Chaque semaine » : toutes les semaines ; « Supprimer ensuite » : supprimée après avoir sonné.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -150,6 +150,34 @@
     <message>
         <source>Modify alarm</source>
         <translation>Modifier l'alarme</translation>
+    </message>
+    <message>
+        <source>Ocassion passed!</source>
+        <translation>Ce moment est déjà passé !</translation>
+    </message>
+    <message>
+        <source>Complete the "Alarm title" field</source>
+        <translation>Remplissez le champ « Titre »</translation>
+    </message>
+    <message>
+        <source>Complete the "Message" field</source>
+        <translation>Remplissez le champ « Message »</translation>
+    </message>
+    <message>
+        <source>An alarm cannot hold a NUL character</source>
+        <translation>Une alarme ne peut pas contenir de caractère NUL</translation>
+    </message>
+    <message>
+        <source>The "Alarm title" field cannot hold a line break</source>
+        <translation>Le champ « Titre » ne peut pas contenir de saut de ligne</translation>
+    </message>
+    <message>
+        <source>The "Alarm title" field takes at most %1 characters</source>
+        <translation>Le champ « Titre » accepte au plus %1 caractères</translation>
+    </message>
+    <message>
+        <source>The "Message" field takes at most %1 characters</source>
+        <translation>Le champ « Message » accepte au plus %1 caractères</translation>
     </message>
 </context>
 <context>
@@ -445,7 +473,7 @@ Essayez « belvarin --help » pour voir les options.
     </message>
     <message>
         <source>Choose window color: </source>
-        <translation>Couleur de la fenêtre : </translation>
+        <translation>Couleur du fond : </translation>
     </message>
     <message>
         <source>Window alpha blending* </source>
@@ -610,6 +638,47 @@ Essayez « belvarin --help » pour voir les options.
     <message>
         <source>This alarm's date or time does not read.</source>
         <translation>La date ou l'heure de cette alarme est illisible.</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatLabel</name>
+    <message>
+        <source>Daily</source>
+        <extracomment>A repeat's label in the list's Periodicity column and the editor: keep it short.</extracomment>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Delete after execute</source>
+        <translation>Supprimer ensuite</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>En semaine</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Week-ends</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Chaque année</translation>
+    </message>
+    <message>
+        <source>Unknown repeat</source>
+        <translation>Inconnue</translation>
+    </message>
+    <message>
+        <source>%1 (off)</source>
+        <extracomment>Appended to a paused alarm's repeat label, as in "Daily (off)".</extracomment>
+        <translation>%1 (désactivée)</translation>
     </message>
 </context>
 <context>
@@ -827,11 +896,11 @@ Essayez « belvarin --help » pour voir les options.
     </message>
     <message>
         <source>Stop ringing after</source>
-        <translation>Arrêter de sonner après</translation>
+        <translation>Arrêt après</translation>
     </message>
     <message>
         <source>Pause media players while an alarm rings</source>
-        <translation>Mettre les lecteurs en pause pendant une alarme</translation>
+        <translation>Pause des lecteurs pendant une alarme</translation>
     </message>
     <message>
         <source>Test</source>
@@ -848,6 +917,10 @@ Essayez « belvarin --help » pour voir les options.
     <message>
         <source>Sounds (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;All files (*)</source>
         <translation>Sons (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Fondu</translation>
     </message>
 </context>
 <context>

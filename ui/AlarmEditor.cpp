@@ -12,6 +12,7 @@
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
 #include "ui/RepeatRuleDialog.h"
+#include "ui/RepeatWords.h"
 #include "ui_AlarmEditor.h"
 
 #include <QButtonGroup>
@@ -158,7 +159,7 @@ void AlarmEditor::CustomClicked()
     customDialog->SetRule(rule, start);
     if (customDialog->exec() == QDialog::Accepted) {
         customRule = customDialog->Rule();
-        customRadio->setToolTip(QString::fromStdString(RepeatLabel(customRule)));
+        customRadio->setToolTip(RepeatLabelWords(QString::fromStdString(RepeatLabel(customRule))));
         return;
     }
     if (customRule == RepeatRule{})
@@ -228,7 +229,7 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
         customRule = stored.rule;
         customRule.timeOfDay.reset(); // the editor's time is the time of day
         m_customEnabled = stored.enabled;
-        customRadio->setToolTip(QString::fromStdString(RepeatLabel(customRule)));
+        customRadio->setToolTip(RepeatLabelWords(QString::fromStdString(RepeatLabel(customRule))));
         SetPeriodicityIndex(kCustom);
     }
     if (m_table.PlaysSound(r))
@@ -265,7 +266,7 @@ void AlarmEditor::OkClicked()
     case EditOutcome::LineBreakInTitle:
     case EditOutcome::TitleTooLong:
     case EditOutcome::MessageTooLong:
-        m_boxes.ShowWarning(QString::fromStdString(RefusalText(result.outcome)), this);
+        m_boxes.ShowWarning(RefusalWords(result.outcome), this);
         return;
     case EditOutcome::Replaced:
         m_rows.SelectRow(result.index);

@@ -2,6 +2,7 @@
 
 #include "alarms/EraseIndices.h"
 #include "alarms/MessageText.h"
+#include "ui/RepeatWords.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -135,11 +136,11 @@ QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole && index.column() != 4)
         return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
     // A repeat's label may be longer than its narrow column.
-    if (role == Qt::ToolTipRole && index.column() == 4)
-        return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
+    if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == 4)
+        return RepeatLabelWords(Cell(m_rows[index.row()], m_separators[index.row()], index.column()));
     return {};
 }
 

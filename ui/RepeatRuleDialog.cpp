@@ -2,6 +2,7 @@
 
 #include "alarms/TextFormats.h"
 #include "ui/DisplayFormat.h"
+#include "ui/RepeatWords.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -312,7 +313,7 @@ void RepeatRuleDialog::Update()
     countSpin->setEnabled(endsAfterRadio->isChecked());
 
     const RepeatRule rule = Rule();
-    labelText->setText(QString::fromStdString(RepeatLabel(rule)));
+    labelText->setText(RepeatLabelWords(QString::fromStdString(RepeatLabel(rule))));
     QString next = QCoreApplication::translate("RepeatRuleDialog", "Next:");
     WallSecond after = m_start - 1;
     for (int i = 0; i < 3; ++i) {

@@ -62,7 +62,7 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
         fadeCombo->addItem(seconds == 0 ? QCoreApplication::translate("SoundGroup", "Off")
                                         : QCoreApplication::translate("SoundGroup", "%1 s").arg(seconds),
                            seconds);
-    auto* fadeLabel = new QLabel(QStringLiteral("Fade in"), this);
+    auto* fadeLabel = new QLabel(QCoreApplication::translate("SoundGroup", "Fade in"), this);
     fadeLabel->setBuddy(fadeCombo);
     grid->addWidget(fadeLabel, 2, 0);
     grid->addWidget(fadeCombo, 2, 1, 1, 2);
