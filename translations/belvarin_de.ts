@@ -43,7 +43,7 @@
 <context>
     <name>AlarmCommandLine</name>
     <message>
-        <source>belvarin: the change is saved, but the preferences could not note the file's new date and time formats: </source>
+        <source>belvarin: the change is saved, but the preferences could not note the file&apos;s new date and time formats: </source>
         <translation>belvarin: Die Änderung ist gespeichert, aber die Einstellungen konnten die neuen Datums- und Zeitformate der Datei nicht übernehmen: </translation>
     </message>
     <message>
@@ -136,7 +136,7 @@
         <translation>Uhrzeit</translation>
     </message>
     <message>
-        <source>* - Select the periodicity of the action. If you choose "Daily",  the action will be repetead daily, at the same hour, until you delete the action; if you choose "Weekly " the action will be repeated weekly and if you choose "Delete after execute", the alarm will be deleted after execute.</source>
+        <source>* - Select the periodicity of the action. If you choose &quot;Daily&quot;,  the action will be repetead daily, at the same hour, until you delete the action; if you choose &quot;Weekly &quot; the action will be repeated weekly and if you choose &quot;Delete after execute&quot;, the alarm will be deleted after execute.</source>
         <translation>* – Wählen Sie, wie oft der Wecker klingelt. Bei „Täglich“ klingelt er jeden Tag zur selben Uhrzeit, bis Sie ihn löschen; bei „Wöchentlich“ jede Woche; bei „Danach löschen“ wird er nach dem Klingeln gelöscht.</translation>
     </message>
     <message>
@@ -156,11 +156,11 @@
         <translation>Dieser Zeitpunkt ist schon vorbei!</translation>
     </message>
     <message>
-        <source>Complete the "Alarm title" field</source>
+        <source>Complete the &quot;Alarm title&quot; field</source>
         <translation>Füllen Sie das Feld „Titel“ aus</translation>
     </message>
     <message>
-        <source>Complete the "Message" field</source>
+        <source>Complete the &quot;Message&quot; field</source>
         <translation>Füllen Sie das Feld „Nachricht“ aus</translation>
     </message>
     <message>
@@ -168,15 +168,15 @@
         <translation>Ein Wecker darf kein NUL-Zeichen enthalten</translation>
     </message>
     <message>
-        <source>The "Alarm title" field cannot hold a line break</source>
+        <source>The &quot;Alarm title&quot; field cannot hold a line break</source>
         <translation>Das Feld „Titel“ darf keinen Zeilenumbruch enthalten</translation>
     </message>
     <message>
-        <source>The "Alarm title" field takes at most %1 characters</source>
+        <source>The &quot;Alarm title&quot; field takes at most %1 characters</source>
         <translation>Das Feld „Titel“ fasst höchstens %1 Zeichen</translation>
     </message>
     <message>
-        <source>The "Message" field takes at most %1 characters</source>
+        <source>The &quot;Message&quot; field takes at most %1 characters</source>
         <translation>Das Feld „Nachricht“ fasst höchstens %1 Zeichen</translation>
     </message>
 </context>
@@ -263,14 +263,14 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
     <message>
         <source>
 Examples:
-  belvarin --add Tea --message "The kettle" --in 10m --sound
-  belvarin --add Standup --message "Room 4" --at 09:30 --daily
-  belvarin --add Dentist --message "Bring the card" --at "2027-03-01 14:15"
+  belvarin --add Tea --message &quot;The kettle&quot; --in 10m --sound
+  belvarin --add Standup --message &quot;Room 4&quot; --at 09:30 --daily
+  belvarin --add Dentist --message &quot;Bring the card&quot; --at &quot;2027-03-01 14:15&quot;
   belvarin --list --json
   belvarin --delete 2
   belvarin --delete bkdwxrtm
-  belvarin --add Up --message "Get up" --at 07:00 --repeat weekdays
-  belvarin --add Rent --message "Pay it" --at "2027-01-31 09:00" --repeat "FREQ=MONTHLY;BYMONTHDAY=-1"
+  belvarin --add Up --message &quot;Get up&quot; --at 07:00 --repeat weekdays
+  belvarin --add Rent --message &quot;Pay it&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
   belvarin --skip 1
   belvarin --export-ics alarms.ics
   belvarin --import-ics calendar.ics
@@ -281,14 +281,14 @@ they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refus
 </source>
         <translation>
 Beispiele:
-  belvarin --add Tee --message "Der Wasserkocher" --in 10m --sound
-  belvarin --add Standup --message "Raum 4" --at 09:30 --daily
-  belvarin --add Zahnarzt --message "Karte mitbringen" --at "2027-03-01 14:15"
+  belvarin --add Tee --message &quot;Der Wasserkocher&quot; --in 10m --sound
+  belvarin --add Standup --message &quot;Raum 4&quot; --at 09:30 --daily
+  belvarin --add Zahnarzt --message &quot;Karte mitbringen&quot; --at &quot;2027-03-01 14:15&quot;
   belvarin --list --json
   belvarin --delete 2
   belvarin --delete bkdwxrtm
-  belvarin --add Aufstehen --message "Raus aus dem Bett" --at 07:00 --repeat weekdays
-  belvarin --add Miete --message "Überweisen" --at "2027-01-31 09:00" --repeat "FREQ=MONTHLY;BYMONTHDAY=-1"
+  belvarin --add Aufstehen --message &quot;Raus aus dem Bett&quot; --at 07:00 --repeat weekdays
+  belvarin --add Miete --message &quot;Überweisen&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
   belvarin --skip 1
   belvarin --export-ics alarms.ics
   belvarin --import-ics calendar.ics
@@ -299,7 +299,7 @@ abgelehnt, 1 nicht gespeichert (nichts geändert) oder keine Antwort.
 </translation>
     </message>
     <message>
-        <source>'%1' is no row number or alarm key.</source>
+        <source>&apos;%1&apos; is no row number or alarm key.</source>
         <translation>„%1“ ist weder eine Zeilennummer noch ein Weckerschlüssel.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@ abgelehnt, 1 nicht gespeichert (nichts geändert) oder keine Antwort.
         <translation>Einen Wecker mit diesem Titel hinzufügen.</translation>
     </message>
     <message>
-        <source>The new alarm's message (with --add).</source>
+        <source>The new alarm&apos;s message (with --add).</source>
         <translation>Die Nachricht des neuen Weckers (mit --add).</translation>
     </message>
     <message>
@@ -343,7 +343,7 @@ abgelehnt, 1 nicht gespeichert (nichts geändert) oder keine Antwort.
         <translation>Den Wecker in Zeile N von --list löschen, oder den mit dem Schlüssel N (sicher, auch wenn Wecker klingeln und Zeilen sich verschieben).</translation>
     </message>
     <message>
-        <source>How the new alarm repeats: daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an iCalendar RRULE. It goes to the rule's first occurrence at or after --at or --in.</source>
+        <source>How the new alarm repeats: daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an iCalendar RRULE. It goes to the rule&apos;s first occurrence at or after --at or --in.</source>
         <translation>Wie der neue Wecker sich wiederholt: daily, weekly, weekdays, weekends, Tagesnamen wie mon,wed,fri, monthly, yearly, every N days|weeks|months|years, oder eine iCalendar-RRULE. Er beginnt beim ersten Termin der Regel ab --at oder --in.</translation>
     </message>
     <message>
@@ -376,7 +376,7 @@ abgelehnt, 1 nicht gespeichert (nichts geändert) oder keine Antwort.
   -tray          Start in the notification area (only as the first
                  argument).
 
-Qt's standard options, such as -platform and -display, work as well
+Qt&apos;s standard options, such as -platform and -display, work as well
 (not with --add, --list or --delete, which need no display).</source>
         <translation>Belvarin, ein Weckerprogramm für den Desktop.
 
@@ -419,19 +419,19 @@ Qts Standardoptionen wie -platform und -display funktionieren ebenfalls
         <translation>--%1 braucht eine DATEI (FILE).</translation>
     </message>
     <message>
-        <source>Unknown option '--tray'. Did you mean '-tray'?</source>
+        <source>Unknown option &apos;--tray&apos;. Did you mean &apos;-tray&apos;?</source>
         <translation>Unbekannte Option „--tray“. Meinten Sie „-tray“?</translation>
     </message>
     <message>
         <source>belvarin: %1
-Try 'belvarin --help' for the options.
+Try &apos;belvarin --help&apos; for the options.
 </source>
         <translation>belvarin: %1
 „belvarin --help“ zeigt die Optionen.
 </translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
@@ -439,7 +439,7 @@ Try 'belvarin --help' for the options.
         <translation>Aufruf: belvarin [-tray] [Optionen]</translation>
     </message>
     <message>
-        <source>belvarin: '%1' is no option of Belvarin; it is ignored.
+        <source>belvarin: &apos;%1&apos; is no option of Belvarin; it is ignored.
 </source>
         <translation>belvarin: „%1“ ist keine Option von Belvarin; sie wird ignoriert.
 </translation>
@@ -452,7 +452,7 @@ Try 'belvarin --help' for the options.
         <translation>Anpassen</translation>
     </message>
     <message>
-        <source>Start "Belvarin" at log-in</source>
+        <source>Start &quot;Belvarin&quot; at log-in</source>
         <translation>„Belvarin“ bei der Anmeldung starten</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@ Try 'belvarin --help' for the options.
         <translation>Dieser Wecker wiederholt sich nicht, es gibt also kein nächstes Mal zum Auslassen.</translation>
     </message>
     <message>
-        <source>This alarm's date or time does not read.</source>
+        <source>This alarm&apos;s date or time does not read.</source>
         <translation>Datum oder Uhrzeit dieses Weckers sind nicht lesbar.</translation>
     </message>
 </context>
@@ -644,7 +644,7 @@ Try 'belvarin --help' for the options.
     <name>RepeatLabel</name>
     <message>
         <source>Daily</source>
-        <extracomment>A repeat's label in the list's Periodicity column and the editor: keep it short.</extracomment>
+        <extracomment>A repeat&apos;s label in the list&apos;s Periodicity column and the editor: keep it short.</extracomment>
         <translation>Täglich</translation>
     </message>
     <message>
@@ -677,7 +677,7 @@ Try 'belvarin --help' for the options.
     </message>
     <message>
         <source>%1 (off)</source>
-        <extracomment>Appended to a paused alarm's repeat label, as in "Daily (off)".</extracomment>
+        <extracomment>Appended to a paused alarm&apos;s repeat label, as in &quot;Daily (off)&quot;.</extracomment>
         <translation>%1 (aus)</translation>
     </message>
 </context>
@@ -748,7 +748,7 @@ Try 'belvarin --help' for the options.
     </message>
     <message>
         <source>first</source>
-        <extracomment>Monthly repeat, "On the [first] [Monday]".</extracomment>
+        <extracomment>Monthly repeat, &quot;On the [first] [Monday]&quot;.</extracomment>
         <translation>ersten</translation>
     </message>
     <message>

@@ -43,7 +43,7 @@
 <context>
     <name>AlarmCommandLine</name>
     <message>
-        <source>belvarin: the change is saved, but the preferences could not note the file's new date and time formats: </source>
+        <source>belvarin: the change is saved, but the preferences could not note the file&apos;s new date and time formats: </source>
         <translation>belvarin: el cambio está guardado, pero las preferencias no pudieron anotar los nuevos formatos de fecha y hora del archivo: </translation>
     </message>
     <message>
@@ -136,7 +136,7 @@
         <translation>Hora</translation>
     </message>
     <message>
-        <source>* - Select the periodicity of the action. If you choose "Daily",  the action will be repetead daily, at the same hour, until you delete the action; if you choose "Weekly " the action will be repeated weekly and if you choose "Delete after execute", the alarm will be deleted after execute.</source>
+        <source>* - Select the periodicity of the action. If you choose &quot;Daily&quot;,  the action will be repetead daily, at the same hour, until you delete the action; if you choose &quot;Weekly &quot; the action will be repeated weekly and if you choose &quot;Delete after execute&quot;, the alarm will be deleted after execute.</source>
         <translation>* – Elija la periodicidad de la alarma. Con «Diaria» suena cada día a la misma hora hasta que la borre; con «Semanal», cada semana; con «Borrar después», se borra tras sonar.</translation>
     </message>
     <message>
@@ -156,11 +156,11 @@
         <translation>¡Ese momento ya ha pasado!</translation>
     </message>
     <message>
-        <source>Complete the "Alarm title" field</source>
+        <source>Complete the &quot;Alarm title&quot; field</source>
         <translation>Rellene el campo «Título»</translation>
     </message>
     <message>
-        <source>Complete the "Message" field</source>
+        <source>Complete the &quot;Message&quot; field</source>
         <translation>Rellene el campo «Mensaje»</translation>
     </message>
     <message>
@@ -168,15 +168,15 @@
         <translation>Una alarma no puede contener un carácter NUL</translation>
     </message>
     <message>
-        <source>The "Alarm title" field cannot hold a line break</source>
+        <source>The &quot;Alarm title&quot; field cannot hold a line break</source>
         <translation>El campo «Título» no puede contener un salto de línea</translation>
     </message>
     <message>
-        <source>The "Alarm title" field takes at most %1 characters</source>
+        <source>The &quot;Alarm title&quot; field takes at most %1 characters</source>
         <translation>El campo «Título» admite como máximo %1 caracteres</translation>
     </message>
     <message>
-        <source>The "Message" field takes at most %1 characters</source>
+        <source>The &quot;Message&quot; field takes at most %1 characters</source>
         <translation>El campo «Mensaje» admite como máximo %1 caracteres</translation>
     </message>
 </context>
@@ -263,14 +263,14 @@ puede cambiarla ;)) ¡disfrute!</translation>
     <message>
         <source>
 Examples:
-  belvarin --add Tea --message "The kettle" --in 10m --sound
-  belvarin --add Standup --message "Room 4" --at 09:30 --daily
-  belvarin --add Dentist --message "Bring the card" --at "2027-03-01 14:15"
+  belvarin --add Tea --message &quot;The kettle&quot; --in 10m --sound
+  belvarin --add Standup --message &quot;Room 4&quot; --at 09:30 --daily
+  belvarin --add Dentist --message &quot;Bring the card&quot; --at &quot;2027-03-01 14:15&quot;
   belvarin --list --json
   belvarin --delete 2
   belvarin --delete bkdwxrtm
-  belvarin --add Up --message "Get up" --at 07:00 --repeat weekdays
-  belvarin --add Rent --message "Pay it" --at "2027-01-31 09:00" --repeat "FREQ=MONTHLY;BYMONTHDAY=-1"
+  belvarin --add Up --message &quot;Get up&quot; --at 07:00 --repeat weekdays
+  belvarin --add Rent --message &quot;Pay it&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
   belvarin --skip 1
   belvarin --export-ics alarms.ics
   belvarin --import-ics calendar.ics
@@ -281,14 +281,14 @@ they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refus
 </source>
         <translation>
 Ejemplos:
-  belvarin --add Té --message "El hervidor" --in 10m --sound
-  belvarin --add Reunión --message "Sala 4" --at 09:30 --daily
-  belvarin --add Dentista --message "Llevar la tarjeta" --at "2027-03-01 14:15"
+  belvarin --add Té --message &quot;El hervidor&quot; --in 10m --sound
+  belvarin --add Reunión --message &quot;Sala 4&quot; --at 09:30 --daily
+  belvarin --add Dentista --message &quot;Llevar la tarjeta&quot; --at &quot;2027-03-01 14:15&quot;
   belvarin --list --json
   belvarin --delete 2
   belvarin --delete bkdwxrtm
-  belvarin --add Levantarse --message "Arriba" --at 07:00 --repeat weekdays
-  belvarin --add Alquiler --message "Pagarlo" --at "2027-01-31 09:00" --repeat "FREQ=MONTHLY;BYMONTHDAY=-1"
+  belvarin --add Levantarse --message &quot;Arriba&quot; --at 07:00 --repeat weekdays
+  belvarin --add Alquiler --message &quot;Pagarlo&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
   belvarin --skip 1
   belvarin --export-ics alarms.ics
   belvarin --import-ics calendar.ics
@@ -299,7 +299,7 @@ o rechazado, 1 no guardado (nada cambió) o sin respuesta.
 </translation>
     </message>
     <message>
-        <source>'%1' is no row number or alarm key.</source>
+        <source>&apos;%1&apos; is no row number or alarm key.</source>
         <translation>«%1» no es un número de fila ni una clave de alarma.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@ o rechazado, 1 no guardado (nada cambió) o sin respuesta.
         <translation>Añadir una alarma con este título.</translation>
     </message>
     <message>
-        <source>The new alarm's message (with --add).</source>
+        <source>The new alarm&apos;s message (with --add).</source>
         <translation>El mensaje de la nueva alarma (con --add).</translation>
     </message>
     <message>
@@ -343,7 +343,7 @@ o rechazado, 1 no guardado (nada cambió) o sin respuesta.
         <translation>Borrar la alarma de la fila N de --list, o la de clave N (seguro aunque suenen alarmas y las filas se muevan).</translation>
     </message>
     <message>
-        <source>How the new alarm repeats: daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an iCalendar RRULE. It goes to the rule's first occurrence at or after --at or --in.</source>
+        <source>How the new alarm repeats: daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an iCalendar RRULE. It goes to the rule&apos;s first occurrence at or after --at or --in.</source>
         <translation>Cómo se repite la nueva alarma: daily, weekly, weekdays, weekends, nombres de días como mon,wed,fri, monthly, yearly, every N days|weeks|months|years, o una RRULE de iCalendar. Empieza en la primera ocurrencia de la regla desde --at o --in.</translation>
     </message>
     <message>
@@ -376,7 +376,7 @@ o rechazado, 1 no guardado (nada cambió) o sin respuesta.
   -tray          Start in the notification area (only as the first
                  argument).
 
-Qt's standard options, such as -platform and -display, work as well
+Qt&apos;s standard options, such as -platform and -display, work as well
 (not with --add, --list or --delete, which need no display).</source>
         <translation>Belvarin, un programador de alarmas para el escritorio.
 
@@ -419,19 +419,19 @@ Las opciones estándar de Qt, como -platform y -display, también funcionan
         <translation>--%1 necesita un ARCHIVO (FILE).</translation>
     </message>
     <message>
-        <source>Unknown option '--tray'. Did you mean '-tray'?</source>
+        <source>Unknown option &apos;--tray&apos;. Did you mean &apos;-tray&apos;?</source>
         <translation>Opción «--tray» desconocida. ¿Quería decir «-tray»?</translation>
     </message>
     <message>
         <source>belvarin: %1
-Try 'belvarin --help' for the options.
+Try &apos;belvarin --help&apos; for the options.
 </source>
         <translation>belvarin: %1
 Pruebe «belvarin --help» para ver las opciones.
 </translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
@@ -439,7 +439,7 @@ Pruebe «belvarin --help» para ver las opciones.
         <translation>Uso: belvarin [-tray] [opciones]</translation>
     </message>
     <message>
-        <source>belvarin: '%1' is no option of Belvarin; it is ignored.
+        <source>belvarin: &apos;%1&apos; is no option of Belvarin; it is ignored.
 </source>
         <translation>belvarin: «%1» no es una opción de Belvarin; se ignora.
 </translation>
@@ -452,7 +452,7 @@ Pruebe «belvarin --help» para ver las opciones.
         <translation>Personalizar</translation>
     </message>
     <message>
-        <source>Start "Belvarin" at log-in</source>
+        <source>Start &quot;Belvarin&quot; at log-in</source>
         <translation>Iniciar «Belvarin» al iniciar sesión</translation>
     </message>
     <message>
@@ -636,7 +636,7 @@ Pruebe «belvarin --help» para ver las opciones.
         <translation>Esta alarma no se repite, así que no hay próxima vez que saltar.</translation>
     </message>
     <message>
-        <source>This alarm's date or time does not read.</source>
+        <source>This alarm&apos;s date or time does not read.</source>
         <translation>La fecha o la hora de esta alarma no se puede leer.</translation>
     </message>
 </context>
@@ -644,7 +644,7 @@ Pruebe «belvarin --help» para ver las opciones.
     <name>RepeatLabel</name>
     <message>
         <source>Daily</source>
-        <extracomment>A repeat's label in the list's Periodicity column and the editor: keep it short.</extracomment>
+        <extracomment>A repeat&apos;s label in the list&apos;s Periodicity column and the editor: keep it short.</extracomment>
         <translation>Diaria</translation>
     </message>
     <message>
@@ -677,7 +677,7 @@ Pruebe «belvarin --help» para ver las opciones.
     </message>
     <message>
         <source>%1 (off)</source>
-        <extracomment>Appended to a paused alarm's repeat label, as in "Daily (off)".</extracomment>
+        <extracomment>Appended to a paused alarm&apos;s repeat label, as in &quot;Daily (off)&quot;.</extracomment>
         <translation>%1 (desactivada)</translation>
     </message>
 </context>
@@ -748,7 +748,7 @@ Pruebe «belvarin --help» para ver las opciones.
     </message>
     <message>
         <source>first</source>
-        <extracomment>Monthly repeat, "On the [first] [Monday]".</extracomment>
+        <extracomment>Monthly repeat, &quot;On the [first] [Monday]&quot;.</extracomment>
         <translation>primer</translation>
     </message>
     <message>

@@ -43,8 +43,8 @@
 <context>
     <name>AlarmCommandLine</name>
     <message>
-        <source>belvarin: the change is saved, but the preferences could not note the file's new date and time formats: </source>
-        <translation>belvarin : la modification est enregistrée, mais les préférences n'ont pas pu noter les nouveaux formats de date et d'heure du fichier : </translation>
+        <source>belvarin: the change is saved, but the preferences could not note the file&apos;s new date and time formats: </source>
+        <translation>belvarin : la modification est enregistrée, mais les préférences n&apos;ont pas pu noter les nouveaux formats de date et d&apos;heure du fichier : </translation>
     </message>
     <message>
         <source>belvarin: the running Belvarin gave an answer that is not understood.
@@ -61,7 +61,7 @@
     <message>
         <source>belvarin: Belvarin is running, but did not answer.
 </source>
-        <translation>belvarin : Belvarin tourne, mais n'a pas répondu.
+        <translation>belvarin : Belvarin tourne, mais n&apos;a pas répondu.
 </translation>
     </message>
     <message>
@@ -85,7 +85,7 @@
     <message>
         <source>belvarin: the running Belvarin has not loaded its alarms, so it neither lists nor changes them.
 </source>
-        <translation>belvarin : le Belvarin en cours n'a pas chargé ses alarmes ; il ne peut donc ni les lister ni les modifier.
+        <translation>belvarin : le Belvarin en cours n&apos;a pas chargé ses alarmes ; il ne peut donc ni les lister ni les modifier.
 </translation>
     </message>
 </context>
@@ -136,8 +136,8 @@
         <translation>Heure</translation>
     </message>
     <message>
-        <source>* - Select the periodicity of the action. If you choose "Daily",  the action will be repetead daily, at the same hour, until you delete the action; if you choose "Weekly " the action will be repeated weekly and if you choose "Delete after execute", the alarm will be deleted after execute.</source>
-        <translation>* – Choisissez la périodicité. « Chaque jour » : tous les jours à la même heure, jusqu'à sa suppression ; « Chaque semaine » : toutes les semaines ; « Supprimer ensuite » : supprimée après avoir sonné.</translation>
+        <source>* - Select the periodicity of the action. If you choose &quot;Daily&quot;,  the action will be repetead daily, at the same hour, until you delete the action; if you choose &quot;Weekly &quot; the action will be repeated weekly and if you choose &quot;Delete after execute&quot;, the alarm will be deleted after execute.</source>
+        <translation>* – Choisissez la périodicité. «&#xa0;Chaque jour&#xa0;»&#xa0;: tous les jours à la même heure, jusqu&apos;à sa suppression ; «&#xa0;Chaque semaine&#xa0;»&#xa0;: toutes les semaines ; «&#xa0;Supprimer ensuite&#xa0;»&#xa0;: supprimée après avoir sonné.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -149,18 +149,18 @@
     </message>
     <message>
         <source>Modify alarm</source>
-        <translation>Modifier l'alarme</translation>
+        <translation>Modifier l&apos;alarme</translation>
     </message>
     <message>
         <source>Ocassion passed!</source>
         <translation>Ce moment est déjà passé !</translation>
     </message>
     <message>
-        <source>Complete the "Alarm title" field</source>
+        <source>Complete the &quot;Alarm title&quot; field</source>
         <translation>Remplissez le champ « Titre »</translation>
     </message>
     <message>
-        <source>Complete the "Message" field</source>
+        <source>Complete the &quot;Message&quot; field</source>
         <translation>Remplissez le champ « Message »</translation>
     </message>
     <message>
@@ -168,15 +168,15 @@
         <translation>Une alarme ne peut pas contenir de caractère NUL</translation>
     </message>
     <message>
-        <source>The "Alarm title" field cannot hold a line break</source>
+        <source>The &quot;Alarm title&quot; field cannot hold a line break</source>
         <translation>Le champ « Titre » ne peut pas contenir de saut de ligne</translation>
     </message>
     <message>
-        <source>The "Alarm title" field takes at most %1 characters</source>
+        <source>The &quot;Alarm title&quot; field takes at most %1 characters</source>
         <translation>Le champ « Titre » accepte au plus %1 caractères</translation>
     </message>
     <message>
-        <source>The "Message" field takes at most %1 characters</source>
+        <source>The &quot;Message&quot; field takes at most %1 characters</source>
         <translation>Le champ « Message » accepte au plus %1 caractères</translation>
     </message>
 </context>
@@ -226,7 +226,7 @@
     <message>
         <source>Sample alarm window :)) .. 
 you can make changes ;)) enjoy!</source>
-        <translation>Exemple de fenêtre d'alarme :)) .. 
+        <translation>Exemple de fenêtre d&apos;alarme :)) .. 
 vous pouvez la modifier ;)) amusez-vous !</translation>
     </message>
     <message>
@@ -247,7 +247,7 @@ vous pouvez la modifier ;)) amusez-vous !</translation>
     </message>
     <message>
         <source>No sound could be played: %1</source>
-        <translation>Aucun son n'a pu être joué : %1</translation>
+        <translation>Aucun son n&apos;a pu être joué : %1</translation>
     </message>
     <message>
         <source>Snooze for 1 hour</source>
@@ -263,14 +263,14 @@ vous pouvez la modifier ;)) amusez-vous !</translation>
     <message>
         <source>
 Examples:
-  belvarin --add Tea --message "The kettle" --in 10m --sound
-  belvarin --add Standup --message "Room 4" --at 09:30 --daily
-  belvarin --add Dentist --message "Bring the card" --at "2027-03-01 14:15"
+  belvarin --add Tea --message &quot;The kettle&quot; --in 10m --sound
+  belvarin --add Standup --message &quot;Room 4&quot; --at 09:30 --daily
+  belvarin --add Dentist --message &quot;Bring the card&quot; --at &quot;2027-03-01 14:15&quot;
   belvarin --list --json
   belvarin --delete 2
   belvarin --delete bkdwxrtm
-  belvarin --add Up --message "Get up" --at 07:00 --repeat weekdays
-  belvarin --add Rent --message "Pay it" --at "2027-01-31 09:00" --repeat "FREQ=MONTHLY;BYMONTHDAY=-1"
+  belvarin --add Up --message &quot;Get up&quot; --at 07:00 --repeat weekdays
+  belvarin --add Rent --message &quot;Pay it&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
   belvarin --skip 1
   belvarin --export-ics alarms.ics
   belvarin --import-ics calendar.ics
@@ -281,38 +281,38 @@ they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refus
 </source>
         <translation>
 Exemples :
-  belvarin --add Thé --message "La bouilloire" --in 10m --sound
-  belvarin --add Réunion --message "Salle 4" --at 09:30 --daily
-  belvarin --add Dentiste --message "Apporter la carte" --at "2027-03-01 14:15"
+  belvarin --add Thé --message &quot;La bouilloire&quot; --in 10m --sound
+  belvarin --add Réunion --message &quot;Salle 4&quot; --at 09:30 --daily
+  belvarin --add Dentiste --message &quot;Apporter la carte&quot; --at &quot;2027-03-01 14:15&quot;
   belvarin --list --json
   belvarin --delete 2
   belvarin --delete bkdwxrtm
-  belvarin --add Lever --message "Debout" --at 07:00 --repeat weekdays
-  belvarin --add Loyer --message "Le payer" --at "2027-01-31 09:00" --repeat "FREQ=MONTHLY;BYMONTHDAY=-1"
+  belvarin --add Lever --message &quot;Debout&quot; --at 07:00 --repeat weekdays
+  belvarin --add Loyer --message &quot;Le payer&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
   belvarin --skip 1
   belvarin --export-ics alarms.ics
   belvarin --import-ics calendar.ics
 
 Quand Belvarin tourne, ces commandes lui sont transmises et sa liste montre aussitôt le
 changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de sortie : 0 fait,
-2 mauvais usage ou refus, 1 non enregistré (rien n'a changé) ou pas de réponse.
+2 mauvais usage ou refus, 1 non enregistré (rien n&apos;a changé) ou pas de réponse.
 </translation>
     </message>
     <message>
-        <source>'%1' is no row number or alarm key.</source>
-        <translation>« %1 » n'est ni un numéro de ligne ni une clé d'alarme.</translation>
+        <source>&apos;%1&apos; is no row number or alarm key.</source>
+        <translation>« %1 » n&apos;est ni un numéro de ligne ni une clé d&apos;alarme.</translation>
     </message>
     <message>
         <source>Add an alarm with this title.</source>
         <translation>Ajouter une alarme portant ce titre.</translation>
     </message>
     <message>
-        <source>The new alarm's message (with --add).</source>
+        <source>The new alarm&apos;s message (with --add).</source>
         <translation>Le message de la nouvelle alarme (avec --add).</translation>
     </message>
     <message>
         <source>When it is due, in local time: YYYY-MM-DD HH:MM[:SS], or HH:MM[:SS] for the next such moment, today or tomorrow.</source>
-        <translation>Quand elle sonne, en heure locale : AAAA-MM-JJ HH:MM[:SS], ou HH:MM[:SS] pour le prochain moment de ce genre, aujourd'hui ou demain.</translation>
+        <translation>Quand elle sonne, en heure locale : AAAA-MM-JJ HH:MM[:SS], ou HH:MM[:SS] pour le prochain moment de ce genre, aujourd&apos;hui ou demain.</translation>
     </message>
     <message>
         <source>Or how long from now: 90s, 10m, 1h30m.</source>
@@ -332,7 +332,7 @@ changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de
     </message>
     <message>
         <source>Print the alarms, one a line: row, date and time, periodicity, sound, title, message, key (tab-separated; a line break shows as \n). The key names an alarm for as long as its title, message, time, periodicity and sound stay the same.</source>
-        <translation>Afficher les alarmes, une par ligne : ligne, date et heure, périodicité, son, titre, message, clé (séparés par des tabulations ; un saut de ligne s'affiche \n). La clé désigne une alarme tant que son titre, son message, son heure, sa périodicité et son son restent les mêmes.</translation>
+        <translation>Afficher les alarmes, une par ligne : ligne, date et heure, périodicité, son, titre, message, clé (séparés par des tabulations ; un saut de ligne s&apos;affiche \n). La clé désigne une alarme tant que son titre, son message, son heure, sa périodicité et son son restent les mêmes.</translation>
     </message>
     <message>
         <source>With --list: print a JSON array instead.</source>
@@ -340,10 +340,10 @@ changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de
     </message>
     <message>
         <source>Delete the alarm of row N of --list, or the one whose key is N (safe while alarms fire and rows move).</source>
-        <translation>Supprimer l'alarme de la ligne N de --list, ou celle dont la clé est N (sûr même quand des alarmes sonnent et que les lignes bougent).</translation>
+        <translation>Supprimer l&apos;alarme de la ligne N de --list, ou celle dont la clé est N (sûr même quand des alarmes sonnent et que les lignes bougent).</translation>
     </message>
     <message>
-        <source>How the new alarm repeats: daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an iCalendar RRULE. It goes to the rule's first occurrence at or after --at or --in.</source>
+        <source>How the new alarm repeats: daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an iCalendar RRULE. It goes to the rule&apos;s first occurrence at or after --at or --in.</source>
         <translation>Comment la nouvelle alarme se répète : daily, weekly, weekdays, weekends, des noms de jours comme mon,wed,fri, monthly, yearly, every N days|weeks|months|years, ou une RRULE iCalendar. Elle se place à la première occurrence de la règle à partir de --at ou --in.</translation>
     </message>
     <message>
@@ -352,23 +352,23 @@ changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de
     </message>
     <message>
         <source>Move the repeating alarm of row N of --list (or with key N) on to its following occurrence.</source>
-        <translation>Avancer l'alarme répétée de la ligne N de --list (ou de clé N) à son occurrence suivante.</translation>
+        <translation>Avancer l&apos;alarme répétée de la ligne N de --list (ou de clé N) à son occurrence suivante.</translation>
     </message>
     <message>
         <source>Turn off the alarm of row N of --list (or with key N): it keeps its place and never fires until turned on.</source>
-        <translation>Désactiver l'alarme de la ligne N de --list (ou de clé N) : elle garde sa place et ne sonne plus jusqu'à sa réactivation.</translation>
+        <translation>Désactiver l&apos;alarme de la ligne N de --list (ou de clé N) : elle garde sa place et ne sonne plus jusqu&apos;à sa réactivation.</translation>
     </message>
     <message>
         <source>Turn on the alarm of row N of --list (or with key N).</source>
-        <translation>Activer l'alarme de la ligne N de --list (ou de clé N).</translation>
+        <translation>Activer l&apos;alarme de la ligne N de --list (ou de clé N).</translation>
     </message>
     <message>
         <source>Write every alarm as an event of one iCalendar file (- for standard output).</source>
-        <translation>Écrire chaque alarme comme un événement d'un fichier iCalendar (- pour la sortie standard).</translation>
+        <translation>Écrire chaque alarme comme un événement d&apos;un fichier iCalendar (- pour la sortie standard).</translation>
     </message>
     <message>
         <source>Add the events of an iCalendar file (- for standard input) as alarms.</source>
-        <translation>Ajouter les événements d'un fichier iCalendar (- pour l'entrée standard) comme alarmes.</translation>
+        <translation>Ajouter les événements d&apos;un fichier iCalendar (- pour l&apos;entrée standard) comme alarmes.</translation>
     </message>
     <message>
         <source>Belvarin, a desktop alarm scheduler.
@@ -376,23 +376,23 @@ changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de
   -tray          Start in the notification area (only as the first
                  argument).
 
-Qt's standard options, such as -platform and -display, work as well
+Qt&apos;s standard options, such as -platform and -display, work as well
 (not with --add, --list or --delete, which need no display).</source>
-        <translation>Belvarin, un planificateur d'alarmes pour le bureau.
+        <translation>Belvarin, un planificateur d&apos;alarmes pour le bureau.
 
   -tray          Démarrer dans la zone de notification (seulement
                  en premier argument).
 
 Les options standard de Qt, comme -platform et -display, fonctionnent aussi
-(pas avec --add, --list ou --delete, qui n'ont pas besoin d'affichage).</translation>
+(pas avec --add, --list ou --delete, qui n&apos;ont pas besoin d&apos;affichage).</translation>
     </message>
     <message>
         <source>--%1 only goes with --%2.</source>
-        <translation>--%1 ne va qu'avec --%2.</translation>
+        <translation>--%1 ne va qu&apos;avec --%2.</translation>
     </message>
     <message>
         <source>--export-ics and --import-ics go alone.</source>
-        <translation>--export-ics et --import-ics s'emploient seules.</translation>
+        <translation>--export-ics et --import-ics s&apos;emploient seules.</translation>
     </message>
     <message>
         <source>Choose one of --add, --list, --delete, --skip, --off and --on.</source>
@@ -412,26 +412,26 @@ Les options standard de Qt, comme -platform et -display, fonctionnent aussi
     </message>
     <message>
         <source>--daily and --weekly exclude each other.</source>
-        <translation>--daily et --weekly s'excluent.</translation>
+        <translation>--daily et --weekly s&apos;excluent.</translation>
     </message>
     <message>
         <source>--%1 needs a FILE.</source>
         <translation>--%1 demande un FICHIER (FILE).</translation>
     </message>
     <message>
-        <source>Unknown option '--tray'. Did you mean '-tray'?</source>
+        <source>Unknown option &apos;--tray&apos;. Did you mean &apos;-tray&apos;?</source>
         <translation>Option « --tray » inconnue. Vouliez-vous dire « -tray » ?</translation>
     </message>
     <message>
         <source>belvarin: %1
-Try 'belvarin --help' for the options.
+Try &apos;belvarin --help&apos; for the options.
 </source>
         <translation>belvarin : %1
 Essayez « belvarin --help » pour voir les options.
 </translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
@@ -439,9 +439,9 @@ Essayez « belvarin --help » pour voir les options.
         <translation>Usage : belvarin [-tray] [options]</translation>
     </message>
     <message>
-        <source>belvarin: '%1' is no option of Belvarin; it is ignored.
+        <source>belvarin: &apos;%1&apos; is no option of Belvarin; it is ignored.
 </source>
-        <translation>belvarin : « %1 » n'est pas une option de Belvarin ; elle est ignorée.
+        <translation>belvarin : « %1 » n&apos;est pas une option de Belvarin ; elle est ignorée.
 </translation>
     </message>
 </context>
@@ -452,7 +452,7 @@ Essayez « belvarin --help » pour voir les options.
         <translation>Personnaliser</translation>
     </message>
     <message>
-        <source>Start "Belvarin" at log-in</source>
+        <source>Start &quot;Belvarin&quot; at log-in</source>
         <translation>Lancer « Belvarin » à la connexion</translation>
     </message>
     <message>
@@ -461,7 +461,7 @@ Essayez « belvarin --help » pour voir les options.
     </message>
     <message>
         <source>Alarm window settings</source>
-        <translation>Fenêtre d'alarme</translation>
+        <translation>Fenêtre d&apos;alarme</translation>
     </message>
     <message>
         <source>Choose font style: </source>
@@ -513,7 +513,7 @@ Essayez « belvarin --help » pour voir les options.
     </message>
     <message>
         <source>Not while an alarm is on screen.</source>
-        <translation>Pas pendant qu'une alarme est à l'écran.</translation>
+        <translation>Pas pendant qu&apos;une alarme est à l&apos;écran.</translation>
     </message>
 </context>
 <context>
@@ -536,7 +536,7 @@ Essayez « belvarin --help » pour voir les options.
     </message>
     <message>
         <source>Cancel alarm</source>
-        <translation>Annuler l'alarme</translation>
+        <translation>Annuler l&apos;alarme</translation>
     </message>
     <message>
         <source>Belvarin
@@ -633,18 +633,18 @@ Essayez « belvarin --help » pour voir les options.
     </message>
     <message>
         <source>This alarm does not repeat, so it has no next time to skip.</source>
-        <translation>Cette alarme ne se répète pas : il n'y a pas de prochaine fois à sauter.</translation>
+        <translation>Cette alarme ne se répète pas : il n&apos;y a pas de prochaine fois à sauter.</translation>
     </message>
     <message>
-        <source>This alarm's date or time does not read.</source>
-        <translation>La date ou l'heure de cette alarme est illisible.</translation>
+        <source>This alarm&apos;s date or time does not read.</source>
+        <translation>La date ou l&apos;heure de cette alarme est illisible.</translation>
     </message>
 </context>
 <context>
     <name>RepeatLabel</name>
     <message>
         <source>Daily</source>
-        <extracomment>A repeat's label in the list's Periodicity column and the editor: keep it short.</extracomment>
+        <extracomment>A repeat&apos;s label in the list&apos;s Periodicity column and the editor: keep it short.</extracomment>
         <translation>Chaque jour</translation>
     </message>
     <message>
@@ -677,7 +677,7 @@ Essayez « belvarin --help » pour voir les options.
     </message>
     <message>
         <source>%1 (off)</source>
-        <extracomment>Appended to a paused alarm's repeat label, as in "Daily (off)".</extracomment>
+        <extracomment>Appended to a paused alarm&apos;s repeat label, as in &quot;Daily (off)&quot;.</extracomment>
         <translation>%1 (désactivée)</translation>
     </message>
 </context>
@@ -748,7 +748,7 @@ Essayez « belvarin --help » pour voir les options.
     </message>
     <message>
         <source>first</source>
-        <extracomment>Monthly repeat, "On the [first] [Monday]".</extracomment>
+        <extracomment>Monthly repeat, &quot;On the [first] [Monday]&quot;.</extracomment>
         <translation>premier</translation>
     </message>
     <message>
@@ -927,7 +927,7 @@ Essayez « belvarin --help » pour voir les options.
     <name>main</name>
     <message>
         <source>Belvarin is already running, but did not answer.</source>
-        <translation>Belvarin tourne déjà, mais n'a pas répondu.</translation>
+        <translation>Belvarin tourne déjà, mais n&apos;a pas répondu.</translation>
     </message>
 </context>
 </TS>
