@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <iterator>
 
 namespace belvarin {
 
@@ -43,11 +44,27 @@ QIcon Swatch(const ColorIdentifier& c)
     return QIcon(pixmap);
 }
 
+// The colours' names, in the order of kColorIdentifiers: each its identifier without the "cl".
+const char* const kColorNames[] = {
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Black"),  QT_TRANSLATE_NOOP("CustomizeDialog", "Maroon"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Green"),  QT_TRANSLATE_NOOP("CustomizeDialog", "Olive"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Navy"),   QT_TRANSLATE_NOOP("CustomizeDialog", "Purple"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Teal"),   QT_TRANSLATE_NOOP("CustomizeDialog", "Gray"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Silver"), QT_TRANSLATE_NOOP("CustomizeDialog", "Red"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Lime"),   QT_TRANSLATE_NOOP("CustomizeDialog", "Yellow"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Blue"),   QT_TRANSLATE_NOOP("CustomizeDialog", "Fuchsia"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Aqua"),   QT_TRANSLATE_NOOP("CustomizeDialog", "White"),
+};
+static_assert(std::size(kColorNames) == kColorIdentifiers.size());
+
 void FillColors(QComboBox* combo)
 {
-    // The item's data is the stored identifier; the list shows it without its "cl".
-    for (const ColorIdentifier& c : kColorIdentifiers)
-        combo->addItem(Swatch(c), QString::fromLatin1(c.text + 2), QString::fromLatin1(c.text));
+    // The item's data is the stored identifier; the list shows the colour's name.
+    for (std::size_t i = 0; i < kColorIdentifiers.size(); ++i) {
+        const ColorIdentifier& c = kColorIdentifiers[i];
+        combo->addItem(Swatch(c), QCoreApplication::translate("CustomizeDialog", kColorNames[i]),
+                       QString::fromLatin1(c.text));
+    }
     combo->setCurrentIndex(-1);
 }
 

@@ -21,14 +21,10 @@
 namespace belvarin::test {
 namespace {
 
-// Texts of the logic layers (alarms/, settings/), shown as they come until those layers return
-// codes for them: the window colours' names. Data, not texts, is left out by kind below.
-const std::set<QString> kLogicLayerTexts = {
-    QStringLiteral("Black"),  QStringLiteral("Maroon"),  QStringLiteral("Green"), QStringLiteral("Olive"),
-    QStringLiteral("Navy"),   QStringLiteral("Purple"),  QStringLiteral("Teal"),  QStringLiteral("Gray"),
-    QStringLiteral("Silver"), QStringLiteral("Red"),     QStringLiteral("Lime"),  QStringLiteral("Yellow"),
-    QStringLiteral("Blue"),   QStringLiteral("Fuchsia"), QStringLiteral("Aqua"),  QStringLiteral("White"),
-};
+// Texts of the logic layers, shown as they come until those layers return codes for them. None
+// reaches these windows at their start today; the list's composed repeat labels ("Every 2 weeks on
+// Mon") and the alarm window's sound errors would, and are left to those layers' own change.
+const std::set<QString> kLogicLayerTexts = {};
 
 // Controls that show values, not texts of the program: the author's address and web page, and the
 // font families of the system.
