@@ -10,6 +10,7 @@
 #include "settings/Settings.h"
 #include "timekeeping/Clock.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -69,8 +70,10 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
         try {
             StoreAlarmFileFormats(store, UserFormats());
         } catch (const std::exception& e) {
-            reply.err += std::string("belvarin: the change is saved, but the preferences could not note the "
-                                     "file's new date and time formats: ") +
+            reply.err += QCoreApplication::translate("AlarmCommandLine",
+                                                     "belvarin: the change is saved, but the preferences "
+                                                     "could not note the file's new date and time formats: ")
+                             .toStdString() +
                          e.what() + "\n";
         }
     }
@@ -105,7 +108,10 @@ CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, co
             if (!reply)
                 return {kCommandFailed,
                         {},
-                        "belvarin: the running Belvarin gave an answer that is not understood.\n"};
+                        QCoreApplication::translate(
+                            "AlarmCommandLine",
+                            "belvarin: the running Belvarin gave an answer that is not understood.\n")
+                            .toStdString()};
             if (reply->status != kAskAgain)
                 return *reply;
         }
@@ -117,8 +123,16 @@ CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, co
         QThread::msleep(20);
     }
     if (!instanceRuns && turnDeadline.hasExpired())
-        return {kCommandFailed, {}, "belvarin: another Belvarin command is using the alarm file.\n"};
-    return {kCommandFailed, {}, "belvarin: Belvarin is running, but did not answer.\n"};
+        return {kCommandFailed,
+                {},
+                QCoreApplication::translate("AlarmCommandLine",
+                                            "belvarin: another Belvarin command is using the alarm file.\n")
+                    .toStdString()};
+    return {kCommandFailed,
+            {},
+            QCoreApplication::translate("AlarmCommandLine",
+                                        "belvarin: Belvarin is running, but did not answer.\n")
+                .toStdString()};
 }
 
 // --import-ics: the file is read here, where its path means what the user meant, and its content
@@ -160,8 +174,13 @@ CommandReply WriteCalendarFile(const AlarmCommand& command, CommandReply reply)
     std::size_t events = 0;
     for (std::size_t at = 0; (at = reply.out.find("\nBEGIN:VEVENT\r\n", at)) != std::string::npos; ++at)
         ++events;
-    reply.out = "Exported " + std::to_string(events) + (events == 1 ? " alarm" : " alarms") + " to " +
-                command.calendarFile + ".\n";
+    const QString file = QString::fromStdString(command.calendarFile);
+    reply.out =
+        (events == 1 ? QCoreApplication::translate("AlarmCommandLine", "Exported 1 alarm to %1.\n").arg(file)
+                     : QCoreApplication::translate("AlarmCommandLine", "Exported %1 alarms to %2.\n")
+                           .arg(events)
+                           .arg(file))
+            .toStdString();
     return reply;
 }
 
@@ -192,15 +211,20 @@ std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableS
     const auto command = DecodeCommand(line);
     if (!command)
         return EncodeReply(
-            {kCommandUsage, {}, "belvarin: the running Belvarin does not know this command.\n"});
+            {kCommandUsage,
+             {},
+             QCoreApplication::translate("AlarmCommandLine",
+                                         "belvarin: the running Belvarin does not know this command.\n")
+                 .toStdString()});
     if (state == TableState::Starting)
         return EncodeReply({kAskAgain, {}, {}});
     if (state == TableState::NotLoaded)
-        return EncodeReply(
-            {kCommandFailed,
-             {},
-             "belvarin: the running Belvarin has not loaded its alarms, so it neither lists nor "
-             "changes them.\n"});
+        return EncodeReply({kCommandFailed,
+                            {},
+                            QCoreApplication::translate("AlarmCommandLine",
+                                                        "belvarin: the running Belvarin has not loaded its "
+                                                        "alarms, so it neither lists nor changes them.\n")
+                                .toStdString()});
     return EncodeReply(RunAlarmCommand(table, *command, now, save));
 }
 

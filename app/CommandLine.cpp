@@ -4,6 +4,7 @@
 #include "belvarin/config.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLatin1Char>
 
 #include <cstdio>
@@ -14,23 +15,28 @@ namespace {
 
 const QString kTray = QStringLiteral("-tray");
 
-const QString kExamples = QStringLiteral(
-    "\nExamples:\n"
-    "  belvarin --add Tea --message \"The kettle\" --in 10m --sound\n"
-    "  belvarin --add Standup --message \"Room 4\" --at 09:30 --daily\n"
-    "  belvarin --add Dentist --message \"Bring the card\" --at \"2027-03-01 14:15\"\n"
-    "  belvarin --list --json\n"
-    "  belvarin --delete 2\n"
-    "  belvarin --delete bkdwxrtm\n"
-    "  belvarin --add Up --message \"Get up\" --at 07:00 --repeat weekdays\n"
-    "  belvarin --add Rent --message \"Pay it\" --at \"2027-01-31 09:00\" --repeat "
-    "\"FREQ=MONTHLY;BYMONTHDAY=-1\"\n"
-    "  belvarin --skip 1\n"
-    "  belvarin --export-ics alarms.ics\n"
-    "  belvarin --import-ics calendar.ics\n"
-    "\nWhen Belvarin runs, these commands go to it and its list shows the change at once; otherwise\n"
-    "they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved\n"
-    "(nothing changed) or no answer.\n");
+// A function, not a constant: the text is translated once the catalogue is installed.
+QString Examples()
+{
+    return QCoreApplication::translate(
+        "CommandLine",
+        "\nExamples:\n"
+        "  belvarin --add Tea --message \"The kettle\" --in 10m --sound\n"
+        "  belvarin --add Standup --message \"Room 4\" --at 09:30 --daily\n"
+        "  belvarin --add Dentist --message \"Bring the card\" --at \"2027-03-01 14:15\"\n"
+        "  belvarin --list --json\n"
+        "  belvarin --delete 2\n"
+        "  belvarin --delete bkdwxrtm\n"
+        "  belvarin --add Up --message \"Get up\" --at 07:00 --repeat weekdays\n"
+        "  belvarin --add Rent --message \"Pay it\" --at \"2027-01-31 09:00\" --repeat "
+        "\"FREQ=MONTHLY;BYMONTHDAY=-1\"\n"
+        "  belvarin --skip 1\n"
+        "  belvarin --export-ics alarms.ics\n"
+        "  belvarin --import-ics calendar.ics\n"
+        "\nWhen Belvarin runs, these commands go to it and its list shows the change at once; otherwise\n"
+        "they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved\n"
+        "(nothing changed) or no answer.\n");
+}
 
 // The alarm a command names by a word of the command line: a row number of --list, or a key;
 // what is wrong with the word, or an empty text.
@@ -44,7 +50,7 @@ QString ReadAlarmTarget(const QString& word, AlarmCommand& c)
         c.key = word.toStdString();
         return {};
     }
-    return QStringLiteral("'%1' is no row number or alarm key.").arg(word);
+    return QCoreApplication::translate("CommandLine", "'%1' is no row number or alarm key.").arg(word);
 }
 
 struct Parser
@@ -52,71 +58,89 @@ struct Parser
     QCommandLineParser parser;
     QCommandLineOption help;
     QCommandLineOption version;
-    QCommandLineOption add{QStringLiteral("add"), QStringLiteral("Add an alarm with this title."),
+    QCommandLineOption add{QStringLiteral("add"),
+                           QCoreApplication::translate("CommandLine", "Add an alarm with this title."),
                            QStringLiteral("TITLE")};
-    QCommandLineOption message{QStringLiteral("message"),
-                               QStringLiteral("The new alarm's message (with --add)."),
-                               QStringLiteral("TEXT")};
+    QCommandLineOption message{
+        QStringLiteral("message"),
+        QCoreApplication::translate("CommandLine", "The new alarm's message (with --add)."),
+        QStringLiteral("TEXT")};
     QCommandLineOption at{
         QStringLiteral("at"),
-        QStringLiteral("When it is due, in local time: YYYY-MM-DD HH:MM[:SS], or HH:MM[:SS] for "
-                       "the next such moment, today or tomorrow."),
+        QCoreApplication::translate("CommandLine",
+                                    "When it is due, in local time: YYYY-MM-DD HH:MM[:SS], or HH:MM[:SS] for "
+                                    "the next such moment, today or tomorrow."),
         QStringLiteral("WHEN")};
-    QCommandLineOption in{QStringLiteral("in"), QStringLiteral("Or how long from now: 90s, 10m, 1h30m."),
-                          QStringLiteral("DURATION")};
-    QCommandLineOption daily{QStringLiteral("daily"), QStringLiteral("The new alarm repeats every day.")};
+    QCommandLineOption in{
+        QStringLiteral("in"),
+        QCoreApplication::translate("CommandLine", "Or how long from now: 90s, 10m, 1h30m."),
+        QStringLiteral("DURATION")};
+    QCommandLineOption daily{QStringLiteral("daily"),
+                             QCoreApplication::translate("CommandLine", "The new alarm repeats every day.")};
     QCommandLineOption weekly{QStringLiteral("weekly"),
-                              QStringLiteral("The new alarm repeats every week. Without "
-                                             "--daily or --weekly it is deleted after it "
-                                             "fires.")};
-    QCommandLineOption sound{QStringLiteral("sound"), QStringLiteral("The new alarm plays the sound.")};
+                              QCoreApplication::translate("CommandLine",
+                                                          "The new alarm repeats every week. Without "
+                                                          "--daily or --weekly it is deleted after it "
+                                                          "fires.")};
+    QCommandLineOption sound{QStringLiteral("sound"),
+                             QCoreApplication::translate("CommandLine", "The new alarm plays the sound.")};
     QCommandLineOption list{
         QStringLiteral("list"),
-        QStringLiteral("Print the alarms, one a line: row, date and time, periodicity, sound, "
-                       "title, message, key (tab-separated; a line break shows as \\n). The key "
-                       "names an alarm for as long as its title, message, time, periodicity and "
-                       "sound stay the same.")};
-    QCommandLineOption json{QStringLiteral("json"),
-                            QStringLiteral("With --list: print a JSON array instead.")};
-    QCommandLineOption remove{QStringLiteral("delete"),
-                              QStringLiteral("Delete the alarm of row N of --list, or the one whose "
-                                             "key is N (safe while alarms fire and rows move)."),
-                              QStringLiteral("N")};
+        QCoreApplication::translate("CommandLine",
+                                    "Print the alarms, one a line: row, date and time, periodicity, sound, "
+                                    "title, message, key (tab-separated; a line break shows as \\n). The key "
+                                    "names an alarm for as long as its title, message, time, periodicity and "
+                                    "sound stay the same.")};
+    QCommandLineOption json{
+        QStringLiteral("json"),
+        QCoreApplication::translate("CommandLine", "With --list: print a JSON array instead.")};
+    QCommandLineOption remove{
+        QStringLiteral("delete"),
+        QCoreApplication::translate("CommandLine", "Delete the alarm of row N of --list, or the one whose "
+                                                   "key is N (safe while alarms fire and rows move)."),
+        QStringLiteral("N")};
     QCommandLineOption repeat{
         QStringLiteral("repeat"),
-        QStringLiteral("How the new alarm repeats: daily, weekly, weekdays, weekends, day names such as "
-                       "mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an iCalendar "
-                       "RRULE. It goes to the rule's first occurrence at or after --at or --in."),
+        QCoreApplication::translate(
+            "CommandLine", "How the new alarm repeats: daily, weekly, weekdays, weekends, day names such as "
+                           "mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an iCalendar "
+                           "RRULE. It goes to the rule's first occurrence at or after --at or --in."),
         QStringLiteral("RULE")};
-    QCommandLineOption until{QStringLiteral("until"),
-                             QStringLiteral("The last day the new alarm repeats on (YYYY-MM-DD)."),
-                             QStringLiteral("DATE")};
+    QCommandLineOption until{
+        QStringLiteral("until"),
+        QCoreApplication::translate("CommandLine", "The last day the new alarm repeats on (YYYY-MM-DD)."),
+        QStringLiteral("DATE")};
     QCommandLineOption skip{
         QStringLiteral("skip"),
-        QStringLiteral("Move the repeating alarm of row N of --list (or with key N) on to its "
-                       "following occurrence."),
+        QCoreApplication::translate("CommandLine",
+                                    "Move the repeating alarm of row N of --list (or with key N) on to its "
+                                    "following occurrence."),
         QStringLiteral("N")};
-    QCommandLineOption off{
-        QStringLiteral("off"),
-        QStringLiteral("Turn off the alarm of row N of --list (or with key N): it keeps its place "
-                       "and never fires until turned on."),
+    QCommandLineOption off{QStringLiteral("off"),
+                           QCoreApplication::translate(
+                               "CommandLine",
+                               "Turn off the alarm of row N of --list (or with key N): it keeps its place "
+                               "and never fires until turned on."),
+                           QStringLiteral("N")};
+    QCommandLineOption on{
+        QStringLiteral("on"),
+        QCoreApplication::translate("CommandLine", "Turn on the alarm of row N of --list (or with key N)."),
         QStringLiteral("N")};
-    QCommandLineOption on{QStringLiteral("on"),
-                          QStringLiteral("Turn on the alarm of row N of --list (or with key N)."),
-                          QStringLiteral("N")};
     QCommandLineOption exportIcs{
         QStringLiteral("export-ics"),
-        QStringLiteral("Write every alarm as an event of one iCalendar file (- for standard output)."),
+        QCoreApplication::translate(
+            "CommandLine", "Write every alarm as an event of one iCalendar file (- for standard output)."),
         QStringLiteral("FILE")};
     QCommandLineOption importIcs{
         QStringLiteral("import-ics"),
-        QStringLiteral("Add the events of an iCalendar file (- for standard input) as alarms."),
+        QCoreApplication::translate("CommandLine",
+                                    "Add the events of an iCalendar file (- for standard input) as alarms."),
         QStringLiteral("FILE")};
 
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
-        parser.setApplicationDescription(
-            QStringLiteral("Belvarin, a desktop alarm scheduler.\n\n"
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine", "Belvarin, a desktop alarm scheduler.\n\n"
                            "  -tray          Start in the notification area (only as the first\n"
                            "                 argument).\n\n"
                            "Qt's standard options, such as -platform and -display, work as well\n"
@@ -144,16 +168,17 @@ struct Parser
                              calendarCommands;
         const auto onlyWith = [&](const QCommandLineOption& o, const QCommandLineOption& with) {
             if (parser.isSet(o) && !parser.isSet(with) && problem.isEmpty())
-                problem = QStringLiteral("--%1 only goes with --%2.")
+                problem = QCoreApplication::translate("CommandLine", "--%1 only goes with --%2.")
                               .arg(o.names().constFirst(), with.names().constFirst());
         };
         for (const QCommandLineOption* o : {&message, &at, &in, &daily, &weekly, &sound, &repeat, &until})
             onlyWith(*o, add);
         onlyWith(json, list);
         if (commands != 1 && calendarCommands > 0 && problem.isEmpty())
-            problem = QStringLiteral("--export-ics and --import-ics go alone.");
+            problem = QCoreApplication::translate("CommandLine", "--export-ics and --import-ics go alone.");
         if (commands != 1 && problem.isEmpty())
-            problem = QStringLiteral("Choose one of --add, --list, --delete, --skip, --off and --on.");
+            problem = QCoreApplication::translate(
+                "CommandLine", "Choose one of --add, --list, --delete, --skip, --off and --on.");
         if (!problem.isEmpty())
             return std::nullopt;
 
@@ -161,13 +186,15 @@ struct Parser
         if (parser.isSet(add)) {
             c.kind = AlarmCommand::Kind::Add;
             if (!parser.isSet(message))
-                problem = QStringLiteral("--add needs --message.");
+                problem = QCoreApplication::translate("CommandLine", "--add needs --message.");
             else if (parser.isSet(at) && parser.isSet(in))
-                problem = QStringLiteral("--at and --in cannot be used together.");
+                problem =
+                    QCoreApplication::translate("CommandLine", "--at and --in cannot be used together.");
             else if (!parser.isSet(at) && !parser.isSet(in))
-                problem = QStringLiteral("--add needs one of --at and --in.");
+                problem = QCoreApplication::translate("CommandLine", "--add needs one of --at and --in.");
             else if (parser.isSet(daily) && parser.isSet(weekly))
-                problem = QStringLiteral("--daily and --weekly exclude each other.");
+                problem =
+                    QCoreApplication::translate("CommandLine", "--daily and --weekly exclude each other.");
             c.title = parser.value(add).toStdString();
             c.message = parser.value(message).toStdString();
             c.at = parser.value(at).toStdString();
@@ -192,7 +219,8 @@ struct Parser
             c.kind = exporting ? AlarmCommand::Kind::ExportIcs : AlarmCommand::Kind::ImportIcs;
             c.calendarFile = parser.value(exporting ? exportIcs : importIcs).toLocal8Bit().toStdString();
             if (c.calendarFile.empty())
-                problem = QStringLiteral("--%1 needs a FILE.").arg(exporting ? "export-ics" : "import-ics");
+                problem = QCoreApplication::translate("CommandLine", "--%1 needs a FILE.")
+                              .arg(exporting ? "export-ics" : "import-ics");
         } else {
             c.json = parser.isSet(json);
         }
@@ -209,7 +237,7 @@ struct Parser
 QString ParseError(const QCommandLineParser& parser)
 {
     if (parser.unknownOptionNames().contains(QStringLiteral("tray")))
-        return QStringLiteral("Unknown option '--tray'. Did you mean '-tray'?");
+        return QCoreApplication::translate("CommandLine", "Unknown option '--tray'. Did you mean '-tray'?");
     return parser.errorText();
 }
 
@@ -222,7 +250,9 @@ bool ForTheParser(const QString& word)
 
 QString UsageError(const QString& what)
 {
-    return QStringLiteral("belvarin: %1\nTry 'belvarin --help' for the options.\n").arg(what);
+    return QCoreApplication::translate("CommandLine",
+                                       "belvarin: %1\nTry 'belvarin --help' for the options.\n")
+        .arg(what);
 }
 
 } // namespace
@@ -238,20 +268,22 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage)
 
     Parser p;
     const bool parsed = p.parser.parse(words);
-    const QString wrong = parsed ? (p.parser.positionalArguments().isEmpty()
-                                        ? QString()
-                                        : QStringLiteral("Unexpected argument '%1'.")
-                                              .arg(p.parser.positionalArguments().constFirst()))
-                                 : ParseError(p.parser);
+    const QString wrong = parsed
+                              ? (p.parser.positionalArguments().isEmpty()
+                                     ? QString()
+                                     : QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                                           .arg(p.parser.positionalArguments().constFirst()))
+                              : ParseError(p.parser);
     // Known options are read even when an unknown one stood beside them.
     // --help-all comes with the help option; Qt's options are named in the description.
     if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all"))) {
         result.exitStatus = 0;
         // The parser names the program by its path, or not at all before the application exists.
         result.message = p.parser.helpText();
-        result.message.replace(0, result.message.indexOf(QLatin1Char('\n')),
-                               QStringLiteral("Usage: belvarin [-tray] [options]"));
-        result.message += kExamples;
+        result.message.replace(
+            0, result.message.indexOf(QLatin1Char('\n')),
+            QCoreApplication::translate("CommandLine", "Usage: belvarin [-tray] [options]"));
+        result.message += Examples();
     } else if (p.parser.isSet(p.version)) {
         result.exitStatus = 0;
         result.message = QStringLiteral("Belvarin %1\n").arg(QStringLiteral(BELVARIN_VERSION));
@@ -302,7 +334,8 @@ QStringList RawArguments(int argc, char** argv)
 void PrintIgnored(const CommandLine& commandLine)
 {
     for (const QString& word : commandLine.ignored)
-        std::fputs(QStringLiteral("belvarin: '%1' is no option of Belvarin; it is ignored.\n")
+        std::fputs(QCoreApplication::translate("CommandLine",
+                                               "belvarin: '%1' is no option of Belvarin; it is ignored.\n")
                        .arg(word)
                        .toLocal8Bit()
                        .constData(),

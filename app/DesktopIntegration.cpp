@@ -14,6 +14,7 @@
 #include "ui/Guarded.h"
 #include "ui/MainWindow.h"
 
+#include <QCoreApplication>
 #include <QSystemTrayIcon>
 
 namespace belvarin {
@@ -87,8 +88,9 @@ void DesktopIntegration::OnScreen(const QueuedAlarm& alarm)
     content.urgency = 2;
     content.category = QStringLiteral("x-belvarin.alarm");
     content.expireMs = 0;
-    content.actions = {QStringLiteral("stop"), QStringLiteral("Stop alarm"), QStringLiteral("snooze"),
-                       QStringLiteral("Snooze")};
+    content.actions = {QStringLiteral("stop"),
+                       QCoreApplication::translate("DesktopIntegration", "Stop alarm"),
+                       QStringLiteral("snooze"), QCoreApplication::translate("DesktopIntegration", "Snooze")};
     // After the window is on screen: the notification never delays it.
     m_parts.alarmWindow.AfterShown([this, content] {
         if (m_parts.queue.Current())
@@ -137,13 +139,17 @@ void DesktopIntegration::AnnounceHeadsUp(const HeadsUpAlarm& alarm)
         return;
     const std::string_view title = DisplayPrefix(alarm.title);
     NotificationContent content;
-    content.summary = QString::fromUtf8(title.data(), qsizetype(title.size())) + QStringLiteral(" at ") +
+    content.summary = QString::fromUtf8(title.data(), qsizetype(title.size())) +
+                      QCoreApplication::translate("DesktopIntegration", " at ") +
                       QString::fromStdString(TimeText(SecondOfDay(alarm.moment), UserFormats()));
     content.body = QString::fromStdString(DisplayMessage(DisplayPrefix(alarm.message)));
     content.urgency = 1;
     content.category = QStringLiteral("x-belvarin.heads-up");
-    content.actions = alarm.recurring ? QStringList{QStringLiteral("skip"), QStringLiteral("Skip this time")}
-                                      : QStringList{QStringLiteral("cancel"), QStringLiteral("Cancel alarm")};
+    content.actions = alarm.recurring
+                          ? QStringList{QStringLiteral("skip"),
+                                        QCoreApplication::translate("DesktopIntegration", "Skip this time")}
+                          : QStringList{QStringLiteral("cancel"),
+                                        QCoreApplication::translate("DesktopIntegration", "Cancel alarm")};
     auto* notification = new DesktopNotification(m_parts.bus, &m_parts.mainWindow);
     QObject::connect(notification, &DesktopNotification::actionInvoked, &m_parts.mainWindow,
                      [this, alarm, notification](const QString& key) {
@@ -173,16 +179,17 @@ void DesktopIntegration::ShowNextAlarm()
     m_nextAlarmRevision = m_parts.table.Revision();
     const std::optional<NextAlarm> next = FindNextAlarm(m_parts.table, now);
     m_nextAlarmMoment = next ? next->moment : 0;
-    QString tip = QStringLiteral("Belvarin\n");
+    QString tip = QCoreApplication::translate("DesktopIntegration", "Belvarin\n");
     QString line;
     if (next) {
         const std::string& title = m_parts.table.Field(next->index, AlarmTable::Title);
-        tip += QStringLiteral("Next: ") + QString::fromUtf8(title.data(), qsizetype(title.size())) +
-               QStringLiteral(", ") + QString::fromStdString(DateText(DayOf(next->moment), UserFormats())) +
-               QLatin1Char(' ') + QString::fromStdString(TimeText(SecondOfDay(next->moment), UserFormats()));
+        tip += QCoreApplication::translate("DesktopIntegration", "Next: ") +
+               QString::fromUtf8(title.data(), qsizetype(title.size())) + QStringLiteral(", ") +
+               QString::fromStdString(DateText(DayOf(next->moment), UserFormats())) + QLatin1Char(' ') +
+               QString::fromStdString(TimeText(SecondOfDay(next->moment), UserFormats()));
         line = QString::fromStdString(ListLine(m_parts.table, next->index)).chopped(1);
     } else {
-        tip += QStringLiteral("No alarms");
+        tip += QCoreApplication::translate("DesktopIntegration", "No alarms");
     }
     m_parts.mainWindow.trayIcon->setToolTip(tip);
     if (m_busObject)

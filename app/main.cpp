@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/Services.h"
+#include "app/Translations.h"
 #include "belvarin/config.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
@@ -12,6 +13,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -23,10 +25,15 @@ int main(int argc, char** argv)
     // --help, --version and the alarm commands need no display and end before the single instance
     // is looked at (a command then uses it itself).
     const CommandLine early = ParseCommandLine(RawArguments(argc, argv), ParseStage::BeforeApplication);
-    if (early.exitStatus)
-        return PrintAndExitStatus(early);
+    if (early.exitStatus) {
+        // Read again with the catalogues installed, which need an application object.
+        QCoreApplication core(argc, argv);
+        InstallTranslations(core);
+        return PrintAndExitStatus(ParseCommandLine(RawArguments(argc, argv), ParseStage::BeforeApplication));
+    }
     if (early.command) {
         QCoreApplication core(argc, argv);
+        InstallTranslations(core);
         SetUserFormats(TextFormats::FromUserLocale());
         const DataLocation data = RealDataLocation();
         return RunAlarmCommandLine(
@@ -37,6 +44,7 @@ int main(int argc, char** argv)
     ChooseDefaultPlatform();
     BelvarinApplication app(argc, argv);
     ForgetChosenPlatform();
+    InstallTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Belvarin"));
     QApplication::setApplicationVersion(QStringLiteral(BELVARIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(BELVARIN_APP_ID)); // panels match windows to the launcher
@@ -56,10 +64,13 @@ int main(int argc, char** argv)
     case SingleInstance::Start::HandedOver:
         return 0;
     case SingleInstance::Start::NoAnswer:
-        std::fprintf(stderr, "Belvarin is already running, but did not answer.\n");
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                         "main", "Belvarin is already running, but did not answer.")));
         // A start from the application menu has no terminal to read that on.
-        MessageBoxes().ShowMessageAndWait(QStringLiteral("Belvarin is already running, but did not answer."),
-                                          QMessageBox::Critical);
+        MessageBoxes().ShowMessageAndWait(
+            QCoreApplication::translate("main", "Belvarin is already running, but did not answer."),
+            QMessageBox::Critical);
         return 1;
     }
 

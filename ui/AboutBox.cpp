@@ -6,6 +6,7 @@
 #include "ui_AboutBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 namespace belvarin {
@@ -45,8 +46,10 @@ AboutBox::AboutBox(UrlOpener openUrl, QWidget* parent)
     ui->setupUi(this);
     MakeFixedDialog(this);
     ui->Label1->setFont(FormFont(15, true, QStringLiteral("Tahoma")));
-    ui->Label2->setText(QStringLiteral("version " BELVARIN_VERSION));
-    ui->Label3->setText(QStringLiteral("Programmer: " BELVARIN_AUTHOR_NAME));
+    ui->Label2->setText(
+        QCoreApplication::translate("AboutBox", "version %1").arg(QStringLiteral(BELVARIN_VERSION)));
+    ui->Label3->setText(
+        QCoreApplication::translate("AboutBox", "Programmer: %1").arg(QStringLiteral(BELVARIN_AUTHOR_NAME)));
     for (QLabel* l : {ui->Label2, ui->Label3})
         Underline(l);
     ui->LMDSimpleLabel1->setText(QStringLiteral(BELVARIN_AUTHOR_EMAIL));

@@ -12,9 +12,11 @@
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
 #include "ui/RepeatRuleDialog.h"
+#include "ui/RepeatWords.h"
 #include "ui_AlarmEditor.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QRadioButton>
 
 namespace belvarin {
@@ -85,7 +87,7 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     periodicityGroup->addButton(ui->weekly, 1);
     periodicityGroup->addButton(ui->deleteAfter, 2);
     // A fourth choice below the three, all closer together to make room for it.
-    customRadio = new QRadioButton(QStringLiteral("Custom\u2026"), ui->del_ch);
+    customRadio = new QRadioButton(QCoreApplication::translate("AlarmEditor", "Custom\u2026"), ui->del_ch);
     customRadio->setObjectName(QStringLiteral("custom"));
     periodicityGroup->addButton(customRadio, kCustom);
     int y = 20;
@@ -157,7 +159,7 @@ void AlarmEditor::CustomClicked()
     customDialog->SetRule(rule, start);
     if (customDialog->exec() == QDialog::Accepted) {
         customRule = customDialog->Rule();
-        customRadio->setToolTip(QString::fromStdString(RepeatLabel(customRule)));
+        customRadio->setToolTip(RepeatLabelWords(QString::fromStdString(RepeatLabel(customRule))));
         return;
     }
     if (customRule == RepeatRule{})
@@ -186,7 +188,7 @@ void AlarmEditor::LimitMessage()
 
 void AlarmEditor::OpenForAdd()
 {
-    setWindowTitle(QStringLiteral("Add alarm"));
+    setWindowTitle(QCoreApplication::translate("AlarmEditor", "Add alarm"));
     const WallTime now = m_clock.Now();
     titleEdit->clear();
     dateEdit->setDate(kDayZero.addDays(now.day));
@@ -202,7 +204,7 @@ void AlarmEditor::OpenForAdd()
 
 void AlarmEditor::OpenForModify(std::uint64_t id)
 {
-    setWindowTitle(QStringLiteral("Modify alarm"));
+    setWindowTitle(QCoreApplication::translate("AlarmEditor", "Modify alarm"));
     const int r = m_table.IndexOfId(id); // a removed alarm's -1 raises at the first field
     m_target = id;
     // A hand-made file may hold megabytes in a field; the editor shows what its limits allow.
@@ -227,7 +229,7 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
         customRule = stored.rule;
         customRule.timeOfDay.reset(); // the editor's time is the time of day
         m_customEnabled = stored.enabled;
-        customRadio->setToolTip(QString::fromStdString(RepeatLabel(customRule)));
+        customRadio->setToolTip(RepeatLabelWords(QString::fromStdString(RepeatLabel(customRule))));
         SetPeriodicityIndex(kCustom);
     }
     if (m_table.PlaysSound(r))
@@ -264,7 +266,7 @@ void AlarmEditor::OkClicked()
     case EditOutcome::LineBreakInTitle:
     case EditOutcome::TitleTooLong:
     case EditOutcome::MessageTooLong:
-        m_boxes.ShowWarning(QString::fromStdString(RefusalText(result.outcome)), this);
+        m_boxes.ShowWarning(RefusalWords(result.outcome), this);
         return;
     case EditOutcome::Replaced:
         m_rows.SelectRow(result.index);

@@ -2,8 +2,10 @@
 
 #include "alarms/EraseIndices.h"
 #include "alarms/MessageText.h"
+#include "ui/RepeatWords.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -21,7 +23,13 @@ Q_LOGGING_CATEGORY(lcRows, "belvarin.rows", QtWarningMsg)
 
 namespace {
 
-const char* const kHeaders[] = {"Name", "Message", "Date", "Hour", "Periodicity"};
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("AlarmListView", "Name"),
+                                QT_TRANSLATE_NOOP("AlarmListView", "Message"),
+                                QT_TRANSLATE_NOOP("AlarmListView", "Date"),
+                                //: Column title: the time of day the alarm is due.
+                                QT_TRANSLATE_NOOP("AlarmListView", "Hour"),
+                                //: Column title: how the alarm repeats (Daily, Weekly, ...).
+                                QT_TRANSLATE_NOOP("AlarmListView", "Periodicity")};
 const int kWidths[] = {91, 237, 65, 64, 112};
 const QColor kSelected(0, 0, 166);
 
@@ -128,18 +136,18 @@ QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole && index.column() != 4)
         return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
     // A repeat's label may be longer than its narrow column.
-    if (role == Qt::ToolTipRole && index.column() == 4)
-        return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
+    if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == 4)
+        return RepeatLabelWords(Cell(m_rows[index.row()], m_separators[index.row()], index.column()));
     return {};
 }
 
 QVariant AlarmRowModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 5)
-        return QString::fromLatin1(kHeaders[section]);
+        return QCoreApplication::translate("AlarmListView", kHeaders[section]);
     return {};
 }
 

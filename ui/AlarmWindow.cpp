@@ -138,8 +138,9 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
     auto* menu = new QMenu(ui->snooze);
     auto* choices = new QActionGroup(menu);
     for (const int minutes : kSnoozeMinutes) {
-        QAction* action = menu->addAction(minutes == 60 ? QStringLiteral("1 hour")
-                                                        : QStringLiteral("%1 minutes").arg(minutes));
+        QAction* action = menu->addAction(
+            minutes == 60 ? QCoreApplication::translate("AlarmWindow", "1 hour")
+                          : QCoreApplication::translate("AlarmWindow", "%1 minutes").arg(minutes));
         action->setCheckable(true);
         action->setData(minutes);
         choices->addAction(action);
@@ -345,12 +346,13 @@ QString AlarmWindow::TroubleText(const SoundReport& report)
         reason.chop(1); // the sentence goes on after it
     switch (report.trouble) {
     case SoundTrouble::FileFailed:
-        return QStringLiteral("Could not play %1: %2. Playing the built-in sound.")
+        return QCoreApplication::translate("AlarmWindow",
+                                           "Could not play %1: %2. Playing the built-in sound.")
             .arg(QString::fromStdString(report.file), reason);
     case SoundTrouble::NoSound:
         break;
     }
-    return QStringLiteral("No sound could be played: %1").arg(reason);
+    return QCoreApplication::translate("AlarmWindow", "No sound could be played: %1").arg(reason);
 }
 
 void AlarmWindow::ShowTrouble(const SoundReport& report)
@@ -438,8 +440,9 @@ void AlarmWindow::SetSnoozeMinutes(int minutes)
     m_snoozeMinutes = minutes;
     for (QAction* action : ui->snooze->menu()->actions())
         action->setChecked(action->data().toInt() == minutes);
-    ui->snooze->setToolTip(minutes == 60 ? QStringLiteral("Snooze for 1 hour")
-                                         : QStringLiteral("Snooze for %1 minutes").arg(minutes));
+    ui->snooze->setToolTip(
+        minutes == 60 ? QCoreApplication::translate("AlarmWindow", "Snooze for 1 hour")
+                      : QCoreApplication::translate("AlarmWindow", "Snooze for %1 minutes").arg(minutes));
 }
 
 bool AlarmWindow::SnoozeFor(int minutes)

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <iterator>
 
 namespace belvarin {
 
@@ -42,11 +44,27 @@ QIcon Swatch(const ColorIdentifier& c)
     return QIcon(pixmap);
 }
 
+// The colours' names, in the order of kColorIdentifiers: each its identifier without the "cl".
+const char* const kColorNames[] = {
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Black"),  QT_TRANSLATE_NOOP("CustomizeDialog", "Maroon"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Green"),  QT_TRANSLATE_NOOP("CustomizeDialog", "Olive"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Navy"),   QT_TRANSLATE_NOOP("CustomizeDialog", "Purple"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Teal"),   QT_TRANSLATE_NOOP("CustomizeDialog", "Gray"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Silver"), QT_TRANSLATE_NOOP("CustomizeDialog", "Red"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Lime"),   QT_TRANSLATE_NOOP("CustomizeDialog", "Yellow"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Blue"),   QT_TRANSLATE_NOOP("CustomizeDialog", "Fuchsia"),
+    QT_TRANSLATE_NOOP("CustomizeDialog", "Aqua"),   QT_TRANSLATE_NOOP("CustomizeDialog", "White"),
+};
+static_assert(std::size(kColorNames) == kColorIdentifiers.size());
+
 void FillColors(QComboBox* combo)
 {
-    // The item's data is the stored identifier; the list shows it without its "cl".
-    for (const ColorIdentifier& c : kColorIdentifiers)
-        combo->addItem(Swatch(c), QString::fromLatin1(c.text + 2), QString::fromLatin1(c.text));
+    // The item's data is the stored identifier; the list shows the colour's name.
+    for (std::size_t i = 0; i < kColorIdentifiers.size(); ++i) {
+        const ColorIdentifier& c = kColorIdentifiers[i];
+        combo->addItem(Swatch(c), QCoreApplication::translate("CustomizeDialog", kColorNames[i]),
+                       QString::fromLatin1(c.text));
+    }
     combo->setCurrentIndex(-1);
 }
 
@@ -122,20 +140,24 @@ void CustomizeDialog::AddDesktopGroup()
 {
     // Made here rather than in the form: it goes below whatever groups the form has, and the dialog
     // and its status bar make room for it.
-    auto* group = new QGroupBox(QStringLiteral("Desktop"), this);
+    auto* group = new QGroupBox(QCoreApplication::translate("CustomizeDialog", "Desktop"), this);
     group->setObjectName(QStringLiteral("desktop"));
-    desktopNotification = new QCheckBox(QStringLiteral("Also show a desktop notification"), group);
+    desktopNotification = new QCheckBox(
+        QCoreApplication::translate("CustomizeDialog", "Also show a desktop notification"), group);
     desktopNotification->setObjectName(QStringLiteral("notify"));
     desktopNotification->setChecked(SettingOf(Holder::notify).initial == 1);
     desktopNotification->setGeometry(8, 18, 233, 17);
-    auto* label = new QLabel(QStringLiteral("Remind me before an alarm:"), group);
+    auto* label =
+        new QLabel(QCoreApplication::translate("CustomizeDialog", "Remind me before an alarm:"), group);
     label->setObjectName(QStringLiteral("heads_up_label"));
     label->setGeometry(8, 42, 140, 13);
     headsUpCombo = new QComboBox(group);
     headsUpCombo->setObjectName(QStringLiteral("heads_up"));
     for (const int minutes : kHeadsUpMinutes)
-        headsUpCombo->addItem(
-            minutes == 0 ? QStringLiteral("Off") : QStringLiteral("%1 minutes").arg(minutes), minutes);
+        headsUpCombo->addItem(minutes == 0
+                                  ? QCoreApplication::translate("CustomizeDialog", "Off")
+                                  : QCoreApplication::translate("CustomizeDialog", "%1 minutes").arg(minutes),
+                              minutes);
     headsUpCombo->setCurrentIndex(headsUpCombo->findData(SettingOf(Holder::heads_up).initial));
     headsUpCombo->setGeometry(150, 38, 91, 21);
     label->setBuddy(headsUpCombo);
@@ -206,7 +228,7 @@ void CustomizeDialog::TestSoundClicked()
         return;
     QLabel* result = soundGroup->testResult;
     if (m_alarmWindow && m_alarmWindow->AlarmOnScreen()) {
-        result->setText(QStringLiteral("Not while an alarm is on screen."));
+        result->setText(QCoreApplication::translate("CustomizeDialog", "Not while an alarm is on screen."));
         return;
     }
     result->clear();

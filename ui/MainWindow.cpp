@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -98,9 +99,9 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
         listMenu->popup(at);
     });
 
-    skipNext = new QAction(QStringLiteral("Skip next time"), this);
+    skipNext = new QAction(QCoreApplication::translate("MainWindow", "Skip next time"), this);
     skipNext->setObjectName(QStringLiteral("skipNext"));
-    turnOffOn = new QAction(QStringLiteral("Turn off"), this);
+    turnOffOn = new QAction(QCoreApplication::translate("MainWindow", "Turn off"), this);
     turnOffOn->setObjectName(QStringLiteral("turnOffOn"));
     // In the Options menu beside the other changes; at the end of the list's menu.
     ui->Options1->insertActions(ui->Tray_miniz, {skipNext, turnOffOn});
@@ -232,10 +233,10 @@ RowList& MainWindow::Rows()
 void MainWindow::UpdateClock()
 {
     const WallTime now = m_clock.Now();
-    const QString time =
-        QStringLiteral("Time: ") + QString::fromStdString(CalendarText(now.TimeOfDay(), UserFormats()));
-    const QString date =
-        QStringLiteral("Date: ") + QString::fromStdString(CalendarText(now.Today(), UserFormats()));
+    const QString time = QCoreApplication::translate("MainWindow", "Time: ") +
+                         QString::fromStdString(CalendarText(now.TimeOfDay(), UserFormats()));
+    const QString date = QCoreApplication::translate("MainWindow", "Date: ") +
+                         QString::fromStdString(CalendarText(now.Today(), UserFormats()));
     if (ui->Label1->text() != time)
         ui->Label1->setText(time);
     if (ui->Label2->text() != date)
@@ -323,7 +324,7 @@ void MainWindow::DeleteClicked()
 {
     const int r = alarmList->SelectedIndex();
     if (r == -1) {
-        m_boxes.ShowWarning(QStringLiteral("Select a belvarin to delete!"), this);
+        m_boxes.ShowWarning(QCoreApplication::translate("MainWindow", "Select a belvarin to delete!"), this);
         return;
     }
     m_lifecycle->BeforeAlarmChange();
@@ -334,7 +335,7 @@ void MainWindow::ModifyClicked()
 {
     const int r = alarmList->SelectedIndex();
     if (r == -1) {
-        m_boxes.ShowWarning(QStringLiteral("Select a belvarin!"), this);
+        m_boxes.ShowWarning(QCoreApplication::translate("MainWindow", "Select a belvarin!"), this);
         return;
     }
     m_editor->OpenForModify(table.IdAt(r));
@@ -347,32 +348,35 @@ void MainWindow::UpdateRepeatActions()
     const bool selected = r >= 0 && r < table.AlarmCount();
     skipNext->setEnabled(selected && AlarmCanSkip(table, r));
     turnOffOn->setEnabled(selected);
-    turnOffOn->setText(selected && !AlarmEnabled(table, r) ? QStringLiteral("Turn on")
-                                                           : QStringLiteral("Turn off"));
+    turnOffOn->setText(selected && !AlarmEnabled(table, r)
+                           ? QCoreApplication::translate("MainWindow", "Turn on")
+                           : QCoreApplication::translate("MainWindow", "Turn off"));
 }
 
 void MainWindow::SkipNextClicked()
 {
     const int r = alarmList->SelectedIndex();
     if (r == -1) {
-        m_boxes.ShowWarning(QStringLiteral("Select a belvarin!"), this);
+        m_boxes.ShowWarning(QCoreApplication::translate("MainWindow", "Select a belvarin!"), this);
         return;
     }
     if (!AlarmCanSkip(table, r)) {
-        m_boxes.ShowWarning(QStringLiteral("This alarm does not repeat, so it has no next time to skip."),
+        m_boxes.ShowWarning(QCoreApplication::translate(
+                                "MainWindow", "This alarm does not repeat, so it has no next time to skip."),
                             this);
         return;
     }
     m_lifecycle->BeforeAlarmChange();
     if (SkipNextOccurrence(table, r) == RepeatActionOutcome::Unreadable)
-        m_boxes.ShowWarning(QStringLiteral("This alarm's date or time does not read."), this);
+        m_boxes.ShowWarning(
+            QCoreApplication::translate("MainWindow", "This alarm's date or time does not read."), this);
 }
 
 void MainWindow::TurnOffOnClicked()
 {
     const int r = alarmList->SelectedIndex();
     if (r == -1) {
-        m_boxes.ShowWarning(QStringLiteral("Select a belvarin!"), this);
+        m_boxes.ShowWarning(QCoreApplication::translate("MainWindow", "Select a belvarin!"), this);
         return;
     }
     m_lifecycle->BeforeAlarmChange();

@@ -2,9 +2,11 @@
 
 #include "alarms/TextFormats.h"
 #include "ui/DisplayFormat.h"
+#include "ui/RepeatWords.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -21,33 +23,56 @@ namespace belvarin {
 namespace {
 
 const QDate kDayZero(1899, 12, 30);
-const char* const kDayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-const char* const kLongDayNames[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                      "Friday", "Saturday", "Sunday"};
+// The day buttons' short names; the long ones are their tooltips and the weekday combo's items.
+const char* const kDayNames[7] = {
+    //: Weekday abbreviation on a narrow toggle button (Monday).
+    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Mon"),
+    //: Weekday abbreviation on a narrow toggle button (Tuesday).
+    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Tue"),
+    //: Weekday abbreviation on a narrow toggle button (Wednesday).
+    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Wed"),
+    //: Weekday abbreviation on a narrow toggle button (Thursday).
+    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Thu"),
+    //: Weekday abbreviation on a narrow toggle button (Friday).
+    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Fri"),
+    //: Weekday abbreviation on a narrow toggle button (Saturday).
+    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Sat"),
+    //: Weekday abbreviation on a narrow toggle button (Sunday).
+    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Sun")};
+const char* const kLongDayNames[7] = {
+    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Monday"),    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Tuesday"),
+    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Wednesday"), QT_TRANSLATE_NOOP("RepeatRuleDialog", "Thursday"),
+    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Friday"),    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Saturday"),
+    QT_TRANSLATE_NOOP("RepeatRuleDialog", "Sunday")};
 // The ordinal combo's items and the BYDAY numbers they stand for.
-const std::pair<const char*, int> kOrdinals[] = {{"first", 1},  {"second", 2}, {"third", 3},
-                                                 {"fourth", 4}, {"fifth", 5},  {"last", -1}};
+//: Monthly repeat, "On the [first] [Monday]".
+const std::pair<const char*, int> kOrdinals[] = {
+    {QT_TRANSLATE_NOOP("RepeatRuleDialog", "first"), 1}, {QT_TRANSLATE_NOOP("RepeatRuleDialog", "second"), 2},
+    {QT_TRANSLATE_NOOP("RepeatRuleDialog", "third"), 3}, {QT_TRANSLATE_NOOP("RepeatRuleDialog", "fourth"), 4},
+    {QT_TRANSLATE_NOOP("RepeatRuleDialog", "fifth"), 5}, {QT_TRANSLATE_NOOP("RepeatRuleDialog", "last"), -1}};
 
 } // namespace
 
 RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RepeatRuleDialog"));
-    setWindowTitle(QStringLiteral("Custom repeat"));
+    setWindowTitle(QCoreApplication::translate("RepeatRuleDialog", "Custom repeat"));
     if (parent)
         setFont(parent->font()); // as the editor that opens it
     auto* layout = new QVBoxLayout(this);
 
     auto* everyRow = new QHBoxLayout;
-    everyRow->addWidget(new QLabel(QStringLiteral("Repeat every"), this));
+    everyRow->addWidget(new QLabel(QCoreApplication::translate("RepeatRuleDialog", "Repeat every"), this));
     intervalSpin = new QSpinBox(this);
     intervalSpin->setObjectName(QStringLiteral("intervalSpin"));
     intervalSpin->setRange(1, 999);
     everyRow->addWidget(intervalSpin);
     unitCombo = new QComboBox(this);
     unitCombo->setObjectName(QStringLiteral("unitCombo"));
-    unitCombo->addItems(
-        {QStringLiteral("days"), QStringLiteral("weeks"), QStringLiteral("months"), QStringLiteral("years")});
+    unitCombo->addItems({QCoreApplication::translate("RepeatRuleDialog", "days"),
+                         QCoreApplication::translate("RepeatRuleDialog", "weeks"),
+                         QCoreApplication::translate("RepeatRuleDialog", "months"),
+                         QCoreApplication::translate("RepeatRuleDialog", "years")});
     everyRow->addWidget(unitCombo);
     everyRow->addStretch();
     layout->addLayout(everyRow);
@@ -60,8 +85,8 @@ RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
     for (int d = 0; d < 7; ++d) {
         auto* b = new QToolButton(m_weekRow);
         b->setObjectName(QStringLiteral("day%1").arg(d));
-        b->setText(QString::fromLatin1(kDayNames[d]));
-        b->setToolTip(QString::fromLatin1(kLongDayNames[d]));
+        b->setText(QCoreApplication::translate("RepeatRuleDialog", kDayNames[d]));
+        b->setToolTip(QCoreApplication::translate("RepeatRuleDialog", kLongDayNames[d]));
         b->setCheckable(true);
         weekLayout->addWidget(b);
         dayButtons[static_cast<std::size_t>(d)] = b;
@@ -70,10 +95,10 @@ RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
     weekLayout->addSpacing(8);
     weekdaysButton = new QToolButton(m_weekRow);
     weekdaysButton->setObjectName(QStringLiteral("weekdaysButton"));
-    weekdaysButton->setText(QStringLiteral("Weekdays"));
+    weekdaysButton->setText(QCoreApplication::translate("RepeatRuleDialog", "Weekdays"));
     weekendsButton = new QToolButton(m_weekRow);
     weekendsButton->setObjectName(QStringLiteral("weekendsButton"));
-    weekendsButton->setText(QStringLiteral("Weekends"));
+    weekendsButton->setText(QCoreApplication::translate("RepeatRuleDialog", "Weekends"));
     weekLayout->addWidget(weekdaysButton);
     weekLayout->addWidget(weekendsButton);
     weekLayout->addStretch();
@@ -86,26 +111,28 @@ RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_weekRow);
 
     // The day of the month.
-    m_monthBox = new QGroupBox(QStringLiteral("Each month"), this);
+    m_monthBox = new QGroupBox(QCoreApplication::translate("RepeatRuleDialog", "Each month"), this);
     auto* monthLayout = new QGridLayout(m_monthBox);
-    onDayRadio = new QRadioButton(QStringLiteral("On day"), m_monthBox);
+    onDayRadio = new QRadioButton(QCoreApplication::translate("RepeatRuleDialog", "On day"), m_monthBox);
     onDayRadio->setObjectName(QStringLiteral("onDayRadio"));
     monthDaySpin = new QSpinBox(m_monthBox);
     monthDaySpin->setObjectName(QStringLiteral("monthDaySpin"));
     monthDaySpin->setRange(1, 31);
-    lastDayRadio = new QRadioButton(QStringLiteral("On the last day of the month"), m_monthBox);
+    lastDayRadio = new QRadioButton(
+        QCoreApplication::translate("RepeatRuleDialog", "On the last day of the month"), m_monthBox);
     lastDayRadio->setObjectName(QStringLiteral("lastDayRadio"));
-    onWeekdayRadio = new QRadioButton(QStringLiteral("On the"), m_monthBox);
+    onWeekdayRadio = new QRadioButton(QCoreApplication::translate("RepeatRuleDialog", "On the"), m_monthBox);
     onWeekdayRadio->setObjectName(QStringLiteral("onWeekdayRadio"));
     ordinalCombo = new QComboBox(m_monthBox);
     ordinalCombo->setObjectName(QStringLiteral("ordinalCombo"));
     for (const auto& [word, n] : kOrdinals)
-        ordinalCombo->addItem(QString::fromLatin1(word), n);
+        ordinalCombo->addItem(QCoreApplication::translate("RepeatRuleDialog", word), n);
     weekdayCombo = new QComboBox(m_monthBox);
     weekdayCombo->setObjectName(QStringLiteral("weekdayCombo"));
     for (const char* name : kLongDayNames)
-        weekdayCombo->addItem(QString::fromLatin1(name));
-    m_skipNote = new QLabel(QStringLiteral("Months without this day are skipped."), m_monthBox);
+        weekdayCombo->addItem(QCoreApplication::translate("RepeatRuleDialog", name));
+    m_skipNote = new QLabel(
+        QCoreApplication::translate("RepeatRuleDialog", "Months without this day are skipped."), m_monthBox);
     m_skipNote->setObjectName(QStringLiteral("skipNote"));
     monthLayout->addWidget(onDayRadio, 0, 0);
     monthLayout->addWidget(monthDaySpin, 0, 1);
@@ -123,11 +150,11 @@ RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_monthBox);
 
     // The end.
-    auto* endBox = new QGroupBox(QStringLiteral("Ends"), this);
+    auto* endBox = new QGroupBox(QCoreApplication::translate("RepeatRuleDialog", "Ends"), this);
     auto* endLayout = new QGridLayout(endBox);
-    endsNeverRadio = new QRadioButton(QStringLiteral("Never"), endBox);
+    endsNeverRadio = new QRadioButton(QCoreApplication::translate("RepeatRuleDialog", "Never"), endBox);
     endsNeverRadio->setObjectName(QStringLiteral("endsNeverRadio"));
-    endsOnRadio = new QRadioButton(QStringLiteral("On"), endBox);
+    endsOnRadio = new QRadioButton(QCoreApplication::translate("RepeatRuleDialog", "On"), endBox);
     endsOnRadio->setObjectName(QStringLiteral("endsOnRadio"));
     untilEdit = new QDateEdit(endBox);
     untilEdit->setObjectName(QStringLiteral("untilEdit"));
@@ -140,12 +167,12 @@ RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
         dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     untilEdit->setDisplayFormat(dateFormat);
     untilEdit->setMinimumDate(QDate(1900, 1, 1));
-    endsAfterRadio = new QRadioButton(QStringLiteral("After"), endBox);
+    endsAfterRadio = new QRadioButton(QCoreApplication::translate("RepeatRuleDialog", "After"), endBox);
     endsAfterRadio->setObjectName(QStringLiteral("endsAfterRadio"));
     countSpin = new QSpinBox(endBox);
     countSpin->setObjectName(QStringLiteral("countSpin"));
     countSpin->setRange(1, 9999);
-    countSpin->setSuffix(QStringLiteral(" times"));
+    countSpin->setSuffix(QCoreApplication::translate("RepeatRuleDialog", " times"));
     // In one row, to keep the dialog low.
     endLayout->addWidget(endsNeverRadio, 0, 0);
     endLayout->addWidget(endsOnRadio, 0, 1);
@@ -286,13 +313,13 @@ void RepeatRuleDialog::Update()
     countSpin->setEnabled(endsAfterRadio->isChecked());
 
     const RepeatRule rule = Rule();
-    labelText->setText(QString::fromStdString(RepeatLabel(rule)));
-    QString next = QStringLiteral("Next:");
+    labelText->setText(RepeatLabelWords(QString::fromStdString(RepeatLabel(rule))));
+    QString next = QCoreApplication::translate("RepeatRuleDialog", "Next:");
     WallSecond after = m_start - 1;
     for (int i = 0; i < 3; ++i) {
         const auto moment = NextOccurrence(rule, m_start, after);
         if (!moment) {
-            next += i == 0 ? QStringLiteral(" none") : QString();
+            next += i == 0 ? QCoreApplication::translate("RepeatRuleDialog", " none") : QString();
             break;
         }
         next +=

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -23,7 +24,8 @@ constexpr int kBuiltIn = 0;
 
 } // namespace
 
-SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent) : QGroupBox(QStringLiteral("Sound"), parent)
+SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
+    : QGroupBox(QCoreApplication::translate("SoundGroup", "Sound"), parent)
 {
     setObjectName(QStringLiteral("sound"));
     auto* grid = new QGridLayout(this);
@@ -32,9 +34,9 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent) : QGroupBox(QString
 
     soundCombo = new QComboBox(this);
     soundCombo->setObjectName(QStringLiteral("sound_file"));
-    soundCombo->addItem(QStringLiteral("Built-in chime"), QString());
-    soundCombo->addItem(QStringLiteral("Choose a file..."));
-    auto* soundLabel = new QLabel(QStringLiteral("Sound:"), this);
+    soundCombo->addItem(QCoreApplication::translate("SoundGroup", "Built-in chime"), QString());
+    soundCombo->addItem(QCoreApplication::translate("SoundGroup", "Choose a file..."));
+    auto* soundLabel = new QLabel(QCoreApplication::translate("SoundGroup", "Sound:"), this);
     soundLabel->setBuddy(soundCombo);
     grid->addWidget(soundLabel, 0, 0);
     grid->addWidget(soundCombo, 0, 1, 1, 2);
@@ -48,7 +50,7 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent) : QGroupBox(QString
     volumeValue->setObjectName(QStringLiteral("volume_value"));
     volumeValue->setMinimumWidth(volumeValue->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
     volumeValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* volumeLabel = new QLabel(QStringLiteral("Volume"), this);
+    auto* volumeLabel = new QLabel(QCoreApplication::translate("SoundGroup", "Volume"), this);
     volumeLabel->setBuddy(volumeSlider);
     grid->addWidget(volumeLabel, 1, 0);
     grid->addWidget(volumeSlider, 1, 1);
@@ -57,9 +59,10 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent) : QGroupBox(QString
     fadeCombo = new QComboBox(this);
     fadeCombo->setObjectName(QStringLiteral("fade_in"));
     for (const int seconds : kFadeInSeconds)
-        fadeCombo->addItem(seconds == 0 ? QStringLiteral("Off") : QStringLiteral("%1 s").arg(seconds),
+        fadeCombo->addItem(seconds == 0 ? QCoreApplication::translate("SoundGroup", "Off")
+                                        : QCoreApplication::translate("SoundGroup", "%1 s").arg(seconds),
                            seconds);
-    auto* fadeLabel = new QLabel(QStringLiteral("Fade in"), this);
+    auto* fadeLabel = new QLabel(QCoreApplication::translate("SoundGroup", "Fade in"), this);
     fadeLabel->setBuddy(fadeCombo);
     grid->addWidget(fadeLabel, 2, 0);
     grid->addWidget(fadeCombo, 2, 1, 1, 2);
@@ -67,23 +70,26 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent) : QGroupBox(QString
     limitCombo = new QComboBox(this);
     limitCombo->setObjectName(QStringLiteral("ring_limit"));
     for (const int minutes : kRingLimitMinutes)
-        limitCombo->addItem(minutes == 0   ? QStringLiteral("Never")
-                            : minutes == 1 ? QStringLiteral("1 minute")
-                                           : QStringLiteral("%1 minutes").arg(minutes),
+        limitCombo->addItem(minutes == 0 ? QCoreApplication::translate("SoundGroup", "Never")
+                            : minutes == 1
+                                ? QCoreApplication::translate("SoundGroup", "1 minute")
+                                : QCoreApplication::translate("SoundGroup", "%1 minutes").arg(minutes),
                             minutes);
-    auto* limitLabel = new QLabel(QStringLiteral("Stop ringing after"), this);
+    auto* limitLabel = new QLabel(QCoreApplication::translate("SoundGroup", "Stop ringing after"), this);
     limitLabel->setBuddy(limitCombo);
     grid->addWidget(limitLabel, 3, 0);
     grid->addWidget(limitCombo, 3, 1, 1, 2);
 
-    pauseMedia = new QCheckBox(QStringLiteral("Pause media players while an alarm rings"), this);
+    pauseMedia = new QCheckBox(
+        QCoreApplication::translate("SoundGroup", "Pause media players while an alarm rings"), this);
     pauseMedia->setObjectName(QStringLiteral("pause_media"));
     grid->addWidget(pauseMedia, 4, 0, 1, 3);
 
-    testButton = new QPushButton(QStringLiteral("Test"), this);
+    testButton = new QPushButton(QCoreApplication::translate("SoundGroup", "Test"), this);
     testButton->setObjectName(QStringLiteral("test_sound"));
     testButton->setAutoDefault(false);
-    testButton->setToolTip(QStringLiteral("Plays the sound for 5 seconds, as an alarm would"));
+    testButton->setToolTip(
+        QCoreApplication::translate("SoundGroup", "Plays the sound for 5 seconds, as an alarm would"));
     grid->addWidget(testButton, 5, 0, Qt::AlignLeft);
 
     testResult = new QLabel(this);
@@ -143,8 +149,9 @@ QString SoundGroup::OpenFileDialog()
     if (File().empty())
         folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     return QFileDialog::getOpenFileName(
-        this, QStringLiteral("Choose a sound"), folder,
-        QStringLiteral("Sounds (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;All files (*)"));
+        this, QCoreApplication::translate("SoundGroup", "Choose a sound"), folder,
+        QCoreApplication::translate("SoundGroup",
+                                    "Sounds (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;All files (*)"));
 }
 
 int SoundGroup::Volume() const

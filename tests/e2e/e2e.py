@@ -79,7 +79,9 @@ class Desktop:
         self.env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime,
                         XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                         DISPLAY=self.display, LC_ALL=locale, LANG=locale, QT_QPA_PLATFORM="xcb",
-                        QT_LOGGING_RULES="belvarin.*.debug=true", NO_AT_BRIDGE="1")
+                        QT_LOGGING_RULES="belvarin.*.debug=true", NO_AT_BRIDGE="1",
+                        # The cases read the English texts; the locale sets the formats only.
+                        LANGUAGE="en")
         for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(key, None)
         self._service(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",

@@ -1,0 +1,997 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Belvarin</source>
+        <translation>Belvarin</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>versión</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>Programador: </translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>Web: </source>
+        <translation>Web: </translation>
+    </message>
+    <message>
+        <source>If you have found any bugs please let me know. Thank you!</source>
+        <translation>Si ha encontrado algún error, hágamelo saber. ¡Gracias!</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versión %1</translation>
+    </message>
+    <message>
+        <source>Programmer: %1</source>
+        <translation>Programador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCommandLine</name>
+    <message>
+        <source>belvarin: the change is saved, but the preferences could not note the file&apos;s new date and time formats: </source>
+        <translation>belvarin: el cambio está guardado, pero las preferencias no pudieron anotar los nuevos formatos de fecha y hora del archivo: </translation>
+    </message>
+    <message>
+        <source>belvarin: the running Belvarin gave an answer that is not understood.
+</source>
+        <translation>belvarin: el Belvarin en marcha dio una respuesta que no se entiende.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: another Belvarin command is using the alarm file.
+</source>
+        <translation>belvarin: otra orden de Belvarin está usando el archivo de alarmas.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: Belvarin is running, but did not answer.
+</source>
+        <translation>belvarin: Belvarin está en marcha, pero no ha respondido.
+</translation>
+    </message>
+    <message>
+        <source>Exported 1 alarm to %1.
+</source>
+        <translation>1 alarma exportada a %1.
+</translation>
+    </message>
+    <message>
+        <source>Exported %1 alarms to %2.
+</source>
+        <translation>%1 alarmas exportadas a %2.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the running Belvarin does not know this command.
+</source>
+        <translation>belvarin: el Belvarin en marcha no conoce esta orden.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the running Belvarin has not loaded its alarms, so it neither lists nor changes them.
+</source>
+        <translation>belvarin: el Belvarin en marcha no ha cargado sus alarmas, así que no puede listarlas ni cambiarlas.
+</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>Add alarm</source>
+        <translation>Añadir alarma</translation>
+    </message>
+    <message>
+        <source>Alarm title: </source>
+        <translation>Título: </translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Alarm options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Reproducir sonido</translation>
+    </message>
+    <message>
+        <source>Periodicity * </source>
+        <translation>Repetición * </translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diaria</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Delete after execute</source>
+        <translation>Borrar después</translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Select time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>* - Select the periodicity of the action. If you choose &quot;Daily&quot;,  the action will be repetead daily, at the same hour, until you delete the action; if you choose &quot;Weekly &quot; the action will be repeated weekly and if you choose &quot;Delete after execute&quot;, the alarm will be deleted after execute.</source>
+        <translation>* – Elija la periodicidad de la alarma. Con «Diaria» suena cada día a la misma hora hasta que la borre; con «Semanal», cada semana; con «Borrar después», se borra tras sonar.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personalizada…</translation>
+    </message>
+    <message>
+        <source>Modify alarm</source>
+        <translation>Modificar alarma</translation>
+    </message>
+    <message>
+        <source>Ocassion passed!</source>
+        <translation>¡Ese momento ya ha pasado!</translation>
+    </message>
+    <message>
+        <source>Complete the &quot;Alarm title&quot; field</source>
+        <translation>Rellene el campo «Título»</translation>
+    </message>
+    <message>
+        <source>Complete the &quot;Message&quot; field</source>
+        <translation>Rellene el campo «Mensaje»</translation>
+    </message>
+    <message>
+        <source>An alarm cannot hold a NUL character</source>
+        <translation>Una alarma no puede contener un carácter NUL</translation>
+    </message>
+    <message>
+        <source>The &quot;Alarm title&quot; field cannot hold a line break</source>
+        <translation>El campo «Título» no puede contener un salto de línea</translation>
+    </message>
+    <message>
+        <source>The &quot;Alarm title&quot; field takes at most %1 characters</source>
+        <translation>El campo «Título» admite como máximo %1 caracteres</translation>
+    </message>
+    <message>
+        <source>The &quot;Message&quot; field takes at most %1 characters</source>
+        <translation>El campo «Mensaje» admite como máximo %1 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmListView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <extracomment>Column title: the time of day the alarm is due.</extracomment>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Periodicity</source>
+        <extracomment>Column title: how the alarm repeats (Daily, Weekly, ...).</extracomment>
+        <translation>Repetición</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Message title</source>
+        <translation>Título del mensaje</translation>
+    </message>
+    <message>
+        <source>Stop alarm</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>Sample alarm window :)) .. 
+you can make changes ;)) enjoy!</source>
+        <translation>Ventana de alarma de ejemplo :)) .. 
+puede cambiarla ;)) ¡disfrute!</translation>
+    </message>
+    <message>
+        <source>sn</source>
+        <translation>sn</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>Could not play %1: %2. Playing the built-in sound.</source>
+        <translation>No se pudo reproducir %1: %2. Se reproduce el sonido integrado.</translation>
+    </message>
+    <message>
+        <source>No sound could be played: %1</source>
+        <translation>No se pudo reproducir ningún sonido: %1</translation>
+    </message>
+    <message>
+        <source>Snooze for 1 hour</source>
+        <translation>Posponer 1 hora</translation>
+    </message>
+    <message>
+        <source>Snooze for %1 minutes</source>
+        <translation>Posponer %1 minutos</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Examples:
+  belvarin --add Tea --message &quot;The kettle&quot; --in 10m --sound
+  belvarin --add Standup --message &quot;Room 4&quot; --at 09:30 --daily
+  belvarin --add Dentist --message &quot;Bring the card&quot; --at &quot;2027-03-01 14:15&quot;
+  belvarin --list --json
+  belvarin --delete 2
+  belvarin --delete bkdwxrtm
+  belvarin --add Up --message &quot;Get up&quot; --at 07:00 --repeat weekdays
+  belvarin --add Rent --message &quot;Pay it&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
+  belvarin --skip 1
+  belvarin --export-ics alarms.ics
+  belvarin --import-ics calendar.ics
+
+When Belvarin runs, these commands go to it and its list shows the change at once; otherwise
+they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved
+(nothing changed) or no answer.
+</source>
+        <translation>
+Ejemplos:
+  belvarin --add Té --message &quot;El hervidor&quot; --in 10m --sound
+  belvarin --add Reunión --message &quot;Sala 4&quot; --at 09:30 --daily
+  belvarin --add Dentista --message &quot;Llevar la tarjeta&quot; --at &quot;2027-03-01 14:15&quot;
+  belvarin --list --json
+  belvarin --delete 2
+  belvarin --delete bkdwxrtm
+  belvarin --add Levantarse --message &quot;Arriba&quot; --at 07:00 --repeat weekdays
+  belvarin --add Alquiler --message &quot;Pagarlo&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
+  belvarin --skip 1
+  belvarin --export-ics alarms.ics
+  belvarin --import-ics calendar.ics
+
+Si Belvarin está en marcha, estas órdenes se le envían y su lista muestra el cambio al momento;
+si no, modifican ellas mismas el archivo de alarmas. Código de salida: 0 hecho, 2 uso incorrecto
+o rechazado, 1 no guardado (nada cambió) o sin respuesta.
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no row number or alarm key.</source>
+        <translation>«%1» no es un número de fila ni una clave de alarma.</translation>
+    </message>
+    <message>
+        <source>Add an alarm with this title.</source>
+        <translation>Añadir una alarma con este título.</translation>
+    </message>
+    <message>
+        <source>The new alarm&apos;s message (with --add).</source>
+        <translation>El mensaje de la nueva alarma (con --add).</translation>
+    </message>
+    <message>
+        <source>When it is due, in local time: YYYY-MM-DD HH:MM[:SS], or HH:MM[:SS] for the next such moment, today or tomorrow.</source>
+        <translation>Cuándo suena, en hora local: AAAA-MM-DD HH:MM[:SS], o HH:MM[:SS] para el próximo momento así, hoy o mañana.</translation>
+    </message>
+    <message>
+        <source>Or how long from now: 90s, 10m, 1h30m.</source>
+        <translation>O dentro de cuánto: 90s, 10m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>The new alarm repeats every day.</source>
+        <translation>La nueva alarma se repite cada día.</translation>
+    </message>
+    <message>
+        <source>The new alarm repeats every week. Without --daily or --weekly it is deleted after it fires.</source>
+        <translation>La nueva alarma se repite cada semana. Sin --daily ni --weekly se borra tras sonar.</translation>
+    </message>
+    <message>
+        <source>The new alarm plays the sound.</source>
+        <translation>La nueva alarma reproduce el sonido.</translation>
+    </message>
+    <message>
+        <source>Print the alarms, one a line: row, date and time, periodicity, sound, title, message, key (tab-separated; a line break shows as \n). The key names an alarm for as long as its title, message, time, periodicity and sound stay the same.</source>
+        <translation>Mostrar las alarmas, una por línea: fila, fecha y hora, repetición, sonido, título, mensaje, clave (separados por tabuladores; un salto de línea se muestra como \n). La clave designa una alarma mientras su título, mensaje, hora, repetición y sonido sigan iguales.</translation>
+    </message>
+    <message>
+        <source>With --list: print a JSON array instead.</source>
+        <translation>Con --list: mostrar en su lugar un array JSON.</translation>
+    </message>
+    <message>
+        <source>Delete the alarm of row N of --list, or the one whose key is N (safe while alarms fire and rows move).</source>
+        <translation>Borrar la alarma de la fila N de --list, o la de clave N (seguro aunque suenen alarmas y las filas se muevan).</translation>
+    </message>
+    <message>
+        <source>How the new alarm repeats: daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an iCalendar RRULE. It goes to the rule&apos;s first occurrence at or after --at or --in.</source>
+        <translation>Cómo se repite la nueva alarma: daily, weekly, weekdays, weekends, nombres de días como mon,wed,fri, monthly, yearly, every N days|weeks|months|years, o una RRULE de iCalendar. Empieza en la primera ocurrencia de la regla desde --at o --in.</translation>
+    </message>
+    <message>
+        <source>The last day the new alarm repeats on (YYYY-MM-DD).</source>
+        <translation>El último día en que se repite la nueva alarma (AAAA-MM-DD).</translation>
+    </message>
+    <message>
+        <source>Move the repeating alarm of row N of --list (or with key N) on to its following occurrence.</source>
+        <translation>Pasar la alarma repetida de la fila N de --list (o de clave N) a su siguiente ocurrencia.</translation>
+    </message>
+    <message>
+        <source>Turn off the alarm of row N of --list (or with key N): it keeps its place and never fires until turned on.</source>
+        <translation>Desactivar la alarma de la fila N de --list (o de clave N): conserva su lugar y no suena hasta que se active.</translation>
+    </message>
+    <message>
+        <source>Turn on the alarm of row N of --list (or with key N).</source>
+        <translation>Activar la alarma de la fila N de --list (o de clave N).</translation>
+    </message>
+    <message>
+        <source>Write every alarm as an event of one iCalendar file (- for standard output).</source>
+        <translation>Escribir cada alarma como un evento de un archivo iCalendar (- para la salida estándar).</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar file (- for standard input) as alarms.</source>
+        <translation>Añadir los eventos de un archivo iCalendar (- para la entrada estándar) como alarmas.</translation>
+    </message>
+    <message>
+        <source>Belvarin, a desktop alarm scheduler.
+
+  -tray          Start in the notification area (only as the first
+                 argument).
+
+Qt&apos;s standard options, such as -platform and -display, work as well
+(not with --add, --list or --delete, which need no display).</source>
+        <translation>Belvarin, un programador de alarmas para el escritorio.
+
+  -tray          Iniciar en el área de notificación (solo como primer
+                 argumento).
+
+Las opciones estándar de Qt, como -platform y -display, también funcionan
+(no con --add, --list ni --delete, que no necesitan pantalla).</translation>
+    </message>
+    <message>
+        <source>--%1 only goes with --%2.</source>
+        <translation>--%1 solo va con --%2.</translation>
+    </message>
+    <message>
+        <source>--export-ics and --import-ics go alone.</source>
+        <translation>--export-ics e --import-ics van solas.</translation>
+    </message>
+    <message>
+        <source>Choose one of --add, --list, --delete, --skip, --off and --on.</source>
+        <translation>Elija una de --add, --list, --delete, --skip, --off y --on.</translation>
+    </message>
+    <message>
+        <source>--add needs --message.</source>
+        <translation>--add necesita --message.</translation>
+    </message>
+    <message>
+        <source>--at and --in cannot be used together.</source>
+        <translation>--at y --in no se pueden usar juntas.</translation>
+    </message>
+    <message>
+        <source>--add needs one of --at and --in.</source>
+        <translation>--add necesita --at o --in.</translation>
+    </message>
+    <message>
+        <source>--daily and --weekly exclude each other.</source>
+        <translation>--daily y --weekly se excluyen.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a FILE.</source>
+        <translation>--%1 necesita un ARCHIVO (FILE).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;--tray&apos;. Did you mean &apos;-tray&apos;?</source>
+        <translation>Opción «--tray» desconocida. ¿Quería decir «-tray»?</translation>
+    </message>
+    <message>
+        <source>belvarin: %1
+Try &apos;belvarin --help&apos; for the options.
+</source>
+        <translation>belvarin: %1
+Pruebe «belvarin --help» para ver las opciones.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Usage: belvarin [-tray] [options]</source>
+        <translation>Uso: belvarin [-tray] [opciones]</translation>
+    </message>
+    <message>
+        <source>belvarin: &apos;%1&apos; is no option of Belvarin; it is ignored.
+</source>
+        <translation>belvarin: «%1» no es una opción de Belvarin; se ignora.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeDialog</name>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Start &quot;Belvarin&quot; at log-in</source>
+        <translation>Iniciar «Belvarin» al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Hide main window when Close button is pressed</source>
+        <translation>Ocultar la ventana principal al cerrarla</translation>
+    </message>
+    <message>
+        <source>Alarm window settings</source>
+        <translation>Ventana de alarma</translation>
+    </message>
+    <message>
+        <source>Choose font style: </source>
+        <translation>Fuente: </translation>
+    </message>
+    <message>
+        <source>Choose font color: </source>
+        <translation>Color del texto: </translation>
+    </message>
+    <message>
+        <source>Choose window color: </source>
+        <translation>Color de la ventana: </translation>
+    </message>
+    <message>
+        <source>Window alpha blending* </source>
+        <translation>Transparencia* </translation>
+    </message>
+    <message>
+        <source>Remember alarm window position</source>
+        <translation>Recordar la posición</translation>
+    </message>
+    <message>
+        <source>Open sample alarm window</source>
+        <translation>Abrir una ventana de ejemplo</translation>
+    </message>
+    <message>
+        <source>* Needs a desktop compositor!</source>
+        <translation>* ¡Necesita un compositor!</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Also show a desktop notification</source>
+        <translation>Mostrar también una notificación</translation>
+    </message>
+    <message>
+        <source>Remind me before an alarm:</source>
+        <translation>Avisarme antes de una alarma:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>Not while an alarm is on screen.</source>
+        <translation>No mientras haya una alarma en pantalla.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message>
+        <source>Stop alarm</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> a las </translation>
+    </message>
+    <message>
+        <source>Skip this time</source>
+        <translation>Saltar esta vez</translation>
+    </message>
+    <message>
+        <source>Cancel alarm</source>
+        <translation>Cancelar alarma</translation>
+    </message>
+    <message>
+        <source>Belvarin
+</source>
+        <translation>Belvarin
+</translation>
+    </message>
+    <message>
+        <source>Next: </source>
+        <translation>Próxima: </translation>
+    </message>
+    <message>
+        <source>No alarms</source>
+        <translation>Sin alarmas</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Belvarin</source>
+        <translation>Belvarin</translation>
+    </message>
+    <message>
+        <source>glBitBtn4</source>
+        <translation>glBitBtn4</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Hora: </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Fecha: </translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Minimize in tray</source>
+        <translation>Minimizar en la bandeja</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Add alarm</source>
+        <translation>Añadir alarma</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Saltar la próxima vez</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Select a belvarin to delete!</source>
+        <translation>¡Seleccione una alarma para borrar!</translation>
+    </message>
+    <message>
+        <source>Select a belvarin!</source>
+        <translation>¡Seleccione una alarma!</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>This alarm does not repeat, so it has no next time to skip.</source>
+        <translation>Esta alarma no se repite, así que no hay próxima vez que saltar.</translation>
+    </message>
+    <message>
+        <source>This alarm&apos;s date or time does not read.</source>
+        <translation>La fecha o la hora de esta alarma no se puede leer.</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatLabel</name>
+    <message>
+        <source>Daily</source>
+        <extracomment>A repeat&apos;s label in the list&apos;s Periodicity column and the editor: keep it short.</extracomment>
+        <translation>Diaria</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Delete after execute</source>
+        <translation>Borrar después</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Laborables</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Fines de semana</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>Unknown repeat</source>
+        <translation>Desconocida</translation>
+    </message>
+    <message>
+        <source>%1 (off)</source>
+        <extracomment>Appended to a paused alarm&apos;s repeat label, as in &quot;Daily (off)&quot;.</extracomment>
+        <translation>%1 (desactivada)</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatRuleDialog</name>
+    <message>
+        <source>Mon</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Monday).</extracomment>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Tuesday).</extracomment>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Wednesday).</extracomment>
+        <translation>mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Thursday).</extracomment>
+        <translation>ju</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Friday).</extracomment>
+        <translation>vi</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Saturday).</extracomment>
+        <translation>sá</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Sunday).</extracomment>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <extracomment>Monthly repeat, &quot;On the [first] [Monday]&quot;.</extracomment>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>tercer</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>último</translation>
+    </message>
+    <message>
+        <source>Custom repeat</source>
+        <translation>Repetición personalizada</translation>
+    </message>
+    <message>
+        <source>Repeat every</source>
+        <translation>Repetir cada</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semanas</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>Laborables</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Fines de semana</translation>
+    </message>
+    <message>
+        <source>Each month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>El día</translation>
+    </message>
+    <message>
+        <source>On the last day of the month</source>
+        <translation>El último día del mes</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>El</translation>
+    </message>
+    <message>
+        <source>Months without this day are skipped.</source>
+        <translation>Los meses sin este día se saltan.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>El</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Tras</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> veces</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <translation>Próximas:</translation>
+    </message>
+    <message>
+        <source> none</source>
+        <translation> ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>SoundGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Built-in chime</source>
+        <translation>Campanilla integrada</translation>
+    </message>
+    <message>
+        <source>Choose a file...</source>
+        <translation>Elegir un archivo...</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>Sonido:</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>Stop ringing after</source>
+        <translation>Dejar de sonar tras</translation>
+    </message>
+    <message>
+        <source>Pause media players while an alarm rings</source>
+        <translation>Pausar la música mientras suena</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Plays the sound for 5 seconds, as an alarm would</source>
+        <translation>Reproduce el sonido 5 segundos, como una alarma</translation>
+    </message>
+    <message>
+        <source>Choose a sound</source>
+        <translation>Elegir un sonido</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;All files (*)</source>
+        <translation>Sonidos (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Fundido</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Belvarin is already running, but did not answer.</source>
+        <translation>Belvarin ya está en marcha, pero no ha respondido.</translation>
+    </message>
+</context>
+</TS>

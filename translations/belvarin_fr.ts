@@ -1,0 +1,997 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Belvarin</source>
+        <translation>Belvarin</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>Programmer: </source>
+        <translation>Programmeur : </translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message>
+        <source>Web: </source>
+        <translation>Web : </translation>
+    </message>
+    <message>
+        <source>If you have found any bugs please let me know. Thank you!</source>
+        <translation>Si vous avez trouvé des bogues, faites-le-moi savoir. Merci !</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>Programmer: %1</source>
+        <translation>Programmeur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCommandLine</name>
+    <message>
+        <source>belvarin: the change is saved, but the preferences could not note the file&apos;s new date and time formats: </source>
+        <translation>belvarin : la modification est enregistrée, mais les préférences n&apos;ont pas pu noter les nouveaux formats de date et d&apos;heure du fichier : </translation>
+    </message>
+    <message>
+        <source>belvarin: the running Belvarin gave an answer that is not understood.
+</source>
+        <translation>belvarin : le Belvarin en cours a donné une réponse incompréhensible.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: another Belvarin command is using the alarm file.
+</source>
+        <translation>belvarin : une autre commande Belvarin utilise le fichier des alarmes.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: Belvarin is running, but did not answer.
+</source>
+        <translation>belvarin : Belvarin tourne, mais n&apos;a pas répondu.
+</translation>
+    </message>
+    <message>
+        <source>Exported 1 alarm to %1.
+</source>
+        <translation>1 alarme exportée vers %1.
+</translation>
+    </message>
+    <message>
+        <source>Exported %1 alarms to %2.
+</source>
+        <translation>%1 alarmes exportées vers %2.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the running Belvarin does not know this command.
+</source>
+        <translation>belvarin : le Belvarin en cours ne connaît pas cette commande.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the running Belvarin has not loaded its alarms, so it neither lists nor changes them.
+</source>
+        <translation>belvarin : le Belvarin en cours n&apos;a pas chargé ses alarmes ; il ne peut donc ni les lister ni les modifier.
+</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmEditor</name>
+    <message>
+        <source>Add alarm</source>
+        <translation>Ajouter une alarme</translation>
+    </message>
+    <message>
+        <source>Alarm title: </source>
+        <translation>Titre : </translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Alarm options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Jouer un son</translation>
+    </message>
+    <message>
+        <source>Periodicity * </source>
+        <translation>Périodicité * </translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Delete after execute</source>
+        <translation>Supprimer ensuite</translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Select time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>* - Select the periodicity of the action. If you choose &quot;Daily&quot;,  the action will be repetead daily, at the same hour, until you delete the action; if you choose &quot;Weekly &quot; the action will be repeated weekly and if you choose &quot;Delete after execute&quot;, the alarm will be deleted after execute.</source>
+        <translation>* – Choisissez la périodicité. «&#xa0;Chaque jour&#xa0;»&#xa0;: tous les jours à la même heure, jusqu&apos;à sa suppression ; «&#xa0;Chaque semaine&#xa0;»&#xa0;: toutes les semaines ; «&#xa0;Supprimer ensuite&#xa0;»&#xa0;: supprimée après avoir sonné.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Custom…</source>
+        <translation>Personnalisée…</translation>
+    </message>
+    <message>
+        <source>Modify alarm</source>
+        <translation>Modifier l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Ocassion passed!</source>
+        <translation>Ce moment est déjà passé !</translation>
+    </message>
+    <message>
+        <source>Complete the &quot;Alarm title&quot; field</source>
+        <translation>Remplissez le champ « Titre »</translation>
+    </message>
+    <message>
+        <source>Complete the &quot;Message&quot; field</source>
+        <translation>Remplissez le champ « Message »</translation>
+    </message>
+    <message>
+        <source>An alarm cannot hold a NUL character</source>
+        <translation>Une alarme ne peut pas contenir de caractère NUL</translation>
+    </message>
+    <message>
+        <source>The &quot;Alarm title&quot; field cannot hold a line break</source>
+        <translation>Le champ « Titre » ne peut pas contenir de saut de ligne</translation>
+    </message>
+    <message>
+        <source>The &quot;Alarm title&quot; field takes at most %1 characters</source>
+        <translation>Le champ « Titre » accepte au plus %1 caractères</translation>
+    </message>
+    <message>
+        <source>The &quot;Message&quot; field takes at most %1 characters</source>
+        <translation>Le champ « Message » accepte au plus %1 caractères</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmListView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <extracomment>Column title: the time of day the alarm is due.</extracomment>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Periodicity</source>
+        <extracomment>Column title: how the alarm repeats (Daily, Weekly, ...).</extracomment>
+        <translation>Périodicité</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWindow</name>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Message title</source>
+        <translation>Titre du message</translation>
+    </message>
+    <message>
+        <source>Stop alarm</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Sample alarm window :)) .. 
+you can make changes ;)) enjoy!</source>
+        <translation>Exemple de fenêtre d&apos;alarme :)) .. 
+vous pouvez la modifier ;)) amusez-vous !</translation>
+    </message>
+    <message>
+        <source>sn</source>
+        <translation>sn</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>Could not play %1: %2. Playing the built-in sound.</source>
+        <translation>Impossible de jouer %1 : %2. Le son intégré est joué à la place.</translation>
+    </message>
+    <message>
+        <source>No sound could be played: %1</source>
+        <translation>Aucun son n&apos;a pu être joué : %1</translation>
+    </message>
+    <message>
+        <source>Snooze for 1 hour</source>
+        <translation>Répéter dans 1 heure</translation>
+    </message>
+    <message>
+        <source>Snooze for %1 minutes</source>
+        <translation>Répéter dans %1 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Examples:
+  belvarin --add Tea --message &quot;The kettle&quot; --in 10m --sound
+  belvarin --add Standup --message &quot;Room 4&quot; --at 09:30 --daily
+  belvarin --add Dentist --message &quot;Bring the card&quot; --at &quot;2027-03-01 14:15&quot;
+  belvarin --list --json
+  belvarin --delete 2
+  belvarin --delete bkdwxrtm
+  belvarin --add Up --message &quot;Get up&quot; --at 07:00 --repeat weekdays
+  belvarin --add Rent --message &quot;Pay it&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
+  belvarin --skip 1
+  belvarin --export-ics alarms.ics
+  belvarin --import-ics calendar.ics
+
+When Belvarin runs, these commands go to it and its list shows the change at once; otherwise
+they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved
+(nothing changed) or no answer.
+</source>
+        <translation>
+Exemples :
+  belvarin --add Thé --message &quot;La bouilloire&quot; --in 10m --sound
+  belvarin --add Réunion --message &quot;Salle 4&quot; --at 09:30 --daily
+  belvarin --add Dentiste --message &quot;Apporter la carte&quot; --at &quot;2027-03-01 14:15&quot;
+  belvarin --list --json
+  belvarin --delete 2
+  belvarin --delete bkdwxrtm
+  belvarin --add Lever --message &quot;Debout&quot; --at 07:00 --repeat weekdays
+  belvarin --add Loyer --message &quot;Le payer&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
+  belvarin --skip 1
+  belvarin --export-ics alarms.ics
+  belvarin --import-ics calendar.ics
+
+Quand Belvarin tourne, ces commandes lui sont transmises et sa liste montre aussitôt le
+changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de sortie : 0 fait,
+2 mauvais usage ou refus, 1 non enregistré (rien n&apos;a changé) ou pas de réponse.
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no row number or alarm key.</source>
+        <translation>« %1 » n&apos;est ni un numéro de ligne ni une clé d&apos;alarme.</translation>
+    </message>
+    <message>
+        <source>Add an alarm with this title.</source>
+        <translation>Ajouter une alarme portant ce titre.</translation>
+    </message>
+    <message>
+        <source>The new alarm&apos;s message (with --add).</source>
+        <translation>Le message de la nouvelle alarme (avec --add).</translation>
+    </message>
+    <message>
+        <source>When it is due, in local time: YYYY-MM-DD HH:MM[:SS], or HH:MM[:SS] for the next such moment, today or tomorrow.</source>
+        <translation>Quand elle sonne, en heure locale : AAAA-MM-JJ HH:MM[:SS], ou HH:MM[:SS] pour le prochain moment de ce genre, aujourd&apos;hui ou demain.</translation>
+    </message>
+    <message>
+        <source>Or how long from now: 90s, 10m, 1h30m.</source>
+        <translation>Ou dans combien de temps : 90s, 10m, 1h30m.</translation>
+    </message>
+    <message>
+        <source>The new alarm repeats every day.</source>
+        <translation>La nouvelle alarme se répète chaque jour.</translation>
+    </message>
+    <message>
+        <source>The new alarm repeats every week. Without --daily or --weekly it is deleted after it fires.</source>
+        <translation>La nouvelle alarme se répète chaque semaine. Sans --daily ni --weekly, elle est supprimée après avoir sonné.</translation>
+    </message>
+    <message>
+        <source>The new alarm plays the sound.</source>
+        <translation>La nouvelle alarme joue le son.</translation>
+    </message>
+    <message>
+        <source>Print the alarms, one a line: row, date and time, periodicity, sound, title, message, key (tab-separated; a line break shows as \n). The key names an alarm for as long as its title, message, time, periodicity and sound stay the same.</source>
+        <translation>Afficher les alarmes, une par ligne : ligne, date et heure, périodicité, son, titre, message, clé (séparés par des tabulations ; un saut de ligne s&apos;affiche \n). La clé désigne une alarme tant que son titre, son message, son heure, sa périodicité et son son restent les mêmes.</translation>
+    </message>
+    <message>
+        <source>With --list: print a JSON array instead.</source>
+        <translation>Avec --list : afficher plutôt un tableau JSON.</translation>
+    </message>
+    <message>
+        <source>Delete the alarm of row N of --list, or the one whose key is N (safe while alarms fire and rows move).</source>
+        <translation>Supprimer l&apos;alarme de la ligne N de --list, ou celle dont la clé est N (sûr même quand des alarmes sonnent et que les lignes bougent).</translation>
+    </message>
+    <message>
+        <source>How the new alarm repeats: daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an iCalendar RRULE. It goes to the rule&apos;s first occurrence at or after --at or --in.</source>
+        <translation>Comment la nouvelle alarme se répète : daily, weekly, weekdays, weekends, des noms de jours comme mon,wed,fri, monthly, yearly, every N days|weeks|months|years, ou une RRULE iCalendar. Elle se place à la première occurrence de la règle à partir de --at ou --in.</translation>
+    </message>
+    <message>
+        <source>The last day the new alarm repeats on (YYYY-MM-DD).</source>
+        <translation>Le dernier jour où la nouvelle alarme se répète (AAAA-MM-JJ).</translation>
+    </message>
+    <message>
+        <source>Move the repeating alarm of row N of --list (or with key N) on to its following occurrence.</source>
+        <translation>Avancer l&apos;alarme répétée de la ligne N de --list (ou de clé N) à son occurrence suivante.</translation>
+    </message>
+    <message>
+        <source>Turn off the alarm of row N of --list (or with key N): it keeps its place and never fires until turned on.</source>
+        <translation>Désactiver l&apos;alarme de la ligne N de --list (ou de clé N) : elle garde sa place et ne sonne plus jusqu&apos;à sa réactivation.</translation>
+    </message>
+    <message>
+        <source>Turn on the alarm of row N of --list (or with key N).</source>
+        <translation>Activer l&apos;alarme de la ligne N de --list (ou de clé N).</translation>
+    </message>
+    <message>
+        <source>Write every alarm as an event of one iCalendar file (- for standard output).</source>
+        <translation>Écrire chaque alarme comme un événement d&apos;un fichier iCalendar (- pour la sortie standard).</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar file (- for standard input) as alarms.</source>
+        <translation>Ajouter les événements d&apos;un fichier iCalendar (- pour l&apos;entrée standard) comme alarmes.</translation>
+    </message>
+    <message>
+        <source>Belvarin, a desktop alarm scheduler.
+
+  -tray          Start in the notification area (only as the first
+                 argument).
+
+Qt&apos;s standard options, such as -platform and -display, work as well
+(not with --add, --list or --delete, which need no display).</source>
+        <translation>Belvarin, un planificateur d&apos;alarmes pour le bureau.
+
+  -tray          Démarrer dans la zone de notification (seulement
+                 en premier argument).
+
+Les options standard de Qt, comme -platform et -display, fonctionnent aussi
+(pas avec --add, --list ou --delete, qui n&apos;ont pas besoin d&apos;affichage).</translation>
+    </message>
+    <message>
+        <source>--%1 only goes with --%2.</source>
+        <translation>--%1 ne va qu&apos;avec --%2.</translation>
+    </message>
+    <message>
+        <source>--export-ics and --import-ics go alone.</source>
+        <translation>--export-ics et --import-ics s&apos;emploient seules.</translation>
+    </message>
+    <message>
+        <source>Choose one of --add, --list, --delete, --skip, --off and --on.</source>
+        <translation>Choisissez une seule option parmi --add, --list, --delete, --skip, --off et --on.</translation>
+    </message>
+    <message>
+        <source>--add needs --message.</source>
+        <translation>--add demande --message.</translation>
+    </message>
+    <message>
+        <source>--at and --in cannot be used together.</source>
+        <translation>--at et --in ne peuvent pas être utilisées ensemble.</translation>
+    </message>
+    <message>
+        <source>--add needs one of --at and --in.</source>
+        <translation>--add demande --at ou --in.</translation>
+    </message>
+    <message>
+        <source>--daily and --weekly exclude each other.</source>
+        <translation>--daily et --weekly s&apos;excluent.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a FILE.</source>
+        <translation>--%1 demande un FICHIER (FILE).</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;--tray&apos;. Did you mean &apos;-tray&apos;?</source>
+        <translation>Option « --tray » inconnue. Vouliez-vous dire « -tray » ?</translation>
+    </message>
+    <message>
+        <source>belvarin: %1
+Try &apos;belvarin --help&apos; for the options.
+</source>
+        <translation>belvarin : %1
+Essayez « belvarin --help » pour voir les options.
+</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Usage: belvarin [-tray] [options]</source>
+        <translation>Usage : belvarin [-tray] [options]</translation>
+    </message>
+    <message>
+        <source>belvarin: &apos;%1&apos; is no option of Belvarin; it is ignored.
+</source>
+        <translation>belvarin : « %1 » n&apos;est pas une option de Belvarin ; elle est ignorée.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeDialog</name>
+    <message>
+        <source>Customize</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Start &quot;Belvarin&quot; at log-in</source>
+        <translation>Lancer « Belvarin » à la connexion</translation>
+    </message>
+    <message>
+        <source>Hide main window when Close button is pressed</source>
+        <translation>Masquer la fenêtre principale à la fermeture</translation>
+    </message>
+    <message>
+        <source>Alarm window settings</source>
+        <translation>Fenêtre d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Choose font style: </source>
+        <translation>Police : </translation>
+    </message>
+    <message>
+        <source>Choose font color: </source>
+        <translation>Couleur du texte : </translation>
+    </message>
+    <message>
+        <source>Choose window color: </source>
+        <translation>Couleur du fond : </translation>
+    </message>
+    <message>
+        <source>Window alpha blending* </source>
+        <translation>Transparence* </translation>
+    </message>
+    <message>
+        <source>Remember alarm window position</source>
+        <translation>Mémoriser la position</translation>
+    </message>
+    <message>
+        <source>Open sample alarm window</source>
+        <translation>Ouvrir un exemple</translation>
+    </message>
+    <message>
+        <source>* Needs a desktop compositor!</source>
+        <translation>* Nécessite un compositeur !</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Also show a desktop notification</source>
+        <translation>Afficher aussi une notification</translation>
+    </message>
+    <message>
+        <source>Remind me before an alarm:</source>
+        <translation>Me prévenir avant une alarme :</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>Not while an alarm is on screen.</source>
+        <translation>Pas pendant qu&apos;une alarme est à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Bordeaux</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Vert clair</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopIntegration</name>
+    <message>
+        <source>Stop alarm</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> à </translation>
+    </message>
+    <message>
+        <source>Skip this time</source>
+        <translation>Sauter cette fois</translation>
+    </message>
+    <message>
+        <source>Cancel alarm</source>
+        <translation>Annuler l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Belvarin
+</source>
+        <translation>Belvarin
+</translation>
+    </message>
+    <message>
+        <source>Next: </source>
+        <translation>Prochaine : </translation>
+    </message>
+    <message>
+        <source>No alarms</source>
+        <translation>Aucune alarme</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Belvarin</source>
+        <translation>Belvarin</translation>
+    </message>
+    <message>
+        <source>glBitBtn4</source>
+        <translation>glBitBtn4</translation>
+    </message>
+    <message>
+        <source>Time: </source>
+        <translation>Heure : </translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Minimize in tray</source>
+        <translation>Réduire dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Add alarm</source>
+        <translation>Ajouter une alarme</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personnaliser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Skip next time</source>
+        <translation>Sauter la prochaine fois</translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Select a belvarin to delete!</source>
+        <translation>Choisissez une alarme à supprimer !</translation>
+    </message>
+    <message>
+        <source>Select a belvarin!</source>
+        <translation>Choisissez une alarme !</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>This alarm does not repeat, so it has no next time to skip.</source>
+        <translation>Cette alarme ne se répète pas : il n&apos;y a pas de prochaine fois à sauter.</translation>
+    </message>
+    <message>
+        <source>This alarm&apos;s date or time does not read.</source>
+        <translation>La date ou l&apos;heure de cette alarme est illisible.</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatLabel</name>
+    <message>
+        <source>Daily</source>
+        <extracomment>A repeat&apos;s label in the list&apos;s Periodicity column and the editor: keep it short.</extracomment>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Delete after execute</source>
+        <translation>Supprimer ensuite</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>En semaine</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Week-ends</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Chaque année</translation>
+    </message>
+    <message>
+        <source>Unknown repeat</source>
+        <translation>Inconnue</translation>
+    </message>
+    <message>
+        <source>%1 (off)</source>
+        <extracomment>Appended to a paused alarm&apos;s repeat label, as in &quot;Daily (off)&quot;.</extracomment>
+        <translation>%1 (désactivée)</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatRuleDialog</name>
+    <message>
+        <source>Mon</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Monday).</extracomment>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Tuesday).</extracomment>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Wednesday).</extracomment>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Thursday).</extracomment>
+        <translation>jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Friday).</extracomment>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Saturday).</extracomment>
+        <translation>sam</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>Weekday abbreviation on a narrow toggle button (Sunday).</extracomment>
+        <translation>dim</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <extracomment>Monthly repeat, &quot;On the [first] [Monday]&quot;.</extracomment>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>Custom repeat</source>
+        <translation>Répétition personnalisée</translation>
+    </message>
+    <message>
+        <source>Repeat every</source>
+        <translation>Répéter tous les</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>semaines</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>mois</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>Weekdays</source>
+        <translation>En semaine</translation>
+    </message>
+    <message>
+        <source>Weekends</source>
+        <translation>Week-ends</translation>
+    </message>
+    <message>
+        <source>Each month</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>On day</source>
+        <translation>Le jour</translation>
+    </message>
+    <message>
+        <source>On the last day of the month</source>
+        <translation>Le dernier jour du mois</translation>
+    </message>
+    <message>
+        <source>On the</source>
+        <translation>Le</translation>
+    </message>
+    <message>
+        <source>Months without this day are skipped.</source>
+        <translation>Les mois sans ce jour sont sautés.</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Le</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source> times</source>
+        <translation> fois</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <translation>Prochaines :</translation>
+    </message>
+    <message>
+        <source> none</source>
+        <translation> aucune</translation>
+    </message>
+</context>
+<context>
+    <name>SoundGroup</name>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Built-in chime</source>
+        <translation>Carillon intégré</translation>
+    </message>
+    <message>
+        <source>Choose a file...</source>
+        <translation>Choisir un fichier...</translation>
+    </message>
+    <message>
+        <source>Sound:</source>
+        <translation>Son :</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <source>Stop ringing after</source>
+        <translation>Arrêt après</translation>
+    </message>
+    <message>
+        <source>Pause media players while an alarm rings</source>
+        <translation>Pause des lecteurs pendant une alarme</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Plays the sound for 5 seconds, as an alarm would</source>
+        <translation>Joue le son pendant 5 secondes, comme une alarme</translation>
+    </message>
+    <message>
+        <source>Choose a sound</source>
+        <translation>Choisir un son</translation>
+    </message>
+    <message>
+        <source>Sounds (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;All files (*)</source>
+        <translation>Sons (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Fade in</source>
+        <translation>Fondu</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Belvarin is already running, but did not answer.</source>
+        <translation>Belvarin tourne déjà, mais n&apos;a pas répondu.</translation>
+    </message>
+</context>
+</TS>
