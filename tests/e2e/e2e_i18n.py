@@ -7,7 +7,7 @@ import os
 import subprocess
 import sys
 
-from e2e import Desktop, Failure, wait_for
+from e2e import Desktop, Failure, run_case, wait_for
 
 
 def help_text(d, language):
@@ -53,17 +53,7 @@ CASES = {
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        print(__doc__)
-        print("cases:", " ".join(CASES))
-        return 2
-    try:
-        CASES[sys.argv[2]](os.path.abspath(sys.argv[1]))
-    except Failure as e:
-        print("FAILED:", e)
-        return 1
-    print("passed")
-    return 0
+    return run_case(CASES, __doc__)
 
 
 if __name__ == "__main__":
