@@ -85,8 +85,10 @@ public:
     };
     bool check_start = false, hide = false, rp = false, pause_media = false;
     Combo font, color, color_font;
-    int alphab, left, top, snooze, notify, heads_up; // start from the settings table's values
+    // Each starts from the settings table's value.
+    int alphab, left, top, snooze;
     int volume, fade_in, ring_limit;
+    int notify, heads_up;
     std::string sound_file;
     std::function<void(int)> onAlphaChange; // the track bar's change handler
 

@@ -233,6 +233,10 @@ void AlarmsBusObject::Answer(const QDBusMessage& message, const AlarmCommand& co
         break;
     case AlarmCommand::Kind::Delete:
     case AlarmCommand::Kind::Skip:
+    case AlarmCommand::Kind::Off: // the bus offers neither these nor the calendar commands
+    case AlarmCommand::Kind::On:
+    case AlarmCommand::Kind::ExportIcs:
+    case AlarmCommand::Kind::ImportIcs:
         break;
     }
     Reply(answer);

@@ -163,8 +163,9 @@ TEST_F(KeyboardTest, EnterInAOneLineFieldPressesOkEnterInTheMessageBreaksTheLine
         expected += c.addedRows;
         EXPECT_EQ(mainWindow->alarmList->RowCount(), expected) << c.field << " " << c.key;
         EXPECT_EQ(stillOpen, c.key == Qt::Key_Return && c.addedRows == 0) << c.field;
-        if (QString(c.field) == "msj_body")
+        if (QString(c.field) == "msj_body") {
             EXPECT_EQ(message, "m\n") << "a new line, and the editor stays open";
+        }
     }
     EXPECT_TRUE(messages.empty());
 }
@@ -197,8 +198,9 @@ TEST_F(KeyboardTest, MainWindowKeys)
             c.dialog, [&] { QTest::keySequence(mainWindow->alarmList, c.keys); },
             [&] {
                 EXPECT_EQ(c.dialog->windowTitle(), c.caption);
-                if (c.dialog == editor)
+                if (c.dialog == editor) {
                     EXPECT_EQ(editor->titleEdit->text(), c.title);
+                }
             });
         EXPECT_TRUE(opened) << c.keys.toString().toStdString() << " " << c.caption.toStdString();
         mainWindow->alarmList->setFocus();
