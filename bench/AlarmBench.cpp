@@ -140,11 +140,10 @@ void BM_SchedulerTick(benchmark::State& state)
 }
 BENCHMARK(BM_SchedulerTick)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
-// One check in which `n` alarms come due in the same second, a third of each periodicity, in a
-// table of `n` alarms: the table changes and the rows after a large firing.
-void BM_FireMany(benchmark::State& state)
+// One check in which `n` alarms come due in the same second, in a table of `n` alarms, each with
+// the periodicity line `periodicity(i)`: the table changes and the rows after a large firing.
+template <typename Periodicity> void FireMany(benchmark::State& state, int n, Periodicity periodicity)
 {
-    const int n = static_cast<int>(state.range(0));
     const int day = DayNumber(2026, 12, 24);
     const int second = 9 * 3600;
     for (auto _ : state) {
@@ -154,8 +153,8 @@ void BM_FireMany(benchmark::State& state)
         for (int i = 0; i < n; ++i)
             table.AppendAlarm("Alarm number " + std::to_string(i),
                               "A message of a typical length for alarm " + std::to_string(i),
-                              DateText(day, UserFormats()), TimeText(second, UserFormats()),
-                              std::to_string(i % 3), i % 2 ? "1" : "0");
+                              DateText(day, UserFormats()), TimeText(second, UserFormats()), periodicity(i),
+                              i % 2 ? "1" : "0");
         Rows rows;
         table.ShowRowsIn(&rows);
         NoWindow window;
@@ -168,6 +167,12 @@ void BM_FireMany(benchmark::State& state)
         scheduler.Tick();
         benchmark::DoNotOptimize(table.AlarmCount());
     }
+}
+
+// A third of each periodicity.
+void BM_FireMany(benchmark::State& state)
+{
+    FireMany(state, static_cast<int>(state.range(0)), [](int i) { return std::to_string(i % 3); });
 }
 BENCHMARK(BM_FireMany)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -195,31 +200,9 @@ std::string OwnRule(int i)
 // another day).
 void BM_FireManyWithRules(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
     const int kinds = static_cast<int>(state.range(1));
-    const int day = DayNumber(2026, 12, 24);
-    const int second = 9 * 3600;
-    for (auto _ : state) {
-        state.PauseTiming();
-        SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
-        AlarmTable table;
-        for (int i = 0; i < n; ++i)
-            table.AppendAlarm("Alarm number " + std::to_string(i),
-                              "A message of a typical length for alarm " + std::to_string(i),
-                              DateText(day, UserFormats()), TimeText(second, UserFormats()),
-                              kinds ? std::string(kRules[i % kinds]) : OwnRule(i), i % 2 ? "1" : "0");
-        Rows rows;
-        table.ShowRowsIn(&rows);
-        NoWindow window;
-        SteppingClock clock;
-        clock.now.day = day;
-        clock.now.secondOfDay = second;
-        Scheduler scheduler(table, window, clock);
-        scheduler.Start(clock.now.Second() - 1);
-        state.ResumeTiming();
-        scheduler.Tick();
-        benchmark::DoNotOptimize(table.AlarmCount());
-    }
+    FireMany(state, static_cast<int>(state.range(0)),
+             [kinds](int i) { return kinds ? std::string(kRules[i % kinds]) : OwnRule(i); });
 }
 BENCHMARK(BM_FireManyWithRules)
     ->Args({1000, 8})
