@@ -27,7 +27,11 @@ def problems_of(ts_file, name):
             source = message.findtext("source") or ""
             translation = message.find("translation")
             kind = translation.get("type") if translation is not None else "missing"
-            text = (translation.text or "") if translation is not None else ""
+            forms = translation.findall("numerusform") if translation is not None else []
+            # A plural text is finished when every form of the language is filled in.
+            text = (translation.text or "") if translation is not None and not forms else ""
+            if forms:
+                text = "" if any(not (f.text or "").strip() for f in forms) else forms[0].text
             label = f"{name}: {where}: {source[:60]!r}"
             if kind in ("unfinished", "missing"):
                 yield f"{label}: not translated"
@@ -36,8 +40,9 @@ def problems_of(ts_file, name):
             elif not text:
                 yield f"{label}: empty translation"
             else:
-                if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
-                    yield f"{label}: placeholders differ ({text[:60]!r})"
+                for form in [f.text for f in forms] or [text]:
+                    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(form)):
+                        yield f"{label}: placeholders differ ({form[:60]!r})"
                 for edge, test in (("leading", str.startswith), ("trailing", str.endswith)):
                     if test(source, "\n") != test(text, "\n"):
                         yield f"{label}: {edge} line break differs"
