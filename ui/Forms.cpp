@@ -14,6 +14,7 @@ void InitBelvarinResources()
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFont>
+#include <QFrame>
 #include <QLabel>
 #include <QStringList>
 #include <QStyle>
@@ -158,6 +159,32 @@ void MakeRoomBelow(QLabel* label, int grow, QWidget* form)
 
 void FitCaptions(QWidget* form, std::initializer_list<const QWidget*> values)
 {
+    // A bevel drawn around controls keeps its margins around them as they grow.
+    struct Enclosure
+    {
+        QFrame* frame;
+        std::vector<QWidget*> inside;
+        QMargins margins;
+    };
+    std::vector<Enclosure> enclosures;
+    for (QFrame* frame : form->findChildren<QFrame*>()) {
+        if (frame->metaObject() != &QFrame::staticMetaObject || frame->isWindow())
+            continue;
+        Enclosure e{frame, {}, {}};
+        QRect held;
+        for (QWidget* sibling : frame->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (sibling != frame && !sibling->isWindow() && sibling->width() > 0 &&
+                frame->geometry().contains(sibling->geometry())) {
+                e.inside.push_back(sibling);
+                held |= sibling->geometry();
+            }
+        if (e.inside.empty())
+            continue;
+        const QRect g = frame->geometry();
+        e.margins = QMargins(held.left() - g.left(), held.top() - g.top(), g.right() - held.right(),
+                             g.bottom() - held.bottom());
+        enclosures.push_back(e);
+    }
     for (QWidget* w : form->findChildren<QWidget*>()) {
         // A layout places its own controls; a list of values is no caption.
         if (w->isWindow() || (w->parentWidget() && w->parentWidget()->layout()) ||
@@ -174,6 +201,12 @@ void FitCaptions(QWidget* form, std::initializer_list<const QWidget*> values)
             w->resize(needed, w->height());
             MakeRoom(w, form);
         }
+    }
+    for (const Enclosure& e : enclosures) {
+        QRect held;
+        for (QWidget* w : e.inside)
+            held |= w->geometry();
+        e.frame->setGeometry(e.frame->geometry().united(held.marginsAdded(e.margins)));
     }
 }
 

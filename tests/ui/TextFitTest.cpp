@@ -330,6 +330,14 @@ private:
             if (both.width() > 2 && both.height() > 2)
                 misfits.push_back(QStringLiteral("%1 overlaps %2").arg(NameOf(w), sibling->objectName()));
         }
+        // A bevel drawn around controls holds them whole; a caption may sit on its edge.
+        if (qobject_cast<const QLabel*>(w))
+            return;
+        for (QFrame* frame : parent->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+            if (frame->metaObject() == &QFrame::staticMetaObject && frame->isVisible() &&
+                frame->geometry().intersects(w->geometry()) && !frame->geometry().contains(w->geometry()))
+                misfits.push_back(
+                    QStringLiteral("%1 crosses the edge of %2").arg(NameOf(w), frame->objectName()));
     }
     // Where a control draws: a label only where its text is, in its parent's coordinates.
     static QRect Occupied(const QWidget* w)
@@ -454,19 +462,24 @@ TEST(TextFitCheck, FindsEveryKindOfControlWhoseTextIsTooLong)
             else
                 EXPECT_TRUE(check.misfits.empty()) << Report(check.misfits);
         }
-    // A menu bar too narrow for either of its menus, and two controls on top of each other.
+    // A menu bar too narrow for either of its menus, two controls on top of each other, and one of
+    // them out of the bevel drawn around the other.
     QMainWindow window;
     window.menuBar()->addMenu(longText);
     window.menuBar()->addMenu(longText + QStringLiteral(" 2"));
     auto* a = new QPushButton(QStringLiteral("a"), &window);
     a->setGeometry(4, 30, 40, 25);
     (new QPushButton(QStringLiteral("b"), &window))->setGeometry(30, 30, 40, 25);
+    auto* bevel = new QFrame(&window); // around "a", but not "b"
+    bevel->setFrameShape(QFrame::Box);
+    bevel->setGeometry(2, 28, 50, 29);
+    bevel->lower();
     window.setFixedSize(200, 80);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     FitCheck check;
     check.Window(&window);
-    EXPECT_EQ(check.misfits.size(), 3u) << Report(check.misfits);
+    EXPECT_EQ(check.misfits.size(), 4u) << Report(check.misfits);
 }
 
 // The languages: none is the English of the forms; the pseudo-translation and the catalogues.
