@@ -169,8 +169,11 @@ private:
             const int needed = fm.horizontalAdvance(line->placeholderText());
             if (needed > room.width() - 4) // QLineEdit's own two pixels each side
                 Misfit(line, line->placeholderText(), needed, room.width() - 4);
-        } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-            const QString widest = spin->prefix() + QString::number(spin->maximum()) + spin->suffix();
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+            // A count at its widest with its words; a date or a time as it shows now.
+            auto* count = qobject_cast<QSpinBox*>(spin);
+            const QString widest =
+                count ? count->prefix() + QString::number(count->maximum()) + count->suffix() : spin->text();
             if (auto* edit = spin->findChild<QLineEdit*>()) {
                 const int room = edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 4;
                 if (fm.horizontalAdvance(widest) > room)
@@ -408,6 +411,12 @@ TEST(TextFitCheck, FindsEveryKindOfControlWhoseTextIsTooLong)
          }},
         {"group box title",
          [](QWidget* p, const QString& t) { (new QGroupBox(t, p))->setGeometry(4, 4, 90, 40); }},
+        {"count with its words",
+         [](QWidget* p, const QString& t) {
+             auto* spin = new QSpinBox(p);
+             spin->setSuffix(u' ' + t);
+             spin->setGeometry(4, 4, 120, 22);
+         }},
         {"combo box item",
          [](QWidget* p, const QString& t) {
              auto* c = new QComboBox(p);
