@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace belvarin {
 
 namespace {
@@ -60,7 +62,20 @@ AboutBox::AboutBox(UrlOpener openUrl, QWidget* parent)
         LinkColour(link, QPalette::Link);
         link->installEventFilter(this);
     }
+    const int captionWidth = ui->Label6->width(); // both captions', as the form has them
     FitCaptions(this);
+    // Both addresses stay in one column after the wider of their captions, however long a language
+    // makes either.
+    int column = std::max(ui->LMDSimpleLabel1->x(), ui->LMDSimpleLabel2->x());
+    for (QLabel* caption : {ui->Label6, ui->Label4})
+        if (caption->width() > captionWidth) // widened for its text
+            column = std::max(column, caption->x() + caption->width() + 4);
+    for (QLabel* link : {ui->LMDSimpleLabel1, ui->LMDSimpleLabel2})
+        link->move(column, link->y());
+    const int right =
+        std::max(ui->LMDSimpleLabel1->geometry().right(), ui->LMDSimpleLabel2->geometry().right());
+    if (right + 4 > width())
+        setFixedWidth(right + 4);
 }
 
 AboutBox::~AboutBox() = default;

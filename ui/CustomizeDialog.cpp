@@ -109,11 +109,12 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, QWidget* parent)
     translucencySlider->setSingleStep(0);
     AddDesktopGroup();
 
-    FitCaptions(this);
+    FitCaptions(this, {fontCombo});
     // The sound group stands to the right of the others, as high as they are.
     soundGroup = new SoundGroup(m_boxes, this);
     soundGroup->setFont(font());
-    soundGroup->setGeometry(width(), ui->GroupBox1->y() - 46, 262,
+    soundGroup->setGeometry(width(), ui->GroupBox1->y() - 46,
+                            std::max(262, soundGroup->minimumSizeHint().width()),
                             ui->StatusBar1->y() - ui->GroupBox1->y() + 46);
     setFixedWidth(soundGroup->geometry().right() + 4);
     ui->StatusBar1->setFixedWidth(width()); // the status bar spans the dialog, however wide

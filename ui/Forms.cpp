@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <vector>
+
 // Resources of a static library are registered by hand, outside any namespace.
 void InitBelvarinResources()
 {
@@ -9,9 +12,13 @@ void InitBelvarinResources()
 }
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFont>
+#include <QFrame>
 #include <QLabel>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 namespace belvarin {
@@ -88,21 +95,118 @@ void MakeRoom(QWidget* w, QWidget* form)
     }
 }
 
+// The width a control needs for its caption, or 0 where it has none: a label's or a button's text,
+// or a combo box's longest item, each of which shows in its field once chosen.
+int CaptionWidth(QWidget* w)
+{
+    if (const auto* label = qobject_cast<QLabel*>(w))
+        return !label->wordWrap() && !label->text().isEmpty() ? w->sizeHint().width() : 0;
+    if (qobject_cast<QAbstractButton*>(w))
+        return w->width() > 0 ? w->sizeHint().width() : 0;
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (!combo || combo->count() == 0)
+        return 0;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        const int icon = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+        widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + icon);
+    }
+    return widest + 2 + combo->width() - field.width(); // the style draws a pixel in on each side
+}
+
+// A word-wrapped label taller by `grow`: what stands below it moves down, and every parent up to the
+// form keeps the room it had under its lowest child.
+void MakeRoomBelow(QLabel* label, int grow, QWidget* form)
+{
+    std::vector<std::pair<QWidget*, int>> margins; // each parent and the room under its children
+    for (QWidget* p = label->parentWidget(); p; p = p->parentWidget()) {
+        int bottom = 0;
+        for (QWidget* c : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!c->isWindow() && c->isVisibleTo(p))
+                bottom = std::max(bottom, c->geometry().bottom() + 1);
+        margins.emplace_back(p, std::max(0, p->height() - bottom));
+        if (p == form)
+            break;
+    }
+    const int below = label->geometry().bottom();
+    QWidget* parent = label->parentWidget();
+    for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (sibling != label && !sibling->isWindow() && sibling->y() > below)
+            sibling->move(sibling->x(), sibling->y() + grow);
+    label->resize(label->width(), label->height() + grow);
+    for (auto [p, margin] : margins) {
+        int bottom = 0;
+        for (QWidget* c : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!c->isWindow() && c->isVisibleTo(p))
+                bottom = std::max(bottom, c->geometry().bottom() + 1);
+        if (bottom + margin > p->height()) {
+            if (p == form || p->isWindow())
+                p->setFixedHeight(bottom + margin);
+            else
+                p->resize(p->width(), bottom + margin);
+        }
+    }
+}
+
 } // namespace
 
-void FitCaptions(QWidget* form)
+void FitCaptions(QWidget* form, std::initializer_list<const QWidget*> values)
 {
-    for (QWidget* w : form->findChildren<QWidget*>()) {
-        const auto* label = qobject_cast<QLabel*>(w);
-        const bool caption = (label && !label->wordWrap() && !label->text().isEmpty()) ||
-                             (qobject_cast<QAbstractButton*>(w) && w->width() > 0);
-        if (!caption || w->isWindow())
+    // A bevel drawn around controls keeps its margins around them as they grow.
+    struct Enclosure
+    {
+        QFrame* frame;
+        std::vector<QWidget*> inside;
+        QMargins margins;
+    };
+    std::vector<Enclosure> enclosures;
+    for (QFrame* frame : form->findChildren<QFrame*>()) {
+        if (frame->metaObject() != &QFrame::staticMetaObject || frame->isWindow())
             continue;
-        const int needed = w->sizeHint().width();
+        Enclosure e{frame, {}, {}};
+        QRect held;
+        for (QWidget* sibling : frame->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (sibling != frame && !sibling->isWindow() && sibling->width() > 0 &&
+                frame->geometry().contains(sibling->geometry())) {
+                e.inside.push_back(sibling);
+                held |= sibling->geometry();
+            }
+        if (e.inside.empty())
+            continue;
+        const QRect g = frame->geometry();
+        e.margins = QMargins(held.left() - g.left(), held.top() - g.top(), g.right() - held.right(),
+                             g.bottom() - held.bottom());
+        enclosures.push_back(e);
+    }
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        // A layout places its own controls; a list of values is no caption.
+        if (w->isWindow() || (w->parentWidget() && w->parentWidget()->layout()) ||
+            std::find(values.begin(), values.end(), w) != values.end())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap() && !label->text().isEmpty()) {
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                MakeRoomBelow(label, needed - label->height(), form);
+            continue;
+        }
+        const int needed = CaptionWidth(w);
         if (needed > w->width()) {
             w->resize(needed, w->height());
             MakeRoom(w, form);
         }
+    }
+    for (const Enclosure& e : enclosures) {
+        QRect held;
+        for (QWidget* w : e.inside)
+            held |= w->geometry();
+        e.frame->setGeometry(e.frame->geometry().united(held.marginsAdded(e.margins)));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QFont;
 class QWidget;
 
@@ -18,7 +20,8 @@ void MakeFixedDialog(QWidget* dialog);
 // Centres a dialog over its parent the first time it is shown; afterwards it opens where it was left.
 void PlaceOverParentOnce(QWidget* dialog, bool& placed);
 // Widens every caption-bearing control of a form whose caption the platform's font cannot fit in
-// the form's width; nothing is ever clipped, and nothing shrinks.
-void FitCaptions(QWidget* form);
+// the form's width, and makes word-wrapped labels tall enough for their text; nothing is ever
+// clipped, and nothing shrinks. `values` are combo boxes of values (font families), not captions.
+void FitCaptions(QWidget* form, std::initializer_list<const QWidget*> values = {});
 
 } // namespace belvarin

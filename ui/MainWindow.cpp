@@ -241,6 +241,11 @@ void MainWindow::UpdateClock()
         ui->Label1->setText(time);
     if (ui->Label2->text() != date)
         ui->Label2->setText(date);
+    // A longer word or date format widens the clock's box to the left, into the free room there.
+    const int needed = std::max(ui->Label1->sizeHint().width(), ui->Label2->sizeHint().width());
+    if (const int grow = needed - ui->Label1->width(); grow > 0)
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->Bevel1, ui->Label1, ui->Label2})
+            w->setGeometry(w->geometry().adjusted(-grow, 0, 0, 0));
 }
 
 void MainWindow::ArmAlarmTimer()
