@@ -35,6 +35,9 @@ enum class ErrorCode
 // One message: its code and the values it names.
 struct Problem
 {
+    Problem() = default;
+    Problem(ErrorCode c, std::string s = {}) : code(c), subject(std::move(s)) {}
+
     ErrorCode code = ErrorCode::Unexpected;
     std::string subject;              // the path, the text that did not read, the value's name, the index
     int systemError = 0;              // the errno that says why, 0 when none is told

@@ -25,7 +25,16 @@ def main():
     for message in root.iter("message"):
         translation = message.find("translation")
         translation.attrib.clear()
-        translation.text = pseudo(message.findtext("source") or "")
+        text = pseudo(message.findtext("source") or "")
+        if message.get("numerus") == "yes":
+            # A text with a count: each of the pseudo-language's two forms (English rules).
+            for form in list(translation):
+                translation.remove(form)
+            translation.text = None
+            for _ in range(2):
+                ET.SubElement(translation, "numerusform").text = text
+        else:
+            translation.text = text
     tree.write(sys.argv[2], encoding="utf-8", xml_declaration=True)
 
 
