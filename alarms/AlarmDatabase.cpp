@@ -175,8 +175,7 @@ LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, So
         return LoadResult::Loaded;
 
     const fs::path copy = KeepDamagedCopy(dbPath);
-    Problem damaged;
-    damaged.code = ErrorCode::DatabaseDamaged;
+    Problem damaged(ErrorCode::DatabaseDamaged);
     if (!copy.empty())
         damaged.subject = copy.string();
     else

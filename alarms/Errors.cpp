@@ -94,25 +94,19 @@ std::vector<Problem> ProblemsOf(const std::exception& e)
 {
     if (const auto* error = dynamic_cast<const BelvarinError*>(&e))
         return error->Problems();
-    Problem p;
-    p.code = ErrorCode::Unexpected;
+    Problem p(ErrorCode::Unexpected);
     p.reason = e.what();
     return One(std::move(p));
 }
 
 void RaiseError(ErrorCode code, std::string subject)
 {
-    Problem p;
-    p.code = code;
-    p.subject = std::move(subject);
-    throw BelvarinError(std::move(p));
+    throw BelvarinError(Problem(code, std::move(subject)));
 }
 
 Problem FileProblem(ErrorCode code, std::string path, int systemError)
 {
-    Problem p;
-    p.code = code;
-    p.subject = std::move(path);
+    Problem p(code, std::move(path));
     p.systemError = systemError;
     return p;
 }

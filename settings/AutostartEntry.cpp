@@ -146,9 +146,7 @@ void AutostartEntry::Install(const std::string& executablePath)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(wanted) != wanted.size() || !file.commit()) {
-        Problem p;
-        p.code = ErrorCode::FailedToSetData;
-        p.subject = "Belvarin";
+        Problem p(ErrorCode::FailedToSetData, "Belvarin");
         p.file = m_filePath;
         p.reason = file.errorString().toStdString();
         throw BelvarinError(std::move(p));

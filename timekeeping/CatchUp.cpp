@@ -30,9 +30,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
             if (ruleLine) {
                 const StoredRepeat stored = ReadStoredRepeat(line);
                 if (stored.kind == StoredRepeat::Kind::Unknown) {
-                    Problem p;
-                    p.code = ErrorCode::UnsupportedRepeat;
-                    p.subject = line;
+                    Problem p(ErrorCode::UnsupportedRepeat, line);
                     p.reason = stored.unsupported;
                     p.alarm = table.Field(i, AlarmTable::Title);
                     result.problems.push_back(std::move(p));

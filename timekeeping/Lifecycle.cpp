@@ -13,9 +13,7 @@ namespace {
 
 Problem ChangesNotSaved()
 {
-    Problem p;
-    p.code = ErrorCode::ChangesNotSaved;
-    return p;
+    return Problem(ErrorCode::ChangesNotSaved);
 }
 
 // Runs a save; returns what it raised, or nothing.
@@ -216,10 +214,9 @@ void Lifecycle::JoinOutsideVersion(bool beforeSave, bool tell)
         throw BelvarinError(joined.error);
     if (joined.copy.empty() || !tell)
         return;
-    Problem kept;
-    kept.code = joined.outcome == JoinResult::Damaged ? ErrorCode::OutsideVersionDamaged
-                                                      : ErrorCode::OutsideChangesNotJoined;
-    kept.subject = joined.copy.string();
+    const Problem kept(joined.outcome == JoinResult::Damaged ? ErrorCode::OutsideVersionDamaged
+                                                             : ErrorCode::OutsideChangesNotJoined,
+                       joined.copy.string());
     m_window.ShowWarning({kept});
 }
 
