@@ -169,19 +169,18 @@ LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, So
         parser->Finish();
         for (int i = table.AlarmCount(); i-- > 0;)
             table.RemoveAlarm(i);
-        throw UnreadableFileError(FormatMessage("Cannot open file %s", dbPath.string()) + "\n" +
-                                  std::strerror(error));
+        throw UnreadableFileError(FileProblem(ErrorCode::CannotOpenFile, dbPath.string(), error));
     }
     if (parser->Finish() == LoadResult::Loaded)
         return LoadResult::Loaded;
 
     const fs::path copy = KeepDamagedCopy(dbPath);
-    std::string text = "The alarm database is damaged! \nRestart the application!\n";
+    Problem damaged(ErrorCode::DatabaseDamaged);
     if (!copy.empty())
-        text += "The damaged file was kept as " + copy.string();
+        damaged.subject = copy.string();
     else
-        text += "No copy of the damaged file could be made, so it was left as it was: " + dbPath.string();
-    host.ShowDatabaseError(text);
+        damaged.file = dbPath.string();
+    host.ShowDatabaseError(damaged);
     bool emptied = false;
     if (!copy.empty()) {
         FileDescriptor f(::open(dbPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmDatabaseFormat.h"
 #include "alarms/DataLocation.h"
+#include "alarms/Errors.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,8 +21,9 @@ class DatabaseHost
 {
 public:
     virtual ~DatabaseHost() = default;
-    // A modal error box with the given text.
-    virtual void ShowDatabaseError(const std::string& text) = 0;
+    // A modal error box saying that the file is damaged (ErrorCode::DatabaseDamaged): the copy kept
+    // as its subject, or the file left as it was when no copy could be made.
+    virtual void ShowDatabaseError(const Problem& damaged) = 0;
     // Sets ExitRequested and closes the main window. fileEmptied: the file now matches the empty
     // table (false when no copy could be kept, so the file was left alone).
     virtual void EndAfterDamagedDatabase(bool fileEmptied) = 0;
@@ -32,8 +34,8 @@ std::filesystem::path SoundFilePath(const std::filesystem::path& programFolder);
 
 // Fills the empty table from Data/alarm.blv and hands Data/sound.wav to the player when it opens.
 // A missing file loads as an empty table; one that exists but cannot be read raises
-// "Cannot open file %s". A damaged file is copied aside, emptied, reported, and the host ends the
-// program.
+// UnreadableFileError, CannotOpenFile. A damaged file is copied aside, emptied, reported, and the host ends
+// the program.
 LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, SoundPlayer* player,
                              DatabaseHost& host);
 // The same for the Data/ folder of a portable copy.
@@ -41,7 +43,7 @@ LoadResult LoadAlarmDatabase(AlarmTable& table, const std::filesystem::path& pro
                              SoundPlayer* player, DatabaseHost& host);
 
 // Writes the whole table with WriteFileAtomically. Creates its folder when it is missing. Raises
-// "Cannot create file %s" on failure.
+// CannotCreateFile on failure.
 void SaveAlarmDatabase(AlarmTable& table, const DataLocation& location);
 void SaveAlarmDatabase(AlarmTable& table, const std::filesystem::path& programFolder);
 

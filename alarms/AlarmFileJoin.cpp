@@ -93,8 +93,7 @@ fs::path KeepConflictCopy(const fs::path& database, const std::string& bytes)
             return copy;
         if (f.fd >= 0)
             ::unlink(copy.c_str());
-        throw BelvarinError(FormatMessage("Cannot create file %s", copy.string()) + "\n" +
-                            std::strerror(error));
+        throw BelvarinError(FileProblem(ErrorCode::CannotCreateFile, copy.string(), error));
     }
 }
 
@@ -243,9 +242,7 @@ JoinResult JoinOutsideChanges(AlarmTable& table, const DataLocation& location, A
         // Gone again, or no file at all (a folder in its place): the save says what it finds.
         if (error == ENOENT || error == EISDIR)
             return {};
-        return {JoinResult::Unreadable,
-                {},
-                FormatMessage("Cannot open file %s", path.string()) + "\n" + std::strerror(error)};
+        return {JoinResult::Unreadable, {}, FileProblem(ErrorCode::CannotOpenFile, path.string(), error)};
     }
 
     AlarmTable theirs;

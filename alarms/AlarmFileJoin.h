@@ -3,6 +3,7 @@
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/DataLocation.h"
+#include "alarms/Errors.h"
 #include "alarms/TextFormats.h"
 
 #include <cstdint>
@@ -84,7 +85,7 @@ struct JoinResult
     // A copy kept beside the file: the program's own version (a join that lost some of its
     // changes) or the outside version (Damaged). Empty when none was made.
     std::filesystem::path copy;
-    std::string error; // Unreadable: the reason
+    Problem error; // Unreadable: why (CannotOpenFile)
 };
 
 // When the alarm file is no longer the version `base` records, reads it (with the formats it was

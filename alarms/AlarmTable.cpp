@@ -320,7 +320,7 @@ const std::vector<std::string>& AlarmTable::ColumnRef(Column column) const
 void AlarmTable::CheckIndex(int i) const
 {
     if (i < 0 || i >= AlarmCount())
-        RaiseError("List index out of bounds (%d)", std::to_string(i));
+        RaiseError(ErrorCode::IndexOutOfBounds, std::to_string(i));
 }
 
 } // namespace belvarin

@@ -62,7 +62,7 @@ public:
     };
     void Assign(std::vector<Entry> entries);
 
-    // Reading or writing outside a column raises "List index out of bounds (%d)".
+    // Reading or writing outside a column raises IndexOutOfBounds with the index.
     const std::string& Field(int i, Column column) const;
     void SetField(int i, Column column, std::string value);
     Alarm AlarmAt(int i) const;

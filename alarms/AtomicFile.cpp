@@ -20,7 +20,7 @@ constexpr std::size_t kBufferSize = 1 << 18;
 
 [[noreturn]] void RaiseCreateError(const fs::path& path, int error)
 {
-    throw BelvarinError(FormatMessage("Cannot create file %s", path.string()) + "\n" + std::strerror(error));
+    throw BelvarinError(FileProblem(ErrorCode::CannotCreateFile, path.string(), error));
 }
 
 // Collects the pieces into a bounded buffer, so that memory does not grow with the content.

@@ -15,7 +15,7 @@ using ContentProducer = std::function<void(const std::function<void(std::string_
 // beside the file (a folder the user may not write to), the existing file is rewritten in place and
 // flushed. A file without any write bit is left alone, whoever runs the program. A new file is made
 // readable and writable by its owner only; an existing one keeps its mode.
-// Raises "Cannot create file %s" with path, and the system's reason on a second line.
+// Raises CannotCreateFile with path and the system's error number.
 void WriteFileAtomically(const std::filesystem::path& path, const ContentProducer& content);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 

@@ -58,7 +58,7 @@ int StrToInt(std::string_view text)
 {
     int value = 0;
     if (!TryStrToInt(text, value))
-        RaiseError("'%s' is not a valid integer value", text);
+        RaiseError(ErrorCode::NotAnInteger, std::string(text));
     return value;
 }
 

@@ -21,7 +21,7 @@ enum class Periodicity
 // The scheduler's reading: only the exact texts "0", "1" and "2" name a periodicity.
 std::optional<Periodicity> ExactPeriodicity(std::string_view code);
 // The start-up catch-up's reading: whatever the integer conversion reads (" 1", "+0", "0x2") counts
-// as its number. Raises "'%s' is not a valid integer value" for a text that is no integer; an integer
+// as its number. Raises NotAnInteger for a text that is no integer; an integer
 // other than 0, 1 or 2 names none.
 std::optional<Periodicity> LenientPeriodicity(std::string_view code);
 

@@ -234,7 +234,7 @@ int ParseDateText(std::string_view text, const TextFormats& formats)
 {
     int day = 0;
     if (!TryParseDateText(text, day, formats))
-        RaiseError("'%s' is not a valid date", text);
+        RaiseError(ErrorCode::NotADate, std::string(text));
     return day;
 }
 
@@ -242,7 +242,7 @@ int ParseTimeText(std::string_view text, const TextFormats& formats)
 {
     int second = 0;
     if (!TryParseTimeText(text, second, formats))
-        RaiseError("'%s' is not a valid time", text);
+        RaiseError(ErrorCode::NotATime, std::string(text));
     return second;
 }
 
@@ -265,7 +265,7 @@ CalendarValue StrToDateTime(std::string_view text, const TextFormats& formats)
         return day + (second < 0 ? 0.0 : second / double(kSecondsPerDay));
     if (TryParseTimeText(text, second, formats))
         return second / double(kSecondsPerDay);
-    RaiseError("'%s' is not a valid date and time", text);
+    RaiseError(ErrorCode::NotADateAndTime, std::string(text));
 }
 
 } // namespace belvarin

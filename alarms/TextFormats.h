@@ -38,7 +38,7 @@ std::string DateText(int dayNumber, const TextFormats& formats);
 std::string TimeText(int secondOfDay, const TextFormats& formats);
 
 // Read a date text back as a day number, and a time text as the second of the day. Raise
-// "'%s' is not a valid date" / "'%s' is not a valid time".
+// NotADate / NotATime with the text.
 int ParseDateText(std::string_view text, const TextFormats& formats);
 int ParseTimeText(std::string_view text, const TextFormats& formats);
 // A date text reads with four digits of year or, as older files and hand edits have it, with two
@@ -52,7 +52,7 @@ bool TryParseTimeText(std::string_view text, int& secondOfDay, const TextFormats
 std::string CalendarText(CalendarValue value, const TextFormats& formats);
 
 // The framework's text-to-date-and-time reading: a date, optionally followed by a time of day, or
-// a time of day alone. Raises "'%s' is not a valid date and time".
+// a time of day alone. Raises NotADateAndTime.
 CalendarValue StrToDateTime(std::string_view text, const TextFormats& formats);
 
 } // namespace belvarin

@@ -9,6 +9,7 @@
 #include "settings/QSettingsStore.h"
 #include "settings/Settings.h"
 #include "timekeeping/Clock.h"
+#include "ui/ErrorWords.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,8 +19,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 
 namespace belvarin {
 
@@ -37,10 +40,27 @@ constexpr int kAskAgain = -1;
 class CommandLineHost : public DatabaseHost
 {
 public:
-    void ShowDatabaseError(const std::string& text) override { message = text; }
+    void ShowDatabaseError(const Problem& damaged) override { message = ProblemWords(damaged).toStdString(); }
     void EndAfterDamagedDatabase(bool) override {}
     std::string message;
 };
+
+std::string Words(const std::exception& e)
+{
+    return ErrorWords(e).toStdString();
+}
+
+// The command's answer names a failed save in the user's words.
+std::function<void()> SaveSayingWhy(std::function<void()> save)
+{
+    return [save = std::move(save)] {
+        try {
+            save();
+        } catch (const BelvarinError& e) {
+            throw std::runtime_error(Words(e));
+        }
+    };
+}
 
 } // namespace
 
@@ -57,13 +77,13 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
         const bool known = !written.shortDate.empty() && !written.longTime.empty();
         RewriteInCurrentFormats(table, known ? written : UserFormats());
     } catch (const std::exception& e) {
-        return {kCommandFailed, {}, std::string("belvarin: ") + e.what() + "\n"};
+        return {kCommandFailed, {}, "belvarin: " + Words(e) + "\n"};
     }
     bool saved = false;
-    CommandReply reply = RunAlarmCommand(table, command, now, [&] {
-        SaveAlarmDatabase(table, data);
-        saved = true;
-    });
+    CommandReply reply = RunAlarmCommand(table, command, now, SaveSayingWhy([&] {
+                                             SaveAlarmDatabase(table, data);
+                                             saved = true;
+                                         }));
     // The file is now in the current formats, and the preferences must say so, as after the
     // program's own saves.
     if (saved && !(written == UserFormats())) {
@@ -74,7 +94,7 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
                                                      "belvarin: the change is saved, but the preferences "
                                                      "could not note the file's new date and time formats: ")
                              .toStdString() +
-                         e.what() + "\n";
+                         Words(e) + "\n";
         }
     }
     return reply;
@@ -169,7 +189,7 @@ CommandReply WriteCalendarFile(const AlarmCommand& command, CommandReply reply)
     try {
         WriteFileAtomically(command.calendarFile, reply.out);
     } catch (const std::exception& e) {
-        return {kCommandFailed, {}, reply.err + "belvarin: " + e.what() + "\n"};
+        return {kCommandFailed, {}, reply.err + "belvarin: " + Words(e) + "\n"};
     }
     std::size_t events = 0;
     for (std::size_t at = 0; (at = reply.out.find("\nBEGIN:VEVENT\r\n", at)) != std::string::npos; ++at)
@@ -225,7 +245,7 @@ std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableS
                                                         "belvarin: the running Belvarin has not loaded its "
                                                         "alarms, so it neither lists nor changes them.\n")
                                 .toStdString()});
-    return EncodeReply(RunAlarmCommand(table, *command, now, save));
+    return EncodeReply(RunAlarmCommand(table, *command, now, SaveSayingWhy(save)));
 }
 
 } // namespace belvarin

@@ -1,5 +1,6 @@
 #include "app/BelvarinApplication.h"
 
+#include "ui/ErrorWords.h"
 #include "ui/MessageBox.h"
 
 #include <exception>
@@ -14,7 +15,7 @@ bool BelvarinApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        text = QString::fromStdString(e.what());
+        text = ErrorWords(e);
     } catch (...) {
     }
     if (m_boxes)

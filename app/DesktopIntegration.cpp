@@ -139,9 +139,10 @@ void DesktopIntegration::AnnounceHeadsUp(const HeadsUpAlarm& alarm)
         return;
     const std::string_view title = DisplayPrefix(alarm.title);
     NotificationContent content;
-    content.summary = QString::fromUtf8(title.data(), qsizetype(title.size())) +
-                      QCoreApplication::translate("DesktopIntegration", " at ") +
-                      QString::fromStdString(TimeText(SecondOfDay(alarm.moment), UserFormats()));
+    //: A heads-up notification's summary: the alarm's title, and the time it comes at.
+    content.summary = QCoreApplication::translate("DesktopIntegration", "%1 at %2")
+                          .arg(QString::fromUtf8(title.data(), qsizetype(title.size())),
+                               QString::fromStdString(TimeText(SecondOfDay(alarm.moment), UserFormats())));
     content.body = QString::fromStdString(DisplayMessage(DisplayPrefix(alarm.message)));
     content.urgency = 1;
     content.category = QStringLiteral("x-belvarin.heads-up");

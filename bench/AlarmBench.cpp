@@ -249,7 +249,7 @@ BENCHMARK(BM_SaveAlarmDatabase)
 class NoHost : public DatabaseHost
 {
 public:
-    void ShowDatabaseError(const std::string&) override {}
+    void ShowDatabaseError(const Problem&) override {}
     void EndAfterDamagedDatabase(bool) override {}
 };
 
@@ -286,10 +286,10 @@ public:
     void MinimizeToTray() override {}
     void StartAlarmCheck() override {}
     void CloseMainWindow() override {}
-    void ShowError(const std::string&) override {}
-    void ShowDatabaseError(const std::string&) override {}
-    void ShowWarning(const std::string&) override {}
-    void ShowMissedAlarms(const std::string&, const std::string&) override {}
+    void ShowError(const std::vector<Problem>&) override {}
+    void ShowDatabaseError(const Problem&) override {}
+    void ShowWarning(const std::vector<Problem>&) override {}
+    void ShowMissedAlarms(const MissedAlarmsNotice&) override {}
     bool HideOnClose() const override { return false; }
     RowList& Rows() override { return rows; }
     ::Rows rows;

@@ -145,9 +145,12 @@ void AutostartEntry::Install(const std::string& executablePath)
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(wanted) != wanted.size() || !file.commit())
-        throw BelvarinError(FormatMessage("Failed to set data for '%s'", "Belvarin") + "\n" + m_filePath +
-                            ": " + file.errorString().toStdString());
+    if (!file.open(QIODevice::WriteOnly) || file.write(wanted) != wanted.size() || !file.commit()) {
+        Problem p(ErrorCode::FailedToSetData, "Belvarin");
+        p.file = m_filePath;
+        p.reason = file.errorString().toStdString();
+        throw BelvarinError(std::move(p));
+    }
 }
 
 void AutostartEntry::Remove()

@@ -61,7 +61,7 @@ bool QSettingsStore::ValueExists(const std::string& name) const
 std::string QSettingsStore::ReadString(const std::string& name) const
 {
     if (!ValueExists(name))
-        RaiseError("Invalid data type for '%s'", name);
+        RaiseError(ErrorCode::InvalidDataType, name);
     const QVariant v = m_settings->value(Key(name));
     // A hand-edited value with bare commas reads back as a list.
     if (v.typeId() == QMetaType::QStringList)
@@ -74,21 +74,21 @@ int QSettingsStore::ReadInteger(const std::string& name) const
     int value = 0;
     if (!ValueExists(name) || m_settings->value(Key(name)).typeId() == QMetaType::QStringList ||
         !ParseInt32(m_settings->value(Key(name)).toString(), value))
-        RaiseError("Invalid data type for '%s'", name);
+        RaiseError(ErrorCode::InvalidDataType, name);
     return value;
 }
 
 void QSettingsStore::WriteInteger(const std::string& name, int value)
 {
     if (!m_settings)
-        RaiseError("Failed to set data for '%s'", name);
+        RaiseError(ErrorCode::FailedToSetData, name);
     m_settings->setValue(Key(name), QString::number(value));
 }
 
 void QSettingsStore::WriteString(const std::string& name, const std::string& value)
 {
     if (!m_settings)
-        RaiseError("Failed to set data for '%s'", name);
+        RaiseError(ErrorCode::FailedToSetData, name);
     m_settings->setValue(Key(name), QString::fromStdString(value));
 }
 
@@ -113,10 +113,10 @@ void QSettingsStore::CloseKey()
     const std::string file = m_settings->fileName().toStdString();
     m_settings.reset();
     if (failed)
-        RaiseError("Cannot create file %s", file);
+        RaiseError(ErrorCode::CannotCreateFile, file);
 }
 
-std::string QSettingsStore::Unreadable() const
+std::optional<Problem> QSettingsStore::Unreadable() const
 {
     const std::string file = FileName();
     // QSettings reads such a file as empty and fails only when it writes.
@@ -136,8 +136,8 @@ std::string QSettingsStore::Unreadable() const
         ::close(fd);
     }
     if (error == 0 || error == ENOENT)
-        return {};
-    return FormatMessage("Cannot open file %s", file) + "\n" + std::strerror(error);
+        return std::nullopt;
+    return FileProblem(ErrorCode::CannotOpenFile, file, error);
 }
 
 std::string QSettingsStore::FileName() const

@@ -24,7 +24,7 @@ public:
     void WriteString(const std::string& name, const std::string& value) override;
     bool DeleteValue(const std::string& name) override;
     void CloseKey() override;
-    std::string Unreadable() const override;
+    std::optional<Problem> Unreadable() const override;
 
     std::string FileName() const;
 

@@ -11,14 +11,15 @@ namespace belvarin {
 
 namespace {
 
-void RaiseIfAny(const std::vector<std::string>& errors)
+void RaiseIfAny(std::vector<Problem> errors)
 {
-    if (errors.empty())
-        return;
-    std::string text;
-    for (const std::string& e : errors)
-        text += (text.empty() ? "" : "\n") + e;
-    throw BelvarinError(text);
+    if (!errors.empty())
+        throw BelvarinError(std::move(errors));
+}
+
+void Note(std::vector<Problem>& errors, const BelvarinError& e)
+{
+    errors.insert(errors.end(), e.Problems().begin(), e.Problems().end());
 }
 
 // Puts one stored value into its holder; raises what the store raises.
@@ -110,26 +111,26 @@ SoundChoice SoundChoiceOf(const LiveSettings& holders)
 
 void LoadSettings(SettingsStore& store, LiveSettings& holders)
 {
-    if (const std::string why = store.Unreadable(); !why.empty())
-        throw UnreadableFileError(why);
-    std::vector<std::string> errors;
+    if (const std::optional<Problem> why = store.Unreadable())
+        throw UnreadableFileError(*why);
+    std::vector<Problem> errors;
     store.OpenKey(kSettingsKey);
     for (const SettingDefinition& s : kSettings) {
         try {
             LoadValue(store, holders, s);
         } catch (const BelvarinError& e) {
-            errors.emplace_back(e.what());
+            Note(errors, e);
         }
     }
     CloseReadKey(store);
-    RaiseIfAny(errors);
+    RaiseIfAny(std::move(errors));
 }
 
 void RestorePosition(SettingsStore& store, LiveSettings& holders)
 {
     if (!holders.IsTicked(Holder::rp))
         return;
-    std::vector<std::string> errors;
+    std::vector<Problem> errors;
     store.OpenKey(kSettingsKey);
     for (const SettingDefinition& s : kSettings) {
         if (s.kind != HolderKind::Position)
@@ -137,11 +138,11 @@ void RestorePosition(SettingsStore& store, LiveSettings& holders)
         try {
             LoadValue(store, holders, s);
         } catch (const BelvarinError& e) {
-            errors.emplace_back(e.what());
+            Note(errors, e);
         }
     }
     CloseReadKey(store);
-    RaiseIfAny(errors);
+    RaiseIfAny(std::move(errors));
 }
 
 void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry,
@@ -159,20 +160,20 @@ void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& ent
     for (const SettingDefinition& s : kSettings)
         values.push_back(ValueText(holders, s));
 
-    std::vector<std::string> errors;
+    std::vector<Problem> errors;
     if (!last.saved || values != last.values) {
         store.OpenKey(kSettingsKey);
         for (const SettingDefinition& s : kSettings) {
             try {
                 SaveValue(store, holders, s);
             } catch (const BelvarinError& e) {
-                errors.emplace_back(e.what());
+                Note(errors, e);
             }
         }
         try {
             store.CloseKey();
         } catch (const BelvarinError& e) {
-            errors.emplace_back(e.what());
+            Note(errors, e);
         }
         if (errors.empty())
             last = {true, std::move(values)};
@@ -183,9 +184,9 @@ void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& ent
         else
             entry.Remove();
     } catch (const BelvarinError& e) {
-        errors.emplace_back(e.what());
+        Note(errors, e);
     }
-    RaiseIfAny(errors);
+    RaiseIfAny(std::move(errors));
 }
 
 void RequireHolderKind(Holder holder, std::initializer_list<HolderKind> kinds, const char* what)
@@ -204,7 +205,7 @@ namespace belvarin {
 TextFormats StoredAlarmFileFormats(SettingsStore& store)
 {
     TextFormats formats;
-    if (!store.Unreadable().empty())
+    if (store.Unreadable())
         return formats;
     store.OpenKey(kSettingsKey);
     try {
@@ -223,8 +224,8 @@ TextFormats StoredAlarmFileFormats(SettingsStore& store)
 void StoreAlarmFileFormats(SettingsStore& store, const TextFormats& formats)
 {
     // A file that cannot be read is never written over, as the program never writes it.
-    if (const std::string why = store.Unreadable(); !why.empty())
-        throw UnreadableFileError(why);
+    if (const std::optional<Problem> why = store.Unreadable())
+        throw UnreadableFileError(*why);
     store.OpenKey(kSettingsKey);
     store.WriteString(SettingOf(Holder::alarm_date_format).name, formats.shortDate);
     store.WriteString(SettingOf(Holder::alarm_time_format).name, formats.longTime);

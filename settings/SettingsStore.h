@@ -1,11 +1,14 @@
 #pragma once
 
+#include "alarms/Errors.h"
+
+#include <optional>
 #include <string>
 
 namespace belvarin {
 
 // A typed per-user store of named values under one key. Reading a value of the other type raises
-// "Invalid data type for '%s'"; a write that cannot be stored raises "Failed to set data for '%s'".
+// InvalidDataType; a write that cannot be stored raises FailedToSetData, with the value's name.
 class SettingsStore
 {
 public:
@@ -20,9 +23,9 @@ public:
     virtual bool DeleteValue(const std::string& name) = 0;
     // Closes the key; a store that writes on close raises when that fails.
     virtual void CloseKey() = 0;
-    // Why the stored values cannot be read at all ("Cannot open file %s" and the reason: a file that
-    // exists but cannot be read), or empty.
-    virtual std::string Unreadable() const { return {}; }
+    // Why the stored values cannot be read at all (CannotOpenFile with the reason: a file that
+    // exists but cannot be read), or none.
+    virtual std::optional<Problem> Unreadable() const { return std::nullopt; }
 };
 
 inline constexpr const char* kSettingsKey = "Software\\Belvarin";

@@ -30,9 +30,10 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
             if (ruleLine) {
                 const StoredRepeat stored = ReadStoredRepeat(line);
                 if (stored.kind == StoredRepeat::Kind::Unknown) {
-                    result.problems.push_back("Alarm \"" + table.Field(i, AlarmTable::Title) +
-                                              "\": the repeat '" + line +
-                                              "' is not supported: " + stored.unsupported);
+                    Problem p(ErrorCode::UnsupportedRepeat, line);
+                    p.reason = stored.unsupported;
+                    p.alarm = table.Field(i, AlarmTable::Title);
+                    result.problems.push_back(std::move(p));
                     ++i;
                     continue;
                 }
@@ -81,7 +82,10 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
                     result.missed.push_back({table.Field(i, AlarmTable::Title), moment, DayOf(*next)});
                 }
         } catch (const BelvarinError& e) {
-            result.problems.push_back("Alarm \"" + table.Field(i, AlarmTable::Title) + "\": " + e.what());
+            for (Problem p : e.Problems()) {
+                p.alarm = table.Field(i, AlarmTable::Title);
+                result.problems.push_back(std::move(p));
+            }
         }
         ++i;
     }
@@ -93,26 +97,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
 
 MissedAlarmsNotice MakeMissedAlarmsNotice(const std::vector<MissedAlarm>& missed, std::size_t shownLines)
 {
-    MissedAlarmsNotice notice;
-    if (missed.empty())
-        return notice;
-    notice.text = missed.size() == 1 ? "This alarm came due while Belvarin was not running:\n"
-                                     : "These alarms came due while Belvarin was not running:\n";
-    for (std::size_t i = 0; i < missed.size(); ++i) {
-        const MissedAlarm& m = missed[i];
-        const std::string line =
-            DateText(DayOf(m.due), UserFormats()) + " " + TimeText(SecondOfDay(m.due), UserFormats()) + "  " +
-            m.title + "  (" +
-            (m.movedTo ? "moved to " + DateText(*m.movedTo, UserFormats()) : std::string("removed")) + ")";
-        notice.details += (i == 0 ? "" : "\n") + line;
-        if (i < shownLines)
-            notice.text += "\n" + line;
-    }
-    if (missed.size() > shownLines)
-        notice.text += "\n... and " + std::to_string(missed.size() - shownLines) + " more";
-    else
-        notice.details.clear();
-    return notice;
+    return {missed, std::min(shownLines, missed.size())};
 }
 
 } // namespace belvarin

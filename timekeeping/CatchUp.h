@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/Calendar.h"
+#include "alarms/Errors.h"
 
 #include <cstddef>
 #include <optional>
@@ -26,8 +27,8 @@ struct CatchUpResult
 {
     // The second the pass treated as now: everything at or before it has been dealt with.
     WallSecond checkedUpTo = 0;
-    // One line per alarm that could not be examined, with the error's text.
-    std::vector<std::string> problems;
+    // One per alarm that could not be examined: the error, with the alarm's title.
+    std::vector<Problem> problems;
     // Every alarm moved on or removed, by the moment it was due (table order among equals), with
     // what became of it.
     std::vector<MissedAlarm> missed;
@@ -38,13 +39,17 @@ struct CatchUpResult
 // date, time or periodicity cannot be read is left as it is and reported; the pass goes on.
 CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now);
 
-// The notice of missed alarms: one line each, by due moment: the date and time it was due in the
-// user's formats, the title, and what became of it ("moved to <date>" or "removed"). `text` lists the first
-// `shownLines` and counts the rest, and then `details` lists them all. Both empty when nothing was missed.
+// The notice of missed alarms: one line each, by due moment: when it was due, the title, and what
+// became of it (moved to a day, or removed). Its text lists the first `shown` and counts the rest,
+// and then its details list them all. Nothing to show when nothing was missed.
 struct MissedAlarmsNotice
 {
-    std::string text;
-    std::string details;
+    std::vector<MissedAlarm> alarms; // by due moment
+    std::size_t shown = 0;           // how many of them the text lists
+
+    bool Empty() const { return alarms.empty(); }
+    // How many the text counts without listing them; the details list every alarm only then.
+    std::size_t Rest() const { return alarms.size() - shown; }
 };
 MissedAlarmsNotice MakeMissedAlarmsNotice(const std::vector<MissedAlarm>& missed,
                                           std::size_t shownLines = 15);

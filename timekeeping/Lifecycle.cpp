@@ -11,16 +11,19 @@ namespace belvarin {
 
 namespace {
 
-constexpr const char* kChangesNotSaved = "Changes made now will not be saved.";
+Problem ChangesNotSaved()
+{
+    return Problem(ErrorCode::ChangesNotSaved);
+}
 
-// Runs a save; returns what it raised, or an empty text.
-template <typename F> std::string ErrorOf(F&& save)
+// Runs a save; returns what it raised, or nothing.
+template <typename F> std::vector<Problem> ErrorOf(F&& save)
 {
     try {
         save();
         return {};
     } catch (const std::exception& e) {
-        return e.what();
+        return ProblemsOf(e);
     }
 }
 
@@ -41,13 +44,10 @@ Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock
     // problems, as at start.
     m_scheduler.SetCatchUpHandler([this](const CatchUpResult& caughtUp) {
         const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(caughtUp.missed);
-        if (!notice.text.empty())
-            m_window.ShowMissedAlarms(notice.text, notice.details);
-        std::string text;
-        for (const std::string& p : caughtUp.problems)
-            text += (text.empty() ? "" : "\n") + p;
-        if (!text.empty())
-            m_window.ShowError(text);
+        if (!notice.Empty())
+            m_window.ShowMissedAlarms(notice);
+        if (!caughtUp.problems.empty())
+            m_window.ShowError(caughtUp.problems);
     });
 }
 
@@ -67,16 +67,20 @@ void Lifecycle::Start()
     if (m_arguments.size() > 1 && m_arguments[1] == "-tray")
         m_window.MinimizeToTray();
 
-    std::vector<std::string> problems;
+    std::vector<Problem> problems;
+    const auto report = [&problems](const std::exception& e) {
+        const std::vector<Problem> raised = ProblemsOf(e);
+        problems.insert(problems.end(), raised.begin(), raised.end());
+    };
     m_settingsLoaded = true;
     try {
         m_settings.LoadSettings();
     } catch (const UnreadableFileError& e) {
         // Never written over in this run: nothing of it was loaded.
         m_settingsLoaded = false;
-        problems.emplace_back(e.what());
+        report(e);
     } catch (const std::exception& e) {
-        problems.emplace_back(e.what());
+        report(e);
     }
 
     try {
@@ -93,11 +97,15 @@ void Lifecycle::Start()
     } catch (const UnreadableFileError& e) {
         // The file stays as it is for the rest of the run: the table was never loaded. What the
         // user changes now is lost at exit, so the report says so.
-        m_unreadableAlarms = std::string(e.what()).substr(0, std::string(e.what()).find('\n'));
-        problems.emplace_back(std::string(e.what()) + "\n" + kChangesNotSaved);
+        // The reminder names the file without the reason.
+        m_unreadableAlarms = e.Problems().front();
+        m_unreadableAlarms->systemError = 0;
+        m_unreadableAlarms->reason.clear();
+        report(e);
+        problems.push_back(ChangesNotSaved());
     } catch (const std::exception& e) {
         // The file stays as it is for the rest of the run: the table was never loaded.
-        problems.emplace_back(e.what());
+        report(e);
     }
 
     // From here on the list follows every change of the table by itself.
@@ -109,16 +117,12 @@ void Lifecycle::Start()
 
     // Shown once the scheduler runs, so that the notice delays no alarm.
     const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(caughtUp.missed);
-    if (!notice.text.empty())
-        m_window.ShowMissedAlarms(notice.text, notice.details);
+    if (!notice.Empty())
+        m_window.ShowMissedAlarms(notice);
 
     // Reported last: the dialog's own loop keeps the timers, and with them the alarms, running.
-    if (!problems.empty()) {
-        std::string text;
-        for (const std::string& p : problems)
-            text += (text.empty() ? "" : "\n") + p;
-        m_window.ShowError(text);
-    }
+    if (!problems.empty())
+        m_window.ShowError(problems);
 }
 
 bool Lifecycle::ShouldReport(Streak& streak, bool failed)
@@ -130,26 +134,26 @@ bool Lifecycle::ShouldReport(Streak& streak, bool failed)
 
 void Lifecycle::SaveBoth(bool reportFailures)
 {
-    std::vector<std::string> reports;
+    std::vector<std::vector<Problem>> reports;
     // Unreported failures leave the streaks alone: nobody hears of them.
-    const auto note = [&](Streak& streak, const std::string& error) {
+    const auto note = [&](Streak& streak, const std::vector<Problem>& error) {
         if (reportFailures && ShouldReport(streak, !error.empty()))
             reports.push_back(error);
     };
     if (m_settingsLoaded)
         note(m_settingsStreak, ErrorOf([this] { m_settings.SaveSettings(); }));
     if (m_alarmsLoaded) {
-        if (const std::string moveOn = ErrorOf([this] { m_scheduler.FinishFiring(); });
+        if (const std::vector<Problem> moveOn = ErrorOf([this] { m_scheduler.FinishFiring(); });
             !moveOn.empty() && reportFailures)
             reports.push_back(moveOn);
-        const std::string error = ErrorOf([this, reportFailures] { SaveAlarmFile(reportFailures); });
+        const std::vector<Problem> error = ErrorOf([this, reportFailures] { SaveAlarmFile(reportFailures); });
         note(m_alarmsStreak, error);
         // The preferences name the file's new formats at once, not ten seconds later.
         if (error.empty() && RememberCurrentFormats() && m_settingsLoaded)
             note(m_settingsStreak, ErrorOf([this] { m_settings.SaveSettings(); }));
     }
     // Both saves are done before a report opens a modal loop, in which the next tick runs.
-    for (const std::string& r : reports)
+    for (const std::vector<Problem>& r : reports)
         m_window.ShowError(r);
 }
 
@@ -210,15 +214,10 @@ void Lifecycle::JoinOutsideVersion(bool beforeSave, bool tell)
         throw BelvarinError(joined.error);
     if (joined.copy.empty() || !tell)
         return;
-    if (joined.outcome == JoinResult::Damaged)
-        m_window.ShowWarning("The alarm file was changed by another program, and what it holds now is not "
-                             "a list of alarms. It was kept as " +
-                             joined.copy.string() + ", and Belvarin saved its own alarms.");
-    else
-        m_window.ShowWarning("The alarm file was changed by another program, and some of Belvarin's own "
-                             "changes could not be joined with it: those alarms stay as the other "
-                             "program left them. Belvarin's own version was kept as " +
-                             joined.copy.string());
+    const Problem kept(joined.outcome == JoinResult::Damaged ? ErrorCode::OutsideVersionDamaged
+                                                             : ErrorCode::OutsideChangesNotJoined,
+                       joined.copy.string());
+    m_window.ShowWarning({kept});
 }
 
 void Lifecycle::AlarmFileChanged()
@@ -226,17 +225,17 @@ void Lifecycle::AlarmFileChanged()
     if (!m_alarmsLoaded)
         return;
     // Read at once, so that the list shows it; what cannot be read waits for the next save.
-    const std::string error = ErrorOf([this] { JoinOutsideVersion(false, true); });
+    const std::vector<Problem> error = ErrorOf([this] { JoinOutsideVersion(false, true); });
     if (!error.empty())
         m_window.ShowError(error);
 }
 
 void Lifecycle::BeforeAlarmChange()
 {
-    if (m_unreadableAlarms.empty() || m_warnedUnsaved)
+    if (!m_unreadableAlarms || m_warnedUnsaved)
         return;
     m_warnedUnsaved = true;
-    m_window.ShowWarning(m_unreadableAlarms + "\n" + kChangesNotSaved);
+    m_window.ShowWarning({*m_unreadableAlarms, ChangesNotSaved()});
 }
 
 bool Lifecycle::RememberCurrentFormats()
@@ -247,9 +246,9 @@ bool Lifecycle::RememberCurrentFormats()
     return true;
 }
 
-void Lifecycle::ShowDatabaseError(const std::string& text)
+void Lifecycle::ShowDatabaseError(const Problem& damaged)
 {
-    m_window.ShowDatabaseError(text);
+    m_window.ShowDatabaseError(damaged);
 }
 
 void Lifecycle::EndAfterDamagedDatabase(bool fileEmptied)

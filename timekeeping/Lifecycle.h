@@ -5,9 +5,11 @@
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmFileJoin.h"
 #include "alarms/TextFormats.h"
+#include "timekeeping/CatchUp.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,15 +33,15 @@ public:
     virtual void StartAlarmCheck() = 0;
     // Asks the main window to close; its close handler runs Close.
     virtual void CloseMainWindow() = 0;
-    // The program's error dialog (modal; timers go on).
-    virtual void ShowError(const std::string& text) = 0;
-    // The damaged-database message: a modal box with the error icon.
-    virtual void ShowDatabaseError(const std::string& text) = 0;
+    // The program's error dialog (modal; timers go on), one line or more per problem.
+    virtual void ShowError(const std::vector<Problem>& problems) = 0;
+    // The damaged-database message (ErrorCode::DatabaseDamaged): a modal box with the error icon.
+    virtual void ShowDatabaseError(const Problem& damaged) = 0;
     // The one notice of alarms missed while the program was not running: no sound, and the
     // scheduler goes on while it is open.
-    virtual void ShowMissedAlarms(const std::string& text, const std::string& details) = 0;
+    virtual void ShowMissedAlarms(const MissedAlarmsNotice& notice) = 0;
     // A modal box with the warning icon.
-    virtual void ShowWarning(const std::string& text) = 0;
+    virtual void ShowWarning(const std::vector<Problem>& problems) = 0;
     // The Customize option `hide`.
     virtual bool HideOnClose() const = 0;
     // The list the table shows its rows in, from the start-up on.
@@ -108,7 +110,7 @@ public:
     bool AlarmsLoaded() const { return m_alarmsLoaded; }
 
 private:
-    void ShowDatabaseError(const std::string& text) override;
+    void ShowDatabaseError(const Problem& damaged) override;
     void EndAfterDamagedDatabase(bool fileEmptied) override;
     // The one save of both stores, for the autosave, a close and the end of the session; failures
     // are shown (each once until it clears) only when reportFailures is set.
@@ -140,7 +142,7 @@ private:
     std::vector<std::string> m_arguments;
     bool m_settingsLoaded = false;
     bool m_alarmsLoaded = false;
-    std::string m_unreadableAlarms; // the report when the alarm file could not be read
+    std::optional<Problem> m_unreadableAlarms; // the report when the alarm file could not be read
     bool m_warnedUnsaved = false;
     // What the last successful save wrote: an unchanged table is not written again.
     SavedAlarmDatabase m_savedAlarms;

@@ -8,9 +8,11 @@
 #include "settings/WindowPlacement.h"
 #include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Clock.h"
+#include "ui/ErrorWords.h"
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
+#include "ui/RepeatWords.h"
 #include "ui_AlarmWindow.h"
 
 #include <QActionGroup>
@@ -34,6 +36,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <exception>
 
 namespace belvarin {
 
@@ -226,7 +229,7 @@ void AlarmWindow::Show()
             Activated();
         } catch (const std::exception& e) {
             // Reported from the loop: a dialog opened here would run the scheduler inside itself.
-            const QString text = QString::fromStdString(e.what());
+            const QString text = ErrorWords(e);
             QTimer::singleShot(0, this, [this, text] { m_boxes.ShowErrorDialog(text); });
         }
     } else if (m_soundPending && sound) {
@@ -282,11 +285,11 @@ void AlarmWindow::Activated()
 {
     // A position that cannot be read is reported, but only after the look and the sound: a bad
     // value in the settings file must not silence an alarm.
-    std::string positionError;
+    std::exception_ptr positionError;
     try {
         RestorePosition(*m_store, *m_holders);
-    } catch (const std::exception& e) {
-        positionError = e.what();
+    } catch (const std::exception&) {
+        positionError = std::current_exception();
     }
     const AlarmWindowLook look = LookOf(*m_holders);
     SetWindowColor(look.windowColor);
@@ -298,8 +301,8 @@ void AlarmWindow::Activated()
     m_soundPending = false;
     if (ui->sn->isChecked() && sound)
         StartSound();
-    if (!positionError.empty())
-        throw BelvarinError(positionError);
+    if (positionError)
+        std::rethrow_exception(positionError);
 }
 
 void AlarmWindow::StopClicked()
@@ -459,7 +462,7 @@ bool AlarmWindow::Snooze(int minutes)
     const EditResult r = m_snooze(alarm.title, alarm.message, alarm.sound, minutes);
     if (r.outcome != EditOutcome::Added) {
         // The alarm stays on screen: it is not lost because its copy was refused.
-        m_boxes.ShowWarning(QString::fromStdString(RefusalText(r.outcome)), this);
+        m_boxes.ShowWarning(RefusalWords(r.outcome), this);
         return false;
     }
     AlarmDone();

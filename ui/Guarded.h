@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ErrorWords.h"
 #include "ui/MessageBox.h"
 
 #include <exception>
@@ -13,7 +14,7 @@ template <typename F> void Guarded(MessageBoxes& boxes, F&& handler)
     try {
         handler();
     } catch (const std::exception& e) {
-        boxes.ShowErrorDialog(QString::fromStdString(e.what()));
+        boxes.ShowErrorDialog(ErrorWords(e));
     }
 }
 

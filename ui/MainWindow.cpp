@@ -13,6 +13,7 @@
 #include "ui/AlarmListView.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
+#include "ui/ErrorWords.h"
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
@@ -199,25 +200,26 @@ void MainWindow::FocusHiddenButton()
     ui->glBitBtn4->setFocus();
 }
 
-void MainWindow::ShowError(const std::string& text)
+void MainWindow::ShowError(const std::vector<Problem>& problems)
 {
-    m_boxes.ShowErrorDialog(QString::fromStdString(text));
+    m_boxes.ShowErrorDialog(ErrorWords(problems));
 }
 
-void MainWindow::ShowDatabaseError(const std::string& text)
+void MainWindow::ShowDatabaseError(const Problem& damaged)
 {
     // The program ends after it, so it waits for the user; alarmTimer has not started yet.
-    m_boxes.ShowMessageAndWait(QString::fromStdString(text), QMessageBox::Critical);
+    m_boxes.ShowMessageAndWait(ProblemWords(damaged), QMessageBox::Critical);
 }
 
-void MainWindow::ShowMissedAlarms(const std::string& text, const std::string& details)
+void MainWindow::ShowMissedAlarms(const MissedAlarmsNotice& notice)
 {
-    m_boxes.ShowNotice(QString::fromStdString(text), QString::fromStdString(details), this);
+    const MissedAlarmsWords words = NoticeWords(notice);
+    m_boxes.ShowNotice(words.text, words.details, this);
 }
 
-void MainWindow::ShowWarning(const std::string& text)
+void MainWindow::ShowWarning(const std::vector<Problem>& problems)
 {
-    m_boxes.ShowWarning(QString::fromStdString(text), this);
+    m_boxes.ShowWarning(ErrorWords(problems), this);
 }
 
 bool MainWindow::HideOnClose() const

@@ -82,10 +82,10 @@ public:
     void MinimizeToTray() override { Minimize(); }
     void StartAlarmCheck() override { ArmAlarmTimer(); }
     void CloseMainWindow() override { close(); }
-    void ShowError(const std::string& text) override;
-    void ShowDatabaseError(const std::string& text) override;
-    void ShowMissedAlarms(const std::string& text, const std::string& details) override;
-    void ShowWarning(const std::string& text) override;
+    void ShowError(const std::vector<Problem>& problems) override;
+    void ShowDatabaseError(const Problem& damaged) override;
+    void ShowMissedAlarms(const MissedAlarmsNotice& notice) override;
+    void ShowWarning(const std::vector<Problem>& problems) override;
     bool HideOnClose() const override;
     RowList& Rows() override;
 

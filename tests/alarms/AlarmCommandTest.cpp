@@ -233,7 +233,8 @@ TEST_F(AlarmCommandTest, AFailedSaveSaysSoAndLeavesTheTableAsItWas)
     const AlarmTable before = table;
     const std::vector<std::string> rowsBefore = rows.rows;
     const std::uint64_t idOfB = table.IdAt(1);
-    const auto failing = [] { RaiseError("Cannot create file %s", "/x/alarm.blv"); };
+    // The program's save raises the failure in the user's words.
+    const auto failing = [] { throw std::runtime_error("Cannot create file /x/alarm.blv"); };
     AlarmCommand byRow;
     byRow.kind = AlarmCommand::Kind::Delete;
     byRow.row = 2;

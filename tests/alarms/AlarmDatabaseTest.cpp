@@ -6,6 +6,7 @@
 #include "support/Unprivileged.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -248,9 +249,8 @@ TEST(AlarmDatabaseDamaged, FileIsCopiedEmptiedReportedAndEndsTheProgram)
         EXPECT_EQ(copy.filename().string().size(), std::string("alarm.blv.damaged-YYYYMMDD-HHMMSS").size());
 
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0], "The alarm database is damaged! \nRestart the application!\n"
-                                    "The damaged file was kept as " +
-                                        copy.string());
+        EXPECT_EQ(host.messages[0].code, ErrorCode::DatabaseDamaged);
+        EXPECT_EQ(host.messages[0].subject, copy.string());
 
         // The next start finds an empty file and says nothing.
         FakeDatabaseHost again;
@@ -277,7 +277,9 @@ TEST_F(AlarmDatabaseTest, FileThatExistsButCannotBeReadRaisesCannotOpen)
         Load();
         ADD_FAILURE();
     } catch (const BelvarinError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Cannot open file " + Db().string(), 0), 0u) << e.what();
+        EXPECT_EQ(e.Code(), ErrorCode::CannotOpenFile) << e.what();
+        EXPECT_EQ(e.Subject(), Db().string());
+        EXPECT_EQ(e.Problems().front().systemError, EISDIR);
     }
     EXPECT_EQ(table.AlarmCount(), 0);
 }
@@ -303,7 +305,9 @@ TEST_F(AlarmDatabaseTest, FailedSavesLeaveTheOldFileAndTheNextSaveWritesTheTable
             SaveAlarmDatabase(table, dir.Path());
             ADD_FAILURE();
         } catch (const BelvarinError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("Cannot create file " + Db().string(), 0), 0u) << e.what();
+            EXPECT_EQ(e.Code(), ErrorCode::CannotCreateFile) << e.what();
+            EXPECT_EQ(e.Subject(), Db().string());
+            EXPECT_EQ(e.Problems().front().systemError, EACCES);
         }
         EXPECT_EQ(ReadBytes(Db()), old);
     }

@@ -6,6 +6,8 @@
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -258,7 +260,8 @@ TEST_F(JoinOutsideChangesTest, AChangedFileThatCannotBeReadIsNotWrittenOver)
                   if (!asRoot)
                       return 0; // the test's own user can read its file
                   return joined.outcome == JoinResult::Unreadable &&
-                                 joined.error.rfind("Cannot open file " + Db().string(), 0) == 0 &&
+                                 joined.error ==
+                                     FileProblem(ErrorCode::CannotOpenFile, Db().string(), EACCES) &&
                                  TextsOf(table) == std::vector<std::string>{"A"}
                              ? 0
                              : 1;

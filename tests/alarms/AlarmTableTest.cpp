@@ -69,7 +69,8 @@ TEST(AlarmTable, IndexOutsideTheTableRaisesAndChangesNothing)
             t.RemoveAlarm(bad);
             ADD_FAILURE();
         } catch (const BelvarinError& e) {
-            EXPECT_EQ(std::string(e.what()), "List index out of bounds (" + std::to_string(bad) + ")");
+            EXPECT_EQ(e.Code(), ErrorCode::IndexOutOfBounds);
+            EXPECT_EQ(e.Subject(), std::to_string(bad));
         }
         EXPECT_THROW(t.ReplaceAlarm(bad, "", "", "", "", "", ""), BelvarinError);
         EXPECT_THROW(t.Field(bad, AlarmTable::Title), BelvarinError);

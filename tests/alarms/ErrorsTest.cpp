@@ -31,7 +31,7 @@ TEST(StrToInt, AcceptsWhatThePlatformConversionAccepts)
         EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
 }
 
-TEST(StrToInt, RejectsEverythingElseWithTheMessage)
+TEST(StrToInt, RejectsEverythingElseNamingTheText)
 {
     for (const char* text :
          {"", " ", "x", "1 ", "1a", "- 1", "2147483648", "$", "0x", "$100000000", "1.0", "\t1"}) {
@@ -39,7 +39,7 @@ TEST(StrToInt, RejectsEverythingElseWithTheMessage)
             StrToInt(text);
             ADD_FAILURE() << "'" << text << "' converted";
         } catch (const BelvarinError& e) {
-            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
+            EXPECT_EQ(e.Problems(), (std::vector<Problem>{{ErrorCode::NotAnInteger, text}}));
         }
     }
 }

@@ -37,8 +37,8 @@ TEST(Periodicity, ExactAndLenientReadingsDifferWhereTheyShould)
             LenientPeriodicity(notANumber);
             ADD_FAILURE() << "'" << notANumber << "' was read";
         } catch (const BelvarinError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "'" + std::string(notANumber) + "' is not a valid integer value");
+            EXPECT_EQ(e.Code(), ErrorCode::NotAnInteger);
+            EXPECT_EQ(e.Subject(), notANumber);
         }
     }
 }

@@ -54,23 +54,19 @@ TEST(TextFormats, UnreadableTextsRaiseTheirMessages)
     {
         const char* text;
         bool date;
-        const char* message;
     };
     const Case cases[] = {
-        {"31.02.2023", true, "'31.02.2023' is not a valid date"},
-        {"2023-01-01", true, "'2023-01-01' is not a valid date"},
-        {"", true, "'' is not a valid date"},
-        {"19.05.2005x", true, "'19.05.2005x' is not a valid date"},
-        {"25:00:00", false, "'25:00:00' is not a valid time"},
-        {"12:00", false, "'12:00' is not a valid time"},
-        {"12:00:00 extra", false, "'12:00:00 extra' is not a valid time"},
+        {"31.02.2023", true},      {"2023-01-01", true}, {"", true},
+        {"19.05.2005x", true},     {"25:00:00", false},  {"12:00", false},
+        {"12:00:00 extra", false},
     };
     for (const Case& c : cases) {
         try {
             c.date ? ParseDateText(c.text, kGerman) : ParseTimeText(c.text, kGerman);
             ADD_FAILURE() << c.text << " was read";
         } catch (const BelvarinError& e) {
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.Code(), c.date ? ErrorCode::NotADate : ErrorCode::NotATime) << c.text;
+            EXPECT_EQ(e.Subject(), c.text);
         }
     }
 }
@@ -85,7 +81,12 @@ TEST(TextFormats, StrToDateTimeReadsDateTimeOrBoth)
     EXPECT_DOUBLE_EQ(StrToDateTime("19.05.2005", kGerman), 38491);
     EXPECT_DOUBLE_EQ(StrToDateTime("18:00:00", kGerman), 0.75);
     EXPECT_DOUBLE_EQ(StrToDateTime("19.05.2005 18:00:00", kGerman), 38491.75);
-    EXPECT_THROW(StrToDateTime("soon", kGerman), BelvarinError);
+    try {
+        StrToDateTime("soon", kGerman);
+        ADD_FAILURE();
+    } catch (const BelvarinError& e) {
+        EXPECT_EQ(e.Problems(), (std::vector<Problem>{{ErrorCode::NotADateAndTime, "soon"}}));
+    }
 }
 
 TEST(TextFormats, LocaleFormatsAlwaysRoundTrip)

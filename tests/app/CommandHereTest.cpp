@@ -5,6 +5,9 @@
 #include "support/MemorySettingsStore.h"
 #include "support/TempDir.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace belvarin::test {
@@ -71,7 +74,8 @@ TEST_F(CommandHereTest, PreferencesThatCannotNoteTheFormatsAreReportedBesideTheS
 
 TEST_F(CommandHereTest, PreferencesThatCannotBeReadAreNeverWrittenOver)
 {
-    store.unreadable = "Cannot open file /home/u/.config/Belvarin/Belvarin.ini\nPermission denied";
+    store.unreadable =
+        FileProblem(ErrorCode::CannotOpenFile, "/home/u/.config/Belvarin/Belvarin.ini", EACCES);
     const auto before = store.values;
     AlarmCommand add;
     add.kind = AlarmCommand::Kind::Add;
@@ -80,7 +84,10 @@ TEST_F(CommandHereTest, PreferencesThatCannotBeReadAreNeverWrittenOver)
     add.in = "1m";
     const CommandReply r = Run(add);
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.err.find("Permission denied"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Cannot open file /home/u/.config/Belvarin/Belvarin.ini\n" +
+                         std::string(std::strerror(EACCES))),
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(store.values, before);
     EXPECT_EQ(store.opens, 0);
 }

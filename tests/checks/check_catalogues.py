@@ -5,8 +5,9 @@ Usage: check_catalogues.py SOURCE_DIR LUPDATE
 
 Each catalogue is read into a scratch copy by lupdate from ui/ and app/, as a translator's update
 would, so that a text added to the code without a translation shows as unfinished. Then every entry
-must be finished and not obsolete, and its translation must keep the source's placeholders (%1, %2)
-and its leading and trailing line breaks, which the program's output relies on.
+must be finished and not obsolete, and its translation (each plural form of a count) must keep the
+source's placeholders (%1, %2, %n) and its leading and trailing line breaks, which the program's
+output relies on.
 """
 import pathlib
 import re
@@ -17,7 +18,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 LANGUAGES = ("de", "fr", "es")
-PLACEHOLDER = re.compile(r"%\d")
+PLACEHOLDER = re.compile(r"%(?:\d|n)")
 
 
 def problems_of(ts_file, name):
@@ -27,25 +28,25 @@ def problems_of(ts_file, name):
             source = message.findtext("source") or ""
             translation = message.find("translation")
             kind = translation.get("type") if translation is not None else "missing"
-            forms = translation.findall("numerusform") if translation is not None else []
-            # A plural text is finished when every form of the language is filled in.
-            text = (translation.text or "") if translation is not None and not forms else ""
-            if forms:
-                text = "" if any(not (f.text or "").strip() for f in forms) else forms[0].text
+            # A text with a count has one form per plural form of the language.
+            if message.get("numerus") == "yes" and translation is not None:
+                texts = [form.text or "" for form in translation.iter("numerusform")]
+            else:
+                texts = [(translation.text or "") if translation is not None else ""]
             label = f"{name}: {where}: {source[:60]!r}"
             if kind in ("unfinished", "missing"):
                 yield f"{label}: not translated"
             elif kind in ("obsolete", "vanished"):
                 yield f"{label}: obsolete"
-            elif not text:
+            elif not all(texts):
                 yield f"{label}: empty translation"
             else:
-                for form in [f.text for f in forms] or [text]:
-                    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(form)):
-                        yield f"{label}: placeholders differ ({form[:60]!r})"
-                for edge, test in (("leading", str.startswith), ("trailing", str.endswith)):
-                    if test(source, "\n") != test(text, "\n"):
-                        yield f"{label}: {edge} line break differs"
+                for text in texts:
+                    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+                        yield f"{label}: placeholders differ ({text[:60]!r})"
+                    for edge, test in (("leading", str.startswith), ("trailing", str.endswith)):
+                        if test(source, "\n") != test(text, "\n"):
+                            yield f"{label}: {edge} line break differs"
 
 
 def main():

@@ -60,7 +60,12 @@ TEST(AutostartEntry, InstallThatCannotWriteRaises)
         entry.Install("/x/belvarin");
         ADD_FAILURE();
     } catch (const BelvarinError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Failed to set data for 'Belvarin'", 0), 0u);
+        ASSERT_EQ(e.Problems().size(), 1u);
+        const Problem& p = e.Problems().front();
+        EXPECT_EQ(p.code, ErrorCode::FailedToSetData);
+        EXPECT_EQ(p.subject, "Belvarin");
+        EXPECT_EQ(p.file, (dir / "autostart/Belvarin.desktop").string());
+        EXPECT_FALSE(p.reason.empty());
     }
 }
 

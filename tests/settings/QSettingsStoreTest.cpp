@@ -74,7 +74,7 @@ TEST_F(QSettingsStoreTest, IntegersAreSigned32BitDecimalTexts)
             store.ReadInteger(name);
             ADD_FAILURE() << name;
         } catch (const BelvarinError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Invalid data type for '") + name + "'");
+            EXPECT_EQ(e.Problems(), (std::vector<Problem>{{ErrorCode::InvalidDataType, name}}));
         }
     }
     EXPECT_FALSE(store.ValueExists("missing"));
@@ -140,15 +140,21 @@ TEST_F(QSettingsStoreTest, UnwritableFileRaisesOnClose)
     QSettingsStore store;
     store.OpenKey(kSettingsKey);
     store.WriteInteger("start", 1);
-    EXPECT_THROW(store.CloseKey(), BelvarinError);
+    try {
+        store.CloseKey();
+        ADD_FAILURE();
+    } catch (const BelvarinError& e) {
+        EXPECT_EQ(e.Code(), ErrorCode::CannotCreateFile);
+        EXPECT_EQ(e.Subject(), File().string());
+    }
 }
 
 TEST_F(QSettingsStoreTest, AFileThatCannotBeReadIsToldApart)
 {
     QSettingsStore store;
-    EXPECT_EQ(store.Unreadable(), "") << "a missing file is an empty store";
+    EXPECT_EQ(store.Unreadable(), std::nullopt) << "a missing file is an empty store";
     test::WriteBytes(File(), "[General]\nhide=1\n");
-    EXPECT_EQ(store.Unreadable(), "");
+    EXPECT_EQ(store.Unreadable(), std::nullopt);
 
     // Denied for real also as root: the file belongs to root and only root may read it, and an
     // unprivileged user looks at it.
@@ -161,8 +167,8 @@ TEST_F(QSettingsStoreTest, AFileThatCannotBeReadIsToldApart)
                                                            std::filesystem::perms::others_exec);
     std::filesystem::permissions(File(), std::filesystem::perms::owner_write);
     EXPECT_EQ(test::RunUnprivileged([] {
-                  const std::string why = QSettingsStore().Unreadable();
-                  return why.rfind("Cannot open file " + File().string() + "\n", 0) == 0 ? 0 : 1;
+                  const auto why = QSettingsStore().Unreadable();
+                  return why == FileProblem(ErrorCode::CannotOpenFile, File().string(), EACCES) ? 0 : 1;
               }),
               0);
     std::filesystem::permissions(File(),
@@ -170,7 +176,7 @@ TEST_F(QSettingsStoreTest, AFileThatCannotBeReadIsToldApart)
 
     std::filesystem::remove(File());
     std::filesystem::create_directories(File()); // a folder where the file should be
-    EXPECT_EQ(store.Unreadable(), "Cannot open file " + File().string() + "\n" + std::strerror(EISDIR));
+    EXPECT_EQ(store.Unreadable(), FileProblem(ErrorCode::CannotOpenFile, File().string(), EISDIR));
 }
 
 } // namespace

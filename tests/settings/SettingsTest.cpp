@@ -5,6 +5,8 @@
 #include "support/HolderKinds.h"
 #include "support/MemorySettingsStore.h"
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 namespace belvarin {
@@ -120,7 +122,8 @@ TEST_F(SettingsTest, SoundValuesLoadOrFallBackToTheDefaults)
             LoadSettings(one, loaded);
         } catch (const BelvarinError& e) {
             raised = true;
-            EXPECT_NE(std::string(e.what()).find(row.name), std::string::npos) << e.what();
+            EXPECT_EQ(e.Problems(), (std::vector<Problem>{{ErrorCode::InvalidDataType, row.name}}))
+                << e.what();
         }
         EXPECT_EQ(raised, row.raises);
         EXPECT_TRUE(loaded.hide) << "the other values still load";
@@ -266,9 +269,10 @@ TEST_F(SettingsTest, WrongTypesKeepTheInitialStateAndTheRestLoads)
         LoadSettings(store, holders);
         ADD_FAILURE();
     } catch (const BelvarinError& e) {
-        EXPECT_STREQ(e.what(), "Invalid data type for 'start'\nInvalid data type for 'font'\n"
-                               "Invalid data type for 'color'\nInvalid data type for 'alpha'\n"
-                               "Invalid data type for 'Y'");
+        const auto invalid = [](const char* name) { return Problem{ErrorCode::InvalidDataType, name}; };
+        EXPECT_EQ(e.Problems(), (std::vector<Problem>{invalid("start"), invalid("font"), invalid("color"),
+                                                      invalid("alpha"), invalid("Y")}))
+            << e.what();
     }
     EXPECT_FALSE(holders.check_start);
     EXPECT_TRUE(holders.hide);
@@ -301,8 +305,9 @@ TEST_F(SettingsTest, FailingWritesStillWriteTheRestAndRaiseOnce)
         Save();
         ADD_FAILURE();
     } catch (const BelvarinError& e) {
-        EXPECT_STREQ(e.what(), "Failed to set data for 'font'\nFailed to set data for 'X'\n"
-                               "Failed to set data for 'Belvarin'");
+        const auto failed = [](const char* name) { return Problem{ErrorCode::FailedToSetData, name}; };
+        EXPECT_EQ(e.Problems(), (std::vector<Problem>{failed("font"), failed("X"), failed("Belvarin")}))
+            << e.what();
     }
     EXPECT_EQ(std::get<int>(store.values["alpha"]), 7);
     EXPECT_EQ(std::get<int>(store.values["Y"]), 132);
@@ -316,12 +321,12 @@ TEST_F(SettingsTest, FailingWritesStillWriteTheRestAndRaiseOnce)
 TEST_F(SettingsTest, AStoreThatCannotBeReadLoadsNothing)
 {
     store.values = {{"hide", 1}, {"alpha", 9}};
-    store.unreadable = "Cannot open file /c/Belvarin.ini\nPermission denied";
+    store.unreadable = FileProblem(ErrorCode::CannotOpenFile, "/c/Belvarin.ini", EACCES);
     try {
         LoadSettings(store, holders);
         ADD_FAILURE();
     } catch (const UnreadableFileError& e) {
-        EXPECT_STREQ(e.what(), "Cannot open file /c/Belvarin.ini\nPermission denied");
+        EXPECT_EQ(e.Problems(), std::vector<Problem>{*store.unreadable});
     }
     EXPECT_FALSE(holders.hide);
     EXPECT_EQ(holders.alphab, 255);

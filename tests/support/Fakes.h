@@ -115,14 +115,14 @@ public:
 class FakeDatabaseHost : public DatabaseHost
 {
 public:
-    void ShowDatabaseError(const std::string& text) override { messages.push_back(text); }
+    void ShowDatabaseError(const Problem& damaged) override { messages.push_back(damaged); }
     void EndAfterDamagedDatabase(bool emptied) override
     {
         ended = true;
         fileEmptied = emptied;
     }
 
-    std::vector<std::string> messages;
+    std::vector<Problem> messages;
     bool ended = false;
     bool fileEmptied = false;
 };
@@ -134,7 +134,7 @@ public:
     void Install(const std::string& path) override
     {
         if (fail)
-            throw BelvarinError("Failed to set data for 'Belvarin'");
+            RaiseError(ErrorCode::FailedToSetData, "Belvarin");
         installed = path;
         present = true;
     }

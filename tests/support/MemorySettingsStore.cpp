@@ -20,7 +20,7 @@ int MemorySettingsStore::ReadInteger(const std::string& name) const
 {
     const auto it = values.find(name);
     if (!isOpen || it == values.end() || !std::holds_alternative<int>(it->second))
-        RaiseError("Invalid data type for '%s'", name);
+        RaiseError(ErrorCode::InvalidDataType, name);
     return std::get<int>(it->second);
 }
 
@@ -28,21 +28,21 @@ std::string MemorySettingsStore::ReadString(const std::string& name) const
 {
     const auto it = values.find(name);
     if (!isOpen || it == values.end() || !std::holds_alternative<std::string>(it->second))
-        RaiseError("Invalid data type for '%s'", name);
+        RaiseError(ErrorCode::InvalidDataType, name);
     return std::get<std::string>(it->second);
 }
 
 void MemorySettingsStore::WriteInteger(const std::string& name, int value)
 {
     if (!isOpen || failingWrites.count(name))
-        RaiseError("Failed to set data for '%s'", name);
+        RaiseError(ErrorCode::FailedToSetData, name);
     values[name] = value;
 }
 
 void MemorySettingsStore::WriteString(const std::string& name, const std::string& value)
 {
     if (!isOpen || failingWrites.count(name))
-        RaiseError("Failed to set data for '%s'", name);
+        RaiseError(ErrorCode::FailedToSetData, name);
     values[name] = value;
 }
 

@@ -28,10 +28,10 @@ public:
     void CloseKey() override;
 
     std::map<std::string, Value> values;
-    std::string Unreadable() const override { return unreadable; }
+    std::optional<Problem> Unreadable() const override { return unreadable; }
 
     bool failOpen = false;
-    std::string unreadable;              // what Unreadable says
+    std::optional<Problem> unreadable;   // what Unreadable says
     std::set<std::string> failingWrites; // value names whose writes fail
     bool isOpen = false;
     int opens = 0;

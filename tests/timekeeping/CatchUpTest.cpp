@@ -93,20 +93,12 @@ TEST_F(CatchUpTest, MissedAlarmsAreNoticedWithTheMomentTheyWereDue)
                                         {"Call mum", At(2026, 12, 24, 7, 30, 15), std::nullopt}}));
 
     const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(result.missed);
-    EXPECT_EQ(notice.text, "These alarms came due while Belvarin was not running:\n"
-                           "\n21.12.2026 10:00:00  Dentist  (moved to 24.12.2026)"
-                           "\n24.12.2026 07:30:15  Call mum  (removed)");
-    EXPECT_EQ(notice.details, "") << "all of them in the text";
-
-    // In the formats of the day, not as the file had them.
-    SetUserFormats({"%m/%d/%Y", "%I:%M:%S %p"});
-    EXPECT_EQ(MakeMissedAlarmsNotice(result.missed).text,
-              "These alarms came due while Belvarin was not running:\n"
-              "\n12/21/2026 10:00:00 AM  Dentist  (moved to 12/24/2026)"
-              "\n12/24/2026 07:30:15 AM  Call mum  (removed)");
+    EXPECT_EQ(notice.alarms, result.missed);
+    EXPECT_EQ(notice.shown, 2u);
+    EXPECT_EQ(notice.Rest(), 0u) << "all of them in the text";
 
     // Nothing missed: no notice.
-    EXPECT_EQ(MakeMissedAlarmsNotice({}).text, "");
+    EXPECT_TRUE(MakeMissedAlarmsNotice({}).Empty());
     AlarmTable later;
     later.AppendAlarm("Future", "", "24.12.2026", "09:00:00", "2", "0");
     EXPECT_TRUE(CatchUpAlarms(later, At(2026, 12, 24, 8, 0, 0)).missed.empty());
@@ -118,11 +110,11 @@ TEST_F(CatchUpTest, ALongListOfMissedAlarmsIsCountedPastTheFirstLines)
     for (int i = 0; i < 20; ++i)
         missed.push_back({"a" + std::to_string(i), At(2026, 12, 24, 7, 0, i), std::nullopt});
     const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(missed, 15);
-    EXPECT_NE(notice.text.find("24.12.2026 07:00:14  a14  (removed)"), std::string::npos);
-    EXPECT_EQ(notice.text.find("a15"), std::string::npos);
-    EXPECT_TRUE(notice.text.ends_with("\n... and 5 more")) << notice.text;
-    EXPECT_TRUE(notice.details.ends_with("\n24.12.2026 07:00:19  a19  (removed)")) << notice.details;
-    EXPECT_EQ(std::count(notice.details.begin(), notice.details.end(), '\n'), 19);
+    EXPECT_EQ(notice.alarms, missed);
+    EXPECT_EQ(notice.shown, 15u);
+    EXPECT_EQ(notice.Rest(), 5u);
+    EXPECT_EQ(MakeMissedAlarmsNotice(missed, 20).Rest(), 0u);
+    EXPECT_EQ(MakeMissedAlarmsNotice(missed, 30).shown, 20u);
 }
 
 TEST_F(CatchUpTest, SmallTablesAtOtherStarts)
@@ -180,11 +172,16 @@ TEST_F(CatchUpTest, BadRecordsAreReportedLeftAndTheRestGoOn)
     table.AppendAlarm("future bad code", "", "01.01.2027", "10:00:00", "x", "0");
     table.AppendAlarm("good", "", "01.12.2026", "10:00:00", "2", "0");
     const CatchUpResult result = CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
-    EXPECT_EQ(result.problems, (std::vector<std::string>{
-                                   "Alarm \"letter\": 'x' is not a valid integer value",
-                                   "Alarm \"empty\": '' is not a valid integer value",
-                                   "Alarm \"bad date\": '2026/12/01' is not a valid date",
-                                   "Alarm \"bad time\": 'ten' is not a valid time",
+    const auto problem = [](const char* alarm, ErrorCode code, const char* text) {
+        Problem p{code, text};
+        p.alarm = alarm;
+        return p;
+    };
+    EXPECT_EQ(result.problems, (std::vector<Problem>{
+                                   problem("letter", ErrorCode::NotAnInteger, "x"),
+                                   problem("empty", ErrorCode::NotAnInteger, ""),
+                                   problem("bad date", ErrorCode::NotADate, "2026/12/01"),
+                                   problem("bad time", ErrorCode::NotATime, "ten"),
                                }));
     EXPECT_EQ(table.AlarmCount(), 5);
     EXPECT_EQ(table.dates()[0], "01.12.2026");
@@ -217,13 +214,16 @@ TEST_F(CatchUpTest, RulesMoveToTheirNextOccurrencePausedOnesStayAndUnknownOnesAr
     for (const Case& c : cases)
         table.AppendAlarm(c.line, "", c.date, "07:00:00", c.line, "0");
     const CatchUpResult result = CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
-    EXPECT_EQ(
-        result.problems,
-        (std::vector<std::string>{
-            "Alarm \"RRULE:FREQ=FORTNIGHTLY\": the repeat 'RRULE:FREQ=FORTNIGHTLY' is not supported: "
-            "FREQ=FORTNIGHTLY",
-            "Alarm \"RRULE:BYDAY=MO\": the repeat 'RRULE:BYDAY=MO' is not supported: a rule without FREQ",
-        }));
+    const auto unsupported = [](const char* line, const char* reason) {
+        Problem p{ErrorCode::UnsupportedRepeat, line};
+        p.reason = reason;
+        p.alarm = line; // the title is the line
+        return p;
+    };
+    EXPECT_EQ(result.problems, (std::vector<Problem>{
+                                   unsupported("RRULE:FREQ=FORTNIGHTLY", "FREQ=FORTNIGHTLY"),
+                                   unsupported("RRULE:BYDAY=MO", "a rule without FREQ"),
+                               }));
     int row = 0;
     // Listed by the moment they were due, each with what became of it.
     std::vector<std::pair<int, std::string>> dueAndExpected;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -17,6 +18,14 @@ namespace {
 
 using test::ReadBytes;
 using test::WriteBytes;
+
+const Problem kUnreadablePreferences =
+    FileProblem(ErrorCode::CannotOpenFile, "/home/u/.config/Belvarin/Belvarin.ini", EACCES);
+
+Problem ChangesNotSaved()
+{
+    return {ErrorCode::ChangesNotSaved};
+}
 
 // Records what the sequence asks of the window and the settings, in order.
 class Recorder : public MainWindowPort, public SettingsPort
@@ -31,19 +40,18 @@ public:
         if (onClose)
             onClose();
     }
-    void ShowError(const std::string& text) override { errors.push_back(text); }
-    void ShowDatabaseError(const std::string& text) override
+    void ShowError(const std::vector<Problem>& problems) override { errors.push_back(problems); }
+    void ShowDatabaseError(const Problem& damaged) override
     {
         log.push_back("damaged message");
-        databaseErrors.push_back(text);
+        databaseErrors.push_back(damaged);
     }
-    void ShowMissedAlarms(const std::string& text, const std::string& details) override
+    void ShowMissedAlarms(const MissedAlarmsNotice& notice) override
     {
         log.push_back("missed notice");
-        notices.push_back(text);
-        noticeDetails.push_back(details);
+        notices.push_back(notice);
     }
-    void ShowWarning(const std::string& text) override { warnings.push_back(text); }
+    void ShowWarning(const std::vector<Problem>& problems) override { warnings.push_back(problems); }
     bool HideOnClose() const override { return hide; }
     RowList& Rows() override
     {
@@ -54,16 +62,15 @@ public:
     {
         log.push_back("load settings");
         if (loadError)
-            throw BelvarinError("Invalid data type for 'start'");
+            RaiseError(ErrorCode::InvalidDataType, "start");
         if (unreadable)
-            throw UnreadableFileError(
-                "Cannot open file /home/u/.config/Belvarin/Belvarin.ini\nPermission denied");
+            throw UnreadableFileError(kUnreadablePreferences);
     }
     void SaveSettings() override
     {
         log.push_back("save settings");
         if (saveError)
-            throw BelvarinError("Failed to set data for 'Belvarin'");
+            RaiseError(ErrorCode::FailedToSetData, "Belvarin");
     }
 
     TextFormats AlarmFileFormats() const override { return remembered ? *remembered : UserFormats(); }
@@ -73,7 +80,10 @@ public:
         remembered = formats;
     }
 
-    std::vector<std::string> log, errors, databaseErrors, notices, noticeDetails, warnings;
+    std::vector<std::string> log;
+    std::vector<std::vector<Problem>> errors, warnings;
+    std::vector<Problem> databaseErrors;
+    std::vector<MissedAlarmsNotice> notices;
     std::optional<TextFormats> remembered; // none: the current formats
     bool hide = false, loadError = false, saveError = false, unreadable = false;
     std::function<void()> onClose;
@@ -122,10 +132,11 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
               (std::vector<std::string>{"focus", "load settings", "rows", "timer2", "missed notice"}));
     EXPECT_EQ(l.StartupDone, 1);
     EXPECT_EQ(table.titles(), std::vector<std::string>{"new"}) << "the catch-up ran";
-    EXPECT_EQ(recorder.notices,
-              std::vector<std::string>{"This alarm came due while Belvarin was not running:\n"
-                                       "\n23.12.2026 09:00:00  old  (removed)"});
-    EXPECT_EQ(recorder.noticeDetails, std::vector<std::string>{""});
+    ASSERT_EQ(recorder.notices.size(), 1u);
+    EXPECT_EQ(
+        recorder.notices[0].alarms,
+        (std::vector<MissedAlarm>{{"old", MakeWallSecond(DayNumber(2026, 12, 23), 9 * 3600), std::nullopt}}));
+    EXPECT_EQ(recorder.notices[0].Rest(), 0u);
     EXPECT_EQ(recorder.rows.rows.size(), 1u) << "rows rebuilt after the catch-up";
     EXPECT_TRUE(scheduler.Started());
     recorder.log.clear();
@@ -142,9 +153,10 @@ TEST_F(LifecycleTest, AForwardClockJumpBeyondTheLookBackGivesTheStartsNotice)
     clock.Set(2028, 6, 1, 12, 0, 0);
     scheduler.Tick();
     EXPECT_EQ(table.AlarmCount(), 0);
-    EXPECT_EQ(recorder.notices,
-              std::vector<std::string>{"This alarm came due while Belvarin was not running:\n"
-                                       "\n25.12.2026 09:00:00  new  (removed)"});
+    ASSERT_EQ(recorder.notices.size(), 1u);
+    EXPECT_EQ(
+        recorder.notices[0].alarms,
+        (std::vector<MissedAlarm>{{"new", MakeWallSecond(DayNumber(2026, 12, 25), 9 * 3600), std::nullopt}}));
 }
 
 // As a sync tool or a text editor saves: a new file renamed over the old one.
@@ -200,7 +212,10 @@ TEST_F(LifecycleTest, AChangeOnDiskIsShownAtOnceAndAConflictIsKeptAndToldOnce)
     EXPECT_EQ(table.messages()[0], "changed there");
     EXPECT_EQ(ReadBytes(Db()), other);
     ASSERT_EQ(recorder.warnings.size(), 1u);
-    EXPECT_NE(recorder.warnings[0].find("alarm.blv.conflict-"), std::string::npos) << recorder.warnings[0];
+    ASSERT_EQ(recorder.warnings[0].size(), 1u);
+    EXPECT_EQ(recorder.warnings[0][0].code, ErrorCode::OutsideChangesNotJoined);
+    EXPECT_NE(recorder.warnings[0][0].subject.find("alarm.blv.conflict-"), std::string::npos)
+        << recorder.warnings[0][0].subject;
     EXPECT_TRUE(recorder.errors.empty());
 }
 
@@ -313,7 +328,9 @@ TEST_F(LifecycleTest, FileOfOtherFormatsIsReadWithTheRememberedOnesAndWrittenInT
     EXPECT_EQ(table.dates(), (std::vector<std::string>{"24.12.2026", "soon"}));
     EXPECT_EQ(table.times(), (std::vector<std::string>{"21:30:00", "later"}));
     ASSERT_EQ(recorder.errors.size(), 1u);
-    EXPECT_NE(recorder.errors[0].find("'soon' is not a valid date"), std::string::npos) << recorder.errors[0];
+    Problem soon{ErrorCode::NotADate, "soon"};
+    soon.alarm = "odd";
+    EXPECT_EQ(recorder.errors[0], std::vector<Problem>{soon});
 
     recorder.log.clear();
     l.Autosave();
@@ -350,15 +367,17 @@ TEST_F(LifecycleTest, UnreadableAlarmFileIsReportedAndTheFirstChangeSaysSoAgain)
     Lifecycle& l = Make();
     l.Start();
     ASSERT_EQ(recorder.errors.size(), 1u);
-    const std::string& report = recorder.errors[0];
-    EXPECT_EQ(report.rfind("Cannot open file " + Db().string() + "\n", 0), 0u) << report;
-    EXPECT_TRUE(report.ends_with("\nChanges made now will not be saved.")) << report;
+    EXPECT_EQ(recorder.errors[0],
+              (std::vector<Problem>{FileProblem(ErrorCode::CannotOpenFile, Db().string(), EISDIR),
+                                    ChangesNotSaved()}));
 
     EXPECT_TRUE(recorder.warnings.empty()) << "nothing more until the user changes something";
     l.BeforeAlarmChange();
     l.BeforeAlarmChange();
-    EXPECT_EQ(recorder.warnings, std::vector<std::string>{"Cannot open file " + Db().string() +
-                                                          "\nChanges made now will not be saved."});
+    // The file without the reason, as the report named it.
+    EXPECT_EQ(recorder.warnings,
+              (std::vector<std::vector<Problem>>{
+                  {FileProblem(ErrorCode::CannotOpenFile, Db().string(), 0), ChangesNotSaved()}}));
     l.Autosave();
     EXPECT_TRUE(std::filesystem::is_directory(Db())) << "never written over";
 }
@@ -378,8 +397,7 @@ TEST_F(LifecycleTest, UnreadablePreferencesAreReportedAtStartAndNeverWritten)
     Lifecycle& l = Make();
     l.Start();
     ASSERT_EQ(recorder.errors.size(), 1u);
-    EXPECT_EQ(recorder.errors[0],
-              "Cannot open file /home/u/.config/Belvarin/Belvarin.ini\nPermission denied");
+    EXPECT_EQ(recorder.errors[0], std::vector<Problem>{kUnreadablePreferences});
     table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
     recorder.log.clear();
     l.Autosave();
@@ -459,9 +477,8 @@ TEST_F(LifecycleTest, DamagedDatabaseEndsTheProgramEvenWithHideTicked)
     EXPECT_EQ(l.ExitRequested, 1);
     EXPECT_EQ(closeActions, std::vector<CloseAction>{CloseAction::Hide}) << "the close was not cancelled";
     ASSERT_EQ(recorder.databaseErrors.size(), 1u);
-    EXPECT_EQ(
-        recorder.databaseErrors[0].rfind("The alarm database is damaged! \nRestart the application!\n", 0),
-        0u);
+    EXPECT_EQ(recorder.databaseErrors[0].code, ErrorCode::DatabaseDamaged);
+    EXPECT_NE(recorder.databaseErrors[0].subject.find("alarm.blv.damaged-"), std::string::npos);
     const auto damaged = std::find(recorder.log.begin(), recorder.log.end(), "damaged message");
     const auto close = std::find(recorder.log.begin(), recorder.log.end(), "close");
     EXPECT_LT(damaged, close);
@@ -475,7 +492,8 @@ TEST_F(LifecycleTest, WrongSettingTypeIsReportedAndTheAlarmsStillLoad)
     Lifecycle& l = Make();
     l.Start();
     EXPECT_EQ(table.titles(), std::vector<std::string>{"new"});
-    EXPECT_EQ(recorder.errors, std::vector<std::string>{"Invalid data type for 'start'"});
+    EXPECT_EQ(recorder.errors,
+              (std::vector<std::vector<Problem>>{{Problem{ErrorCode::InvalidDataType, "start"}}}));
     EXPECT_TRUE(l.SettingsLoaded());
     EXPECT_TRUE(l.AlarmsLoaded());
 }
@@ -486,7 +504,8 @@ TEST_F(LifecycleTest, UnreadableDatabaseIsReportedAndNeverOverwritten)
     Lifecycle& l = Make();
     l.Start();
     ASSERT_EQ(recorder.errors.size(), 1u);
-    EXPECT_EQ(recorder.errors[0].rfind("Cannot open file " + Db().string(), 0), 0u);
+    ASSERT_FALSE(recorder.errors[0].empty());
+    EXPECT_EQ(recorder.errors[0][0], FileProblem(ErrorCode::CannotOpenFile, Db().string(), EISDIR));
     EXPECT_FALSE(l.AlarmsLoaded());
     table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
     l.Autosave();
@@ -505,8 +524,11 @@ TEST_F(LifecycleTest, BadRecordsAreReportedOnceAndTheSchedulerStarts)
     Lifecycle& l = Make();
     l.Start();
     ASSERT_EQ(recorder.errors.size(), 1u);
-    EXPECT_EQ(recorder.errors[0], "Alarm \"a\": 'x' is not a valid integer value\n"
-                                  "Alarm \"b\": 'yesterday' is not a valid date");
+    Problem a{ErrorCode::NotAnInteger, "x"};
+    a.alarm = "a";
+    Problem b{ErrorCode::NotADate, "yesterday"};
+    b.alarm = "b";
+    EXPECT_EQ(recorder.errors[0], (std::vector<Problem>{a, b}));
     EXPECT_EQ(recorder.log.back(), "timer2");
     EXPECT_EQ(recorder.rows.rows.size(), 2u);
 }
@@ -519,7 +541,8 @@ TEST_F(LifecycleTest, LastingSaveFailuresAreReportedOncePerStreak)
     table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", "0", "1");
     for (int i = 0; i < 5; ++i)
         l.Autosave();
-    EXPECT_EQ(recorder.errors, std::vector<std::string>{"Failed to set data for 'Belvarin'"});
+    EXPECT_EQ(recorder.errors,
+              (std::vector<std::vector<Problem>>{{Problem{ErrorCode::FailedToSetData, "Belvarin"}}}));
     EXPECT_NE(ReadBytes(Db()).find("t\r\n"), std::string::npos) << "the alarms are saved all the same";
 
     // Alarm file failing too: its own streak. (A change to save: an unchanged table is not written.)
@@ -529,7 +552,8 @@ TEST_F(LifecycleTest, LastingSaveFailuresAreReportedOncePerStreak)
     l.Autosave();
     l.Autosave();
     ASSERT_EQ(recorder.errors.size(), 2u);
-    EXPECT_EQ(recorder.errors[1].rfind("Cannot create file", 0), 0u);
+    EXPECT_EQ(recorder.errors[1],
+              std::vector<Problem>{FileProblem(ErrorCode::CannotCreateFile, Db().string(), EISDIR)});
 
     // Both recover, then fail again: reported again.
     std::filesystem::remove(Db());

@@ -7,6 +7,7 @@
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
+#include "ui/ErrorWords.h"
 #include "ui/MainWindow.h"
 #include "ui/RepeatRuleDialog.h"
 
@@ -140,6 +141,54 @@ TEST_F(PseudoTranslationTest, MessageBoxesAreTranslated)
         Check(QStringLiteral("message"), m.text);
     for (const QString& text : untranslated)
         ADD_FAILURE() << text.toStdString();
+}
+
+// Each message of the logic layers, whole or in its pieces (an alarm's name before the problem, the
+// damaged file's two lines): every piece comes from the catalogue.
+TEST_F(PseudoTranslationTest, ErrorsAndTheMissedAlarmsNoticeAreTranslated)
+{
+    const auto alarmOf = [](Problem p) {
+        p.alarm = "Tea";
+        return p;
+    };
+    Problem entry(ErrorCode::FailedToSetData, "Belvarin");
+    entry.file = "/a/Belvarin.desktop";
+    entry.reason = "denied";
+    Problem noCopy(ErrorCode::DatabaseDamaged);
+    noCopy.file = "/a/alarm.blv";
+    const std::pair<Problem, int> cases[] = {
+        {Problem(ErrorCode::CannotOpenFile, "/a"), 1},
+        {Problem(ErrorCode::CannotCreateFile, "/a"), 1},
+        {Problem(ErrorCode::NotAnInteger, "x"), 1},
+        {Problem(ErrorCode::NotADate, "x"), 1},
+        {Problem(ErrorCode::NotATime, "x"), 1},
+        {Problem(ErrorCode::NotADateAndTime, "x"), 1},
+        {Problem(ErrorCode::IndexOutOfBounds, "3"), 1},
+        {Problem(ErrorCode::InvalidDataType, "X"), 1},
+        {entry, 2},
+        {Problem(ErrorCode::ChangesNotSaved), 1},
+        {alarmOf(Problem(ErrorCode::UnsupportedRepeat, "RRULE:X")), 2},
+        {alarmOf(Problem(ErrorCode::NotADate, "x")), 2},
+        {Problem(ErrorCode::DatabaseDamaged, "/a/copy"), 2},
+        {noCopy, 2},
+        {Problem(ErrorCode::OutsideVersionDamaged, "/a/copy"), 1},
+        {Problem(ErrorCode::OutsideChangesNotJoined, "/a/copy"), 1},
+    };
+    for (const auto& [problem, pieces] : cases)
+        EXPECT_EQ(ProblemWords(problem).count(QStringLiteral("[~")), pieces)
+            << ProblemWords(problem).toStdString();
+
+    std::vector<MissedAlarm> missed;
+    for (int i = 0; i < 3; ++i)
+        missed.push_back({"a", WallSecond{86400} * 46000, i == 0 ? std::optional<int>(46001) : std::nullopt});
+    for (std::size_t count : {1, 3}) {
+        const std::vector<MissedAlarm> some(missed.begin(), missed.begin() + count);
+        const MissedAlarmsWords words = NoticeWords(MakeMissedAlarmsNotice(some, 2));
+        // The heading, each line shown, and the count of the rest.
+        EXPECT_EQ(words.text.count(QStringLiteral("[~")), count == 1 ? 2 : 4) << words.text.toStdString();
+        EXPECT_EQ(words.details.count(QStringLiteral("[~")), count == 1 ? 0 : 3)
+            << words.details.toStdString();
+    }
 }
 
 TEST_F(PseudoTranslationTest, CommandLineMessagesAreTranslated)

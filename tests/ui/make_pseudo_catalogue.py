@@ -27,7 +27,7 @@ def main():
         translation.attrib.clear()
         text = pseudo(message.findtext("source") or "")
         if message.get("numerus") == "yes":
-            # English has two plural forms; both carry the wrapped text.
+            # A text with a count: each of the pseudo-language's two forms (English rules).
             for form in list(translation):
                 translation.remove(form)
             translation.text = None
