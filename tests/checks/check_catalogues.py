@@ -27,15 +27,19 @@ def problems_of(ts_file, name):
             source = message.findtext("source") or ""
             translation = message.find("translation")
             kind = translation.get("type") if translation is not None else "missing"
-            text = (translation.text or "") if translation is not None else ""
             label = f"{name}: {where}: {source[:60]!r}"
             if kind in ("unfinished", "missing"):
                 yield f"{label}: not translated"
-            elif kind in ("obsolete", "vanished"):
+                continue
+            if kind in ("obsolete", "vanished"):
                 yield f"{label}: obsolete"
-            elif not text:
-                yield f"{label}: empty translation"
-            else:
+                continue
+            # A text with a count has one translation per plural form.
+            forms = translation.findall("numerusform")
+            for text in [f.text or "" for f in forms] if forms else [translation.text or ""]:
+                if not text:
+                    yield f"{label}: empty translation"
+                    continue
                 if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
                     yield f"{label}: placeholders differ ({text[:60]!r})"
                 for edge, test in (("leading", str.startswith), ("trailing", str.endswith)):

@@ -25,7 +25,14 @@ def main():
     for message in root.iter("message"):
         translation = message.find("translation")
         translation.attrib.clear()
-        translation.text = pseudo(message.findtext("source") or "")
+        text = pseudo(message.findtext("source") or "")
+        forms = translation.findall("numerusform")
+        if forms:
+            # A text with a count: each of its plural forms.
+            for form in forms:
+                form.text = text
+        else:
+            translation.text = text
     tree.write(sys.argv[2], encoding="utf-8", xml_declaration=True)
 
 
