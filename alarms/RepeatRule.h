@@ -89,13 +89,12 @@ struct RepeatDescription
     Kind kind = Kind::DeleteAfterExecute;
     int interval = 1;
     On on = On::Nothing;
-    std::vector<int> weekdays;  // 0 = Monday .. 6 = Sunday
-    std::vector<int> monthDays; // 1..31, -1 = the last day
-    std::vector<std::pair<int, int>>
-        positions;                          // {ordinal 1..5 or -1..-5, weekday}: {-2, 4} = second last Friday
-    std::vector<std::pair<int, int>> dates; // {month 1..12, day 1..31 or -1 for its last day}
-    std::vector<int> months;                // "in Jan, Feb": 1..12
-    std::optional<int> until;               // a day number (alarms/Calendar.h)
+    std::vector<int> weekdays;                  // 0 = Monday .. 6 = Sunday
+    std::vector<int> monthDays;                 // 1..31, -1 = the last day
+    std::vector<std::pair<int, int>> positions; // {1..5 or -1..-5, weekday}: {-2, 4} = second last Friday
+    std::vector<std::pair<int, int>> dates;     // {month 1..12, day 1..31 or -1 = its last day}
+    std::vector<int> months;                    // 1..12
+    std::optional<int> until;                   // a day number (alarms/Calendar.h)
     bool enabled = true;
     bool operator==(const RepeatDescription&) const = default;
 };
