@@ -120,7 +120,8 @@ QString Position(int ordinal, int weekday)
     const QString day = Label(kWeekdayNames[weekday]);
     switch (ordinal) {
     case 1:
-        //: One item of "%1 on the %2" ("Monthly on the first Monday, last Friday"); %1 is a weekday.
+        //: One item of "%1 on the %2" ("Monthly on the first Monday, last Friday"); %1 is a weekday. An
+        //: article the language needs before each item goes here.
         return QCoreApplication::translate("RepeatLabel", "first %1").arg(day);
     case 2:
         //: As "first %1": the second such weekday of the month.
@@ -261,7 +262,7 @@ QString RepeatWords(const RepeatDescription& d)
         break;
     case On::Positions:
         //: A repeat label: %1 is "Monthly" or "Every 2 months", %2 a list such as "first Monday, last
-        //: Friday".
+        //: Friday", whose items may carry the article.
         label = QCoreApplication::translate("RepeatLabel", "%1 on the %2")
                     .arg(label, Listed(d.positions, [](const std::pair<int, int>& p) {
                              return Position(p.first, p.second);
