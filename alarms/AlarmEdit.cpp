@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmTable.h"
 #include "alarms/MessageText.h"
+#include "alarms/RowList.h"
 #include "alarms/TextFormats.h"
 
 namespace belvarin {
@@ -71,8 +72,8 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
                             : input.periodicity       ? PeriodicityCode(*input.periodicity)
                                                       : table.Field(r, AlarmTable::Periodicity);
         std::string row = AlarmTable::RowText(alarm);
-        if (!input.periodicity && input.repeatLine.empty())
-            row = row.substr(0, row.rfind('`') + 1); // no choice: an empty label
+        if (!input.periodicity && input.repeatLine.empty()) // no choice: no line, so an empty label
+            row.resize(RowSeparatorsOf(alarm.title, alarm.message, alarm.date, alarm.time)[3]);
         table.ReplaceAlarm(r, std::move(alarm), row);
         return {EditOutcome::Replaced, r};
     }

@@ -269,11 +269,10 @@ void AlarmTable::RebuildRows(RowList& rows) const
 std::string AlarmTable::RowText(const std::string& title, const std::string& message, const std::string& date,
                                 const std::string& timeText, const std::string& periodicity)
 {
-    const std::string label = PeriodicityLabel(periodicity);
     std::string row;
-    row.reserve(title.size() + message.size() + date.size() + timeText.size() + label.size() + 4);
+    row.reserve(title.size() + message.size() + date.size() + timeText.size() + periodicity.size() + 4);
     row.append(title).append(1, '`').append(message).append(1, '`');
-    row.append(date).append(1, '`').append(timeText).append(1, '`').append(label);
+    row.append(date).append(1, '`').append(timeText).append(1, '`').append(periodicity);
     return row;
 }
 

@@ -109,6 +109,8 @@ public:
     bool PlaysSound(int i) const { return Field(i, Sound) == SoundField(true); }
     static std::string SoundField(bool plays) { return plays ? "1" : "0"; }
 
+    // The five fields joined by four backquotes. The last is the periodicity line: the list puts it
+    // into words in the user's language.
     static std::string RowText(const std::string& title, const std::string& message, const std::string& date,
                                const std::string& time, const std::string& periodicity);
     static std::string RowText(const Alarm& alarm);

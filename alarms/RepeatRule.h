@@ -53,8 +53,57 @@ std::string RepeatRuleText(const RepeatRule& rule);
 // wall-clock seconds); nullopt when the rule has ended. An occurrence that falls into a
 // daylight-saving gap of the local time zone comes at the same offset past the gap.
 std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond start, WallSecond after);
-// The list label ("Weekdays", "Every 2 weeks on Mon", " until <date>" ...).
+// The list label ("Weekdays", "Every 2 weeks on Mon", " until <date>" ...), in English: the command
+// line's listing takes it until it takes its words from the caller. What windows show comes from
+// DescribeRule and DescribeRepeat below.
 std::string RepeatLabel(const RepeatRule& rule);
+
+// What a repeat's label says, as codes and values; ui/ puts it into words. It reads as the kind,
+// then the `on` part, then the months, the end and whether the alarm is off, e.g. "Every 2 weeks" +
+// "on Mon, Fri" + "in Jan" + "until 2027-12-31" + "(off)".
+struct RepeatDescription
+{
+    enum class Kind
+    {
+        Daily, // these four by the rule's frequency: "every N days" ... with an interval above 1
+        Weekly,
+        Monthly,
+        Yearly,
+        Weekdays, // Monday to Friday of every week
+        Weekends,
+        Days, // the days of `weekdays` of every week
+        DeleteAfterExecute,
+        Unknown // a rule that does not read: the alarm never fires
+    };
+    enum class On
+    {
+        Nothing,
+        LastDay,   // the last day of the month
+        MonthDays, // `monthDays`
+        Positions, // `positions` in the month
+        Weekdays,  // Monday to Friday
+        Weekends,
+        Days, // `weekdays`
+        Dates // `dates` in the year
+    };
+    Kind kind = Kind::DeleteAfterExecute;
+    int interval = 1;
+    On on = On::Nothing;
+    std::vector<int> weekdays;                  // 0 = Monday .. 6 = Sunday
+    std::vector<int> monthDays;                 // 1..31, -1 = the last day
+    std::vector<std::pair<int, int>> positions; // {1..5 or -1..-5, weekday}: {-2, 4} = second last Friday
+    std::vector<std::pair<int, int>> dates;     // {month 1..12, day 1..31 or -1 = its last day}
+    std::vector<int> months;                    // 1..12
+    std::optional<int> until;                   // a day number (alarms/Calendar.h)
+    bool enabled = true;
+    bool operator==(const RepeatDescription&) const = default;
+};
+
+// A rule's description, as the editor and its repeat dialog show it.
+RepeatDescription DescribeRule(const RepeatRule& rule);
+// The description of a periodicity line (below), as the list shows it: "0", "1" and "2" as always,
+// a code that names none as deleted after execute, a rule that does not read as unknown.
+RepeatDescription DescribeRepeat(std::string_view periodicityLine);
 
 // ---- The periodicity line of the alarm file ----
 //
@@ -87,7 +136,8 @@ std::string StoredRepeatLine(const RepeatRule& rule, bool enabled = true);
 std::string WithEnabled(std::string_view periodicityLine, bool enabled);
 
 // The list label of a stored line: "Daily", "Weekly", "Delete after execute" as always (also for a
-// code that names none), the rule's label, "Unknown repeat", with " (off)" when paused.
+// code that names none), the rule's label, "Unknown repeat", with " (off)" when paused. English, for
+// the command line's listing, as RepeatLabel.
 std::string StoredRepeatLabel(std::string_view periodicityLine);
 
 // Whether an alarm with this line fires when its moment comes: not when paused or unknown.

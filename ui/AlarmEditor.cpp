@@ -159,7 +159,7 @@ void AlarmEditor::CustomClicked()
     customDialog->SetRule(rule, start);
     if (customDialog->exec() == QDialog::Accepted) {
         customRule = customDialog->Rule();
-        customRadio->setToolTip(RepeatLabelWords(QString::fromStdString(RepeatLabel(customRule))));
+        customRadio->setToolTip(RepeatRuleWords(customRule));
         return;
     }
     if (customRule == RepeatRule{})
@@ -229,7 +229,7 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
         customRule = stored.rule;
         customRule.timeOfDay.reset(); // the editor's time is the time of day
         m_customEnabled = stored.enabled;
-        customRadio->setToolTip(RepeatLabelWords(QString::fromStdString(RepeatLabel(customRule))));
+        customRadio->setToolTip(RepeatRuleWords(customRule));
         SetPeriodicityIndex(kCustom);
     }
     if (m_table.PlaysSound(r))

@@ -107,29 +107,42 @@ QString Shown(std::string_view field)
 }
 } // namespace
 
-QString AlarmRowModel::Cell(const std::string& rowText, int column)
+std::optional<std::string_view> AlarmRowModel::Field(const std::string& rowText, int column)
 {
     std::size_t start = 0;
     for (int k = 0; k < column; ++k) {
         const std::size_t quote = rowText.find('`', start);
         if (quote == std::string::npos)
-            return {};
+            return std::nullopt;
         start = quote + 1;
     }
     const std::size_t end = rowText.find('`', start);
-    return Shown(
-        std::string_view(rowText).substr(start, end == std::string::npos ? std::string::npos : end - start));
+    return std::string_view(rowText).substr(start,
+                                            end == std::string::npos ? std::string::npos : end - start);
+}
+
+std::optional<std::string_view> AlarmRowModel::Field(const std::string& rowText,
+                                                     const RowSeparators& separators, int column)
+{
+    if (separators[0] == kSplitAtBackquotes)
+        return Field(rowText, column);
+    const std::size_t start = column == 0 ? 0 : std::size_t{separators[column - 1]} + 1;
+    const std::size_t end = column == 4 ? rowText.size() : std::size_t{separators[column]};
+    if (start > end || end > rowText.size())
+        return std::nullopt;
+    return std::string_view(rowText).substr(start, end - start);
+}
+
+QString AlarmRowModel::Cell(const std::string& rowText, int column)
+{
+    const auto field = Field(rowText, column);
+    return field ? Shown(*field) : QString();
 }
 
 QString AlarmRowModel::Cell(const std::string& rowText, const RowSeparators& separators, int column)
 {
-    if (separators[0] == kSplitAtBackquotes)
-        return Cell(rowText, column);
-    const std::size_t start = column == 0 ? 0 : std::size_t{separators[column - 1]} + 1;
-    const std::size_t end = column == 4 ? rowText.size() : std::size_t{separators[column]};
-    if (start > end || end > rowText.size())
-        return {};
-    return Shown(std::string_view(rowText).substr(start, end - start));
+    const auto field = Field(rowText, separators, column);
+    return field ? Shown(*field) : QString();
 }
 
 QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
@@ -138,9 +151,12 @@ QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole && index.column() != 4)
         return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
-    // A repeat's label may be longer than its narrow column.
-    if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == 4)
-        return RepeatLabelWords(Cell(m_rows[index.row()], m_separators[index.row()], index.column()));
+    // The last part is the periodicity line; a row without one shows no label. A label may be longer
+    // than its narrow column.
+    if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == 4) {
+        const auto line = Field(m_rows[index.row()], m_separators[index.row()], 4);
+        return line ? RepeatLineWords(*line) : QString();
+    }
     return {};
 }
 

@@ -5,7 +5,9 @@
 #include <QAbstractTableModel>
 #include <QTreeView>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace belvarin {
@@ -34,6 +36,10 @@ public:
     // separators the table gave.
     static QString Cell(const std::string& rowText, int column);
     static QString Cell(const std::string& rowText, const RowSeparators& separators, int column);
+    // The bytes of column `column`, nullopt when the row text has no such part.
+    static std::optional<std::string_view> Field(const std::string& rowText, int column);
+    static std::optional<std::string_view> Field(const std::string& rowText, const RowSeparators& separators,
+                                                 int column);
 
 private:
     std::vector<std::string> m_rows;

@@ -313,7 +313,7 @@ void RepeatRuleDialog::Update()
     countSpin->setEnabled(endsAfterRadio->isChecked());
 
     const RepeatRule rule = Rule();
-    labelText->setText(RepeatLabelWords(QString::fromStdString(RepeatLabel(rule))));
+    labelText->setText(RepeatRuleWords(rule));
     QString next = QCoreApplication::translate("RepeatRuleDialog", "Next:");
     WallSecond after = m_start - 1;
     for (int i = 0; i < 3; ++i) {

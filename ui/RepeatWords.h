@@ -1,17 +1,27 @@
 #pragma once
 
 #include "alarms/AlarmEdit.h"
+#include "alarms/RepeatRule.h"
 
 #include <QString>
 
+#include <string_view>
+
 namespace belvarin {
+
+class AlarmTable;
 
 // The editor's refusals in the user's language.
 QString RefusalWords(EditOutcome outcome);
 
-// A repeat's list label in the user's language: the fixed labels of the logic layer ("Daily",
-// "Weekly", "Delete after execute", "Weekdays", ..., with " (off)" when paused) are translated; a
-// composed label ("Every 2 weeks on Mon, Fri") stays as the logic layer writes it.
-QString RepeatLabelWords(const QString& label);
+// A repeat's label in the user's language ("Daily", "Every 2 weeks on Mon, Fri", "Monthly on the
+// last day until 2027-12-31", "Weekdays (off)").
+QString RepeatWords(const RepeatDescription& description);
+// The label of a periodicity line, as the list shows it.
+QString RepeatLineWords(std::string_view periodicityLine);
+// The label of alarm `row` of the table, as the list shows it.
+QString AlarmRepeatWords(const AlarmTable& table, int row);
+// The label of a rule, as the editor and its repeat dialog show it.
+QString RepeatRuleWords(const RepeatRule& rule);
 
 } // namespace belvarin

@@ -145,7 +145,7 @@ TEST_F(AlarmEditTest, AddStoresTheFieldsAsTheFileKeepsThem)
     EXPECT_EQ(a.time, "09:05:00");
     EXPECT_EQ(a.periodicity, "0") << "no choice adds a daily alarm";
     EXPECT_EQ(a.sound, "1");
-    EXPECT_EQ(rows.rows, std::vector<std::string>{"two  blanks`a\vb`24.12.2026`09:05:00`Daily"});
+    EXPECT_EQ(rows.rows, std::vector<std::string>{"two  blanks`a\vb`24.12.2026`09:05:00`0"});
 }
 
 TEST_F(AlarmEditTest, ModifyReplacesItsTargetWhereverItMovedOrAddsWhenItIsGone)
@@ -159,13 +159,13 @@ TEST_F(AlarmEditTest, ModifyReplacesItsTargetWhereverItMovedOrAddsWhenItIsGone)
     EXPECT_EQ(kept.outcome, EditOutcome::Replaced);
     EXPECT_EQ(kept.index, 0);
     EXPECT_EQ(table.Field(0, AlarmTable::Periodicity), "7") << "no choice keeps the code";
-    EXPECT_EQ(rows.rows[0], "renamed`m`24.12.2026`09:01:00`") << "and shows an empty label";
+    EXPECT_EQ(rows.rows[0], "renamed`m`24.12.2026`09:01:00") << "no line, so an empty label";
 
     AlarmInput weekly = Input("weekly");
     weekly.periodicity = Periodicity::Weekly;
     EXPECT_EQ(StoreAlarmInput(table, weekly, target, now).outcome, EditOutcome::Replaced);
     EXPECT_EQ(table.Field(0, AlarmTable::Periodicity), "1");
-    EXPECT_EQ(rows.rows[0], "weekly`m`24.12.2026`09:01:00`Weekly");
+    EXPECT_EQ(rows.rows[0], "weekly`m`24.12.2026`09:01:00`1");
 
     table.RemoveAlarm(0);
     const EditResult added = StoreAlarmInput(table, Input("kept"), target, now);

@@ -35,9 +35,10 @@ TEST(AlarmTable, PeriodicityLabelComparesTheExactCode)
 
 TEST(AlarmTable, RowTextJoinsFiveFieldsWithFourBackquotes)
 {
-    EXPECT_EQ(AlarmTable::RowText("Tea", "", "19.05.2005", "18:00:00", "1"),
-              "Tea``19.05.2005`18:00:00`Weekly");
-    EXPECT_EQ(AlarmTable::RowText(" a`b ", "m", "d", "t", "x"), " a`b `m`d`t`Delete after execute");
+    // The last part is the periodicity line itself: the list puts it into words.
+    EXPECT_EQ(AlarmTable::RowText("Tea", "", "19.05.2005", "18:00:00", "1"), "Tea``19.05.2005`18:00:00`1");
+    EXPECT_EQ(AlarmTable::RowText(" a`b ", "m", "d", "t", "off:RRULE:FREQ=WEEKLY;BYDAY=MO"),
+              " a`b `m`d`t`off:RRULE:FREQ=WEEKLY;BYDAY=MO");
 }
 
 TEST(AlarmTable, RemoveMovesLaterAlarmsDownInEveryColumn)
@@ -88,9 +89,8 @@ TEST(AlarmTable, RebuildRowsMakesOneRowPerAlarmAndClearsTheSelection)
     rows.selected = 0;
     t.RebuildRows(rows);
     EXPECT_EQ(rows.selected, -1);
-    EXPECT_EQ(rows.rows,
-              (std::vector<std::string>{"a`ma`01.01.2030`10:00:00`Daily", "b`mb`02.01.2030`11:00:00`Weekly",
-                                        "c`mc`03.01.2030`12:00:00`Delete after execute"}));
+    EXPECT_EQ(rows.rows, (std::vector<std::string>{"a`ma`01.01.2030`10:00:00`0", "b`mb`02.01.2030`11:00:00`1",
+                                                   "c`mc`03.01.2030`12:00:00`2"}));
     AlarmTable empty;
     empty.RebuildRows(rows);
     EXPECT_TRUE(rows.rows.empty());
@@ -143,12 +143,12 @@ TEST(AlarmTable, TheListFollowsEveryChangeAndABatchRebuildsItOnce)
     ASSERT_EQ(rows.rows.size(), 3u);
     rows.selected = 1;
     t.AppendAlarm("d", "md", "04.01.2030", "13:00:00", "1", "0");
-    EXPECT_EQ(rows.rows.back(), "d`md`04.01.2030`13:00:00`Weekly");
+    EXPECT_EQ(rows.rows.back(), "d`md`04.01.2030`13:00:00`1");
     t.ReplaceAlarm(0, "A", "ma", "01.01.2030", "10:00:00", "2", "1");
-    EXPECT_EQ(rows.rows[0], "A`ma`01.01.2030`10:00:00`Delete after execute");
+    EXPECT_EQ(rows.rows[0], "A`ma`01.01.2030`10:00:00`2");
     EXPECT_EQ(rows.selected, 1) << "an append or a replace keeps the selection";
     t.SetField(1, AlarmTable::Date, "09.01.2030");
-    EXPECT_EQ(rows.rows[1], "b`mb`09.01.2030`11:00:00`Weekly");
+    EXPECT_EQ(rows.rows[1], "b`mb`09.01.2030`11:00:00`1");
     t.RemoveAlarm(3);
     EXPECT_EQ(rows.rows.size(), 3u);
 
@@ -166,8 +166,8 @@ TEST(AlarmTable, TheListFollowsEveryChangeAndABatchRebuildsItOnce)
         EXPECT_EQ(counting.clears, 0) << "nothing before the outermost batch ends";
     }
     EXPECT_EQ(counting.clears, 1);
-    EXPECT_EQ(counting.rows, (std::vector<std::string>{"x`ma`01.01.2030`10:00:00`Delete after execute",
-                                                       "b`mb`09.01.2030`11:00:00`Weekly", "e````Daily"}));
+    EXPECT_EQ(counting.rows, (std::vector<std::string>{"x`ma`01.01.2030`10:00:00`2",
+                                                       "b`mb`09.01.2030`11:00:00`1", "e````0"}));
     {
         AlarmTable::ChangeBatch nothing(t);
     }
@@ -192,10 +192,8 @@ TEST(AlarmTable, ManyRemovalsGoInOnePassAndTheListLosesJustThoseRows)
     EXPECT_EQ(t.messages().size(), 5u);
     EXPECT_EQ(t.sounds().size(), 5u);
     EXPECT_EQ(t.IndexOfId(idOf7), 4);
-    EXPECT_EQ(rows.rows,
-              (std::vector<std::string>{"t1`m`d`h`Delete after execute", "t2`m`d`h`Delete after execute",
-                                        "t5`m`d`h`Delete after execute", "t6`m`d`h`Delete after execute",
-                                        "t7`m`d`h`Delete after execute"}));
+    EXPECT_EQ(rows.rows, (std::vector<std::string>{"t1`m`d`h`2", "t2`m`d`h`2", "t5`m`d`h`2", "t6`m`d`h`2",
+                                                   "t7`m`d`h`2"}));
     EXPECT_EQ(rows.removals, 1);
     EXPECT_EQ(rows.clears, 0) << "row by row, not regenerated";
 

@@ -110,26 +110,86 @@ TEST(RepeatRule, ReadsTheSubsetAndWritesItCanonically)
     }
 }
 
-TEST(RepeatRule, Labels)
+TEST(RepeatRule, DescriptionsSayWhatTheLabelShows)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"FREQ=DAILY", "Daily"},
-        {"FREQ=WEEKLY", "Weekly"},
-        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "Weekdays"},
-        {"FREQ=WEEKLY;BYDAY=SA,SU", "Weekends"},
-        {"FREQ=WEEKLY;BYDAY=MO,WE,FR", "Mon, Wed, Fri"},
-        {"FREQ=DAILY;INTERVAL=2", "Every 2 days"},
-        {"FREQ=WEEKLY;INTERVAL=2;BYDAY=MO", "Every 2 weeks on Mon"},
-        {"FREQ=MONTHLY;BYMONTHDAY=15", "Monthly on day 15"},
-        {"FREQ=MONTHLY;BYMONTHDAY=-1", "Monthly on the last day"},
-        {"FREQ=MONTHLY;BYDAY=1MO", "Monthly on the first Monday"},
-        {"FREQ=MONTHLY;BYDAY=-1FR", "Monthly on the last Friday"},
-        {"FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", "Yearly on 24 Dec"},
-        {"FREQ=YEARLY;INTERVAL=3", "Every 3 years"},
-        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20270131", "Weekdays until 2027-01-31"},
+    using Kind = RepeatDescription::Kind;
+    using On = RepeatDescription::On;
+    const auto described = [](Kind kind, int interval = 1, On on = On::Nothing) {
+        RepeatDescription d;
+        d.kind = kind;
+        d.interval = interval;
+        d.on = on;
+        return d;
     };
-    for (const auto& [text, label] : cases)
-        EXPECT_EQ(RepeatLabel(Rule(text)), label) << text;
+    const auto with = [](RepeatDescription d, auto change) {
+        change(d);
+        return d;
+    };
+    const std::pair<const char*, RepeatDescription> cases[] = {
+        {"0", described(Kind::Daily)},
+        {"1", described(Kind::Weekly)},
+        {"2", described(Kind::DeleteAfterExecute)},
+        {" 1", described(Kind::DeleteAfterExecute)}, // a code that names none, as always
+        {"off:0", with(described(Kind::Daily), [](auto& d) { d.enabled = false; })},
+        {"RRULE:FREQ=SECONDLY", described(Kind::Unknown)},
+        {"RRULE:FREQ=DAILY;COUNT=3", described(Kind::Unknown)},
+        {"off:RRULE:garbage", with(described(Kind::Unknown), [](auto& d) { d.enabled = false; })},
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", with(described(Kind::Weekdays),
+                                                        [](auto& d) {
+                                                            d.weekdays = {0, 1, 2, 3, 4};
+                                                        })},
+        {"RRULE:FREQ=WEEKLY;BYDAY=SA,SU", with(described(Kind::Weekends),
+                                               [](auto& d) {
+                                                   d.weekdays = {5, 6};
+                                               })},
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR", with(described(Kind::Days),
+                                                  [](auto& d) {
+                                                      d.weekdays = {0, 2, 4};
+                                                  })},
+        {"RRULE:FREQ=DAILY;INTERVAL=2", described(Kind::Daily, 2)},
+        {"RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR", with(described(Kind::Weekly, 2, On::Days),
+                                                          [](auto& d) {
+                                                              d.weekdays = {0, 4};
+                                                          })},
+        {"RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,TU,WE,TH,FR", with(described(Kind::Weekly, 2, On::Weekdays),
+                                                                   [](auto& d) {
+                                                                       d.weekdays = {0, 1, 2, 3, 4};
+                                                                   })},
+        {"RRULE:FREQ=MONTHLY;BYMONTHDAY=15",
+         with(described(Kind::Monthly, 1, On::MonthDays), [](auto& d) { d.monthDays = {15}; })},
+        {"off:RRULE:FREQ=MONTHLY;BYMONTHDAY=-1",
+         with(described(Kind::Monthly, 1, On::LastDay), [](auto& d) { d.enabled = false; })},
+        {"RRULE:FREQ=MONTHLY;INTERVAL=2;BYDAY=2TU,-2FR", with(described(Kind::Monthly, 2, On::Positions),
+                                                              [](auto& d) {
+                                                                  d.positions = {{-2, 4}, {2, 1}};
+                                                              })},
+        {"RRULE:FREQ=MONTHLY;BYDAY=SA,SU;BYMONTH=6", with(described(Kind::Monthly, 1, On::Weekends),
+                                                          [](auto& d) {
+                                                              d.weekdays = {5, 6};
+                                                              d.months = {6};
+                                                          })},
+        {"RRULE:FREQ=YEARLY;BYMONTH=2,3;BYMONTHDAY=-1,5",
+         with(described(Kind::Yearly, 1, On::Dates),
+              [](auto& d) {
+                  d.dates = {{2, -1}, {2, 5}, {3, -1}, {3, 5}}; // the months are in the dates
+              })},
+        {"RRULE:FREQ=YEARLY;BYMONTHDAY=1,15", with(described(Kind::Yearly, 1, On::MonthDays),
+                                                   [](auto& d) {
+                                                       d.monthDays = {1, 15};
+                                                   })},
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20270131", with(described(Kind::Weekdays),
+                                                                       [](auto& d) {
+                                                                           d.weekdays = {0, 1, 2, 3, 4};
+                                                                           d.until = DayNumber(2027, 1, 31);
+                                                                       })},
+    };
+    for (const auto& [line, description] : cases) {
+        EXPECT_EQ(DescribeRepeat(line), description) << line;
+        const StoredRepeat stored = ReadStoredRepeat(line);
+        if (stored.kind == StoredRepeat::Kind::Rule && stored.enabled) {
+            EXPECT_EQ(DescribeRule(stored.rule), description) << line;
+        }
+    }
 }
 
 TEST(RepeatRule, StoredLinesKeepTheirBytesAndSayWhatTheyDo)
@@ -137,23 +197,21 @@ TEST(RepeatRule, StoredLinesKeepTheirBytesAndSayWhatTheyDo)
     struct Case
     {
         const char* line;
-        const char* label;
         bool fires;
     };
     const Case cases[] = {
-        {"0", "Daily", true},
-        {"1", "Weekly", true},
-        {"2", "Delete after execute", true},
-        {" 1", "Delete after execute", true}, // a code that names none, as always
-        {"RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "Weekdays", true},
-        {"off:0", "Daily (off)", false},
-        {"off:RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "Monthly on the last day (off)", false},
-        {"RRULE:FREQ=SECONDLY", "Unknown repeat", false},
-        {"RRULE:FREQ=DAILY;COUNT=3", "Unknown repeat", false},
-        {"off:RRULE:garbage", "Unknown repeat (off)", false},
+        {"0", true},
+        {"1", true},
+        {"2", true},
+        {" 1", true}, // a code that names none, as always
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", true},
+        {"off:0", false},
+        {"off:RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", false},
+        {"RRULE:FREQ=SECONDLY", false},
+        {"RRULE:FREQ=DAILY;COUNT=3", false},
+        {"off:RRULE:garbage", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StoredRepeatLabel(c.line), c.label) << c.line;
         EXPECT_EQ(StoredRepeatFires(c.line), c.fires) << c.line;
         EXPECT_EQ(WithEnabled(WithEnabled(c.line, false), true),
                   std::string(c.line).substr(std::string(c.line).starts_with("off:") ? 4 : 0));

@@ -63,7 +63,7 @@ TEST_F(SchedulerTest, DueAlarmFiresOnceAndMovesOnByItsCode)
     EXPECT_TRUE(window.sn);
     EXPECT_EQ(table.dates()[0], "25.12.2026");
     EXPECT_EQ(rows.rows.size(), 4u);
-    EXPECT_EQ(rows.rows[0], "daily`m1`25.12.2026`10:00:00`Daily");
+    EXPECT_EQ(rows.rows[0], "daily`m1`25.12.2026`10:00:00`0");
     RunSeconds(60);
     EXPECT_EQ(window.shownTitles, (std::vector<std::string>{"daily", "weekly", "once"}));
     EXPECT_EQ(table.dates()[1], "31.12.2026");

@@ -141,7 +141,8 @@ TEST_F(EditorTest, AddAppendsAlarmAndRow)
     EXPECT_EQ(a.time, "09:05:00");
     EXPECT_EQ(a.periodicity, "1");
     EXPECT_EQ(a.sound, "1");
-    EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(0), "Tea`Kettle on`24.12.2026`09:05:00`Weekly");
+    EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(0), "Tea`Kettle on`24.12.2026`09:05:00`1");
+    EXPECT_EQ(mainWindow->alarmList->model()->index(0, 4).data().toString(), "Weekly");
     EXPECT_EQ(editor->titleEdit->text(), "");
     EXPECT_EQ(editor->PeriodicityIndex(), -1) << "cleared at close";
     EXPECT_FALSE(editor->soundCheck->isChecked());
@@ -170,7 +171,8 @@ TEST_F(EditorTest, ModifyFillsFromTheAlarmAndReplacesItInPlace)
     EXPECT_EQ(mainWindow->table.AlarmCount(), 4);
     EXPECT_EQ(mainWindow->table.titles()[3], "renamed");
     EXPECT_EQ(mainWindow->table.periodicities()[3], "7") << "no choice keeps the code";
-    EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(3), "renamed`m`30.12.2026`18:30:15`");
+    EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(3), "renamed`m`30.12.2026`18:30:15");
+    EXPECT_EQ(mainWindow->alarmList->model()->index(3, 4).data().toString(), "") << "an empty label";
     EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), 3);
 
     OpenModify(0);
@@ -203,7 +205,9 @@ TEST_F(EditorTest, CustomOpensTheRuleDialogAndTheAlarmGoesToTheRulesFirstOccurre
     ASSERT_EQ(mainWindow->table.AlarmCount(), 1);
     EXPECT_EQ(mainWindow->table.periodicities()[0], "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
     EXPECT_EQ(mainWindow->table.dates()[0], "28.12.2026");
-    EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(0), "Up`Get up`28.12.2026`07:00:00`Weekdays");
+    EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(0),
+              "Up`Get up`28.12.2026`07:00:00`RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
+    EXPECT_EQ(mainWindow->alarmList->model()->index(0, 4).data().toString(), "Weekdays");
 
     // A cancel on the first opening goes back to the choice before.
     OpenAdd();

@@ -133,7 +133,7 @@ TEST(AlarmList, EachFieldShowsInItsOwnColumnWhateverItHolds)
     table.AppendAlarm("a`b", "m``x", "d`", "`t", "1", "0"); // one row appended
     table.AppendAlarm("plain", "", "d", "t", "0", "1");
     EXPECT_EQ(cells(0), (QStringList{"a`b", "m``x", "d`", "`t", "Weekly"}));
-    EXPECT_EQ(list.Rows()->RowText(0), "a`b`m``x`d```t`Weekly") << "the row text stays as it is";
+    EXPECT_EQ(list.Rows()->RowText(0), "a`b`m``x`d```t`1") << "the row text stays as it is";
     table.ReplaceAlarm(1, "r`", "`", "d", "t", "2", "0"); // one row replaced
     EXPECT_EQ(cells(1), (QStringList{"r`", "`", "d", "t", "Delete after execute"}));
     table.RemoveAlarm(0); // all rows regenerated
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, HugeFieldsShowABoundedPrefixInTheList)
     const std::string row = AlarmTable::RowText(title, "hot", "d", "t", "0");
     EXPECT_EQ(AlarmRowModel::Cell(row, 0), QString(int(kDisplayPrefixBytes), u'T'));
     EXPECT_EQ(AlarmRowModel::Cell(row, 1), "hot");
-    EXPECT_EQ(AlarmRowModel::Cell(row, 4), "Daily");
+    EXPECT_EQ(AlarmRowModel::Cell(row, 4), "0");
 }
 
 TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
@@ -155,7 +155,8 @@ TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
     StartUp("Old\r\nm\r\n23.12.2026\r\n08:00:00\r\n0\r\n1\r\n" + kTwoAlarms);
     EXPECT_EQ(mainWindow->alarmList->RowCount(), 3);
     EXPECT_EQ(mainWindow->table.dates()[0], "25.12.2026") << "caught up to its next occurrence";
-    EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(0), "Old`m`25.12.2026`08:00:00`Daily");
+    EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(0), "Old`m`25.12.2026`08:00:00`0");
+    EXPECT_EQ(mainWindow->alarmList->model()->index(0, 4).data().toString(), "Daily");
     EXPECT_TRUE(mainWindow->alarmTimer->isActive());
     ASSERT_EQ(messages.size(), 1u) << "the notice of the missed alarm, and nothing else";
     EXPECT_EQ(messages[0].text,

@@ -5,6 +5,7 @@
 #include "support/Widgets.h"
 #include "ui/AboutBox.h"
 #include "ui/AlarmEditor.h"
+#include "ui/AlarmListView.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/ErrorWords.h"
@@ -23,8 +24,8 @@ namespace belvarin::test {
 namespace {
 
 // Texts of the logic layers, shown as they come until those layers return codes for them. None
-// reaches these windows at their start today; the list's composed repeat labels ("Every 2 weeks on
-// Mon") and the alarm window's sound errors would, and are left to those layers' own change.
+// reaches these windows at their start today; the alarm window's sound errors would, and are left to
+// that layer's own change.
 const std::set<QString> kLogicLayerTexts = {};
 
 // Controls that show values, not texts of the program: the author's address and web page, and the
@@ -188,6 +189,34 @@ TEST_F(PseudoTranslationTest, ErrorsAndTheMissedAlarmsNoticeAreTranslated)
         EXPECT_EQ(words.text.count(QStringLiteral("[~")), count == 1 ? 2 : 4) << words.text.toStdString();
         EXPECT_EQ(words.details.count(QStringLiteral("[~")), count == 1 ? 0 : 3)
             << words.details.toStdString();
+    }
+}
+
+TEST_F(PseudoTranslationTest, TheListsRepeatLabelsAreTranslatedInEveryPart)
+{
+    // Each part of a composed label comes wrapped by itself inside the wrapped pattern; a part that
+    // went past the catalogue would show bare inside it.
+    const std::pair<const char*, QStringList> cases[] = {
+        {"off:RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR;UNTIL=20271231",
+         {"[~ Every 2 weeks ~]", "[~ Mon ~], [~ Fri ~]", " until 2027-12-31 ~]", " (off) ~]"}},
+        {"RRULE:FREQ=MONTHLY;BYDAY=-2FR;BYMONTH=1",
+         {"[~ Monthly ~]", "[~ second last [~ Friday ~] ~]", "[~ Jan ~]"}},
+        {"RRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24,-1",
+         {"[~ Yearly ~]", "[~ last day of [~ Dec ~] ~]", "[~ 24 [~ Dec ~] ~]"}},
+        {"RRULE:FREQ=MONTHLY;BYMONTHDAY=1,-1", {"[~ Monthly ~]", "[~ the last day ~], 1"}},
+        {"RRULE:FREQ=WEEKLY;BYDAY=TU,TH", {"[~ Tue ~], [~ Thu ~]"}},
+        {"RRULE:FREQ=MONTHLY;INTERVAL=3;BYDAY=SA,SU", {"[~ Every 3 months ~]", " on weekends ~]"}},
+    };
+    for (const auto& [line, parts] : cases)
+        mainWindow->table.AppendAlarm("t", "m", "25.12.2026", "10:00:00", line, "0");
+    int row = 0;
+    for (const auto& [line, parts] : cases) {
+        const QString label = mainWindow->alarmList->model()->index(row++, 4).data().toString();
+        EXPECT_TRUE(label.startsWith(QStringLiteral("[~ ")) && label.endsWith(QStringLiteral(" ~]")))
+            << line << ": " << label.toStdString();
+        for (const QString& part : parts)
+            EXPECT_TRUE(label.contains(part))
+                << line << ": " << part.toStdString() << " in " << label.toStdString();
     }
 }
 

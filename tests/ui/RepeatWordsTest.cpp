@@ -1,0 +1,138 @@
+// The repeat labels as the list, the editor and the repeat dialog show them: the English source
+// texts, and a translation that reorders them and picks its plural forms.
+#include "ui/RepeatWords.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/RepeatRule.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace belvarin::test {
+namespace {
+
+struct Case
+{
+    const char* line;
+    const char* label;
+};
+
+// Every part a label is made of, each at least once.
+const Case kLabels[] = {
+    {"0", "Daily"},
+    {"1", "Weekly"},
+    {"2", "Delete after execute"},
+    {" 1", "Delete after execute"}, // a code that names none, as always
+    {"01", "Delete after execute"},
+    {"3", "Delete after execute"},
+    {"x", "Delete after execute"},
+    {"", "Delete after execute"},
+    {"off:0", "Daily (off)"},
+    {"RRULE:FREQ=SECONDLY", "Unknown repeat"},
+    {"RRULE:FREQ=DAILY;COUNT=3", "Unknown repeat"}, // a stored rule ends by UNTIL
+    {"off:RRULE:garbage", "Unknown repeat (off)"},
+    {"RRULE:FREQ=DAILY", "Daily"},
+    {"RRULE:FREQ=WEEKLY", "Weekly"},
+    {"RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "Weekdays"},
+    {"RRULE:FREQ=WEEKLY;BYDAY=SA,SU", "Weekends"},
+    {"RRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR", "Mon, Wed, Fri"},
+    {"RRULE:FREQ=DAILY;BYDAY=TU,TH", "Tue, Thu"},
+    {"RRULE:FREQ=DAILY;INTERVAL=2", "Every 2 days"},
+    {"RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO", "Every 2 weeks on Mon"},
+    {"RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR", "Every 2 weeks on Mon, Fri"},
+    {"RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,TU,WE,TH,FR", "Every 2 weeks on weekdays"},
+    {"RRULE:FREQ=WEEKLY;INTERVAL=3;BYDAY=SA,SU;UNTIL=20271231", "Every 3 weeks on weekends until 2027-12-31"},
+    {"RRULE:FREQ=MONTHLY;BYMONTHDAY=15", "Monthly on day 15"},
+    {"RRULE:FREQ=MONTHLY;INTERVAL=2;BYMONTHDAY=10", "Every 2 months on day 10"},
+    {"RRULE:FREQ=MONTHLY;BYMONTHDAY=1,15,-1", "Monthly on days the last day, 1, 15"},
+    {"RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "Monthly on the last day"},
+    {"off:RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "Monthly on the last day (off)"},
+    {"RRULE:FREQ=MONTHLY;INTERVAL=6;BYMONTHDAY=-1", "Every 6 months on the last day"},
+    {"RRULE:FREQ=MONTHLY;BYDAY=1MO", "Monthly on the first Monday"},
+    {"RRULE:FREQ=MONTHLY;BYDAY=-1FR", "Monthly on the last Friday"},
+    {"RRULE:FREQ=MONTHLY;INTERVAL=2;BYDAY=2TU,-2FR",
+     "Every 2 months on the second last Friday, second Tuesday"},
+    {"RRULE:FREQ=MONTHLY;BYDAY=3WE,-3TH,4FR,-4SA,5SU,-5MO",
+     "Monthly on the fifth last Monday, fourth last Saturday, third last Thursday, third Wednesday, fourth "
+     "Friday, fifth Sunday"},
+    {"RRULE:FREQ=MONTHLY;BYDAY=SA,SU;BYMONTH=6", "Monthly on weekends in Jun"},
+    {"RRULE:FREQ=DAILY;BYMONTH=1,7", "Daily in Jan, Jul"},
+    {"RRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", "Yearly on 24 Dec"},
+    {"RRULE:FREQ=YEARLY;BYMONTH=2,3;BYMONTHDAY=-1,5",
+     "Yearly on last day of Feb, 5 Feb, last day of Mar, 5 Mar"},
+    {"RRULE:FREQ=YEARLY;BYMONTHDAY=1,15", "Yearly on day 1, 15"},
+    {"RRULE:FREQ=YEARLY;INTERVAL=2;BYDAY=MO", "Every 2 years on Mon"},
+    {"RRULE:FREQ=YEARLY;INTERVAL=3", "Every 3 years"},
+    {"RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20270131", "Weekdays until 2027-01-31"},
+    {"off:RRULE:FREQ=MONTHLY;BYDAY=-2FR;UNTIL=20271231",
+     "Monthly on the second last Friday until 2027-12-31 (off)"},
+};
+
+TEST(RepeatWords, EnglishLabelsOfTheListTheEditorAndTheDialog)
+{
+    for (const Case& c : kLabels) {
+        EXPECT_EQ(RepeatLineWords(c.line), QString::fromUtf8(c.label)) << c.line;
+        const StoredRepeat stored = ReadStoredRepeat(c.line);
+        if (stored.kind == StoredRepeat::Kind::Rule && stored.enabled) {
+            EXPECT_EQ(RepeatRuleWords(stored.rule), QString::fromUtf8(c.label)) << c.line;
+        }
+    }
+    AlarmTable table;
+    table.AppendAlarm("t", "m", "d", "h", "off:RRULE:FREQ=WEEKLY;BYDAY=MO,WE", "0");
+    EXPECT_EQ(AlarmRepeatWords(table, 0), "Mon, Wed (off)");
+}
+
+// German as a catalogue would give it: the texts a label is made of, with the plural forms of
+// "Every %n weeks" chosen by the number.
+class GermanTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        if (QByteArray(context) != "RepeatLabel")
+            return {};
+        if (QByteArray(source) == "Every %n weeks")
+            return n == 1 ? QStringLiteral("Jede Woche") : QStringLiteral("Alle %n Wochen");
+        if (QByteArray(source) == "%1 on %2")
+            return QByteArray(disambiguation) == "weekdays" ? QStringLiteral("%1 am %2") : QString();
+        static const QHash<QByteArray, QString> words = {
+            {"Monthly", QStringLiteral("Monatlich")},
+            {"Mon", QStringLiteral("Mo.")},
+            {"Fri", QStringLiteral("Fr.")},
+            {"Friday", QStringLiteral("Freitag")},
+            {"second last %1", QStringLiteral("vorletzten %1")},
+            {"%1 on the %2", QStringLiteral("%1 am %2")},
+            {"%1 until %2", QStringLiteral("%1 bis %2")},
+            {"%1 (off)", QStringLiteral("%1 (aus)")},
+            // The order turned round, as a language may need.
+            {"%1 in %2", QStringLiteral("Im %2: %1")},
+            {"Jul", QStringLiteral("Juli")},
+            {"Daily", QStringLiteral("Täglich")},
+        };
+        return words.value(source);
+    }
+};
+
+TEST(RepeatWords, ATranslationReordersThePartsAndGetsTheNumberForItsPluralForms)
+{
+    GermanTranslator german;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    const Case cases[] = {
+        {"RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR", "Alle 2 Wochen am Mo., Fr."},
+        {"RRULE:FREQ=WEEKLY;INTERVAL=12", "Alle 12 Wochen"},
+        {"off:RRULE:FREQ=MONTHLY;BYDAY=-2FR;UNTIL=20271231",
+         "Monatlich am vorletzten Freitag bis 2027-12-31 (aus)"},
+        {"RRULE:FREQ=DAILY;BYMONTH=7", "Im Juli: Täglich"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RepeatLineWords(c.line), QString::fromUtf8(c.label)) << c.line;
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(RepeatLineWords("RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR"), "Every 2 weeks on Mon, Fri");
+}
+
+} // namespace
+} // namespace belvarin::test
