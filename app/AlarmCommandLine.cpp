@@ -148,6 +148,7 @@ std::string ReadCalendarFile(AlarmCommand& command)
     if (path != "-") {
         file.open(path, std::ios::binary);
         if (!file)
+            //: %1 is a file, %2 the system's reason.
             return QCoreApplication::translate("AlarmCommandLine", "belvarin: cannot read '%1': %2\n")
                 .arg(QString::fromLocal8Bit(path), QString::fromLocal8Bit(std::strerror(errno)))
                 .toStdString();

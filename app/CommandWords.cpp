@@ -243,19 +243,18 @@ CommandReply CommandReplyWords(const CommandAnswer& answer)
     if (answer.problem)
         reply.err += CommandErrorLine(CommandProblemWords(answer.problem));
     if (answer.saveError) {
+        QString why;
         try {
             std::rethrow_exception(answer.saveError);
         } catch (const std::exception& e) {
-            reply.err +=
-                QCoreApplication::translate("AlarmCommand", "belvarin: the change could not be saved: %1\n")
-                    .arg(CaughtErrorWords(e))
-                    .toStdString();
+            why = CaughtErrorWords(e);
         } catch (...) {
-            reply.err +=
-                QCoreApplication::translate("AlarmCommand", "belvarin: the change could not be saved: %1\n")
-                    .arg(QString())
-                    .toStdString();
         }
+        //: %1 says why, as the error of the save has it.
+        reply.err +=
+            QCoreApplication::translate("AlarmCommand", "belvarin: the change could not be saved: %1\n")
+                .arg(why)
+                .toStdString();
     }
     return reply;
 }
