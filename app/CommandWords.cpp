@@ -166,9 +166,9 @@ std::string ListedRepeatLabel(std::string_view periodicityLine)
 ListingWords CommandListingWords()
 {
     return {ListedRepeatLabel,
-            //: The sound column of --list: the alarm plays the sound. One word, lower case.
+            //: The sound column of --list: the alarm plays the sound. One short word.
             QCoreApplication::translate("AlarmListing", "sound").toStdString(),
-            //: The sound column of --list: the alarm plays no sound. One word, lower case.
+            //: The sound column of --list: the alarm plays no sound. One short word.
             QCoreApplication::translate("AlarmListing", "silent").toStdString()};
 }
 
@@ -192,11 +192,12 @@ QString ImportReportWords(const CalendarImport& import)
                                   //: An event named by its title (its SUMMARY).
                                   : QCoreApplication::translate("ICalendar", "\"%1\"")
                                         .arg(QString::fromStdString(reason.summary));
-        //: %1 names the event, %2 says why it was not added.
-        text += (reason.refused ? QCoreApplication::translate("ICalendar", "Refused %1: %2.")
-                                : QCoreApplication::translate("ICalendar", "Skipped %1: %2."))
-                    .arg(event, ImportReasonWords(reason)) +
-                QLatin1Char('\n');
+        const QString line = reason.refused
+                                 //: %1 names the event, %2 says why it was not added.
+                                 ? QCoreApplication::translate("ICalendar", "Refused %1: %2.")
+                                 //: %1 names the event, %2 says why it was not added.
+                                 : QCoreApplication::translate("ICalendar", "Skipped %1: %2.");
+        text += line.arg(event, ImportReasonWords(reason)) + QLatin1Char('\n');
     }
     return text;
 }
