@@ -502,47 +502,6 @@ std::string RepeatLabel(const RepeatRule& rule)
     return label;
 }
 
-// ---- Why a rule is not taken ----
-
-std::string RuleProblemText(const RuleProblem& problem)
-{
-    switch (problem.code) {
-    case RuleProblem::Code::None:
-        return {};
-    case RuleProblem::Code::Empty:
-        return "an empty rule";
-    case RuleProblem::Code::NotNameValue:
-        return "\"" + problem.part + "\" (not NAME=VALUE)";
-    case RuleProblem::Code::GivenTwice:
-        return problem.part + " given twice";
-    case RuleProblem::Code::Part:
-        return problem.part;
-    case RuleProblem::Code::NoFrequency:
-        return "a rule without FREQ";
-    case RuleProblem::Code::CountWithUntil:
-        return "COUNT together with UNTIL";
-    case RuleProblem::Code::NumberedDayOutsideMonthly:
-        return "BYDAY with a number outside FREQ=MONTHLY";
-    case RuleProblem::Code::MixedWeekdays:
-        return "BYDAY mixing numbered and plain weekdays";
-    case RuleProblem::Code::MonthDayWeekly:
-        return "BYMONTHDAY with FREQ=WEEKLY";
-    case RuleProblem::Code::LastDayDaily:
-        return "BYMONTHDAY=-1 with FREQ=DAILY";
-    case RuleProblem::Code::MonthDayWithWeekday:
-        return "BYMONTHDAY together with BYDAY";
-    case RuleProblem::Code::MonthDayOutsideMonths:
-        return "BYMONTHDAY outside every month of BYMONTH";
-    case RuleProblem::Code::LibraryCannotRead:
-        return "a rule the calendar library does not read";
-    case RuleProblem::Code::CountWithoutOccurrence:
-        return "COUNT=" + problem.part + " (no occurrence)";
-    case RuleProblem::Code::CountInFile:
-        return "COUNT in the alarm file";
-    }
-    return problem.part;
-}
-
 // ---- The periodicity line ----
 
 StoredRepeat ReadStoredRepeat(std::string_view line)
@@ -798,6 +757,47 @@ NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view unti
     if (!first)
         return {{}, 0, {CommandProblem::Code::NoOccurrence, {IsoDate(DayOf(start))}}};
     return {StoredRepeatLine(rule), *first, {}};
+}
+
+// ---- Why a rule is not taken ----
+
+std::string RuleProblemText(const RuleProblem& problem)
+{
+    switch (problem.code) {
+    case RuleProblem::Code::None:
+        return {};
+    case RuleProblem::Code::Empty:
+        return "an empty rule";
+    case RuleProblem::Code::NotNameValue:
+        return "\"" + problem.part + "\" (not NAME=VALUE)";
+    case RuleProblem::Code::GivenTwice:
+        return problem.part + " given twice";
+    case RuleProblem::Code::Part:
+        return problem.part;
+    case RuleProblem::Code::NoFrequency:
+        return "a rule without FREQ";
+    case RuleProblem::Code::CountWithUntil:
+        return "COUNT together with UNTIL";
+    case RuleProblem::Code::NumberedDayOutsideMonthly:
+        return "BYDAY with a number outside FREQ=MONTHLY";
+    case RuleProblem::Code::MixedWeekdays:
+        return "BYDAY mixing numbered and plain weekdays";
+    case RuleProblem::Code::MonthDayWeekly:
+        return "BYMONTHDAY with FREQ=WEEKLY";
+    case RuleProblem::Code::LastDayDaily:
+        return "BYMONTHDAY=-1 with FREQ=DAILY";
+    case RuleProblem::Code::MonthDayWithWeekday:
+        return "BYMONTHDAY together with BYDAY";
+    case RuleProblem::Code::MonthDayOutsideMonths:
+        return "BYMONTHDAY outside every month of BYMONTH";
+    case RuleProblem::Code::LibraryCannotRead:
+        return "a rule the calendar library does not read";
+    case RuleProblem::Code::CountWithoutOccurrence:
+        return "COUNT=" + problem.part + " (no occurrence)";
+    case RuleProblem::Code::CountInFile:
+        return "COUNT in the alarm file";
+    }
+    return problem.part;
 }
 
 } // namespace belvarin
