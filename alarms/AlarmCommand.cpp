@@ -15,35 +15,54 @@ namespace belvarin {
 
 namespace {
 
-CommandReply Refused(std::string text)
+CommandAnswer Refused(CommandProblem problem)
 {
-    return {kCommandUsage, {}, "belvarin: " + text + "\n"};
+    CommandAnswer answer;
+    answer.status = kCommandUsage;
+    answer.problem = std::move(problem);
+    return answer;
+}
+
+CommandAnswer Refused(EditOutcome outcome)
+{
+    return Refused(CommandProblem{CommandProblem::Code::Edit, {}, outcome, {}});
 }
 
 // Saves a change and answers with `out`, or undoes it and answers with the failure.
-CommandReply Saved(const std::function<void()>& save, const std::function<void()>& undo, std::string out)
+CommandAnswer Saved(const std::function<void()>& save, const std::function<void()>& undo, std::string out)
 {
     try {
         save();
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         undo();
-        return {
-            kCommandFailed, {}, std::string("belvarin: the change could not be saved: ") + e.what() + "\n"};
+        CommandAnswer failed;
+        failed.status = kCommandFailed;
+        failed.saveError = std::current_exception();
+        return failed;
     }
-    return {kCommandDone, std::move(out), {}};
+    CommandAnswer done;
+    done.out = std::move(out);
+    return done;
 }
 
-CommandReply Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const std::function<void()>& save)
+CommandAnswer Done(std::string out)
 {
-    if (const std::string problem = UsageProblem(c); !problem.empty())
-        return Refused(problem);
+    CommandAnswer done;
+    done.out = std::move(out);
+    return done;
+}
+
+CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const std::function<void()>& save,
+                  const ListingWords& words)
+{
+    if (CommandProblem problem = UsageProblem(c))
+        return Refused(std::move(problem));
     // A duration is real time, whatever the wall clock does meanwhile.
     const std::optional<WallSecond> asked =
         c.at.empty() ? LocalSecondAfter(now, *ParseDuration(c.in)) : ParseWhen(c.at, now);
-    const NewAlarmRepeat repeat =
-        ReadNewAlarmRepeat(c.repeat, c.until, PeriodicityCode(c.periodicity), *asked);
-    if (!repeat.problem.empty())
-        return Refused(repeat.problem);
+    NewAlarmRepeat repeat = ReadNewAlarmRepeat(c.repeat, c.until, PeriodicityCode(c.periodicity), *asked);
+    if (repeat.problem)
+        return Refused(std::move(repeat.problem));
     const std::optional<WallSecond> moment = repeat.moment;
 
     AlarmInput input;
@@ -56,7 +75,7 @@ CommandReply Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const
     input.sound = c.sound;
     const EditResult r = StoreAlarmInput(table, input, std::nullopt, now);
     if (r.outcome != EditOutcome::Added)
-        return Refused(RefusalText(r.outcome));
+        return Refused(r.outcome);
     const std::uint64_t added = table.IdAt(r.index);
     return Saved(
         save,
@@ -64,17 +83,18 @@ CommandReply Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const
             if (const int i = table.IndexOfId(added); i >= 0)
                 table.RemoveAlarm(i);
         },
-        ListLine(table, r.index));
+        ListLine(table, r.index, words));
 }
 
-CommandReply Delete(AlarmTable& table, const AlarmCommand& c, const std::function<void()>& save)
+CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, const std::function<void()>& save,
+                     const ListingWords& words)
 {
-    if (const std::string problem = UsageProblem(c); !problem.empty())
-        return Refused(problem);
-    const ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
+    if (CommandProblem problem = UsageProblem(c))
+        return Refused(std::move(problem));
+    ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
     if (chosen.index < 0)
-        return Refused(chosen.problem);
-    const std::string line = ListLine(table, chosen.index);
+        return Refused(std::move(chosen.problem));
+    const std::string line = ListLine(table, chosen.index, words);
     AlarmTable::Alarm alarm = table.AlarmAt(chosen.index);
     const std::uint64_t id = table.IdAt(chosen.index);
     table.RemoveAlarm(chosen.index);
@@ -82,14 +102,14 @@ CommandReply Delete(AlarmTable& table, const AlarmCommand& c, const std::functio
         save, [&] { table.PutBack(chosen.index, std::move(alarm), id); }, line);
 }
 
-CommandReply ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond now,
-                          const std::function<void()>& save)
+CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond now,
+                           const std::function<void()>& save, const ListingWords& words)
 {
-    const ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
+    ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
     if (chosen.index < 0)
-        return Refused(chosen.problem);
+        return Refused(std::move(chosen.problem));
     const std::optional<int> index = chosen.index;
-    const std::string before = ListLine(table, *index);
+    const std::string before = ListLine(table, *index, words);
     const AlarmTable::Alarm was = table.AlarmAt(*index);
     const std::uint64_t id = table.IdAt(*index);
     const RepeatActionOutcome outcome =
@@ -99,13 +119,13 @@ CommandReply ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond n
     const std::string row = std::to_string(chosen.index + 1);
     switch (outcome) {
     case RepeatActionOutcome::NoRepeat:
-        return Refused("alarm " + row + " does not repeat, so it has no next time to skip");
+        return Refused({CommandProblem::Code::NoRepeatToSkip, {row}});
     case RepeatActionOutcome::Unknown:
-        return Refused("alarm " + row + " has a repeat Belvarin does not know, so it has no next time");
+        return Refused({CommandProblem::Code::UnknownRepeat, {row}});
     case RepeatActionOutcome::Unreadable:
-        return Refused("alarm " + row + " has a date or time that does not read");
+        return Refused({CommandProblem::Code::UnreadableMoment, {row}});
     case RepeatActionOutcome::Unchanged:
-        return {kCommandDone, before, {}};
+        return Done(before);
     case RepeatActionOutcome::Removed:
     case RepeatActionOutcome::Done:
         break;
@@ -119,67 +139,69 @@ CommandReply ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond n
             else
                 table.ReplaceAlarm(*index, was, AlarmTable::RowText(was));
         },
-        removed ? before : ListLine(table, *index));
+        removed ? before : ListLine(table, *index, words));
 }
 
-CommandReply ExportIcs(const AlarmTable& table)
+CommandAnswer ExportIcs(const AlarmTable& table)
 {
     CalendarExport calendar = ExportCalendar(table, SystemTimeZoneName());
-    std::string notes;
-    for (const std::string& note : calendar.notes)
-        notes += "belvarin: " + note + "\n";
-    return {kCommandDone, std::move(calendar.text), std::move(notes)};
+    CommandAnswer answer = Done(std::move(calendar.text));
+    answer.notes = std::move(calendar.notes);
+    return answer;
 }
 
 // All or nothing: a failed save takes the imported alarms out again, and one save stores them all.
-CommandReply ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now,
-                       const std::function<void()>& save)
+CommandAnswer ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now,
+                        const std::function<void()>& save)
 {
     const int before = table.AlarmCount();
-    const CalendarImport import = ImportCalendar(table, c.calendarText, now);
-    if (!import.problem.empty())
-        return Refused("'" + c.calendarFile + "' is no iCalendar file: " + import.problem);
-    if (import.added == 0)
-        return {kCommandDone, ImportReport(import), {}};
-    return Saved(
-        save,
-        [&] {
-            std::vector<int> added;
-            for (int i = before; i < table.AlarmCount(); ++i)
-                added.push_back(i);
-            table.RemoveAlarms(std::move(added));
-        },
-        ImportReport(import));
+    CalendarImport import = ImportCalendar(table, c.calendarText, now);
+    if (import.problem != CalendarProblem::None)
+        return Refused({import.problem == CalendarProblem::NulByte ? CommandProblem::Code::CalendarNulByte
+                                                                   : CommandProblem::Code::NoCalendar,
+                        {c.calendarFile}});
+    const auto undo = [&] {
+        std::vector<int> added;
+        for (int i = before; i < table.AlarmCount(); ++i)
+            added.push_back(i);
+        table.RemoveAlarms(std::move(added));
+    };
+    CommandAnswer answer = import.added == 0 ? Done({}) : Saved(save, undo, {});
+    if (answer.status == kCommandDone)
+        answer.imported = std::move(import);
+    return answer;
 }
 
 } // namespace
 
-std::string UsageProblem(const AlarmCommand& c)
+CommandProblem UsageProblem(const AlarmCommand& c)
 {
+    using Code = CommandProblem::Code;
     switch (c.kind) {
     case AlarmCommand::Kind::Add:
         if (!c.at.empty() && !c.in.empty())
-            return "--at and --in cannot be used together";
+            return {Code::AtAndIn};
         // The moment's form does not depend on when it is read.
         if (!c.at.empty() && !ParseWhen(c.at, 0))
-            return "'" + c.at + "' is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]";
+            return {Code::NoMoment, {c.at}};
         if (c.at.empty() && !ParseDuration(c.in))
-            return "'" + c.in + "' is not a valid duration: DURATION is like 90s, 10m or 1h30m";
-        if (!c.repeat.empty() && ReadRepeatArgument(c.repeat, 0).problem != "")
-            return ReadRepeatArgument(c.repeat, 0).problem;
+            return {Code::NoDuration, {c.in}};
+        if (!c.repeat.empty())
+            if (CommandProblem problem = ReadRepeatArgument(c.repeat, 0).problem)
+                return problem;
         if (!c.until.empty() && !ReadUntilArgument(c.until))
-            return "'" + c.until + "' is no date: --until takes YYYY-MM-DD";
+            return {Code::NoUntilDate, {c.until}};
         if (CharacterCount(c.title) > kTitleLimit)
-            return "the title is longer than " + std::to_string(kTitleLimit) + " characters";
+            return {Code::TitleTooLong, {std::to_string(kTitleLimit)}};
         if (CharacterCount(c.message) > kMessageLimit)
-            return "the message is longer than " + std::to_string(kMessageLimit) + " characters";
+            return {Code::MessageTooLong, {std::to_string(kMessageLimit)}};
         return {};
     case AlarmCommand::Kind::Delete:
     case AlarmCommand::Kind::Skip:
     case AlarmCommand::Kind::Off:
     case AlarmCommand::Kind::On:
         if (c.key.empty() && c.row < 1)
-            return "there is no alarm " + std::to_string(c.row) + ": the rows of --list count from 1";
+            return {Code::RowBelowOne, {std::to_string(c.row)}};
         return {};
     case AlarmCommand::Kind::List:
     case AlarmCommand::Kind::ExportIcs:
@@ -189,18 +211,18 @@ std::string UsageProblem(const AlarmCommand& c)
     return {};
 }
 
-CommandReply RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
-                             const std::function<void()>& save)
+CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
+                              const std::function<void()>& save, const ListingWords& words)
 {
     switch (command.kind) {
     case AlarmCommand::Kind::Add:
-        return Add(table, command, now, save);
+        return Add(table, command, now, save, words);
     case AlarmCommand::Kind::Delete:
-        return Delete(table, command, save);
+        return Delete(table, command, save, words);
     case AlarmCommand::Kind::Skip:
     case AlarmCommand::Kind::Off:
     case AlarmCommand::Kind::On:
-        return ChangeRepeat(table, command, now, save);
+        return ChangeRepeat(table, command, now, save, words);
     case AlarmCommand::Kind::ExportIcs:
         return ExportIcs(table);
     case AlarmCommand::Kind::ImportIcs:
@@ -208,7 +230,7 @@ CommandReply RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Wal
     case AlarmCommand::Kind::List:
         break;
     }
-    return {kCommandDone, ListAlarms(table, command.json), {}};
+    return Done(ListAlarms(table, command.json, words));
 }
 
 } // namespace belvarin

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "alarms/AlarmListing.h"
 #include "alarms/Calendar.h"
+#include "alarms/CommandProblem.h"
+#include "alarms/ICalendar.h"
 #include "alarms/Periodicity.h"
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace belvarin {
 
@@ -61,6 +66,19 @@ struct AlarmCommand
     bool operator==(const AlarmCommand&) const = default;
 };
 
+// What a command answers, as codes and values: app/ puts it in words (a CommandReply).
+struct CommandAnswer
+{
+    int status = 0;
+    std::string out;                        // the listing's lines, or the calendar's text
+    CommandProblem problem;                 // why it was refused
+    std::exception_ptr saveError;           // what the save raised: nothing changed
+    std::optional<CalendarImport> imported; // --import-ics: what came of each event
+    std::vector<ExportNote> notes;          // --export-ics
+
+    bool operator==(const CommandAnswer&) const = default;
+};
+
 // What a command answers: the exit status and the texts for standard output and standard error.
 struct CommandReply
 {
@@ -80,14 +98,15 @@ inline constexpr std::size_t kLongestCalendarFile = std::size_t{16} << 20;
 
 // What makes the command unusable whatever the table holds (a WHEN or DURATION that does not read,
 // both or neither of them, a title or message past the editor's limits, a row number below 1), or
-// an empty text.
-std::string UsageProblem(const AlarmCommand& command);
+// none.
+CommandProblem UsageProblem(const AlarmCommand& command);
 
 // Applies the command to the table and answers it; `now` is the current second. A command that
 // changed the table calls `save` before answering; whatever `save` raises makes the answer a
-// failure that names it, and the change is undone, so that a command retried after a failure does
-// it once. Refusals change nothing and answer with the editor's messages.
-CommandReply RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
-                             const std::function<void()>& save);
+// failure that holds it, and the change is undone, so that a command retried after a failure does
+// it once. Refusals change nothing and answer with the editor's outcomes. The listing's lines are
+// in `words`.
+CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
+                              const std::function<void()>& save, const ListingWords& words);
 
 } // namespace belvarin

@@ -62,10 +62,9 @@ ChosenAlarm ChooseAlarm(const AlarmTable& table, int row, std::string_view key)
     const int count = table.AlarmCount();
     if (key.empty()) {
         if (row < 1)
-            return {-1, "there is no alarm " + std::to_string(row) + ": the rows of --list count from 1"};
+            return {-1, {CommandProblem::Code::RowBelowOne, {std::to_string(row)}}};
         if (row > count)
-            return {-1, "there is no alarm " + std::to_string(row) + " (the list has " +
-                            std::to_string(count) + (count == 1 ? " alarm)" : " alarms)")};
+            return {-1, {CommandProblem::Code::RowPastList, {std::to_string(row), std::to_string(count)}}};
         return {row - 1, {}};
     }
     int found = -1;
@@ -76,10 +75,9 @@ ChosenAlarm ChooseAlarm(const AlarmTable& table, int row, std::string_view key)
             ++matches;
         }
     if (matches == 0)
-        return {-1, "no alarm has the key " + std::string(key)};
+        return {-1, {CommandProblem::Code::NoAlarmWithKey, {std::string(key)}}};
     if (matches > 1)
-        return {-1, std::to_string(matches) + " alarms have the key " + std::string(key) +
-                        " (they differ only in their dates): name one by its row"};
+        return {-1, {CommandProblem::Code::SharedKey, {std::to_string(matches), std::string(key)}}};
     return {found, {}};
 }
 

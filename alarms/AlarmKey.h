@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/CommandProblem.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,7 +23,7 @@ bool IsAlarmKeyForm(std::string_view word);
 struct ChosenAlarm
 {
     int index = -1;
-    std::string problem; // empty when an alarm was found
+    CommandProblem problem; // none when an alarm was found
 };
 ChosenAlarm ChooseAlarm(const AlarmTable& table, int row, std::string_view key);
 

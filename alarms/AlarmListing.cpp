@@ -93,14 +93,14 @@ std::string JsonString(std::string_view text)
 }
 
 // The stored periodicity line, its label and whether the alarm is on.
-std::string RepeatFields(const AlarmTable& table, int i)
+std::string RepeatFields(const AlarmTable& table, int i, const ListingWords& words)
 {
     const std::string& line = table.Field(i, AlarmTable::Periodicity);
-    return ", \"repeat\": " + JsonString(line) + ", \"label\": " + JsonString(StoredRepeatLabel(line)) +
+    return ", \"repeat\": " + JsonString(line) + ", \"label\": " + JsonString(words.repeatLabel(line)) +
            ", \"enabled\": " + (ReadStoredRepeat(line).enabled ? "true" : "false");
 }
 
-std::string JsonObject(const AlarmTable& table, int i)
+std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words)
 {
     const ListedMoment m = ListedMomentOf(table, i);
     return "{\"row\": " + std::to_string(i + 1) + ", \"key\": " + JsonString(AlarmKey(table, i)) +
@@ -108,32 +108,34 @@ std::string JsonObject(const AlarmTable& table, int i)
            ", \"periodicity\": " + JsonString(PeriodicityLabel(table.Field(i, AlarmTable::Periodicity))) +
            ", \"sound\": " + (table.PlaysSound(i) ? "true" : "false") +
            ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
-           ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) + RepeatFields(table, i) + "}";
+           ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) +
+           RepeatFields(table, i, words) + "}";
 }
 
 } // namespace
 
-std::string ListLine(const AlarmTable& table, int i)
+std::string ListLine(const AlarmTable& table, int i, const ListingWords& words)
 {
     const ListedMoment m = ListedMomentOf(table, i);
     return std::to_string(i + 1) + '\t' + LineField(m.date + ' ' + m.time) + '\t' +
-           PeriodicityLabel(table.Field(i, AlarmTable::Periodicity)) + '\t' +
-           (table.PlaysSound(i) ? "sound" : "silent") + '\t' + LineField(table.Field(i, AlarmTable::Title)) +
-           '\t' + LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + '\n';
+           LineField(words.repeatLabel(table.Field(i, AlarmTable::Periodicity))) + '\t' +
+           LineField(table.PlaysSound(i) ? words.sound : words.silent) + '\t' +
+           LineField(table.Field(i, AlarmTable::Title)) + '\t' +
+           LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + '\n';
 }
 
-std::string ListAlarms(const AlarmTable& table, bool json)
+std::string ListAlarms(const AlarmTable& table, bool json, const ListingWords& words)
 {
     std::string out;
     const int n = table.AlarmCount();
     if (!json) {
         for (int i = 0; i < n; ++i)
-            out += ListLine(table, i);
+            out += ListLine(table, i, words);
         return out;
     }
     out = "[";
     for (int i = 0; i < n; ++i)
-        out += (i == 0 ? "\n  " : ",\n  ") + JsonObject(table, i);
+        out += (i == 0 ? "\n  " : ",\n  ") + JsonObject(table, i, words);
     return out + (n == 0 ? "]\n" : "\n]\n");
 }
 

@@ -12,11 +12,11 @@ void SetWhen(AlarmCommand& command, std::string_view when)
     (ParseDuration(when) ? command.in : command.at) = std::string(when);
 }
 
-std::string SetRepeat(AlarmCommand& command, std::string_view repeat)
+CommandProblem SetRepeat(AlarmCommand& command, std::string_view repeat)
 {
     command.periodicity = Periodicity::DeleteAfterExecute;
     command.repeat = std::string(repeat);
-    return repeat.empty() ? std::string() : ReadRepeatArgument(repeat, 0).problem;
+    return repeat.empty() ? CommandProblem{} : ReadRepeatArgument(repeat, 0).problem;
 }
 
 } // namespace belvarin

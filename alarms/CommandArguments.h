@@ -15,7 +15,7 @@ namespace belvarin {
 void SetWhen(AlarmCommand& command, std::string_view when);
 
 // REPEAT as --repeat reads it ("daily", "weekdays", "every 2 weeks", an RRULE ...), "" for once
-// (deleted after it fires). The refusal's text, or empty when it reads.
-std::string SetRepeat(AlarmCommand& command, std::string_view repeat);
+// (deleted after it fires). Why it is refused, or none when it reads.
+CommandProblem SetRepeat(AlarmCommand& command, std::string_view repeat);
 
 } // namespace belvarin

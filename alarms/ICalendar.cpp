@@ -217,57 +217,55 @@ std::string AlarmKey(const AlarmTable::Alarm& a)
     return key;
 }
 
-struct EventResult
-{
-    enum Kind
-    {
-        Added,
-        Skipped,
-        Refused
-    } kind;
-    std::string reason;
-};
+// An event added, or the reason why not.
+using EventResult = std::optional<ImportReason>;
 
-EventResult Refuse(std::string reason)
+EventResult Refuse(ImportReason::Code code, std::string value = {})
 {
-    return {EventResult::Refused, std::move(reason)};
+    ImportReason reason;
+    reason.refused = true;
+    reason.code = code;
+    reason.value = std::move(value);
+    return reason;
 }
 
-EventResult Skip(std::string reason)
+EventResult Skip(ImportReason::Code code)
 {
-    return {EventResult::Skipped, std::move(reason)};
+    ImportReason reason;
+    reason.code = code;
+    return reason;
 }
 
 EventResult ImportEvent(AlarmTable& table, icalcomponent* event, WallSecond now,
                         const std::unordered_set<std::string>& existing)
 {
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
-        return Skip("it is cancelled");
+        return Skip(ImportReason::Code::Cancelled);
     if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
-        return Refuse("it changes one occurrence of a repeating event (RECURRENCE-ID)");
+        return Refuse(ImportReason::Code::ChangesOccurrence);
     icalproperty* startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
     if (!startProperty)
-        return Refuse("it has no start (DTSTART)");
+        return Refuse(ImportReason::Code::NoStart);
     const icaltimetype start = icalcomponent_get_dtstart(event);
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
-        return Refuse("its start (DTSTART) does not read");
+        return Refuse(ImportReason::Code::StartUnreadable);
     if (icalparameter* tzid = icalproperty_get_first_parameter(startProperty, ICAL_TZID_PARAMETER);
         tzid && !start.zone)
-        return Refuse(std::string("its time zone \"") + icalparameter_get_tzid(tzid) + "\" is not known");
+        return Refuse(ImportReason::Code::UnknownZone, icalparameter_get_tzid(tzid));
     const WallSecond startWall = LocalWall(start);
 
     for (const auto& [kind, name] : {std::pair{ICAL_RDATE_PROPERTY, "RDATE"},
                                      {ICAL_EXDATE_PROPERTY, "EXDATE"},
                                      {ICAL_EXRULE_PROPERTY, "EXRULE"}})
         if (icalcomponent_get_first_property(event, kind))
-            return Refuse(std::string("its repeat is not supported (") + name + ")");
+            return Refuse(ImportReason::Code::RepeatProperty, name);
     std::optional<RepeatRule> rule;
     if (icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY) > 1)
-        return Refuse("its repeat is not supported (more than one RRULE)");
+        return Refuse(ImportReason::Code::ManyRules);
     if (icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
         icalrecurrencetype r = icalproperty_get_rrule(rrule);
         if (r.freq == ICAL_NO_RECURRENCE)
-            return Refuse("its repeat is not supported (the RRULE does not read)");
+            return Refuse(ImportReason::Code::RuleUnreadable);
         // The rule's end is a local date here.
         if (!icaltime_is_null_time(r.until) && !r.until.is_date) {
             const int untilDay = DayOf(LocalWall(r.until));
@@ -279,8 +277,11 @@ EventResult ImportEvent(AlarmTable& table, icalcomponent* event, WallSecond now,
             r.until.is_date = 1;
         }
         const RuleParse parse = ParseRepeatRule(Taken(icalrecurrencetype_as_string_r(&r)), startWall);
-        if (!parse.rule)
-            return Refuse("its repeat is not supported (" + parse.unsupported + ")");
+        if (!parse.rule) {
+            EventResult refused = Refuse(ImportReason::Code::RuleNotSupported);
+            refused->rule = parse.problem;
+            return refused;
+        }
         rule = parse.rule;
     }
 
@@ -316,7 +317,7 @@ EventResult ImportEvent(AlarmTable& table, icalcomponent* event, WallSecond now,
         const std::optional<WallSecond> next =
             rule ? NextOccurrence(*rule, startWall, now - offset) : std::nullopt;
         if (!next)
-            return Skip("it lies entirely in the past");
+            return Skip(ImportReason::Code::InThePast);
         moment = *next + offset;
     }
 
@@ -344,8 +345,11 @@ EventResult ImportEvent(AlarmTable& table, icalcomponent* event, WallSecond now,
         code = std::string(kRulePrefix) + RepeatRuleText(*rule);
     }
     const EditResult stored = StoreAlarmInput(table, input, std::nullopt, now);
-    if (stored.outcome != EditOutcome::Added)
-        return Refuse(RefusalText(stored.outcome));
+    if (stored.outcome != EditOutcome::Added) {
+        EventResult refused = Refuse(ImportReason::Code::Edit);
+        refused->edit = stored.outcome;
+        return refused;
+    }
     if (code.empty() && HasXProperty(event, kOffProperty))
         code = PeriodicityCode(*input.periodicity);
     if (HasXProperty(event, kOffProperty))
@@ -354,15 +358,9 @@ EventResult ImportEvent(AlarmTable& table, icalcomponent* event, WallSecond now,
         table.SetField(stored.index, AlarmTable::Periodicity, code);
     if (existing.count(AlarmKey(table.AlarmAt(stored.index)))) {
         table.RemoveAlarm(stored.index);
-        return Skip("the list holds it already");
+        return Skip(ImportReason::Code::AlreadyListed);
     }
-    return {EventResult::Added, {}};
-}
-
-std::string EventName(icalcomponent* event, int number)
-{
-    const std::string summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
-    return summary.empty() ? "Event " + std::to_string(number) : "\"" + summary + "\"";
+    return std::nullopt;
 }
 
 } // namespace
@@ -397,9 +395,11 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
     icaltimezone* zone = zoneName.empty() ? nullptr : icaltimezone_get_builtin_timezone(zoneName.c_str());
     icaltimezone* const utc = icaltimezone_get_utc_timezone();
     if (!zone)
-        result.notes.push_back((zoneName.empty() ? std::string("The system's time zone is not known")
-                                                 : "The time zone \"" + zoneName + "\" is not known") +
-                               ", so the times are written as floating local time.");
+        result.notes.push_back(
+            {zoneName.empty() ? ExportNote::Code::SystemZoneUnknown : ExportNote::Code::ZoneUnknown,
+             0,
+             {},
+             zoneName});
 
     Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Belvarin//Belvarin alarms//EN"));
@@ -416,18 +416,16 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
     std::unordered_set<std::string> uids;
     for (int i = 0; i < table.AlarmCount(); ++i) {
         const AlarmTable::Alarm a = table.AlarmAt(i);
-        const std::string name = "Alarm " + std::to_string(i + 1) + " (\"" + a.title + "\")";
         int day = 0, second = 0;
         if (!TryParseDateText(a.date, day, UserFormats()) ||
             !TryParseTimeText(a.time, second, UserFormats())) {
-            result.notes.push_back(name + " is left out: its date or time does not read.");
+            result.notes.push_back({ExportNote::Code::MomentUnreadable, i + 1, a.title, {}});
             continue;
         }
         const WallSecond start = MakeWallSecond(day, second);
         const CalendarRepeat repeat = ReadCalendarRepeat(a.periodicity, start);
         if (!repeat.understood) {
-            result.notes.push_back(name + " is left out: its repeat \"" + a.periodicity +
-                                   "\" is not understood.");
+            result.notes.push_back({ExportNote::Code::RepeatNotUnderstood, i + 1, a.title, a.periodicity});
             continue;
         }
 
@@ -480,7 +478,7 @@ CalendarImport ImportCalendar(AlarmTable& table, std::string_view text, WallSeco
     CalendarImport result;
     // The parser would stop at a NUL and drop the rest without a word.
     if (text.find('\0') != std::string_view::npos) {
-        result.problem = "it holds a NUL byte";
+        result.problem = CalendarProblem::NulByte;
         return result;
     }
     Component root(icalparser_parse_string(std::string(text).c_str()));
@@ -492,7 +490,7 @@ CalendarImport ImportCalendar(AlarmTable& table, std::string_view text, WallSeco
              c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
             calendars.push_back(c);
     if (calendars.empty()) {
-        result.problem = "it holds no calendar (BEGIN:VCALENDAR)";
+        result.problem = CalendarProblem::NoCalendar;
         return result;
     }
 
@@ -504,26 +502,18 @@ CalendarImport ImportCalendar(AlarmTable& table, std::string_view text, WallSeco
     for (icalcomponent* calendar : calendars)
         for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
              event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-            const EventResult r = ImportEvent(table, event, now, existing);
+            EventResult r = ImportEvent(table, event, now, existing);
             ++number;
-            if (r.kind == EventResult::Added) {
+            if (!r) {
                 ++result.added;
                 continue;
             }
-            (r.kind == EventResult::Skipped ? result.skipped : result.refused) += 1;
-            result.reasons.push_back((r.kind == EventResult::Skipped ? "Skipped " : "Refused ") +
-                                     EventName(event, number) + ": " + r.reason + ".");
+            (r->refused ? result.refused : result.skipped) += 1;
+            r->summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+            r->number = number;
+            result.reasons.push_back(std::move(*r));
         }
     return result;
-}
-
-std::string ImportReport(const CalendarImport& import)
-{
-    std::string text = "Added " + std::to_string(import.added) + ", skipped " +
-                       std::to_string(import.skipped) + ", refused " + std::to_string(import.refused) + ".\n";
-    for (const std::string& reason : import.reasons)
-        text += reason + "\n";
-    return text;
 }
 
 } // namespace belvarin

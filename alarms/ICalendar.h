@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/Calendar.h"
+#include "alarms/CommandProblem.h"
 
 #include <string>
 #include <string_view>
@@ -14,11 +15,29 @@ class AlarmTable;
 // /etc/timezone, else the target of the /etc/localtime link. Empty when none of them names one.
 std::string SystemTimeZoneName();
 
+// What the reader of an export should know: alarms left out, floating times.
+struct ExportNote
+{
+    enum class Code
+    {
+        SystemZoneUnknown,   // the times are floating local time
+        ZoneUnknown,         // `value`: the zone's name; the times are floating local time
+        MomentUnreadable,    // alarm `row` ("title") is left out
+        RepeatNotUnderstood, // alarm `row` ("title") is left out; `value`: its periodicity line
+    };
+    Code code = Code::SystemZoneUnknown;
+    int row = 0; // from 1, as --list counts
+    std::string title;
+    std::string value;
+
+    bool operator==(const ExportNote&) const = default;
+};
+
 struct CalendarExport
 {
-    std::string text;               // one VCALENDAR, CR LF line ends
-    int events = 0;                 // the alarms written
-    std::vector<std::string> notes; // what the reader should know: alarms left out, floating times
+    std::string text; // one VCALENDAR, CR LF line ends
+    int events = 0;   // the alarms written
+    std::vector<ExportNote> notes;
 };
 
 // Every alarm as a VEVENT: DTSTART its stored moment (local wall-clock time in the zone `zoneName`,
@@ -28,11 +47,49 @@ struct CalendarExport
 // next while the alarm keeps its title, message, repeat and sound.
 CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneName);
 
+// Why an event was skipped or refused.
+struct ImportReason
+{
+    enum class Code
+    {
+        Cancelled,         // skipped: STATUS:CANCELLED
+        AlreadyListed,     // skipped: the list holds it already
+        InThePast,         // skipped: it lies entirely in the past
+        ChangesOccurrence, // refused: RECURRENCE-ID
+        NoStart,           // refused: no DTSTART
+        StartUnreadable,   // refused: DTSTART does not read
+        UnknownZone,       // refused: `value` is its TZID
+        RepeatProperty,    // refused: `value` is RDATE, EXDATE or EXRULE
+        ManyRules,         // refused: more than one RRULE
+        RuleUnreadable,    // refused: the RRULE does not read
+        RuleNotSupported,  // refused: `rule`
+        Edit,              // refused by the editor's rules: `edit`
+    };
+    bool refused = false; // else skipped
+    std::string summary;  // the event's SUMMARY; empty: it is named by `number`
+    int number = 0;       // the event's place in the file, from 1
+    Code code = Code::Cancelled;
+    std::string value;
+    RuleProblem rule;
+    EditOutcome edit = EditOutcome::Added;
+
+    bool operator==(const ImportReason&) const = default;
+};
+
+enum class CalendarProblem
+{
+    None,
+    NulByte,   // the text holds a NUL byte
+    NoCalendar // no BEGIN:VCALENDAR
+};
+
 struct CalendarImport
 {
     int added = 0, skipped = 0, refused = 0;
-    std::vector<std::string> reasons; // one line per event skipped or refused, saying which and why
-    std::string problem;              // set when the text holds no calendar at all; nothing was added
+    std::vector<ImportReason> reasons;               // one per event skipped or refused
+    CalendarProblem problem = CalendarProblem::None; // when set, nothing was added
+
+    bool operator==(const CalendarImport&) const = default;
 };
 
 // Adds each VEVENT of the text through the editor's rules (StoreAlarmInput), at the moment of its
@@ -40,8 +97,5 @@ struct CalendarImport
 // its first occurrence after `now`. Events entirely in the past, cancelled ones and alarms the list
 // already holds are skipped; events whose repeat is outside what Belvarin repeats are refused.
 CalendarImport ImportCalendar(AlarmTable& table, std::string_view text, WallSecond now);
-
-// "Added 2, skipped 1, refused 0." and the reasons, one a line.
-std::string ImportReport(const CalendarImport& import);
 
 } // namespace belvarin

@@ -233,25 +233,27 @@ std::string IsoDate(int day)
 
 RuleParse ParseRepeatRule(std::string_view text, WallSecond start)
 {
-    const auto refuse = [](std::string part) { return RuleParse{std::nullopt, std::move(part)}; };
+    const auto refuse = [](RuleProblem::Code code, std::string part = {}) {
+        return RuleParse{std::nullopt, {code, std::move(part)}};
+    };
     RepeatRule rule;
     bool hasFrequency = false;
     std::optional<int> count, hour, minute, second;
     std::vector<std::string> seen;
     const std::string body = Trimmed(text);
     if (body.empty())
-        return refuse("an empty rule");
+        return refuse(RuleProblem::Code::Empty);
     for (const std::string_view rawPart : Split(body, ';')) {
         const std::string part = Upper(rawPart);
         const std::size_t eq = part.find('=');
         if (eq == std::string::npos || eq == 0)
-            return refuse("\"" + std::string(rawPart) + "\" (not NAME=VALUE)");
+            return refuse(RuleProblem::Code::NotNameValue, std::string(rawPart));
         const std::string name = part.substr(0, eq);
         const std::string value = part.substr(eq + 1);
         if (std::find(seen.begin(), seen.end(), name) != seen.end())
-            return refuse(name + " given twice");
+            return refuse(RuleProblem::Code::GivenTwice, name);
         seen.push_back(name);
-        const auto bad = [&] { return refuse(name + "=" + value); };
+        const auto bad = [&] { return refuse(RuleProblem::Code::Part, name + "=" + value); };
         if (name == "FREQ") {
             const auto f = std::find(std::begin(kFrequencies), std::end(kFrequencies), value);
             if (f == std::end(kFrequencies))
@@ -315,25 +317,25 @@ RuleParse ParseRepeatRule(std::string_view text, WallSecond start)
                 return bad();
             (name == "BYHOUR" ? hour : name == "BYMINUTE" ? minute : second) = n;
         } else {
-            return refuse(name);
+            return refuse(RuleProblem::Code::Part, name);
         }
     }
     if (!hasFrequency)
-        return refuse("a rule without FREQ");
+        return refuse(RuleProblem::Code::NoFrequency);
     if (count && rule.until)
-        return refuse("COUNT together with UNTIL");
+        return refuse(RuleProblem::Code::CountWithUntil);
     if (!rule.ordinalWeekdays.empty() && rule.frequency != Frequency::Monthly)
-        return refuse("BYDAY with a number outside FREQ=MONTHLY");
+        return refuse(RuleProblem::Code::NumberedDayOutsideMonthly);
     if (!rule.ordinalWeekdays.empty() && !rule.weekdays.empty())
-        return refuse("BYDAY mixing numbered and plain weekdays");
+        return refuse(RuleProblem::Code::MixedWeekdays);
     if (!rule.monthDays.empty() && rule.frequency == Frequency::Weekly)
-        return refuse("BYMONTHDAY with FREQ=WEEKLY");
+        return refuse(RuleProblem::Code::MonthDayWeekly);
     // libical finds no occurrence of this one.
     if (rule.frequency == Frequency::Daily &&
         std::find(rule.monthDays.begin(), rule.monthDays.end(), -1) != rule.monthDays.end())
-        return refuse("BYMONTHDAY=-1 with FREQ=DAILY");
+        return refuse(RuleProblem::Code::LastDayDaily);
     if (!rule.monthDays.empty() && (!rule.weekdays.empty() || !rule.ordinalWeekdays.empty()))
-        return refuse("BYMONTHDAY together with BYDAY");
+        return refuse(RuleProblem::Code::MonthDayWithWeekday);
     SortUnique(rule.weekdays);
     SortUnique(rule.ordinalWeekdays);
     SortUnique(rule.monthDays);
@@ -347,11 +349,11 @@ RuleParse ParseRepeatRule(std::string_view text, WallSecond start)
             for (const int d : rule.monthDays)
                 any = any || d == -1 || d <= kLongest[m - 1];
         if (!any)
-            return refuse("BYMONTHDAY outside every month of BYMONTH");
+            return refuse(RuleProblem::Code::MonthDayOutsideMonths);
     }
     // Never expected: a rule libical cannot read would look as if it had ended, and its alarm would go.
     if (IcalRule(rule).freq == ICAL_NO_RECURRENCE)
-        return refuse("a rule the calendar library does not read");
+        return refuse(RuleProblem::Code::LibraryCannotRead);
     if (hour || minute || second) {
         const int s = SecondOfDay(start);
         rule.timeOfDay =
@@ -367,7 +369,7 @@ RuleParse ParseRepeatRule(std::string_view text, WallSecond start)
             last = next;
         }
         if (!last)
-            return refuse("COUNT=" + std::to_string(*count) + " (no occurrence)");
+            return refuse(RuleProblem::Code::CountWithoutOccurrence, std::to_string(*count));
         rule.until = last->first;
     }
     return {rule, {}};
@@ -607,7 +609,8 @@ StoredRepeat ReadStoredRepeat(std::string_view line)
         if (Upper(text).find("COUNT") != std::string::npos) {
             // A stored rule ends by UNTIL: a count would need to remember how often it fired.
             stored.kind = StoredRepeat::Kind::Unknown;
-            stored.unsupported = "COUNT in the alarm file";
+            stored.problem = {RuleProblem::Code::CountInFile, {}};
+            stored.unsupported = RuleProblemText(stored.problem);
             return stored;
         }
         RuleParse parse = ParseRepeatRule(text, 0);
@@ -616,7 +619,8 @@ StoredRepeat ReadStoredRepeat(std::string_view line)
             stored.rule = std::move(*parse.rule);
         } else {
             stored.kind = StoredRepeat::Kind::Unknown;
-            stored.unsupported = std::move(parse.unsupported);
+            stored.problem = std::move(parse.problem);
+            stored.unsupported = RuleProblemText(stored.problem);
         }
     }
     return stored;
@@ -767,7 +771,7 @@ RepeatArgument ReadRepeatArgument(std::string_view rawText, WallSecond start)
                     return {rule, {}};
                 }
         }
-        return {std::nullopt, "'" + text + "' is no repeat: say every N days, weeks, months or years"};
+        return {std::nullopt, {CommandProblem::Code::NoEveryRepeat, {text}}};
     }
     // A comma list of day names.
     if (!lower.empty() && lower.find('=') == std::string::npos) {
@@ -790,17 +794,15 @@ RepeatArgument ReadRepeatArgument(std::string_view rawText, WallSecond start)
             SortUnique(rule.weekdays);
             return {rule, {}};
         }
-        return {std::nullopt, "'" + text +
-                                  "' is no repeat: RULE is daily, weekly, weekdays, weekends, day names "
-                                  "such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or "
-                                  "an RRULE"};
+        return {std::nullopt, {CommandProblem::Code::NoRepeat, {text}}};
     }
     std::string_view ruleText = text;
     if (Upper(ruleText.substr(0, kRulePrefix.size())) == kRulePrefix)
         ruleText.remove_prefix(kRulePrefix.size());
     RuleParse parse = ParseRepeatRule(ruleText, start);
     if (!parse.rule)
-        return {std::nullopt, "the repeat rule is not supported: " + parse.unsupported};
+        return {std::nullopt,
+                {CommandProblem::Code::RuleNotSupported, {}, EditOutcome::Added, parse.problem}};
     return {parse.rule, {}};
 }
 
@@ -823,7 +825,7 @@ NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view unti
     RepeatRule rule;
     if (!repeat.empty()) {
         if (line != "2")
-            return {{}, 0, "--repeat excludes --daily and --weekly"};
+            return {{}, 0, {CommandProblem::Code::RepeatWithDailyOrWeekly}};
         RepeatArgument read = ReadRepeatArgument(repeat, start);
         if (!read.rule)
             return {{}, 0, read.problem};
@@ -831,17 +833,58 @@ NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view unti
     } else if (line == "0" || line == "1") {
         rule.frequency = line == "0" ? Frequency::Daily : Frequency::Weekly;
     } else {
-        return {{}, 0, "--until needs a repeat: --repeat, --daily or --weekly"};
+        return {{}, 0, {CommandProblem::Code::UntilWithoutRepeat}};
     }
     if (!until.empty()) {
         rule.until = ReadUntilArgument(until);
         if (!rule.until)
-            return {{}, 0, "'" + std::string(until) + "' is no date: --until takes YYYY-MM-DD"};
+            return {{}, 0, {CommandProblem::Code::NoUntilDate, {std::string(until)}}};
     }
     const auto first = NextOccurrence(rule, start, start - 1);
     if (!first)
-        return {{}, 0, "the repeat has no occurrence from " + IsoDate(DayOf(start)) + " on"};
+        return {{}, 0, {CommandProblem::Code::NoOccurrence, {IsoDate(DayOf(start))}}};
     return {StoredRepeatLine(rule), *first, {}};
+}
+
+// ---- Why a rule is not taken ----
+
+std::string RuleProblemText(const RuleProblem& problem)
+{
+    switch (problem.code) {
+    case RuleProblem::Code::None:
+        return {};
+    case RuleProblem::Code::Empty:
+        return "an empty rule";
+    case RuleProblem::Code::NotNameValue:
+        return "\"" + problem.part + "\" (not NAME=VALUE)";
+    case RuleProblem::Code::GivenTwice:
+        return problem.part + " given twice";
+    case RuleProblem::Code::Part:
+        return problem.part;
+    case RuleProblem::Code::NoFrequency:
+        return "a rule without FREQ";
+    case RuleProblem::Code::CountWithUntil:
+        return "COUNT together with UNTIL";
+    case RuleProblem::Code::NumberedDayOutsideMonthly:
+        return "BYDAY with a number outside FREQ=MONTHLY";
+    case RuleProblem::Code::MixedWeekdays:
+        return "BYDAY mixing numbered and plain weekdays";
+    case RuleProblem::Code::MonthDayWeekly:
+        return "BYMONTHDAY with FREQ=WEEKLY";
+    case RuleProblem::Code::LastDayDaily:
+        return "BYMONTHDAY=-1 with FREQ=DAILY";
+    case RuleProblem::Code::MonthDayWithWeekday:
+        return "BYMONTHDAY together with BYDAY";
+    case RuleProblem::Code::MonthDayOutsideMonths:
+        return "BYMONTHDAY outside every month of BYMONTH";
+    case RuleProblem::Code::LibraryCannotRead:
+        return "a rule the calendar library does not read";
+    case RuleProblem::Code::CountWithoutOccurrence:
+        return "COUNT=" + problem.part + " (no occurrence)";
+    case RuleProblem::Code::CountInFile:
+        return "COUNT in the alarm file";
+    }
+    return problem.part;
 }
 
 } // namespace belvarin

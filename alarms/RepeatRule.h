@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/Calendar.h"
+#include "alarms/CommandProblem.h"
 
 #include <optional>
 #include <string>
@@ -41,7 +42,7 @@ struct RepeatRule
 struct RuleParse
 {
     std::optional<RepeatRule> rule;
-    std::string unsupported; // when no rule: names the part outside the subset or that does not read
+    RuleProblem problem; // when no rule: the part outside the subset or that does not read
 };
 
 // An RRULE value without the "RRULE:" prefix. COUNT becomes the UNTIL of its last occurrence counted
@@ -127,10 +128,13 @@ struct StoredRepeat
     Kind kind = Kind::Other;
     bool enabled = true;
     RepeatRule rule;         // Kind::Rule
-    std::string unsupported; // Kind::Unknown: what does not read
+    RuleProblem problem;     // Kind::Unknown: what does not read
+    std::string unsupported; // the same in English, for a log (RuleProblemText)
 };
 
 StoredRepeat ReadStoredRepeat(std::string_view periodicityLine);
+// A rule's problem in English, as a log names it; the user reads it in words of ui/.
+std::string RuleProblemText(const RuleProblem& problem);
 // "0" / "1" for a rule that is plain daily or weekly, "RRULE:..." for any other; "off:" when paused.
 std::string StoredRepeatLine(const RepeatRule& rule, bool enabled = true);
 std::string WithEnabled(std::string_view periodicityLine, bool enabled);
@@ -164,7 +168,7 @@ std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view periodicit
 struct RepeatArgument
 {
     std::optional<RepeatRule> rule;
-    std::string problem; // empty when the text reads
+    CommandProblem problem; // none when the text reads
 };
 // "daily", "weekly", "weekdays", "weekends", "mon,wed,fri", "monthly", "yearly",
 // "every N days|weeks|months|years", or an RRULE text with or without "RRULE:". COUNT is counted
@@ -180,7 +184,7 @@ struct NewAlarmRepeat
 {
     std::string periodicityLine;
     WallSecond moment = 0;
-    std::string problem; // empty when it reads
+    CommandProblem problem; // none when it reads
 };
 NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view until, std::string_view line,
                                   WallSecond start);

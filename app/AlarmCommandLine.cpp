@@ -4,6 +4,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/AtomicFile.h"
 #include "alarms/FormatChange.h"
+#include "app/CommandWords.h"
 #include "platform/CommandProtocol.h"
 #include "platform/SingleInstance.h"
 #include "settings/QSettingsStore.h"
@@ -45,23 +46,6 @@ public:
     std::string message;
 };
 
-std::string Words(const std::exception& e)
-{
-    return ErrorWords(e).toStdString();
-}
-
-// The command's answer names a failed save in the user's words.
-std::function<void()> SaveSayingWhy(std::function<void()> save)
-{
-    return [save = std::move(save)] {
-        try {
-            save();
-        } catch (const BelvarinError& e) {
-            throw std::runtime_error(Words(e));
-        }
-    };
-}
-
 } // namespace
 
 CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation& data, SettingsStore& store,
@@ -73,17 +57,20 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
     const TextFormats written = StoredAlarmFileFormats(store);
     try {
         if (LoadAlarmDatabase(table, data, nullptr, host) != LoadResult::Loaded)
-            return {kCommandFailed, {}, "belvarin: " + host.message + "\n"};
+            return {kCommandFailed, {}, CommandErrorLine(QString::fromStdString(host.message))};
         const bool known = !written.shortDate.empty() && !written.longTime.empty();
         RewriteInCurrentFormats(table, known ? written : UserFormats());
     } catch (const std::exception& e) {
-        return {kCommandFailed, {}, "belvarin: " + Words(e) + "\n"};
+        return {kCommandFailed, {}, CommandErrorLine(CaughtErrorWords(e))};
     }
     bool saved = false;
-    CommandReply reply = RunAlarmCommand(table, command, now, SaveSayingWhy([&] {
-                                             SaveAlarmDatabase(table, data);
-                                             saved = true;
-                                         }));
+    CommandReply reply = CommandReplyWords(RunAlarmCommand(
+        table, command, now,
+        [&] {
+            SaveAlarmDatabase(table, data);
+            saved = true;
+        },
+        CommandListingWords()));
     // The file is now in the current formats, and the preferences must say so, as after the
     // program's own saves.
     if (saved && !(written == UserFormats())) {
@@ -94,7 +81,7 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
                                                      "belvarin: the change is saved, but the preferences "
                                                      "could not note the file's new date and time formats: ")
                              .toStdString() +
-                         Words(e) + "\n";
+                         CaughtErrorWords(e).toStdString() + "\n";
         }
     }
     return reply;
@@ -164,7 +151,10 @@ std::string ReadCalendarFile(AlarmCommand& command)
     if (path != "-") {
         file.open(path, std::ios::binary);
         if (!file)
-            return "belvarin: cannot read '" + path + "': " + std::strerror(errno) + "\n";
+            //: %1 is a file, %2 the system's reason.
+            return QCoreApplication::translate("AlarmCommandLine", "belvarin: cannot read '%1': %2\n")
+                .arg(QString::fromLocal8Bit(path), QString::fromLocal8Bit(std::strerror(errno)))
+                .toStdString();
     }
     std::istream& in = path == "-" ? std::cin : file;
     std::string text;
@@ -172,11 +162,18 @@ std::string ReadCalendarFile(AlarmCommand& command)
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, std::size_t(in.gcount()));
         if (text.size() > kLongestCalendarFile)
-            return "belvarin: '" + path + "' is larger than " + std::to_string(kLongestCalendarFile >> 20) +
-                   " MB, more than a calendar of alarms holds\n";
+            //: %2 is a number of megabytes.
+            return QCoreApplication::translate("AlarmCommandLine",
+                                               "belvarin: '%1' is larger than %2 MB, more than a calendar "
+                                               "of alarms holds\n")
+                .arg(QString::fromLocal8Bit(path))
+                .arg(kLongestCalendarFile >> 20)
+                .toStdString();
     }
     if (in.bad())
-        return "belvarin: cannot read '" + path + "'\n";
+        return QCoreApplication::translate("AlarmCommandLine", "belvarin: cannot read '%1'\n")
+            .arg(QString::fromLocal8Bit(path))
+            .toStdString();
     command.calendarText = std::move(text);
     return {};
 }
@@ -189,7 +186,7 @@ CommandReply WriteCalendarFile(const AlarmCommand& command, CommandReply reply)
     try {
         WriteFileAtomically(command.calendarFile, reply.out);
     } catch (const std::exception& e) {
-        return {kCommandFailed, {}, reply.err + "belvarin: " + Words(e) + "\n"};
+        return {kCommandFailed, {}, reply.err + CommandErrorLine(CaughtErrorWords(e))};
     }
     std::size_t events = 0;
     for (std::size_t at = 0; (at = reply.out.find("\nBEGIN:VEVENT\r\n", at)) != std::string::npos; ++at)
@@ -245,7 +242,7 @@ std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableS
                                                         "belvarin: the running Belvarin has not loaded its "
                                                         "alarms, so it neither lists nor changes them.\n")
                                 .toStdString()});
-    return EncodeReply(RunAlarmCommand(table, *command, now, SaveSayingWhy(save)));
+    return EncodeReply(CommandReplyWords(RunAlarmCommand(table, *command, now, save, CommandListingWords())));
 }
 
 } // namespace belvarin

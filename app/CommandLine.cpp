@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "alarms/AlarmKey.h"
+#include "app/CommandWords.h"
 #include "belvarin/config.h"
 
 #include <QCommandLineParser>
@@ -226,7 +227,7 @@ struct Parser
         }
         // A title or a moment given twice: the last one counts, as for any option here.
         if (problem.isEmpty())
-            problem = QString::fromStdString(UsageProblem(c));
+            problem = CommandProblemWords(UsageProblem(c));
         if (!problem.isEmpty())
             return std::nullopt;
         return c;

@@ -5,6 +5,7 @@
 #include "alarms/MessageText.h"
 #include "alarms/NextAlarm.h"
 #include "alarms/TextFormats.h"
+#include "app/CommandWords.h"
 #include "platform/Notifications.h"
 #include "platform/dbus/AlarmsBusObject.h"
 #include "settings/Settings.h"
@@ -49,6 +50,8 @@ DesktopIntegration::DesktopIntegration(Parts parts) : m_parts(std::move(parts))
         return true;
     };
     handlers.snooze = [this](int minutes) { return m_parts.alarmWindow.SnoozeFor(minutes); };
+    handlers.problemWords = CommandProblemWords;
+    handlers.refusalWords = BusRefusalWords;
     m_busObject = std::make_unique<AlarmsBusObject>(std::move(handlers));
     m_busObject->Register(m_parts.bus);
 }
@@ -188,7 +191,7 @@ void DesktopIntegration::ShowNextAlarm()
                QString::fromUtf8(title.data(), qsizetype(title.size())) + QStringLiteral(", ") +
                QString::fromStdString(DateText(DayOf(next->moment), UserFormats())) + QLatin1Char(' ') +
                QString::fromStdString(TimeText(SecondOfDay(next->moment), UserFormats()));
-        line = QString::fromStdString(ListLine(m_parts.table, next->index)).chopped(1);
+        line = QString::fromStdString(ListLine(m_parts.table, next->index, CommandListingWords())).chopped(1);
     } else {
         tip += QCoreApplication::translate("DesktopIntegration", "No alarms");
     }

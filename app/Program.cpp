@@ -20,6 +20,8 @@
 #include "ui/MessageBox.h"
 #include "ui/QtLiveSettings.h"
 
+#include <QCoreApplication>
+
 namespace belvarin {
 
 namespace {
@@ -124,7 +126,12 @@ CommandReply Program::RunCommand(const AlarmCommand& command)
     const auto reply = DecodeReply(AnswerCommand(EncodeCommand(command)));
     if (m_desktop)
         m_desktop->ShowNextAlarm();
-    return reply ? *reply : CommandReply{kCommandFailed, {}, "belvarin: the command was not understood\n"};
+    return reply ? *reply
+                 : CommandReply{
+                       kCommandFailed,
+                       {},
+                       QCoreApplication::translate("Program", "belvarin: the command was not understood\n")
+                           .toStdString()};
 }
 
 Program::~Program()

@@ -33,9 +33,12 @@ QString ErrorName(const char* which)
 // The command line's message without its program name and line end.
 QString MessageText(std::string text)
 {
-    constexpr std::string_view kPrefix = "belvarin: ";
-    if (text.starts_with(kPrefix))
-        text.erase(0, kPrefix.size());
+    // The name may be followed by a blank before the colon where a language writes one.
+    for (const std::string_view prefix : {"belvarin: ", "belvarin : "})
+        if (text.starts_with(prefix)) {
+            text.erase(0, prefix.size());
+            break;
+        }
     while (!text.empty() && text.back() == '\n')
         text.pop_back();
     return QString::fromStdString(text);
@@ -163,9 +166,8 @@ bool AlarmsBusObject::handleMessage(const QDBusMessage& message, const QDBusConn
         command.title = args[0].toString().toStdString();
         command.message = args[1].toString().toStdString();
         SetWhen(command, args[2].toString().toStdString());
-        if (const std::string problem = SetRepeat(command, args[3].toString().toStdString());
-            !problem.empty()) {
-            Reply(message.createErrorReply(ErrorName("Refused"), QString::fromStdString(problem)));
+        if (const CommandProblem problem = SetRepeat(command, args[3].toString().toStdString())) {
+            Reply(message.createErrorReply(ErrorName("Refused"), m_handlers.problemWords(problem)));
             return true;
         }
         command.sound = args[4].toBool();
@@ -187,15 +189,14 @@ bool AlarmsBusObject::handleMessage(const QDBusMessage& message, const QDBusConn
         const uint minutes = snooze ? args[0].toUInt() : 0;
         if (snooze && (minutes < 1 || minutes > 1440)) {
             Reply(message.createErrorReply(ErrorName("Refused"),
-                                           QStringLiteral("a snooze lasts from 1 to 1440 minutes")));
+                                           m_handlers.refusalWords(Refusal::SnoozeLength)));
             return true;
         }
         const bool done = snooze ? m_handlers.snooze(int(minutes)) : m_handlers.stopRinging();
         Reply(done ? message.createReply()
                    : message.createErrorReply(
                          ErrorName("Refused"),
-                         snooze ? QStringLiteral("no alarm is on screen, or its copy was refused")
-                                : QStringLiteral("no alarm is on screen")));
+                         m_handlers.refusalWords(snooze ? Refusal::NoSnooze : Refusal::NothingOnScreen)));
         return true;
     } else {
         return false;

@@ -21,6 +21,13 @@ class AlarmsBusObject : public QDBusVirtualObject
 {
     Q_OBJECT
 public:
+    // The interface's own refusals.
+    enum class Refusal
+    {
+        SnoozeLength,    // a snooze lasts from 1 to 1440 minutes
+        NothingOnScreen, // StopRinging with no alarm on screen
+        NoSnooze         // Snooze with no alarm on screen, or its copy refused
+    };
     struct Handlers
     {
         // Runs a command as the command line's would run in this instance, saved as it saves.
@@ -28,6 +35,10 @@ public:
         // The alarm on screen: "Stop alarm", Snooze for so many minutes. False when none is on screen.
         std::function<bool()> stopRinging;
         std::function<bool(int minutes)> snooze;
+        // The words of the refusals a user reads, in the user's language. The protocol's own errors
+        // (an unknown method or property, wrong arguments) are for the caller's developer, in English.
+        std::function<QString(const CommandProblem&)> problemWords;
+        std::function<QString(Refusal)> refusalWords;
     };
     explicit AlarmsBusObject(Handlers handlers, QObject* parent = nullptr);
     ~AlarmsBusObject() override;

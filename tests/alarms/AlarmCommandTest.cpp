@@ -5,6 +5,7 @@
 #include "alarms/CommandMoment.h"
 #include "alarms/Errors.h"
 #include "alarms/TextFormats.h"
+#include "support/CommandAnswers.h"
 #include "support/Fakes.h"
 #include "support/TimeZone.h"
 
@@ -100,10 +101,30 @@ protected:
 
     test::ScopedTimeZone utc{"UTC"};
 
-    CommandReply Run(const AlarmCommand& c)
+    CommandAnswer Run(const AlarmCommand& c)
     {
-        return RunAlarmCommand(table, c, kNow, [this] { ++saves; });
+        return RunAlarmCommand(
+            table, c, kNow, [this] { ++saves; }, test::EnglishListingWords());
     }
+
+    static CommandAnswer Listed(std::string out)
+    {
+        CommandAnswer answer;
+        answer.out = std::move(out);
+        return answer;
+    }
+
+    static CommandAnswer Refused(CommandProblem problem)
+    {
+        CommandAnswer answer;
+        answer.status = kCommandUsage;
+        answer.problem = std::move(problem);
+        return answer;
+    }
+
+    static CommandProblem EditRefused(EditOutcome outcome) { return {Code::Edit, {}, outcome}; }
+
+    using Code = CommandProblem::Code;
 
     static AlarmCommand Add(std::string title, std::string message, std::string in)
     {
@@ -117,18 +138,17 @@ protected:
 
     AlarmTable table;
     int saves = 0;
+    const ListingWords words = test::EnglishListingWords();
 };
 
 TEST_F(AlarmCommandTest, AddStoresWhatTheEditorStoresSavesAndPrintsTheNewLine)
 {
     AlarmCommand c = Add("Tea", "kettle\non", "1h30m");
     c.sound = true;
-    const CommandReply r = Run(c);
+    const CommandAnswer r = Run(c);
     ASSERT_EQ(table.AlarmCount(), 1);
-    EXPECT_EQ(r, (CommandReply{0,
-                               "1\t2026-12-24 11:00:00\tDelete after execute\tsound\tTea\tkettle\\non\t" +
-                                   AlarmKey(table, 0) + "\n",
-                               ""}));
+    EXPECT_EQ(r, Listed("1\t2026-12-24 11:00:00\tDelete after execute\tsound\tTea\tkettle\\non\t" +
+                        AlarmKey(table, 0) + "\n"));
     const AlarmTable::Alarm a = table.AlarmAt(0);
     EXPECT_EQ(a.title, "Tea");
     EXPECT_EQ(a.message, "kettle\x0Bon");
@@ -164,28 +184,28 @@ TEST_F(AlarmCommandTest, RefusalsChangeNothingAndSaveNothing)
     const struct
     {
         AlarmCommand command;
-        const char* err;
+        CommandProblem problem;
     } cases[] = {
-        {past, "belvarin: Ocassion passed!\n"},
-        {Add("", "m", "1m"), "belvarin: Complete the \"Alarm title\" field\n"},
-        {Add("t", "", "1m"), "belvarin: Complete the \"Message\" field\n"},
-        {Add("t", "m", "1"), "belvarin: '1' is not a valid duration: DURATION is like 90s, 10m or 1h30m\n"},
-        {Add("t", "m", "0s"), "belvarin: '0s' is not a valid duration: DURATION is like 90s, 10m or 1h30m\n"},
-        {bothMoments, "belvarin: --at and --in cannot be used together\n"},
+        {past, EditRefused(EditOutcome::Passed)},
+        {Add("", "m", "1m"), EditRefused(EditOutcome::NoTitle)},
+        {Add("t", "", "1m"), EditRefused(EditOutcome::NoMessage)},
+        {Add("t", "m", "1"), {Code::NoDuration, {"1"}}},
+        {Add("t", "m", "0s"), {Code::NoDuration, {"0s"}}},
+        {bothMoments, {Code::AtAndIn}},
         // What the socket may carry and no alarm file can hold.
-        {Add(std::string("a\0b", 3), "m", "1m"), "belvarin: An alarm cannot hold a NUL character\n"},
-        {Add("t", std::string("\0", 1), "1m"), "belvarin: An alarm cannot hold a NUL character\n"},
-        {Add("a\rb", "m", "1m"), "belvarin: The \"Alarm title\" field cannot hold a line break\n"},
-        {deleteByKey, "belvarin: no alarm has the key bcdfghjk\n"},
-        {badAt, "belvarin: '25:00' is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]\n"},
+        {Add(std::string("a\0b", 3), "m", "1m"), EditRefused(EditOutcome::NulCharacter)},
+        {Add("t", std::string("\0", 1), "1m"), EditRefused(EditOutcome::NulCharacter)},
+        {Add("a\rb", "m", "1m"), EditRefused(EditOutcome::LineBreakInTitle)},
+        {deleteByKey, {Code::NoAlarmWithKey, {"bcdfghjk"}}},
+        {badAt, {Code::NoMoment, {"25:00"}}},
         // The editor's limits, counted in characters: thirty "ä" are 60 bytes and still fit.
-        {Add(std::string(31, 'x'), "m", "1m"), "belvarin: the title is longer than 30 characters\n"},
-        {Add("t", std::string(231, 'x'), "1m"), "belvarin: the message is longer than 230 characters\n"},
-        {deleteZero, "belvarin: there is no alarm 0: the rows of --list count from 1\n"},
-        {deleteTwo, "belvarin: there is no alarm 2 (the list has 0 alarms)\n"},
+        {Add(std::string(31, 'x'), "m", "1m"), {Code::TitleTooLong, {"30"}}},
+        {Add("t", std::string(231, 'x'), "1m"), {Code::MessageTooLong, {"230"}}},
+        {deleteZero, {Code::RowBelowOne, {"0"}}},
+        {deleteTwo, {Code::RowPastList, {"2", "0"}}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Run(c.command), (CommandReply{2, "", c.err}));
+        EXPECT_EQ(Run(c.command), Refused(c.problem));
         EXPECT_EQ(table.AlarmCount(), 0);
     }
     EXPECT_EQ(saves, 0);
@@ -205,9 +225,7 @@ TEST_F(AlarmCommandTest, DeleteRemovesTheListedRowAndAFailedSaveSaysSo)
     del.kind = AlarmCommand::Kind::Delete;
     del.row = 2;
     const std::string bKey = AlarmKey(table, 1);
-    EXPECT_EQ(
-        Run(del),
-        (CommandReply{0, "2\t2026-12-24 09:32:00\tDelete after execute\tsilent\tb\t2\t" + bKey + "\n", ""}));
+    EXPECT_EQ(Run(del), Listed("2\t2026-12-24 09:32:00\tDelete after execute\tsilent\tb\t2\t" + bKey + "\n"));
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"a", "c"}));
 
     // By key: the alarm with it, wherever it stands now.
@@ -219,7 +237,7 @@ TEST_F(AlarmCommandTest, DeleteRemovesTheListedRowAndAFailedSaveSaysSo)
     byKey.key = dKey;
     EXPECT_EQ(Run(byKey).status, 0);
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"c"}));
-    EXPECT_EQ(Run(byKey), (CommandReply{2, "", "belvarin: no alarm has the key " + dKey + "\n"}));
+    EXPECT_EQ(Run(byKey), Refused({Code::NoAlarmWithKey, {dKey}}));
 }
 
 // A command answered 1 has done nothing, so that a script that tries again does it once.
@@ -241,9 +259,15 @@ TEST_F(AlarmCommandTest, AFailedSaveSaysSoAndLeavesTheTableAsItWas)
     AlarmCommand byKey = byRow;
     byKey.key = AlarmKey(table, 0);
     for (const AlarmCommand& c : {Add("d", "4", "4m"), byRow, byKey}) {
-        EXPECT_EQ(RunAlarmCommand(table, c, kNow, failing),
-                  (CommandReply{
-                      1, "", "belvarin: the change could not be saved: Cannot create file /x/alarm.blv\n"}));
+        const CommandAnswer failed = RunAlarmCommand(table, c, kNow, failing, test::EnglishListingWords());
+        EXPECT_EQ(failed.status, kCommandFailed);
+        EXPECT_EQ(failed.out, "");
+        try {
+            std::rethrow_exception(failed.saveError);
+        } catch (const BelvarinError& e) {
+            // What the save raised, whole: the command line says it in words.
+            EXPECT_NE(std::string(e.what()).find("/x/alarm.blv"), std::string::npos) << e.what();
+        }
         for (int column = AlarmTable::Title; column <= AlarmTable::Sound; ++column)
             EXPECT_EQ(table.Field(1, AlarmTable::Column(column)),
                       before.Field(1, AlarmTable::Column(column)));
@@ -260,25 +284,28 @@ TEST_F(AlarmCommandTest, ADurationIsRealTimeAcrossAChangeOfSummerTime)
     test::ScopedTimeZone berlin("Europe/Berlin");
     // 01:55 on the night Berlin's clocks go from 02:00 to 03:00.
     const WallSecond night = MakeWallSecond(DayNumber(2027, 3, 28), 1 * 3600 + 55 * 60);
-    EXPECT_EQ(RunAlarmCommand(table, Add("t", "m", "10m"), night, [] {}).status, 0);
+    EXPECT_EQ(RunAlarmCommand(
+                  table, Add("t", "m", "10m"), night, [] {}, test::EnglishListingWords())
+                  .status,
+              0);
     EXPECT_EQ(table.AlarmAt(0).date, "28.03.2027");
     EXPECT_EQ(table.AlarmAt(0).time, "03:05:00");
 }
 
 TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
 {
-    EXPECT_EQ(ListAlarms(table, false), "");
-    EXPECT_EQ(ListAlarms(table, true), "[]\n");
+    EXPECT_EQ(ListAlarms(table, false, words), "");
+    EXPECT_EQ(ListAlarms(table, true, words), "[]\n");
     table.AppendAlarm("Tab\there \\ \"q\"", "two\x0Blines", "25.12.2026", "07:05:09", "0", "1");
     // A record the formats cannot read is listed as stored; bytes that are no UTF-8 stay valid JSON.
     table.AppendAlarm("caf\xC3\xA9 \xFF", "m", "someday", "noon", "x", "0");
     const std::string k1 = AlarmKey(table, 0), k2 = AlarmKey(table, 1);
-    EXPECT_EQ(ListAlarms(table, false),
+    EXPECT_EQ(ListAlarms(table, false, words),
               "1\t2026-12-25 07:05:09\tDaily\tsound\tTab\\there \\\\ \"q\"\ttwo\\nlines\t" + k1 +
                   "\n"
                   "2\tsomeday noon\tDelete after execute\tsilent\tcaf\xC3\xA9 \xFF\tm\t" +
                   k2 + "\n");
-    EXPECT_EQ(ListAlarms(table, true),
+    EXPECT_EQ(ListAlarms(table, true, words),
               "[\n"
               "  {\"row\": 1, \"key\": \"" +
                   k1 +
@@ -294,7 +321,7 @@ TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
                   "]\n");
     AlarmCommand list;
     list.json = true;
-    EXPECT_EQ(Run(list), (CommandReply{0, ListAlarms(table, true), ""}));
+    EXPECT_EQ(Run(list), Listed(ListAlarms(table, true, words)));
     EXPECT_EQ(saves, 0);
 }
 
@@ -302,10 +329,10 @@ TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
 TEST_F(AlarmCommandTest, ListNeverEndsALineAtANul)
 {
     table.AppendAlarm(std::string("a\0b", 3), std::string("m\0", 2), "25.12.2026", "07:05:09", "0", "1");
-    const std::string text = ListAlarms(table, false);
+    const std::string text = ListAlarms(table, false, words);
     EXPECT_EQ(text.find('\0'), std::string::npos);
     EXPECT_NE(text.find("\ta\\0b\tm\\0\t" + AlarmKey(table, 0) + "\n"), std::string::npos) << text;
-    const std::string json = ListAlarms(table, true);
+    const std::string json = ListAlarms(table, true, words);
     EXPECT_EQ(json.find('\0'), std::string::npos);
     EXPECT_NE(json.find("\"title\": \"a\\u0000b\", \"message\": \"m\\u0000\""), std::string::npos) << json;
 }
@@ -318,8 +345,9 @@ TEST_F(AlarmCommandTest, RepeatsGoToTheirFirstOccurrenceAtOrAfterTheMomentAsked)
         const char* at;
         const char* repeat;
         const char* until;
-        const char* line; // the stored periodicity line, or the refusal
+        const char* line; // the stored periodicity line
         const char* listed;
+        CommandProblem problem = {};
     };
     const Case cases[] = {
         {"07:00", "weekdays", "", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "2026-12-25 07:00:00\tWeekdays"},
@@ -330,9 +358,9 @@ TEST_F(AlarmCommandTest, RepeatsGoToTheirFirstOccurrenceAtOrAfterTheMomentAsked)
         {"2027-01-15 08:00", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1",
          "2027-01-31 08:00:00\tMonthly on the last day"},
         {"08:00", "every 2 weeks", "", "RRULE:FREQ=WEEKLY;INTERVAL=2", "2026-12-25 08:00:00\tEvery 2 weeks"},
-        {"08:00", "mon,wed", "2026-12-27", "the repeat has no occurrence from 2026-12-25 on", ""},
-        {"08:00", "sometimes", "", "'sometimes' is no repeat", ""},
-        {"08:00", "weekly", "2026-02-30", "'2026-02-30' is no date: --until takes YYYY-MM-DD", ""},
+        {"08:00", "mon,wed", "2026-12-27", "", "", {Code::NoOccurrence, {"2026-12-25"}}},
+        {"08:00", "sometimes", "", "", "", {Code::NoRepeat, {"sometimes"}}},
+        {"08:00", "weekly", "2026-02-30", "", "", {Code::NoUntilDate, {"2026-02-30"}}},
     };
     for (const Case& c : cases) {
         AlarmCommand add = Add("repeat", "m", "");
@@ -340,24 +368,23 @@ TEST_F(AlarmCommandTest, RepeatsGoToTheirFirstOccurrenceAtOrAfterTheMomentAsked)
         add.repeat = c.repeat;
         add.until = c.until;
         const int before = table.AlarmCount();
-        const CommandReply r = Run(add);
+        const CommandAnswer r = Run(add);
         if (c.listed[0] == '\0') {
-            EXPECT_EQ(r.status, kCommandUsage) << c.repeat;
-            EXPECT_EQ(r.err.rfind("belvarin: " + std::string(c.line), 0), 0u) << r.err;
+            EXPECT_EQ(r, Refused(c.problem)) << c.repeat;
             EXPECT_EQ(table.AlarmCount(), before);
             continue;
         }
-        ASSERT_EQ(r.status, kCommandDone) << c.repeat << ": " << r.err;
+        ASSERT_EQ(r.status, kCommandDone) << c.repeat;
         EXPECT_EQ(table.periodicities().back(), c.line) << c.repeat;
         EXPECT_NE(r.out.find(c.listed), std::string::npos) << r.out;
     }
     AlarmCommand both = Add("x", "m", "1m");
     both.periodicity = Periodicity::Daily;
     both.repeat = "weekdays";
-    EXPECT_EQ(Run(both).err, "belvarin: --repeat excludes --daily and --weekly\n");
+    EXPECT_EQ(Run(both), Refused({Code::RepeatWithDailyOrWeekly}));
     AlarmCommand untilAlone = Add("x", "m", "1m");
     untilAlone.until = "2027-01-01";
-    EXPECT_EQ(Run(untilAlone).err, "belvarin: --until needs a repeat: --repeat, --daily or --weekly\n");
+    EXPECT_EQ(Run(untilAlone), Refused({Code::UntilWithoutRepeat}));
 }
 
 TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
@@ -374,8 +401,8 @@ TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
         return c;
     };
     // The listed line without its last field, the key.
-    const auto listed = [](const CommandReply& r) {
-        EXPECT_EQ(r.status, kCommandDone) << r.err;
+    const auto listed = [](const CommandAnswer& r) {
+        EXPECT_EQ(r.status, kCommandDone);
         const std::string& out = r.out;
         const std::size_t tab = out.rfind('\t');
         return tab == std::string::npos ? out : out.substr(0, tab) + "\n";
@@ -383,8 +410,7 @@ TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
     using K = AlarmCommand::Kind;
     EXPECT_EQ(listed(Run(command(K::Skip, 1))), "1\t2026-12-25 10:00:00\tWeekdays\tsilent\tweekdays\tm\n");
     EXPECT_EQ(listed(Run(command(K::Skip, 1))), "1\t2026-12-28 10:00:00\tWeekdays\tsilent\tweekdays\tm\n");
-    EXPECT_EQ(Run(command(K::Skip, 2)),
-              (CommandReply{2, "", "belvarin: alarm 2 does not repeat, so it has no next time to skip\n"}));
+    EXPECT_EQ(Run(command(K::Skip, 2)), Refused({Code::NoRepeatToSkip, {"2"}}));
     EXPECT_EQ(listed(Run(command(K::Off, 1))),
               "1\t2026-12-28 10:00:00\tWeekdays (off)\tsilent\tweekdays\tm\n");
     EXPECT_EQ(table.periodicities()[0], "off:RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
@@ -396,7 +422,7 @@ TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
     EXPECT_EQ(listed(Run(command(K::Skip, 3))),
               "3\t2026-12-24 10:00:00\tDaily until 2026-12-24\tsilent\tlast\tm\n");
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"weekdays", "once", "daily"}));
-    EXPECT_EQ(Run(command(K::Off, 9)).err, "belvarin: there is no alarm 9 (the list has 3 alarms)\n");
+    EXPECT_EQ(Run(command(K::Off, 9)), Refused({Code::RowPastList, {"9", "3"}}));
     EXPECT_EQ(Run(command(K::On, 0)).status, kCommandUsage);
 }
 

@@ -1,7 +1,9 @@
 #include "alarms/AlarmKey.h"
+
 #include "alarms/AlarmTable.h"
 #include "alarms/FormatChange.h"
 #include "alarms/TextFormats.h"
+#include "support/CommandAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -74,23 +76,23 @@ TEST_F(AlarmKeyTest, ChoosesByRowOrKeyAndRefusesWhatNamesNoneOrMany)
         int row;
         std::string key;
         int index;
-        const char* problem;
+        CommandProblem problem;
     } cases[] = {
-        {2, "", 1, ""},
-        {4, "", 3, ""},
-        {0, "", -1, "there is no alarm 0: the rows of --list count from 1"},
-        {5, "", -1, "there is no alarm 5 (the list has 4 alarms)"},
-        {0, b, 1, ""},
-        {9, b, 1, ""}, // the key wins over a row
-        {0, "bbbbbbbb", -1, "no alarm has the key bbbbbbbb"},
-        {0, twin, -1, "2 alarms have the key "},
+        {2, "", 1, {}},
+        {4, "", 3, {}},
+        {0, "", -1, {CommandProblem::Code::RowBelowOne, {"0"}}},
+        {5, "", -1, {CommandProblem::Code::RowPastList, {"5", "4"}}},
+        {0, b, 1, {}},
+        {9, b, 1, {}}, // the key wins over a row
+        {0, "bbbbbbbb", -1, {CommandProblem::Code::NoAlarmWithKey, {"bbbbbbbb"}}},
+        {0, twin, -1, {CommandProblem::Code::SharedKey, {"2", twin}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + " " + c.key);
         const ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
         EXPECT_EQ(chosen.index, c.index);
-        EXPECT_TRUE(chosen.problem.starts_with(c.problem)) << chosen.problem;
-        EXPECT_EQ(chosen.problem.empty(), c.index >= 0);
+        EXPECT_EQ(chosen.problem, c.problem);
+        EXPECT_EQ(!chosen.problem, c.index >= 0);
     }
 
     // The row above goes (it fired): the key still names the same alarm, the row the next one.

@@ -3,6 +3,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/NextAlarm.h"
 #include "alarms/TextFormats.h"
+#include "support/CommandAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -34,20 +35,18 @@ TEST(CommandArgumentsTest, WhenIsADurationOrAMomentAndRepeatOneOfTheWords)
     const struct
     {
         const char* repeat;
-        const char* problem; // the start of the refusal, or empty
+        CommandProblem problem; // none when it reads
     } repeats[] = {
-        {"", ""},
-        {"daily", ""},
-        {"weekly", ""},
-        {"weekdays", ""},
-        {"FREQ=MONTHLY;BYMONTHDAY=-1", ""},
-        {"sometimes", "'sometimes' is no repeat"},
+        {"", {}},
+        {"daily", {}},
+        {"weekly", {}},
+        {"weekdays", {}},
+        {"FREQ=MONTHLY;BYMONTHDAY=-1", {}},
+        {"sometimes", {CommandProblem::Code::NoRepeat, {"sometimes"}}},
     };
     for (const auto& r : repeats) {
         AlarmCommand c;
-        const std::string problem = SetRepeat(c, r.repeat);
-        EXPECT_EQ(problem.rfind(r.problem, 0), 0u) << r.repeat << ": " << problem;
-        EXPECT_EQ(problem.empty(), r.problem[0] == '\0') << r.repeat;
+        EXPECT_EQ(SetRepeat(c, r.repeat), r.problem) << r.repeat;
         EXPECT_EQ(c.repeat, r.repeat);
         EXPECT_EQ(c.periodicity, Periodicity::DeleteAfterExecute) << "the repeat says how it repeats";
     }

@@ -5,6 +5,7 @@
 #include "alarms/CommandMoment.h"
 #include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
+#include "support/CommandAnswers.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -116,8 +117,8 @@ TEST_F(ICalendarTest, ExportReadsBackInAnotherReader)
     table.AppendAlarm("Broken", "x", "someday", "noon", "0", "0");
     const CalendarExport calendar = ExportCalendar(table, "Europe/Berlin");
     EXPECT_EQ(calendar.events, 5);
-    EXPECT_EQ(calendar.notes, (std::vector<std::string>{
-                                  "Alarm 6 (\"Broken\") is left out: its date or time does not read."}));
+    EXPECT_EQ(calendar.notes,
+              (std::vector<ExportNote>{{ExportNote::Code::MomentUnreadable, 6, "Broken", ""}}));
 
     const test::TempDir dir;
     test::WriteBytes(dir / "alarms.ics", calendar.text);
@@ -169,7 +170,7 @@ TEST_F(ICalendarTest, ExportThenImportIntoAnEmptyListGivesTheSameAlarms)
 
         AlarmTable imported;
         const CalendarImport import = ImportCalendar(imported, calendar.text, kNow);
-        EXPECT_EQ(ImportReport(import), "Added 5, skipped 0, refused 0.\n");
+        EXPECT_EQ(import, (CalendarImport{5, 0, 0, {}, CalendarProblem::None}));
         ASSERT_EQ(imported.AlarmCount(), alarms.AlarmCount());
         // A byte that is no UTF-8 comes back as U+FFFD; everything else as it was.
         std::vector<std::vector<std::string>> expected, got;
@@ -193,16 +194,25 @@ enum EventKind
     Refused
 };
 
+ImportReason Why(ImportReason::Code code, std::string value = {}, RuleProblem rule = {})
+{
+    ImportReason reason;
+    reason.code = code;
+    reason.value = std::move(value);
+    reason.rule = std::move(rule);
+    return reason;
+}
+
 TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
 {
     const struct Case
     {
         const char* what;
         std::string event; // the lines inside BEGIN:VEVENT ... END:VEVENT
-        // Added: the stored moment and fields. Otherwise `reason` is part of the reason given.
+        // Added: the stored moment and fields. Otherwise `reason` is the reason given.
         EventKind kind;
         std::string moment, periodicity = "2", sound = "0", title = "T", message = "M";
-        std::string reason = {};
+        ImportReason reason = {};
     } cases[] = {
         {"a relative trigger",
          "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-PT15M\nEND:VALARM", Added,
@@ -227,8 +237,9 @@ TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
         {"a start in another zone", "DTSTART;TZID=America/New_York:20270105T090000", Added,
          "2027-01-05 15:00:00"},
         {"a start in a zone nobody knows", "DTSTART;TZID=Mars/Olympus:20270105T090000", Refused, "", "2", "0",
-         "T", "M", "\"Mars/Olympus\""},
-        {"a one-off in the past", "DTSTART:20261201T080000", Skipped, "", "2", "0", "T", "M", "in the past"},
+         "T", "M", Why(ImportReason::Code::UnknownZone, "Mars/Olympus")},
+        {"a one-off in the past", "DTSTART:20261201T080000", Skipped, "", "2", "0", "T", "M",
+         Why(ImportReason::Code::InThePast)},
         {"a daily one from long ago moves to its next occurrence",
          "DTSTART:20200101T080000\nRRULE:FREQ=DAILY", Added, "2026-12-25 08:00:00", "0"},
         {"weekly, later today", "DTSTART:20261217T100000\nRRULE:FREQ=WEEKLY", Added, "2026-12-24 10:00:00",
@@ -241,19 +252,21 @@ TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
          "DTSTART;TZID=Europe/Berlin:20270101T080000\nRRULE:FREQ=DAILY;UNTIL=20270110T070000Z", Added,
          "2027-01-01 08:00:00", RuleCode(DailyUntil(DayNumber(2027, 1, 10)))},
         {"a rule that has ended", "DTSTART:20200101T080000\nRRULE:FREQ=WEEKLY;UNTIL=20210101", Skipped, "",
-         "2", "0", "T", "M", "in the past"},
+         "2", "0", "T", "M", Why(ImportReason::Code::InThePast)},
         {"BYSETPOS", "DTSTART:20270101T080000\nRRULE:FREQ=MONTHLY;BYDAY=MO,TU;BYSETPOS=-1", Refused, "", "2",
-         "0", "T", "M", "BYSETPOS"},
+         "0", "T", "M", Why(ImportReason::Code::RuleNotSupported, "", {RuleProblem::Code::Part, "BYSETPOS"})},
         {"BYHOUR", "DTSTART:20270101T080000\nRRULE:FREQ=DAILY;BYHOUR=8,12", Refused, "", "2", "0", "T", "M",
-         "BYHOUR"},
-        {"HOURLY", "DTSTART:20270101T080000\nRRULE:FREQ=HOURLY", Refused, "", "2", "0", "T", "M", "FREQ"},
+         Why(ImportReason::Code::RuleNotSupported, "", {RuleProblem::Code::Part, "BYHOUR=8,12"})},
+        {"HOURLY", "DTSTART:20270101T080000\nRRULE:FREQ=HOURLY", Refused, "", "2", "0", "T", "M",
+         Why(ImportReason::Code::RuleNotSupported, "", {RuleProblem::Code::Part, "FREQ=HOURLY"})},
         {"EXDATE", "DTSTART:20270101T080000\nRRULE:FREQ=DAILY\nEXDATE:20270102T080000", Refused, "", "2", "0",
-         "T", "M", "EXDATE"},
-        {"no start", "DTEND:20270101T080000", Refused, "", "2", "0", "T", "M", "DTSTART"},
+         "T", "M", Why(ImportReason::Code::RepeatProperty, "EXDATE")},
+        {"no start", "DTEND:20270101T080000", Refused, "", "2", "0", "T", "M",
+         Why(ImportReason::Code::NoStart)},
         {"cancelled", "DTSTART:20270105T100000\nSTATUS:CANCELLED", Skipped, "", "2", "0", "T", "M",
-         "cancelled"},
+         Why(ImportReason::Code::Cancelled)},
         {"one changed occurrence of a series", "DTSTART:20270105T100000\nRECURRENCE-ID:20270105T090000",
-         Refused, "", "2", "0", "T", "M", "RECURRENCE-ID"},
+         Refused, "", "2", "0", "T", "M", Why(ImportReason::Code::ChangesOccurrence)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,10 +279,11 @@ TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
         EXPECT_EQ(import.skipped, c.kind == Skipped);
         EXPECT_EQ(import.refused, c.kind == Refused);
         if (c.kind != Added) {
-            ASSERT_EQ(import.reasons.size(), 1u);
-            EXPECT_THAT(import.reasons[0], HasSubstr(c.reason));
-            EXPECT_EQ(import.reasons[0].rfind(c.kind == Skipped ? "Skipped \"T\": " : "Refused \"T\": ", 0),
-                      0u);
+            ImportReason expected = c.reason;
+            expected.refused = c.kind == Refused;
+            expected.summary = "T";
+            expected.number = 1;
+            EXPECT_EQ(import.reasons, std::vector<ImportReason>{expected});
             EXPECT_EQ(t.AlarmCount(), 0);
             continue;
         }
@@ -312,8 +326,11 @@ TEST_F(ICalendarTest, ImportKeepsEveryWordOfTheSummaryAndMessage)
     AlarmTable t;
     const CalendarImport none = ImportCalendar(
         t, "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270105T100000\nEND:VEVENT\nEND:VCALENDAR\n", kNow);
-    EXPECT_EQ(none.reasons,
-              (std::vector<std::string>{"Refused Event 1: Complete the \"Alarm title\" field."}));
+    ImportReason noTitle = Why(ImportReason::Code::Edit);
+    noTitle.refused = true;
+    noTitle.number = 1;
+    noTitle.edit = EditOutcome::NoTitle;
+    EXPECT_EQ(none.reasons, std::vector<ImportReason>{noTitle});
 }
 
 TEST_F(ICalendarTest, ImportReadsAZoneTheFileDefines)
@@ -327,7 +344,7 @@ TEST_F(ICalendarTest, ImportReadsAZoneTheFileDefines)
                        "SUMMARY:Call\nDTSTART;TZID=Our Office:20270105T090000\nEND:VEVENT\n"
                        "END:VCALENDAR\n",
                        kNow);
-    EXPECT_EQ(ImportReport(import), "Added 1, skipped 0, refused 0.\n");
+    EXPECT_EQ(import, (CalendarImport{1, 0, 0, {}, CalendarProblem::None}));
     ASSERT_EQ(table.AlarmCount(), 1);
     EXPECT_EQ(table.AlarmAt(0).time, "15:00:00"); // 14:00 UTC is 15:00 in Berlin
 }
@@ -337,7 +354,7 @@ TEST_F(ICalendarTest, TheCommandsExportAndImportAndSaveOnce)
     using namespace std::string_literals;
     int saves = 0;
     const auto run = [&](const AlarmCommand& c, const std::function<void()>& save) {
-        return RunAlarmCommand(table, c, kNow, save);
+        return RunAlarmCommand(table, c, kNow, save, test::EnglishListingWords());
     };
     const auto counted = [&] { ++saves; };
     AlarmCommand import;
@@ -349,44 +366,59 @@ TEST_F(ICalendarTest, TheCommandsExportAndImportAndSaveOnce)
                           "BEGIN:VEVENT\r\nSUMMARY:Also new\r\nDTSTART:20270106T100000\r\nEND:VEVENT\r\n"
                           "BEGIN:VEVENT\r\nSUMMARY:Odd\r\nDTSTART:20270105T100000\r\n"
                           "RRULE:FREQ=MONTHLY;BYDAY=MO;BYSETPOS=1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
-    const CommandReply first = run(import, counted);
+    const CommandAnswer first = run(import, counted);
     EXPECT_EQ(first.status, kCommandDone);
-    EXPECT_EQ(first.out.substr(0, first.out.find("Refused")),
-              "Added 2, skipped 1, refused 1.\nSkipped \"Old\": it lies entirely in the past.\n");
-    EXPECT_THAT(first.out, HasSubstr("Refused \"Odd\": its repeat is not supported ("));
+    ImportReason old = Why(ImportReason::Code::InThePast);
+    old.summary = "Old";
+    old.number = 2;
+    ImportReason odd = Why(ImportReason::Code::RuleNotSupported, "", {RuleProblem::Code::Part, "BYSETPOS"});
+    odd.refused = true;
+    odd.summary = "Odd";
+    odd.number = 4;
+    EXPECT_EQ(first.imported, (CalendarImport{2, 1, 1, {old, odd}, CalendarProblem::None}));
+    EXPECT_EQ(first.out, "");
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"New", "Also new"}));
 
     // Again: what the list holds already is not added twice, and nothing is saved.
-    EXPECT_THAT(run(import, counted).out,
-                HasSubstr("Added 0, skipped 3, refused 1.\nSkipped \"New\": the list "
-                          "holds it already.\n"));
+    const CommandAnswer again = run(import, counted);
+    ASSERT_TRUE(again.imported);
+    EXPECT_EQ((std::vector<int>{again.imported->added, again.imported->skipped, again.imported->refused}),
+              (std::vector<int>{0, 3, 1}));
+    ImportReason listed = Why(ImportReason::Code::AlreadyListed);
+    listed.summary = "New";
+    listed.number = 1;
+    EXPECT_EQ(again.imported->reasons.at(0), listed);
     EXPECT_EQ(saves, 1);
 
     // A failed save leaves the list as it was.
     table.RemoveAlarm(1);
-    const CommandReply failed =
+    const CommandAnswer failed =
         run(import, [] { throw std::runtime_error("Cannot create file /x/alarm.blv"); });
     EXPECT_EQ(failed.status, kCommandFailed);
-    EXPECT_THAT(failed.err, HasSubstr("Cannot create file /x/alarm.blv"));
+    EXPECT_FALSE(failed.imported);
+    try {
+        std::rethrow_exception(failed.saveError);
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cannot create file /x/alarm.blv");
+    }
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"New"}));
 
     import.calendarText = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:A\0B\r\nDTSTART:20270105T100000\r\n"
                           "END:VEVENT\r\nEND:VCALENDAR\r\n"s;
-    EXPECT_EQ(
-        run(import, counted),
-        (CommandReply{kCommandUsage, "", "belvarin: 'cal.ics' is no iCalendar file: it holds a NUL byte\n"}));
+    CommandAnswer refused;
+    refused.status = kCommandUsage;
+    refused.problem = {CommandProblem::Code::CalendarNulByte, {"cal.ics"}};
+    EXPECT_EQ(run(import, counted), refused);
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"New"}));
     import.calendarText = "BEGIN:VCARD\r\nEND:VCARD\r\n";
-    EXPECT_EQ(
-        run(import, counted),
-        (CommandReply{kCommandUsage, "",
-                      "belvarin: 'cal.ics' is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)\n"}));
+    refused.problem = {CommandProblem::Code::NoCalendar, {"cal.ics"}};
+    EXPECT_EQ(run(import, counted), refused);
 
     AlarmCommand exportIcs;
     exportIcs.kind = AlarmCommand::Kind::ExportIcs;
     SetZone("Europe/Berlin");
-    const CommandReply exported = run(exportIcs, counted);
+    const CommandAnswer exported = run(exportIcs, counted);
     EXPECT_EQ(exported.status, kCommandDone);
     EXPECT_EQ(exported.out.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
     EXPECT_THAT(exported.out, HasSubstr("DTSTART;TZID=Europe/Berlin:20270105T100000\r\n"));
@@ -414,9 +446,8 @@ TEST_F(ICalendarTest, TheSystemZoneComesFromTzFirst)
     table.AppendAlarm("a", "b", "2027-01-05", "10:00:00", "2", "0");
     const CalendarExport calendar = ExportCalendar(table, SystemTimeZoneName());
     EXPECT_THAT(calendar.text, HasSubstr("\r\nDTSTART:20270105T100000\r\n"));
-    EXPECT_EQ(calendar.notes,
-              (std::vector<std::string>{"The time zone \"CET-1CEST,M3.5.0,M10.5.0/3\" is not "
-                                        "known, so the times are written as floating local time."}));
+    EXPECT_EQ(calendar.notes, (std::vector<ExportNote>{
+                                  {ExportNote::Code::ZoneUnknown, 0, "", "CET-1CEST,M3.5.0,M10.5.0/3"}}));
 }
 
 } // namespace

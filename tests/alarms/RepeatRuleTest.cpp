@@ -1,4 +1,5 @@
 #include "alarms/RepeatRule.h"
+#include "support/CommandAnswers.h"
 
 #include "support/TempDir.h"
 
@@ -56,56 +57,58 @@ std::string Iso(WallSecond s)
 RepeatRule Rule(std::string_view text)
 {
     const RuleParse parse = ParseRepeatRule(text, At(2026, 1, 5, 7, 0));
-    EXPECT_TRUE(parse.rule) << text << ": " << parse.unsupported;
+    EXPECT_TRUE(parse.rule) << text << ": " << RuleProblemText(parse.problem);
     return parse.rule.value_or(RepeatRule{});
 }
 
 TEST(RepeatRule, ReadsTheSubsetAndWritesItCanonically)
 {
+    using P = RuleProblem::Code;
     struct Case
     {
         const char* text;
         const char* canonical; // nullptr: refused
-        const char* unsupported;
+        RuleProblem problem;
     };
     const Case cases[] = {
-        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", ""},
-        {"freq=weekly;byday=fr,mo,mo", "FREQ=WEEKLY;BYDAY=MO,FR", ""},
-        {"FREQ=DAILY;INTERVAL=1", "FREQ=DAILY", ""},
-        {"FREQ=MONTHLY;BYDAY=-1FR", "FREQ=MONTHLY;BYDAY=-1FR", ""},
-        {"FREQ=MONTHLY;BYDAY=+1MO", "FREQ=MONTHLY;BYDAY=1MO", ""},
-        {"FREQ=MONTHLY;BYMONTHDAY=-1", "FREQ=MONTHLY;BYMONTHDAY=-1", ""},
-        {"FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", "FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", ""},
-        {"FREQ=DAILY;UNTIL=20270131T235959Z", "FREQ=DAILY;UNTIL=20270131", ""},
-        {"FREQ=WEEKLY;WKST=MO;INTERVAL=2", "FREQ=WEEKLY;INTERVAL=2", ""},
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", {}},
+        {"freq=weekly;byday=fr,mo,mo", "FREQ=WEEKLY;BYDAY=MO,FR", {}},
+        {"FREQ=DAILY;INTERVAL=1", "FREQ=DAILY", {}},
+        {"FREQ=MONTHLY;BYDAY=-1FR", "FREQ=MONTHLY;BYDAY=-1FR", {}},
+        {"FREQ=MONTHLY;BYDAY=+1MO", "FREQ=MONTHLY;BYDAY=1MO", {}},
+        {"FREQ=MONTHLY;BYMONTHDAY=-1", "FREQ=MONTHLY;BYMONTHDAY=-1", {}},
+        {"FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", "FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", {}},
+        {"FREQ=DAILY;UNTIL=20270131T235959Z", "FREQ=DAILY;UNTIL=20270131", {}},
+        {"FREQ=WEEKLY;WKST=MO;INTERVAL=2", "FREQ=WEEKLY;INTERVAL=2", {}},
         // From Monday 5 January 2026: the third weekday is Wednesday the 7th.
-        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=3", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20260107", ""},
-        {"FREQ=HOURLY", nullptr, "FREQ=HOURLY"},
-        {"FREQ=DAILY;BYSETPOS=1", nullptr, "BYSETPOS"},
-        {"FREQ=WEEKLY;BYDAY=1MO", nullptr, "BYDAY with a number outside FREQ=MONTHLY"},
-        {"FREQ=WEEKLY;BYMONTHDAY=3", nullptr, "BYMONTHDAY with FREQ=WEEKLY"},
-        {"FREQ=MONTHLY;BYMONTHDAY=-2", nullptr, "BYMONTHDAY=-2"},
-        {"FREQ=DAILY;BYMONTHDAY=-1", nullptr, "BYMONTHDAY=-1 with FREQ=DAILY"},
-        {"FREQ=YEARLY;BYMONTH=2,4;BYMONTHDAY=31", nullptr, "BYMONTHDAY outside every month of BYMONTH"},
-        {"FREQ=MONTHLY;BYMONTH=2;BYMONTHDAY=30,31", nullptr, "BYMONTHDAY outside every month of BYMONTH"},
-        {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", ""},
-        {"FREQ=DAILY;COUNT=2;UNTIL=20270101", nullptr, "COUNT together with UNTIL"},
-        {"FREQ=DAILY;INTERVAL=0", nullptr, "INTERVAL=0"},
-        {"FREQ=DAILY;UNTIL=20270230", nullptr, "UNTIL=20270230"},
-        {"FREQ=DAILY;WKST=SU", nullptr, "WKST=SU"},
-        {"INTERVAL=2", nullptr, "a rule without FREQ"},
-        {"FREQ=DAILY;FREQ=WEEKLY", nullptr, "FREQ given twice"},
-        {"", nullptr, "an empty rule"},
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=3", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20260107", {}},
+        {"FREQ=HOURLY", nullptr, {P::Part, "FREQ=HOURLY"}},
+        {"FREQ=DAILY;byday", nullptr, {P::NotNameValue, "byday"}},
+        {"FREQ=DAILY;BYSETPOS=1", nullptr, {P::Part, "BYSETPOS"}},
+        {"FREQ=WEEKLY;BYDAY=1MO", nullptr, {P::NumberedDayOutsideMonthly}},
+        {"FREQ=WEEKLY;BYMONTHDAY=3", nullptr, {P::MonthDayWeekly}},
+        {"FREQ=MONTHLY;BYMONTHDAY=-2", nullptr, {P::Part, "BYMONTHDAY=-2"}},
+        {"FREQ=DAILY;BYMONTHDAY=-1", nullptr, {P::LastDayDaily}},
+        {"FREQ=YEARLY;BYMONTH=2,4;BYMONTHDAY=31", nullptr, {P::MonthDayOutsideMonths}},
+        {"FREQ=MONTHLY;BYMONTH=2;BYMONTHDAY=30,31", nullptr, {P::MonthDayOutsideMonths}},
+        {"FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", {}},
+        {"FREQ=DAILY;COUNT=2;UNTIL=20270101", nullptr, {P::CountWithUntil}},
+        {"FREQ=DAILY;INTERVAL=0", nullptr, {P::Part, "INTERVAL=0"}},
+        {"FREQ=DAILY;UNTIL=20270230", nullptr, {P::Part, "UNTIL=20270230"}},
+        {"FREQ=DAILY;WKST=SU", nullptr, {P::Part, "WKST=SU"}},
+        {"INTERVAL=2", nullptr, {P::NoFrequency}},
+        {"FREQ=DAILY;FREQ=WEEKLY", nullptr, {P::GivenTwice, "FREQ"}},
+        {"", nullptr, {P::Empty}},
     };
     for (const Case& c : cases) {
         const RuleParse parse = ParseRepeatRule(c.text, At(2026, 1, 5, 7, 0));
         if (c.canonical) {
-            ASSERT_TRUE(parse.rule) << c.text << ": " << parse.unsupported;
+            ASSERT_TRUE(parse.rule) << c.text << ": " << RuleProblemText(parse.problem);
             EXPECT_EQ(RepeatRuleText(*parse.rule), c.canonical) << c.text;
             EXPECT_EQ(ParseRepeatRule(RepeatRuleText(*parse.rule), 0).rule, parse.rule) << c.text;
         } else {
             EXPECT_FALSE(parse.rule) << c.text;
-            EXPECT_EQ(parse.unsupported, c.unsupported) << c.text;
+            EXPECT_EQ(parse.problem, c.problem) << c.text;
         }
     }
 }
@@ -219,7 +222,11 @@ TEST(RepeatRule, StoredLinesKeepTheirBytesAndSayWhatTheyDo)
     EXPECT_EQ(StoredRepeatLine(Rule("FREQ=DAILY")), "0");
     EXPECT_EQ(StoredRepeatLine(Rule("FREQ=WEEKLY")), "1");
     EXPECT_EQ(StoredRepeatLine(Rule("FREQ=WEEKLY;BYDAY=SA,SU"), false), "off:RRULE:FREQ=WEEKLY;BYDAY=SA,SU");
+    EXPECT_EQ(ReadStoredRepeat("RRULE:FREQ=SECONDLY").problem,
+              (RuleProblem{RuleProblem::Code::Part, "FREQ=SECONDLY"}));
     EXPECT_EQ(ReadStoredRepeat("RRULE:FREQ=SECONDLY").unsupported, "FREQ=SECONDLY");
+    EXPECT_EQ(ReadStoredRepeat("RRULE:FREQ=DAILY;COUNT=3").problem,
+              (RuleProblem{RuleProblem::Code::CountInFile}));
 }
 
 TEST(RepeatRule, AnOccurrenceInTheSpringGapComesAsLateAsTheGapAndTheNextOnesKeepTheirTime)
@@ -268,13 +275,20 @@ TEST(RepeatRule, EndsAfterItsUntilDayAndRepeatsArgumentsRead)
     };
     for (const auto& [text, rule] : arguments) {
         const RepeatArgument read = ReadRepeatArgument(text, At(2026, 1, 5, 7, 0));
-        ASSERT_TRUE(read.rule) << text << ": " << read.problem;
+        ASSERT_TRUE(read.rule) << text;
         EXPECT_EQ(RepeatRuleText(*read.rule), rule) << text;
     }
     for (const char* bad : {"", "fortnightly", "every 0 days", "every two weeks", "mo,we", "FREQ=MINUTELY"})
         EXPECT_FALSE(ReadRepeatArgument(bad, 0).rule) << bad;
     EXPECT_EQ(ReadRepeatArgument("FREQ=MINUTELY", 0).problem,
-              "the repeat rule is not supported: FREQ=MINUTELY");
+              (CommandProblem{CommandProblem::Code::RuleNotSupported,
+                              {},
+                              EditOutcome::Added,
+                              {RuleProblem::Code::Part, "FREQ=MINUTELY"}}));
+    EXPECT_EQ(ReadRepeatArgument("fortnightly", 0).problem,
+              (CommandProblem{CommandProblem::Code::NoRepeat, {"fortnightly"}}));
+    EXPECT_EQ(ReadRepeatArgument(" every two weeks ", 0).problem,
+              (CommandProblem{CommandProblem::Code::NoEveryRepeat, {"every two weeks"}}));
     EXPECT_EQ(ReadUntilArgument("2027-02-28"), DayNumber(2027, 2, 28));
     for (const char* bad : {"2027-02-29", "27-02-28", "2027-2-28", "2027-02-28x"})
         EXPECT_EQ(ReadUntilArgument(bad), std::nullopt) << bad;

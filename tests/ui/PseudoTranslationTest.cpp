@@ -1,6 +1,10 @@
 // With the pseudo-translation loaded, every text the windows, their menus, the message boxes and
 // the command line show is wrapped as "[~ ... ~]"; a text that is not went past the catalogue.
+#include "alarms/AlarmCommand.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/TextFormats.h"
 #include "app/CommandLine.h"
+#include "app/CommandWords.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
 #include "ui/AboutBox.h"
@@ -19,6 +23,7 @@
 #include <QTreeView>
 
 #include <set>
+#include <stdexcept>
 
 namespace belvarin::test {
 namespace {
@@ -47,6 +52,41 @@ bool IsText(const QString& text)
         if (c.isLetter())
             return true;
     return false; // a number, a time, a percentage
+}
+
+// What of a text the user reads stands outside every "[~ ... ~]": each such line, or empty. The
+// values inside a wrapping (titles, paths, dates) belong to its text.
+std::vector<std::string> Unwrapped(const std::string& text)
+{
+    std::vector<std::string> lines;
+    int depth = 0;
+    std::string line;
+    bool outside = false;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '\n') {
+            if (outside)
+                lines.push_back(line);
+            line.clear();
+            outside = false;
+            continue;
+        }
+        line += text[i];
+        if (text.compare(i, 2, "[~") == 0) {
+            ++depth;
+            line += text[++i];
+        } else if (text.compare(i, 2, "~]") == 0 && depth > 0) {
+            --depth;
+            line += text[++i];
+        } else if (depth == 0 && text[i] != ' ') {
+            outside = true;
+        }
+    }
+    return lines;
+}
+
+bool Wrapped(const std::string& text)
+{
+    return text.starts_with("[~ ") && text.ends_with(" ~]") && Unwrapped(text).empty();
 }
 
 class PseudoTranslationTest : public FormsFixture
@@ -251,6 +291,175 @@ TEST_F(PseudoTranslationTest, CommandLineMessagesAreTranslated)
     }
     EXPECT_TRUE(help.message.contains(QStringLiteral("[~ Examples:"))) << help.message.toStdString();
     EXPECT_TRUE(help.message.contains(QStringLiteral("[~ Belvarin, a desktop alarm scheduler.")));
+}
+
+// The command runner's answers as the command line prints them: refusals of every kind, the
+// listing's words, the import's report, the export's notes, a failed save.
+TEST_F(PseudoTranslationTest, CommandRepliesAreTranslated)
+{
+    std::vector<std::string> untranslatedLines;
+    const auto checkReply = [&](const std::string& what, const CommandReply& reply, bool outIsWords) {
+        for (const std::string& line : Unwrapped(reply.err))
+            untranslatedLines.push_back(what + " (standard error): " + line);
+        if (outIsWords)
+            for (const std::string& line : Unwrapped(reply.out))
+                untranslatedLines.push_back(what + ": " + line);
+    };
+    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
+    AlarmTable table;
+    table.AppendAlarm("Tea", "m", "24.12.2026", "10:00:00", "2", "1");
+    // Fixed labels: a composed one ("Mon, Fri") is the repeat labels' own change.
+    table.AppendAlarm("Gym", "m", "25.12.2026", "07:00:00", "off:0", "0");
+    table.AppendAlarm("Odd", "m", "25.12.2026", "07:00:00", "RRULE:FREQ=SECONDLY", "0");
+    table.AppendAlarm("Broken", "m", "someday", "noon", "0", "0");
+    const WallSecond now = MakeWallSecond(DayNumber(2026, 12, 24), 9 * 3600);
+    const auto run = [&](
+                         const AlarmCommand& c, const std::function<void()>& save = [] {}) {
+        return CommandReplyWords(RunAlarmCommand(table, c, now, save, CommandListingWords()));
+    };
+    const auto command = [](AlarmCommand::Kind kind, int row) {
+        AlarmCommand c;
+        c.kind = kind;
+        c.row = row;
+        return c;
+    };
+    using K = AlarmCommand::Kind;
+    AlarmCommand add;
+    add.kind = K::Add;
+    add.title = "T";
+    add.message = "M";
+    const auto adding = [&](std::string at, std::string in, std::string repeat, std::string until) {
+        AlarmCommand c = add;
+        c.at = std::move(at);
+        c.in = std::move(in);
+        c.repeat = std::move(repeat);
+        c.until = std::move(until);
+        return c;
+    };
+    AlarmCommand noTitle = adding("", "5m", "", "");
+    noTitle.title.clear();
+    AlarmCommand daily = adding("", "5m", "weekdays", "");
+    daily.periodicity = Periodicity::Daily;
+    AlarmCommand import;
+    import.kind = K::ImportIcs;
+    import.calendarFile = "cal.ics";
+    import.calendarText = "BEGIN:VCARD\r\nEND:VCARD\r\n";
+    const std::pair<const char*, AlarmCommand> refusals[] = {
+        {"both moments", adding("10:00", "5m", "", "")},
+        {"no moment", adding("25:00", "", "", "")},
+        {"no duration", adding("", "5x", "", "")},
+        {"no repeat", adding("", "5m", "sometimes", "")},
+        {"no every", adding("", "5m", "every two weeks", "")},
+        {"a rule", adding("", "5m", "FREQ=DAILY;COUNT=2;UNTIL=20270101", "")},
+        {"until", adding("", "5m", "daily", "2027-02-30")},
+        {"until alone", adding("", "5m", "", "2027-01-01")},
+        {"daily and a repeat", daily},
+        {"no occurrence", adding("08:00", "", "mon", "2026-12-24")},
+        {"the editor", noTitle},
+        {"row 0", command(K::Delete, 0)},
+        {"row 9", command(K::Skip, 9)},
+        {"skip a one-off", command(K::Skip, 1)},
+        {"skip an unknown repeat", command(K::Skip, 3)},
+        {"skip what does not read", command(K::Skip, 4)},
+        {"no calendar", import},
+    };
+    for (const auto& [what, c] : refusals) {
+        const CommandReply reply = run(c);
+        EXPECT_EQ(reply.status, kCommandUsage) << what;
+        EXPECT_FALSE(reply.err.empty()) << what;
+        checkReply(what, reply, true);
+    }
+    // Every code, also those no command here reaches.
+    for (int code = int(CommandProblem::Code::AtAndIn); code <= int(CommandProblem::Code::NoCalendar);
+         ++code) {
+        const CommandProblem problem{CommandProblem::Code(code),
+                                     {"1", "2"},
+                                     EditOutcome::NoTitle,
+                                     {RuleProblem::Code::NoFrequency, "X"}};
+        EXPECT_TRUE(Wrapped(CommandProblemWords(problem).toStdString()))
+            << code << ": " << CommandProblemWords(problem).toStdString();
+    }
+    for (int code = int(RuleProblem::Code::Empty); code <= int(RuleProblem::Code::CountInFile); ++code) {
+        const CommandProblem problem{
+            CommandProblem::Code::RuleNotSupported, {}, EditOutcome::Added, {RuleProblem::Code(code), "X"}};
+        checkReply("rule problem " + std::to_string(code), CommandReplyWords({kCommandUsage, {}, problem}),
+                   false);
+    }
+    for (const auto refusal : {AlarmsBusObject::Refusal::SnoozeLength,
+                               AlarmsBusObject::Refusal::NothingOnScreen, AlarmsBusObject::Refusal::NoSnooze})
+        EXPECT_TRUE(Wrapped(BusRefusalWords(refusal).toStdString())) << int(refusal);
+
+    // The listing: the repeat label and the sound column are words; the rest are values.
+    const CommandReply listed = run(command(K::List, 0));
+    for (const QString& line : QString::fromStdString(listed.out).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        ASSERT_EQ(fields.size(), 7) << line.toStdString();
+        EXPECT_TRUE(Wrapped(fields[2].toStdString())) << line.toStdString();
+        EXPECT_TRUE(Wrapped(fields[3].toStdString())) << line.toStdString();
+    }
+    AlarmCommand json = command(K::List, 0);
+    json.json = true;
+    const std::string listedJson = run(json).out;
+    EXPECT_NE(listedJson.find("\"label\": \"[~ Delete after execute"), std::string::npos) << listedJson;
+    EXPECT_NE(listedJson.find("\"label\": \"[~ [~ Daily ~] (off) ~]\""), std::string::npos) << listedJson;
+    EXPECT_NE(listedJson.find("\"label\": \"[~ Unknown repeat ~]\""), std::string::npos) << listedJson;
+    // What scripts key on stays as it is.
+    EXPECT_NE(listedJson.find("\"periodicity\": \"Delete after execute\", \"sound\": true"),
+              std::string::npos)
+        << listedJson;
+
+    // The import's report, with a reason of each kind that a calendar gives.
+    import.calendarText =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+        "BEGIN:VEVENT\r\nSUMMARY:New\r\nDTSTART:20270105T100000\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nSUMMARY:Old\r\nDTSTART:20200105T100000\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nSUMMARY:Off\r\nDTSTART:20270105T100000\r\nSTATUS:CANCELLED\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nDTSTART:20270105T100000\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nSUMMARY:Odd\r\nDTSTART:20270105T100000\r\nRRULE:FREQ=MONTHLY;BYDAY=MO;BYSETPOS=1\r\n"
+        "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nSUMMARY:Ex\r\nDTSTART:20270105T100000\r\nRRULE:FREQ=DAILY\r\n"
+        "EXDATE:20270106T100000\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nSUMMARY:Zone\r\nDTSTART;TZID=Mars/Olympus:20270105T090000\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nSUMMARY:None\r\nDTEND:20270105T090000\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nSUMMARY:Once\r\nDTSTART:20270105T100000\r\nRECURRENCE-ID:20270105T090000\r\n"
+        "END:VEVENT\r\n"
+        "END:VCALENDAR\r\n";
+    const CommandReply imported = run(import);
+    EXPECT_EQ(imported.status, kCommandDone) << imported.err;
+    EXPECT_EQ(QString::fromStdString(imported.out).count(QStringLiteral("\n")), 9) << imported.out;
+    checkReply("import", imported, true);
+    // Again: what the list holds already.
+    const CommandReply again = run(import);
+    EXPECT_NE(again.out.find("[~ the list holds it already"), std::string::npos) << again.out;
+    checkReply("import again", again, true);
+
+    // The export's notes, and a failed save.
+    AlarmCommand exporting = command(K::ExportIcs, 0);
+    const CommandReply exported = run(exporting);
+    EXPECT_FALSE(exported.err.empty());
+    checkReply("export", exported, false);
+    const CommandReply failed =
+        run(command(K::Delete, 1), [] { throw std::runtime_error("Cannot create file /x/alarm.blv"); });
+    EXPECT_EQ(failed.status, kCommandFailed);
+    checkReply("a failed save", failed, true);
+
+    SetUserFormats({});
+    for (const std::string& line : untranslatedLines)
+        ADD_FAILURE() << line;
+}
+
+// A usage error that names a refusal of the command runner.
+TEST_F(PseudoTranslationTest, UsageErrorsWithARefusalAreTranslated)
+{
+    for (const QStringList& arguments :
+         {QStringList{"belvarin", "--add", "T", "--message", "m", "--at", "25:00"},
+          QStringList{"belvarin", "--add", "T", "--message", "m", "--in", "5m", "--repeat", "FREQ=HOURLY"},
+          QStringList{"belvarin", "--delete", "0"}}) {
+        const CommandLine c = ParseCommandLine(arguments, ParseStage::BeforeApplication);
+        ASSERT_TRUE(c.exitStatus) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(Unwrapped(c.message.toStdString()), std::vector<std::string>{}) << c.message.toStdString();
+        EXPECT_GE(c.message.count(QStringLiteral("[~")), 2) << c.message.toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "alarms/AlarmCommand.h"
+#include "platform/dbus/AlarmsBusObject.h"
+
+#include <QString>
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace belvarin {
+
+// The command runner's answers in the user's language: what the command line prints, and what the
+// running instance sends back to it.
+
+// A line of standard error: "belvarin: " and the words, with the line end.
+std::string CommandErrorLine(const QString& words);
+
+// Why a command is refused, without the program's name: "there is no alarm 5 (the list has 1 alarm)".
+QString CommandProblemWords(const CommandProblem& problem);
+
+// The listing's words for people: the repeat labels and the sound column.
+ListingWords CommandListingWords();
+
+// The repeat label the listing shows for a periodicity line.
+std::string ListedRepeatLabel(std::string_view periodicityLine);
+
+// The words of an error caught on the way (a save, a file written): its text.
+QString CaughtErrorWords(const std::exception& error);
+
+// The report of --import-ics: "Added 2, skipped 1, refused 0." and a line per event not added.
+QString ImportReportWords(const CalendarImport& import);
+
+// A note of --export-ics, without the program's name.
+QString ExportNoteWords(const ExportNote& note);
+
+// The answer as the command line prints it: the exit status, standard output and standard error.
+CommandReply CommandReplyWords(const CommandAnswer& answer);
+
+// The D-Bus interface's own refusals.
+QString BusRefusalWords(AlarmsBusObject::Refusal refusal);
+
+} // namespace belvarin

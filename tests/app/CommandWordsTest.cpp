@@ -1,0 +1,196 @@
+// The command runner's codes in English words: the command line's output as it always was.
+#include "app/CommandWords.h"
+#include "alarms/AlarmTable.h"
+#include "alarms/Errors.h"
+#include "alarms/RepeatRule.h"
+#include "alarms/TextFormats.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace belvarin {
+namespace {
+
+using Code = CommandProblem::Code;
+
+CommandProblem EditRefused(EditOutcome outcome)
+{
+    return {Code::Edit, {}, outcome, {}};
+}
+
+CommandProblem RuleRefused(RuleProblem rule)
+{
+    return {Code::RuleNotSupported, {}, EditOutcome::Added, std::move(rule)};
+}
+
+TEST(CommandWords, EveryRefusalInTheCommandLinesWords)
+{
+    using R = RuleProblem::Code;
+    const struct
+    {
+        CommandProblem problem;
+        const char* err;
+    } cases[] = {
+        {EditRefused(EditOutcome::Passed), "belvarin: Ocassion passed!\n"},
+        {EditRefused(EditOutcome::NoTitle), "belvarin: Complete the \"Alarm title\" field\n"},
+        {EditRefused(EditOutcome::NulCharacter), "belvarin: An alarm cannot hold a NUL character\n"},
+        {{Code::AtAndIn}, "belvarin: --at and --in cannot be used together\n"},
+        {{Code::NoMoment, {"25:00"}},
+         "belvarin: '25:00' is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]\n"},
+        {{Code::NoDuration, {"0s"}},
+         "belvarin: '0s' is not a valid duration: DURATION is like 90s, 10m or 1h30m\n"},
+        {{Code::NoUntilDate, {"2026-02-30"}},
+         "belvarin: '2026-02-30' is no date: --until takes YYYY-MM-DD\n"},
+        {{Code::TitleTooLong, {"30"}}, "belvarin: the title is longer than 30 characters\n"},
+        {{Code::MessageTooLong, {"230"}}, "belvarin: the message is longer than 230 characters\n"},
+        {{Code::RowBelowOne, {"0"}}, "belvarin: there is no alarm 0: the rows of --list count from 1\n"},
+        {{Code::RowPastList, {"2", "0"}}, "belvarin: there is no alarm 2 (the list has 0 alarms)\n"},
+        {{Code::RowPastList, {"5", "1"}}, "belvarin: there is no alarm 5 (the list has 1 alarm)\n"},
+        {{Code::RowPastList, {"9", "3"}}, "belvarin: there is no alarm 9 (the list has 3 alarms)\n"},
+        {{Code::NoAlarmWithKey, {"bcdfghjk"}}, "belvarin: no alarm has the key bcdfghjk\n"},
+        {{Code::SharedKey, {"2", "bcdfghjk"}},
+         "belvarin: 2 alarms have the key bcdfghjk (they differ only in their dates): name one by its row\n"},
+        {{Code::NoRepeatToSkip, {"2"}},
+         "belvarin: alarm 2 does not repeat, so it has no next time to skip\n"},
+        {{Code::UnknownRepeat, {"3"}},
+         "belvarin: alarm 3 has a repeat Belvarin does not know, so it has no next time\n"},
+        {{Code::UnreadableMoment, {"4"}}, "belvarin: alarm 4 has a date or time that does not read\n"},
+        {{Code::NoEveryRepeat, {"every two weeks"}},
+         "belvarin: 'every two weeks' is no repeat: say every N days, weeks, months or years\n"},
+        {{Code::NoRepeat, {"sometimes"}},
+         "belvarin: 'sometimes' is no repeat: RULE is daily, weekly, weekdays, weekends, day names such as "
+         "mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an RRULE\n"},
+        {RuleRefused({R::Part, "FREQ=MINUTELY"}),
+         "belvarin: the repeat rule is not supported: FREQ=MINUTELY\n"},
+        {RuleRefused({R::Empty}), "belvarin: the repeat rule is not supported: an empty rule\n"},
+        {RuleRefused({R::NotNameValue, "byday"}),
+         "belvarin: the repeat rule is not supported: \"byday\" (not NAME=VALUE)\n"},
+        {RuleRefused({R::GivenTwice, "FREQ"}),
+         "belvarin: the repeat rule is not supported: FREQ given twice\n"},
+        {RuleRefused({R::NoFrequency}), "belvarin: the repeat rule is not supported: a rule without FREQ\n"},
+        {RuleRefused({R::CountWithoutOccurrence, "3"}),
+         "belvarin: the repeat rule is not supported: COUNT=3 (no occurrence)\n"},
+        {{Code::RepeatWithDailyOrWeekly}, "belvarin: --repeat excludes --daily and --weekly\n"},
+        {{Code::UntilWithoutRepeat}, "belvarin: --until needs a repeat: --repeat, --daily or --weekly\n"},
+        {{Code::NoOccurrence, {"2026-12-25"}}, "belvarin: the repeat has no occurrence from 2026-12-25 on\n"},
+        {{Code::CalendarNulByte, {"cal.ics"}},
+         "belvarin: 'cal.ics' is no iCalendar file: it holds a NUL byte\n"},
+        {{Code::NoCalendar, {"cal.ics"}},
+         "belvarin: 'cal.ics' is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)\n"},
+    };
+    for (const auto& c : cases) {
+        CommandAnswer refused;
+        refused.status = kCommandUsage;
+        refused.problem = c.problem;
+        EXPECT_EQ(CommandReplyWords(refused), (CommandReply{kCommandUsage, "", c.err}));
+    }
+    // Each rule problem as the catch-up notice and the log name it, too.
+    for (int code = int(R::Empty); code <= int(R::CountInFile); ++code) {
+        const RuleProblem problem{R(code), "X"};
+        EXPECT_EQ(CommandProblemWords(RuleRefused(problem)).toStdString(),
+                  "the repeat rule is not supported: " + RuleProblemText(problem));
+    }
+}
+
+TEST(CommandWords, AFailedSaveNamesWhatTheSaveRaised)
+{
+    CommandAnswer failed;
+    failed.status = kCommandFailed;
+    try {
+        RaiseError("Cannot create file %s", "/x/alarm.blv");
+    } catch (const BelvarinError&) {
+        failed.saveError = std::current_exception();
+    }
+    const CommandReply reply = CommandReplyWords(failed);
+    EXPECT_EQ(reply.status, kCommandFailed);
+    EXPECT_EQ(reply.out, "");
+    EXPECT_EQ(reply.err, "belvarin: the change could not be saved: Cannot create file /x/alarm.blv\n");
+}
+
+TEST(CommandWords, TheImportReportAndTheExportNotes)
+{
+    const auto reason = [](bool refused, std::string summary, int number, ImportReason::Code code,
+                           std::string value = {}) {
+        ImportReason r;
+        r.refused = refused;
+        r.summary = std::move(summary);
+        r.number = number;
+        r.code = code;
+        r.value = std::move(value);
+        return r;
+    };
+    using C = ImportReason::Code;
+    CalendarImport import{2, 3, 9, {}, CalendarProblem::None};
+    import.reasons = {
+        reason(false, "Old", 2, C::InThePast),
+        reason(false, "New", 3, C::AlreadyListed),
+        reason(false, "Off", 4, C::Cancelled),
+        reason(true, "Odd", 5, C::RuleNotSupported),
+        reason(true, "", 6, C::Edit),
+        reason(true, "Zone", 7, C::UnknownZone, "Mars/Olympus"),
+        reason(true, "Ex", 8, C::RepeatProperty, "EXDATE"),
+        reason(true, "Two", 9, C::ManyRules),
+        reason(true, "Bad", 10, C::RuleUnreadable),
+        reason(true, "Once", 11, C::ChangesOccurrence),
+        reason(true, "None", 12, C::NoStart),
+        reason(true, "Start", 13, C::StartUnreadable),
+    };
+    import.reasons[3].rule = {RuleProblem::Code::Part, "BYSETPOS"};
+    import.reasons[4].edit = EditOutcome::NoTitle;
+    CommandAnswer answer;
+    answer.imported = import;
+    EXPECT_EQ(
+        CommandReplyWords(answer),
+        (CommandReply{kCommandDone,
+                      "Added 2, skipped 3, refused 9.\n"
+                      "Skipped \"Old\": it lies entirely in the past.\n"
+                      "Skipped \"New\": the list holds it already.\n"
+                      "Skipped \"Off\": it is cancelled.\n"
+                      "Refused \"Odd\": its repeat is not supported (BYSETPOS).\n"
+                      "Refused Event 6: Complete the \"Alarm title\" field.\n"
+                      "Refused \"Zone\": its time zone \"Mars/Olympus\" is not known.\n"
+                      "Refused \"Ex\": its repeat is not supported (EXDATE).\n"
+                      "Refused \"Two\": its repeat is not supported (more than one RRULE).\n"
+                      "Refused \"Bad\": its repeat is not supported (the RRULE does not read).\n"
+                      "Refused \"Once\": it changes one occurrence of a repeating event (RECURRENCE-ID).\n"
+                      "Refused \"None\": it has no start (DTSTART).\n"
+                      "Refused \"Start\": its start (DTSTART) does not read.\n",
+                      ""}));
+
+    CommandAnswer exported;
+    exported.out = "BEGIN:VCALENDAR\r\n";
+    exported.notes = {{ExportNote::Code::SystemZoneUnknown, 0, "", ""},
+                      {ExportNote::Code::ZoneUnknown, 0, "", "CET-1CEST"},
+                      {ExportNote::Code::MomentUnreadable, 6, "Broken", ""},
+                      {ExportNote::Code::RepeatNotUnderstood, 7, "Odd", "RRULE:FREQ=SECONDLY"}};
+    EXPECT_EQ(
+        CommandReplyWords(exported),
+        (CommandReply{kCommandDone, "BEGIN:VCALENDAR\r\n",
+                      "belvarin: The system's time zone is not known, so the times are written as floating "
+                      "local time.\n"
+                      "belvarin: The time zone \"CET-1CEST\" is not known, so the times are written as "
+                      "floating local time.\n"
+                      "belvarin: Alarm 6 (\"Broken\") is left out: its date or time does not read.\n"
+                      "belvarin: Alarm 7 (\"Odd\") is left out: its repeat \"RRULE:FREQ=SECONDLY\" is not "
+                      "understood.\n"}));
+}
+
+TEST(CommandWords, TheListingsWordsForPeopleAndWhatScriptsKeyOn)
+{
+    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
+    AlarmTable table;
+    table.AppendAlarm("a", "m", "25.12.2026", "07:05:09", "off:RRULE:FREQ=WEEKLY;BYDAY=SA,SU", "1");
+    const ListingWords words = CommandListingWords();
+    const std::string line = ListLine(table, 0, words);
+    EXPECT_EQ(line.substr(0, line.rfind('\t')), "1\t2026-12-25 07:05:09\tWeekends (off)\tsound\ta\tm");
+    const std::string json = ListAlarms(table, true, words);
+    EXPECT_NE(json.find("\"periodicity\": \"Weekends (off)\", \"sound\": true"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"label\": \"Weekends (off)\", \"enabled\": false"), std::string::npos) << json;
+    EXPECT_EQ(ListedRepeatLabel("2"), "Delete after execute");
+    EXPECT_EQ(words.silent, "silent");
+    SetUserFormats({});
+}
+
+} // namespace
+} // namespace belvarin
