@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/RuleProblem.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -44,6 +46,7 @@ struct Problem
     std::string file;                 // the file a write failed on, where the subject is not one
     std::string reason;               // why, in another library's words, where no errno says it
     std::optional<std::string> alarm; // the title of the alarm it is about
+    std::optional<RuleProblem> rule;  // UnsupportedRepeat: what of the rule does not read
 
     bool operator==(const Problem&) const = default;
 };

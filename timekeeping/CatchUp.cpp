@@ -31,7 +31,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
                 const StoredRepeat stored = ReadStoredRepeat(line);
                 if (stored.kind == StoredRepeat::Kind::Unknown) {
                     Problem p(ErrorCode::UnsupportedRepeat, line);
-                    p.reason = stored.unsupported;
+                    p.rule = stored.problem;
                     p.alarm = table.Field(i, AlarmTable::Title);
                     result.problems.push_back(std::move(p));
                     ++i;

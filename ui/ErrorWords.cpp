@@ -1,5 +1,7 @@
 #include "ui/ErrorWords.h"
 
+#include "ui/RuleProblemWords.h"
+
 #include "alarms/Calendar.h"
 #include "alarms/TextFormats.h"
 
@@ -66,7 +68,7 @@ QString Words(const Problem& p)
         //: Follows "Alarm "<title>": ". %1 is the repeat as the alarm file holds it, %2 what of it
         //: does not read.
         return QCoreApplication::translate("ErrorWords", "the repeat '%1' is not supported: %2")
-            .arg(subject, Text(p.reason));
+            .arg(subject, p.rule ? RuleProblemWords(*p.rule) : Text(p.reason));
     case ErrorCode::DatabaseDamaged:
         // The two lines keep their text as the program always showed them, the space included.
         return QCoreApplication::translate("ErrorWords",

@@ -251,8 +251,7 @@ TEST_F(AlarmCommandTest, AFailedSaveSaysSoAndLeavesTheTableAsItWas)
     const AlarmTable before = table;
     const std::vector<std::string> rowsBefore = rows.rows;
     const std::uint64_t idOfB = table.IdAt(1);
-    // The program's save raises the failure in the user's words.
-    const auto failing = [] { throw std::runtime_error("Cannot create file /x/alarm.blv"); };
+    const auto failing = [] { RaiseError(ErrorCode::CannotCreateFile, "/x/alarm.blv"); };
     AlarmCommand byRow;
     byRow.kind = AlarmCommand::Kind::Delete;
     byRow.row = 2;

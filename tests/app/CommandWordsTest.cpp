@@ -98,7 +98,7 @@ TEST(CommandWords, AFailedSaveNamesWhatTheSaveRaised)
     CommandAnswer failed;
     failed.status = kCommandFailed;
     try {
-        RaiseError("Cannot create file %s", "/x/alarm.blv");
+        RaiseError(ErrorCode::CannotCreateFile, "/x/alarm.blv");
     } catch (const BelvarinError&) {
         failed.saveError = std::current_exception();
     }

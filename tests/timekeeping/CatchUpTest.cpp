@@ -214,16 +214,17 @@ TEST_F(CatchUpTest, RulesMoveToTheirNextOccurrencePausedOnesStayAndUnknownOnesAr
     for (const Case& c : cases)
         table.AppendAlarm(c.line, "", c.date, "07:00:00", c.line, "0");
     const CatchUpResult result = CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
-    const auto unsupported = [](const char* line, const char* reason) {
+    const auto unsupported = [](const char* line, RuleProblem rule) {
         Problem p{ErrorCode::UnsupportedRepeat, line};
-        p.reason = reason;
+        p.rule = rule;
         p.alarm = line; // the title is the line
         return p;
     };
-    EXPECT_EQ(result.problems, (std::vector<Problem>{
-                                   unsupported("RRULE:FREQ=FORTNIGHTLY", "FREQ=FORTNIGHTLY"),
-                                   unsupported("RRULE:BYDAY=MO", "a rule without FREQ"),
-                               }));
+    EXPECT_EQ(result.problems,
+              (std::vector<Problem>{
+                  unsupported("RRULE:FREQ=FORTNIGHTLY", {RuleProblem::Code::Part, "FREQ=FORTNIGHTLY"}),
+                  unsupported("RRULE:BYDAY=MO", {RuleProblem::Code::NoFrequency, ""}),
+              }));
     int row = 0;
     // Listed by the moment they were due, each with what became of it.
     std::vector<std::pair<int, std::string>> dueAndExpected;
