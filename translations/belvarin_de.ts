@@ -41,6 +41,118 @@
     </message>
 </context>
 <context>
+    <name>AlarmCommand</name>
+    <message>
+        <source>belvarin: %1
+</source>
+        <extracomment>A message of the command line on standard error; &quot;belvarin&quot; is the program&apos;s name and stays.</extracomment>
+        <translation>belvarin: %1
+</translation>
+    </message>
+    <message>
+        <source>--at and --in cannot be used together</source>
+        <translation>--at und --in können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]</source>
+        <extracomment>WHEN is the name of --at&apos;s value in --help, and stays; %1 is the text given.</extracomment>
+        <translation>„%1“ ist kein Zeitpunkt: WHEN ist JJJJ-MM-TT HH:MM[:SS] oder HH:MM[:SS]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid duration: DURATION is like 90s, 10m or 1h30m</source>
+        <extracomment>DURATION is the name of --in&apos;s value in --help, and stays; 90s, 10m, 1h30m too.</extracomment>
+        <translation>„%1“ ist keine gültige Dauer: DURATION ist etwa 90s, 10m oder 1h30m</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date: --until takes YYYY-MM-DD</source>
+        <translation>„%1“ ist kein Datum: --until nimmt JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>the title is longer than %1 characters</source>
+        <translation>Der Titel ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the message is longer than %1 characters</source>
+        <translation>Die Nachricht ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>there is no alarm %1: the rows of --list count from 1</source>
+        <translation>Es gibt keinen Wecker %1: die Zeilen von --list zählen ab 1</translation>
+    </message>
+    <message>
+        <source>there is no alarm %1 (the list has 1 alarm)</source>
+        <translation>Es gibt keinen Wecker %1 (die Liste hat 1 Wecker)</translation>
+    </message>
+    <message>
+        <source>there is no alarm %1 (the list has %2 alarms)</source>
+        <translation>Es gibt keinen Wecker %1 (die Liste hat %2 Wecker)</translation>
+    </message>
+    <message>
+        <source>no alarm has the key %1</source>
+        <translation>Kein Wecker hat den Schlüssel %1</translation>
+    </message>
+    <message>
+        <source>%1 alarms have the key %2 (they differ only in their dates): name one by its row</source>
+        <extracomment>%1 is a number of alarms (two or more), %2 their key.</extracomment>
+        <translation>%1 Wecker haben den Schlüssel %2 (sie unterscheiden sich nur im Datum): nennen Sie einen über seine Zeile</translation>
+    </message>
+    <message>
+        <source>alarm %1 does not repeat, so it has no next time to skip</source>
+        <extracomment>%1 is the alarm&apos;s row number in --list.</extracomment>
+        <translation>Wecker %1 wiederholt sich nicht und hat daher keinen nächsten Termin zum Überspringen</translation>
+    </message>
+    <message>
+        <source>alarm %1 has a repeat Belvarin does not know, so it has no next time</source>
+        <translation>Wecker %1 hat eine Wiederholung, die Belvarin nicht kennt, und daher keinen nächsten Termin</translation>
+    </message>
+    <message>
+        <source>alarm %1 has a date or time that does not read</source>
+        <translation>Wecker %1 hat ein Datum oder eine Uhrzeit, die sich nicht lesen lässt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no repeat: say every N days, weeks, months or years</source>
+        <translation>„%1“ ist keine Wiederholung: schreiben Sie every N days, weeks, months oder years</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no repeat: RULE is daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an RRULE</source>
+        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N days|weeks|months|years are what --repeat takes, and stay.</extracomment>
+        <translation>„%1“ ist keine Wiederholung: RULE ist daily, weekly, weekdays, weekends, Tagesnamen wie mon,wed,fri, monthly, yearly, every N days|weeks|months|years oder eine RRULE</translation>
+    </message>
+    <message>
+        <source>the repeat rule is not supported: %1</source>
+        <extracomment>%1 names the part of the rule that is not supported, such as FREQ=HOURLY.</extracomment>
+        <translation>Die Wiederholungsregel wird nicht unterstützt: %1</translation>
+    </message>
+    <message>
+        <source>--repeat excludes --daily and --weekly</source>
+        <translation>--repeat schließt --daily und --weekly aus</translation>
+    </message>
+    <message>
+        <source>--until needs a repeat: --repeat, --daily or --weekly</source>
+        <translation>--until braucht eine Wiederholung: --repeat, --daily oder --weekly</translation>
+    </message>
+    <message>
+        <source>the repeat has no occurrence from %1 on</source>
+        <extracomment>%1 is a date, YYYY-MM-DD.</extracomment>
+        <translation>Die Wiederholung hat ab %1 keinen Termin</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no iCalendar file: it holds a NUL byte</source>
+        <translation>„%1“ ist keine iCalendar-Datei: sie enthält ein NUL-Byte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)</source>
+        <translation>„%1“ ist keine iCalendar-Datei: sie enthält keinen Kalender (BEGIN:VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>belvarin: the change could not be saved: %1
+</source>
+        <extracomment>%1 says why, as the error of the save has it.</extracomment>
+        <translation>belvarin: Die Änderung konnte nicht gespeichert werden: %1
+</translation>
+    </message>
+</context>
+<context>
     <name>AlarmCommandLine</name>
     <message>
         <source>belvarin: the change is saved, but the preferences could not note the file&apos;s new date and time formats: </source>
@@ -86,6 +198,26 @@
         <source>belvarin: the running Belvarin has not loaded its alarms, so it neither lists nor changes them.
 </source>
         <translation>belvarin: Das laufende Belvarin hat seine Wecker nicht geladen und kann sie daher weder auflisten noch ändern.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: cannot read &apos;%1&apos;: %2
+</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation>belvarin: „%1“ kann nicht gelesen werden: %2
+</translation>
+    </message>
+    <message>
+        <source>belvarin: &apos;%1&apos; is larger than %2 MB, more than a calendar of alarms holds
+</source>
+        <extracomment>%2 is a number of megabytes.</extracomment>
+        <translation>belvarin: „%1“ ist größer als %2 MB, mehr als ein Kalender mit Weckern enthält
+</translation>
+    </message>
+    <message>
+        <source>belvarin: cannot read &apos;%1&apos;
+</source>
+        <translation>belvarin: „%1“ kann nicht gelesen werden
 </translation>
     </message>
 </context>
@@ -206,6 +338,19 @@
     </message>
 </context>
 <context>
+    <name>AlarmListing</name>
+    <message>
+        <source>sound</source>
+        <extracomment>The sound column of --list: the alarm plays the sound. One short word.</extracomment>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <extracomment>The sound column of --list: the alarm plays no sound. One short word.</extracomment>
+        <translation>still</translation>
+    </message>
+</context>
+<context>
     <name>AlarmWindow</name>
     <message>
         <source>Attention</source>
@@ -256,6 +401,22 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
     <message>
         <source>Snooze for %1 minutes</source>
         <translation>%1 Minuten schlummern</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsBus</name>
+    <message>
+        <source>a snooze lasts from 1 to 1440 minutes</source>
+        <translation>Schlummern dauert 1 bis 1440 Minuten</translation>
+    </message>
+    <message>
+        <source>no alarm is on screen</source>
+        <translation>Kein Wecker ist auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>no alarm is on screen, or its copy was refused</source>
+        <extracomment>The alarm on screen could not be snoozed: its copy (the snooze) was refused by the editor&apos;s rules.</extracomment>
+        <translation>Kein Wecker ist auf dem Bildschirm, oder seine Kopie wurde abgelehnt</translation>
     </message>
 </context>
 <context>
@@ -591,10 +752,6 @@ Try &apos;belvarin --help&apos; for the options.
         <translation>Schlummern</translation>
     </message>
     <message>
-        <source> at </source>
-        <translation> um </translation>
-    </message>
-    <message>
         <source>Skip this time</source>
         <translation>Diesmal auslassen</translation>
     </message>
@@ -615,6 +772,182 @@ Try &apos;belvarin --help&apos; for the options.
     <message>
         <source>No alarms</source>
         <translation>Keine Wecker</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A heads-up notification&apos;s summary: the alarm&apos;s title, and the time it comes at.</extracomment>
+        <translation>%1 um %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorWords</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>„%1“ ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <translation>„%1“ ist keine gültige Uhrzeit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>„%1“ ist weder ein gültiges Datum noch eine gültige Uhrzeit</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the preferences file.</extracomment>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the preferences file, or &quot;Belvarin&quot; for the start-up entry.</extracomment>
+        <translation>Die Daten für „%1“ konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A file, and why it could not be written</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Changes made now will not be saved.</source>
+        <translation>Änderungen, die Sie jetzt vornehmen, werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>the repeat &apos;%1&apos; is not supported: %2</source>
+        <extracomment>Follows &quot;Alarm &quot;&lt;title&gt;&quot;: &quot;. %1 is the repeat as the alarm file holds it, %2 what of it does not read.</extracomment>
+        <translation>die Wiederholung „%1“ wird nicht unterstützt: %2</translation>
+    </message>
+    <message>
+        <source>The alarm database is damaged! 
+Restart the application!
+</source>
+        <translation>Die Weckerdatenbank ist beschädigt!
+Starten Sie das Programm neu!
+</translation>
+    </message>
+    <message>
+        <source>No copy of the damaged file could be made, so it was left as it was: %1</source>
+        <translation>Von der beschädigten Datei ließ sich keine Kopie anlegen, daher blieb sie unverändert: %1</translation>
+    </message>
+    <message>
+        <source>The damaged file was kept as %1</source>
+        <translation>Die beschädigte Datei wurde als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The alarm file was changed by another program, and what it holds now is not a list of alarms. It was kept as %1, and Belvarin saved its own alarms.</source>
+        <translation>Die Weckerdatei wurde von einem anderen Programm geändert und enthält jetzt keine Liste von Weckern. Sie wurde als %1 aufbewahrt, und Belvarin hat seine eigenen Wecker gespeichert.</translation>
+    </message>
+    <message>
+        <source>The alarm file was changed by another program, and some of Belvarin&apos;s own changes could not be joined with it: those alarms stay as the other program left them. Belvarin&apos;s own version was kept as %1</source>
+        <translation>Die Weckerdatei wurde von einem anderen Programm geändert, und einige Änderungen von Belvarin ließen sich nicht mit ihr zusammenführen: Diese Wecker bleiben so, wie das andere Programm sie hinterlassen hat. Belvarins eigene Fassung wurde als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Alarm &quot;%1&quot;: %2</source>
+        <extracomment>%1 is an alarm&apos;s title, %2 what is wrong with it.</extracomment>
+        <translation>Wecker „%1“: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendar</name>
+    <message>
+        <source>it is cancelled</source>
+        <translation>Er ist abgesagt</translation>
+    </message>
+    <message>
+        <source>the list holds it already</source>
+        <translation>Die Liste enthält ihn schon</translation>
+    </message>
+    <message>
+        <source>it lies entirely in the past</source>
+        <translation>Er liegt ganz in der Vergangenheit</translation>
+    </message>
+    <message>
+        <source>it changes one occurrence of a repeating event (RECURRENCE-ID)</source>
+        <translation>Er ändert ein einzelnes Vorkommen eines wiederkehrenden Termins (RECURRENCE-ID)</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>Er hat keinen Beginn (DTSTART)</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) does not read</source>
+        <translation>Sein Beginn (DTSTART) lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>its time zone &quot;%1&quot; is not known</source>
+        <extracomment>%1 is the name of a time zone, such as Europe/Berlin.</extracomment>
+        <translation>Seine Zeitzone „%1“ ist unbekannt</translation>
+    </message>
+    <message>
+        <source>its repeat is not supported (%1)</source>
+        <extracomment>%1 names what is not supported: a property of the event (RDATE, EXDATE) or a part of its rule.</extracomment>
+        <translation>Seine Wiederholung wird nicht unterstützt (%1)</translation>
+    </message>
+    <message>
+        <source>its repeat is not supported (more than one RRULE)</source>
+        <translation>Seine Wiederholung wird nicht unterstützt (mehr als eine RRULE)</translation>
+    </message>
+    <message>
+        <source>its repeat is not supported (the RRULE does not read)</source>
+        <translation>Seine Wiederholung wird nicht unterstützt (die RRULE lässt sich nicht lesen)</translation>
+    </message>
+    <message>
+        <source>Added %1, skipped %2, refused %3.</source>
+        <extracomment>The report of --import-ics: how many events became alarms, were skipped, were refused.</extracomment>
+        <translation>Hinzugefügt: %1, übersprungen: %2, abgelehnt: %3.</translation>
+    </message>
+    <message>
+        <source>Event %1</source>
+        <extracomment>An event without a title, named by its place in the file.</extracomment>
+        <translation>Termin %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>An event named by its title (its SUMMARY).</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Refused %1: %2.</source>
+        <translation>%1 abgelehnt: %2.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2.</source>
+        <translation>%1 übersprungen: %2.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone is not known, so the times are written as floating local time.</source>
+        <translation>Die Zeitzone des Systems ist unbekannt, daher werden die Zeiten als unverankerte Ortszeit geschrieben.</translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is not known, so the times are written as floating local time.</source>
+        <extracomment>%1 is the name of a time zone, such as Europe/Berlin. Floating local time is iCalendar&apos;s time without a zone.</extracomment>
+        <translation>Die Zeitzone „%1“ ist unbekannt, daher werden die Zeiten als unverankerte Ortszeit geschrieben.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 (&quot;%2&quot;) is left out: its date or time does not read.</source>
+        <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title.</extracomment>
+        <translation>Wecker %1 („%2“) wird ausgelassen: sein Datum oder seine Uhrzeit lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 (&quot;%2&quot;) is left out: its repeat &quot;%3&quot; is not understood.</source>
+        <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title, %3 its periodicity as the alarm file holds it.</extracomment>
+        <translation>Wecker %1 („%2“) wird ausgelassen: seine Wiederholung „%3“ wird nicht verstanden.</translation>
     </message>
 </context>
 <context>
@@ -705,6 +1038,48 @@ Try &apos;belvarin --help&apos; for the options.
     </message>
 </context>
 <context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>%1  %2  (moved to %3)</source>
+        <extracomment>A line of the missed-alarms notice: when the alarm was due (date and time), its title, and the day it was moved to.</extracomment>
+        <translation>%1  %2  (verschoben auf %3)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (removed)</source>
+        <extracomment>A line of the missed-alarms notice: when the alarm was due (date and time), and its title.</extracomment>
+        <translation>%1  %2  (entfernt)</translation>
+    </message>
+    <message>
+        <source>This alarm came due while Belvarin was not running:</source>
+        <translation>Dieser Wecker war fällig, während Belvarin nicht lief:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These alarms came due while Belvarin was not running:</source>
+        <comment>Two or more alarms</comment>
+        <translation>
+            <numerusform>Dieser Wecker war fällig, während Belvarin nicht lief:</numerusform>
+            <numerusform>Diese Wecker waren fällig, während Belvarin nicht lief:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <extracomment>The count of missed alarms the notice does not list; its details list them all.</extracomment>
+        <translation>
+            <numerusform>... und %n weiterer</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>belvarin: the command was not understood
+</source>
+        <translation>belvarin: Der Befehl wurde nicht verstanden
+</translation>
+    </message>
+</context>
+<context>
     <name>RepeatLabel</name>
     <message>
         <source>Daily</source>
@@ -743,6 +1118,286 @@ Try &apos;belvarin --help&apos; for the options.
         <source>%1 (off)</source>
         <extracomment>Appended to a paused alarm&apos;s repeat label, as in &quot;Daily (off)&quot;.</extracomment>
         <translation>%1 (aus)</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <extracomment>Weekday abbreviation in a repeat label, as in &quot;Every 2 weeks on Mon, Fri&quot; (Monday).</extracomment>
+        <translation>Mo.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <extracomment>Weekday abbreviation in a repeat label (Tuesday).</extracomment>
+        <translation>Di.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <extracomment>Weekday abbreviation in a repeat label (Wednesday).</extracomment>
+        <translation>Mi.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <extracomment>Weekday abbreviation in a repeat label (Thursday).</extracomment>
+        <translation>Do.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <extracomment>Weekday abbreviation in a repeat label (Friday).</extracomment>
+        <translation>Fr.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <extracomment>Weekday abbreviation in a repeat label (Saturday).</extracomment>
+        <translation>Sa.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>Weekday abbreviation in a repeat label (Sunday).</extracomment>
+        <translation>So.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal: &quot;first %1&quot; as in &quot;Monthly on the first Monday&quot;.</extracomment>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <extracomment>Month abbreviation in a repeat label, as in &quot;Yearly on 5 Jan&quot; or &quot;Monthly in Jan, Jul&quot; (January).</extracomment>
+        <translation>Jan.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <extracomment>Month abbreviation in a repeat label (February).</extracomment>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <extracomment>Month abbreviation in a repeat label (March).</extracomment>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <extracomment>Month abbreviation in a repeat label (April).</extracomment>
+        <translation>Apr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <extracomment>Month abbreviation in a repeat label (May).</extracomment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <extracomment>Month abbreviation in a repeat label (June).</extracomment>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <extracomment>Month abbreviation in a repeat label (July).</extracomment>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <extracomment>Month abbreviation in a repeat label (August).</extracomment>
+        <translation>Aug.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <extracomment>Month abbreviation in a repeat label (September).</extracomment>
+        <translation>Sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <extracomment>Month abbreviation in a repeat label (October).</extracomment>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <extracomment>Month abbreviation in a repeat label (November).</extracomment>
+        <translation>Nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <extracomment>Month abbreviation in a repeat label (December).</extracomment>
+        <translation>Dez.</translation>
+    </message>
+    <message>
+        <source>first %1</source>
+        <extracomment>One item of &quot;%1 on the %2&quot; (&quot;Monthly on the first Monday, last Friday&quot;); %1 is a weekday. An article the language needs before each item goes here.</extracomment>
+        <translation>ersten %1</translation>
+    </message>
+    <message>
+        <source>second %1</source>
+        <extracomment>As &quot;first %1&quot;: the second such weekday of the month.</extracomment>
+        <translation>zweiten %1</translation>
+    </message>
+    <message>
+        <source>third %1</source>
+        <extracomment>As &quot;first %1&quot;: the third such weekday of the month.</extracomment>
+        <translation>dritten %1</translation>
+    </message>
+    <message>
+        <source>fourth %1</source>
+        <extracomment>As &quot;first %1&quot;: the fourth such weekday of the month.</extracomment>
+        <translation>vierten %1</translation>
+    </message>
+    <message>
+        <source>fifth %1</source>
+        <extracomment>As &quot;first %1&quot;: the fifth such weekday of the month.</extracomment>
+        <translation>fünften %1</translation>
+    </message>
+    <message>
+        <source>last %1</source>
+        <extracomment>As &quot;first %1&quot;: the last such weekday of the month.</extracomment>
+        <translation>letzten %1</translation>
+    </message>
+    <message>
+        <source>second last %1</source>
+        <extracomment>As &quot;first %1&quot;: the one before the last such weekday of the month.</extracomment>
+        <translation>vorletzten %1</translation>
+    </message>
+    <message>
+        <source>third last %1</source>
+        <extracomment>As &quot;first %1&quot;: the third such weekday counted from the end of the month.</extracomment>
+        <translation>drittletzten %1</translation>
+    </message>
+    <message>
+        <source>fourth last %1</source>
+        <extracomment>As &quot;first %1&quot;: the fourth such weekday counted from the end of the month.</extracomment>
+        <translation>viertletzten %1</translation>
+    </message>
+    <message>
+        <source>fifth last %1</source>
+        <extracomment>As &quot;first %1&quot;: the fifth such weekday counted from the end of the month.</extracomment>
+        <translation>fünftletzten %1</translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <extracomment>One item of &quot;%1 on day %2&quot; and &quot;%1 on days %2&quot;, beside day numbers: &quot;Monthly on days 1, the last day&quot;.</extracomment>
+        <translation>letzter Tag</translation>
+    </message>
+    <message>
+        <source>last day of %1</source>
+        <extracomment>One item of the dates of &quot;%1 on %2&quot;: the last day of a month, %1 its abbreviation (&quot;Feb&quot;).</extracomment>
+        <translation>letzten Tag im %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date</comment>
+        <extracomment>One item of the dates of &quot;%1 on %2&quot;: %1 the day&apos;s number, %2 the month&apos;s abbreviation (&quot;5 Jan&quot;).</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days</source>
+        <extracomment>A repeat label: an interval of more than one day.</extracomment>
+        <translation>
+            <numerusform>Jeden Tag</numerusform>
+            <numerusform>Alle %n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks</source>
+        <extracomment>A repeat label: an interval of more than one week; may be followed by &quot;on Mon, Fri&quot;.</extracomment>
+        <translation>
+            <numerusform>Jede Woche</numerusform>
+            <numerusform>Alle %n Wochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months</source>
+        <extracomment>A repeat label: an interval of more than one month; may be followed by &quot;on the last day&quot;.</extracomment>
+        <translation>
+            <numerusform>Jeden Monat</numerusform>
+            <numerusform>Alle %n Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years</source>
+        <extracomment>A repeat label: an interval of more than one year; may be followed by &quot;on 5 Jan&quot;.</extracomment>
+        <translation>
+            <numerusform>Jedes Jahr</numerusform>
+            <numerusform>Alle %n Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 on the last day</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;.</extracomment>
+        <translation>%1 am letzten Tag</translation>
+    </message>
+    <message>
+        <source>%1 on day %2</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;, %2 a day&apos;s number (&quot;Monthly on day 5&quot;).</extracomment>
+        <translation>%1 am Tag %2</translation>
+    </message>
+    <message>
+        <source>%1 on days %2</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;, %2 a list of days (&quot;Monthly on days 1, 15&quot;).</extracomment>
+        <translation>%1 an den Tagen %2</translation>
+    </message>
+    <message>
+        <source>%1 on the %2</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;, %2 a list such as &quot;first Monday, last Friday&quot;, whose items may carry the article.</extracomment>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>%1 on weekdays</source>
+        <extracomment>A repeat label: %1 is &quot;Every 2 weeks&quot; or &quot;Monthly&quot;: on Monday to Friday.</extracomment>
+        <translation>%1 werktags</translation>
+    </message>
+    <message>
+        <source>%1 on weekends</source>
+        <extracomment>A repeat label: %1 is &quot;Every 2 weeks&quot; or &quot;Monthly&quot;: on Saturday and Sunday.</extracomment>
+        <translation>%1 am Wochenende</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>weekdays</comment>
+        <extracomment>A repeat label: %1 is &quot;Every 2 weeks&quot; or &quot;Monthly&quot;, %2 a list of weekday abbreviations (&quot;Mon, Fri&quot;).</extracomment>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>dates</comment>
+        <extracomment>A repeat label: %1 is &quot;Yearly&quot; or &quot;Every 2 years&quot;, %2 a list of dates (&quot;5 Jan, last day of Feb&quot;).</extracomment>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A repeat label: %1 is the label so far (&quot;Daily&quot;, &quot;Monthly on Mon&quot;), %2 a list of month abbreviations.</extracomment>
+        <translation>%1 im %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <extracomment>A repeat label: %1 is the label so far, %2 the last day as YYYY-MM-DD (&quot;Daily until 2027-12-31&quot;).</extracomment>
+        <translation>%1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1569,68 @@ Try &apos;belvarin --help&apos; for the options.
     <message>
         <source> none</source>
         <translation> keine</translation>
+    </message>
+</context>
+<context>
+    <name>RuleProblem</name>
+    <message>
+        <source>an empty rule</source>
+        <translation>eine leere Regel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not NAME=VALUE)</source>
+        <extracomment>%1 is a part of the rule as written; NAME=VALUE is its form and stays.</extracomment>
+        <translation>„%1“ (nicht NAME=VALUE)</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <extracomment>%1 is the name of a part of the rule, such as FREQ.</extracomment>
+        <translation>%1 doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>a rule without FREQ</source>
+        <translation>eine Regel ohne FREQ</translation>
+    </message>
+    <message>
+        <source>COUNT together with UNTIL</source>
+        <translation>COUNT zusammen mit UNTIL</translation>
+    </message>
+    <message>
+        <source>BYDAY with a number outside FREQ=MONTHLY</source>
+        <translation>BYDAY mit einer Zahl außerhalb von FREQ=MONTHLY</translation>
+    </message>
+    <message>
+        <source>BYDAY mixing numbered and plain weekdays</source>
+        <translation>BYDAY mischt nummerierte und einfache Wochentage</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY with FREQ=WEEKLY</source>
+        <translation>BYMONTHDAY mit FREQ=WEEKLY</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY=-1 with FREQ=DAILY</source>
+        <translation>BYMONTHDAY=-1 mit FREQ=DAILY</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY together with BYDAY</source>
+        <translation>BYMONTHDAY zusammen mit BYDAY</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY outside every month of BYMONTH</source>
+        <translation>BYMONTHDAY außerhalb jedes Monats von BYMONTH</translation>
+    </message>
+    <message>
+        <source>a rule the calendar library does not read</source>
+        <translation>eine Regel, die die Kalenderbibliothek nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>COUNT=%1 (no occurrence)</source>
+        <extracomment>%1 is the rule&apos;s count of occurrences.</extracomment>
+        <translation>COUNT=%1 (kein Termin)</translation>
+    </message>
+    <message>
+        <source>COUNT in the alarm file</source>
+        <translation>COUNT in der Weckerdatei</translation>
     </message>
 </context>
 <context>

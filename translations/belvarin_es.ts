@@ -41,6 +41,118 @@
     </message>
 </context>
 <context>
+    <name>AlarmCommand</name>
+    <message>
+        <source>belvarin: %1
+</source>
+        <extracomment>A message of the command line on standard error; &quot;belvarin&quot; is the program&apos;s name and stays.</extracomment>
+        <translation>belvarin: %1
+</translation>
+    </message>
+    <message>
+        <source>--at and --in cannot be used together</source>
+        <translation>--at y --in no se pueden usar juntas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]</source>
+        <extracomment>WHEN is the name of --at&apos;s value in --help, and stays; %1 is the text given.</extracomment>
+        <translation>«%1» no es un momento: WHEN es AAAA-MM-DD HH:MM[:SS] o HH:MM[:SS]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid duration: DURATION is like 90s, 10m or 1h30m</source>
+        <extracomment>DURATION is the name of --in&apos;s value in --help, and stays; 90s, 10m, 1h30m too.</extracomment>
+        <translation>«%1» no es una duración válida: DURATION es como 90s, 10m o 1h30m</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date: --until takes YYYY-MM-DD</source>
+        <translation>«%1» no es una fecha: --until toma AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>the title is longer than %1 characters</source>
+        <translation>el título tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the message is longer than %1 characters</source>
+        <translation>el mensaje tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>there is no alarm %1: the rows of --list count from 1</source>
+        <translation>no hay ninguna alarma %1: las filas de --list se cuentan desde 1</translation>
+    </message>
+    <message>
+        <source>there is no alarm %1 (the list has 1 alarm)</source>
+        <translation>no hay ninguna alarma %1 (la lista tiene 1 alarma)</translation>
+    </message>
+    <message>
+        <source>there is no alarm %1 (the list has %2 alarms)</source>
+        <translation>no hay ninguna alarma %1 (la lista tiene %2 alarmas)</translation>
+    </message>
+    <message>
+        <source>no alarm has the key %1</source>
+        <translation>ninguna alarma tiene la clave %1</translation>
+    </message>
+    <message>
+        <source>%1 alarms have the key %2 (they differ only in their dates): name one by its row</source>
+        <extracomment>%1 is a number of alarms (two or more), %2 their key.</extracomment>
+        <translation>%1 alarmas tienen la clave %2 (solo se distinguen por la fecha): indique una por su fila</translation>
+    </message>
+    <message>
+        <source>alarm %1 does not repeat, so it has no next time to skip</source>
+        <extracomment>%1 is the alarm&apos;s row number in --list.</extracomment>
+        <translation>la alarma %1 no se repite, así que no tiene una próxima vez que saltar</translation>
+    </message>
+    <message>
+        <source>alarm %1 has a repeat Belvarin does not know, so it has no next time</source>
+        <translation>la alarma %1 tiene una repetición que Belvarin no conoce, así que no tiene próxima vez</translation>
+    </message>
+    <message>
+        <source>alarm %1 has a date or time that does not read</source>
+        <translation>la alarma %1 tiene una fecha o una hora que no se puede leer</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no repeat: say every N days, weeks, months or years</source>
+        <translation>«%1» no es una repetición: escriba every N days, weeks, months o years</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no repeat: RULE is daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an RRULE</source>
+        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N days|weeks|months|years are what --repeat takes, and stay.</extracomment>
+        <translation>«%1» no es una repetición: RULE es daily, weekly, weekdays, weekends, nombres de días como mon,wed,fri, monthly, yearly, every N days|weeks|months|years, o una RRULE</translation>
+    </message>
+    <message>
+        <source>the repeat rule is not supported: %1</source>
+        <extracomment>%1 names the part of the rule that is not supported, such as FREQ=HOURLY.</extracomment>
+        <translation>la regla de repetición no es compatible: %1</translation>
+    </message>
+    <message>
+        <source>--repeat excludes --daily and --weekly</source>
+        <translation>--repeat excluye --daily y --weekly</translation>
+    </message>
+    <message>
+        <source>--until needs a repeat: --repeat, --daily or --weekly</source>
+        <translation>--until necesita una repetición: --repeat, --daily o --weekly</translation>
+    </message>
+    <message>
+        <source>the repeat has no occurrence from %1 on</source>
+        <extracomment>%1 is a date, YYYY-MM-DD.</extracomment>
+        <translation>la repetición no tiene ninguna ocurrencia a partir del %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no iCalendar file: it holds a NUL byte</source>
+        <translation>«%1» no es un archivo iCalendar: contiene un byte NUL</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)</source>
+        <translation>«%1» no es un archivo iCalendar: no contiene ningún calendario (BEGIN:VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>belvarin: the change could not be saved: %1
+</source>
+        <extracomment>%1 says why, as the error of the save has it.</extracomment>
+        <translation>belvarin: no se pudo guardar el cambio: %1
+</translation>
+    </message>
+</context>
+<context>
     <name>AlarmCommandLine</name>
     <message>
         <source>belvarin: the change is saved, but the preferences could not note the file&apos;s new date and time formats: </source>
@@ -86,6 +198,26 @@
         <source>belvarin: the running Belvarin has not loaded its alarms, so it neither lists nor changes them.
 </source>
         <translation>belvarin: el Belvarin en marcha no ha cargado sus alarmas, así que no puede listarlas ni cambiarlas.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: cannot read &apos;%1&apos;: %2
+</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation>belvarin: no se puede leer «%1»: %2
+</translation>
+    </message>
+    <message>
+        <source>belvarin: &apos;%1&apos; is larger than %2 MB, more than a calendar of alarms holds
+</source>
+        <extracomment>%2 is a number of megabytes.</extracomment>
+        <translation>belvarin: «%1» ocupa más de %2 MB, más de lo que contiene un calendario de alarmas
+</translation>
+    </message>
+    <message>
+        <source>belvarin: cannot read &apos;%1&apos;
+</source>
+        <translation>belvarin: no se puede leer «%1»
 </translation>
     </message>
 </context>
@@ -206,6 +338,19 @@
     </message>
 </context>
 <context>
+    <name>AlarmListing</name>
+    <message>
+        <source>sound</source>
+        <extracomment>The sound column of --list: the alarm plays the sound. One short word.</extracomment>
+        <translation>sonido</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <extracomment>The sound column of --list: the alarm plays no sound. One short word.</extracomment>
+        <translation>silencio</translation>
+    </message>
+</context>
+<context>
     <name>AlarmWindow</name>
     <message>
         <source>Attention</source>
@@ -256,6 +401,22 @@ puede cambiarla ;)) ¡disfrute!</translation>
     <message>
         <source>Snooze for %1 minutes</source>
         <translation>Posponer %1 minutos</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsBus</name>
+    <message>
+        <source>a snooze lasts from 1 to 1440 minutes</source>
+        <translation>un aplazamiento dura de 1 a 1440 minutos</translation>
+    </message>
+    <message>
+        <source>no alarm is on screen</source>
+        <translation>no hay ninguna alarma en pantalla</translation>
+    </message>
+    <message>
+        <source>no alarm is on screen, or its copy was refused</source>
+        <extracomment>The alarm on screen could not be snoozed: its copy (the snooze) was refused by the editor&apos;s rules.</extracomment>
+        <translation>no hay ninguna alarma en pantalla, o se rechazó su copia</translation>
     </message>
 </context>
 <context>
@@ -591,10 +752,6 @@ Pruebe «belvarin --help» para ver las opciones.
         <translation>Posponer</translation>
     </message>
     <message>
-        <source> at </source>
-        <translation> a las </translation>
-    </message>
-    <message>
         <source>Skip this time</source>
         <translation>Saltar esta vez</translation>
     </message>
@@ -615,6 +772,182 @@ Pruebe «belvarin --help» para ver las opciones.
     <message>
         <source>No alarms</source>
         <translation>Sin alarmas</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A heads-up notification&apos;s summary: the alarm&apos;s title, and the time it comes at.</extracomment>
+        <translation>%1 a las %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorWords</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>«%1» no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <translation>«%1» no es una hora válida</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>«%1» no es una fecha ni una hora válida</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fuera de rango (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the preferences file.</extracomment>
+        <translation>Tipo de datos no válido para «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the preferences file, or &quot;Belvarin&quot; for the start-up entry.</extracomment>
+        <translation>No se pudieron guardar los datos de «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A file, and why it could not be written</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Changes made now will not be saved.</source>
+        <translation>Los cambios que haga ahora no se guardarán.</translation>
+    </message>
+    <message>
+        <source>the repeat &apos;%1&apos; is not supported: %2</source>
+        <extracomment>Follows &quot;Alarm &quot;&lt;title&gt;&quot;: &quot;. %1 is the repeat as the alarm file holds it, %2 what of it does not read.</extracomment>
+        <translation>la repetición «%1» no es compatible: %2</translation>
+    </message>
+    <message>
+        <source>The alarm database is damaged! 
+Restart the application!
+</source>
+        <translation>¡La base de datos de alarmas está dañada!
+¡Reinicie la aplicación!
+</translation>
+    </message>
+    <message>
+        <source>No copy of the damaged file could be made, so it was left as it was: %1</source>
+        <translation>No se pudo hacer una copia del archivo dañado, así que se dejó como estaba: %1</translation>
+    </message>
+    <message>
+        <source>The damaged file was kept as %1</source>
+        <translation>El archivo dañado se conservó como %1</translation>
+    </message>
+    <message>
+        <source>The alarm file was changed by another program, and what it holds now is not a list of alarms. It was kept as %1, and Belvarin saved its own alarms.</source>
+        <translation>Otro programa ha cambiado el archivo de alarmas, y lo que contiene ahora no es una lista de alarmas. Se conservó como %1, y Belvarin ha guardado sus propias alarmas.</translation>
+    </message>
+    <message>
+        <source>The alarm file was changed by another program, and some of Belvarin&apos;s own changes could not be joined with it: those alarms stay as the other program left them. Belvarin&apos;s own version was kept as %1</source>
+        <translation>Otro programa ha cambiado el archivo de alarmas, y algunos cambios de Belvarin no se pudieron combinar con él: esas alarmas quedan como las dejó el otro programa. La versión propia de Belvarin se conservó como %1</translation>
+    </message>
+    <message>
+        <source>Alarm &quot;%1&quot;: %2</source>
+        <extracomment>%1 is an alarm&apos;s title, %2 what is wrong with it.</extracomment>
+        <translation>Alarma «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendar</name>
+    <message>
+        <source>it is cancelled</source>
+        <translation>está cancelado</translation>
+    </message>
+    <message>
+        <source>the list holds it already</source>
+        <translation>la lista ya lo contiene</translation>
+    </message>
+    <message>
+        <source>it lies entirely in the past</source>
+        <translation>está por completo en el pasado</translation>
+    </message>
+    <message>
+        <source>it changes one occurrence of a repeating event (RECURRENCE-ID)</source>
+        <translation>cambia una ocurrencia de un evento que se repite (RECURRENCE-ID)</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>no tiene inicio (DTSTART)</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) does not read</source>
+        <translation>su inicio (DTSTART) no se puede leer</translation>
+    </message>
+    <message>
+        <source>its time zone &quot;%1&quot; is not known</source>
+        <extracomment>%1 is the name of a time zone, such as Europe/Berlin.</extracomment>
+        <translation>su zona horaria «%1» es desconocida</translation>
+    </message>
+    <message>
+        <source>its repeat is not supported (%1)</source>
+        <extracomment>%1 names what is not supported: a property of the event (RDATE, EXDATE) or a part of its rule.</extracomment>
+        <translation>su repetición no es compatible (%1)</translation>
+    </message>
+    <message>
+        <source>its repeat is not supported (more than one RRULE)</source>
+        <translation>su repetición no es compatible (más de una RRULE)</translation>
+    </message>
+    <message>
+        <source>its repeat is not supported (the RRULE does not read)</source>
+        <translation>su repetición no es compatible (la RRULE no se puede leer)</translation>
+    </message>
+    <message>
+        <source>Added %1, skipped %2, refused %3.</source>
+        <extracomment>The report of --import-ics: how many events became alarms, were skipped, were refused.</extracomment>
+        <translation>Añadidos: %1, omitidos: %2, rechazados: %3.</translation>
+    </message>
+    <message>
+        <source>Event %1</source>
+        <extracomment>An event without a title, named by its place in the file.</extracomment>
+        <translation>Evento %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>An event named by its title (its SUMMARY).</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Refused %1: %2.</source>
+        <translation>%1 rechazado: %2.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2.</source>
+        <translation>%1 omitido: %2.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone is not known, so the times are written as floating local time.</source>
+        <translation>La zona horaria del sistema es desconocida, así que las horas se escriben como hora local flotante.</translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is not known, so the times are written as floating local time.</source>
+        <extracomment>%1 is the name of a time zone, such as Europe/Berlin. Floating local time is iCalendar&apos;s time without a zone.</extracomment>
+        <translation>La zona horaria «%1» es desconocida, así que las horas se escriben como hora local flotante.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 (&quot;%2&quot;) is left out: its date or time does not read.</source>
+        <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title.</extracomment>
+        <translation>Se omite la alarma %1 («%2»): su fecha u hora no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 (&quot;%2&quot;) is left out: its repeat &quot;%3&quot; is not understood.</source>
+        <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title, %3 its periodicity as the alarm file holds it.</extracomment>
+        <translation>Se omite la alarma %1 («%2»): su repetición «%3» no se entiende.</translation>
     </message>
 </context>
 <context>
@@ -705,6 +1038,48 @@ Pruebe «belvarin --help» para ver las opciones.
     </message>
 </context>
 <context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>%1  %2  (moved to %3)</source>
+        <extracomment>A line of the missed-alarms notice: when the alarm was due (date and time), its title, and the day it was moved to.</extracomment>
+        <translation>%1  %2  (movida al %3)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (removed)</source>
+        <extracomment>A line of the missed-alarms notice: when the alarm was due (date and time), and its title.</extracomment>
+        <translation>%1  %2  (eliminada)</translation>
+    </message>
+    <message>
+        <source>This alarm came due while Belvarin was not running:</source>
+        <translation>Esta alarma venció mientras Belvarin no estaba en marcha:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These alarms came due while Belvarin was not running:</source>
+        <comment>Two or more alarms</comment>
+        <translation>
+            <numerusform>Esta alarma venció mientras Belvarin no estaba en marcha:</numerusform>
+            <numerusform>Estas alarmas vencieron mientras Belvarin no estaba en marcha:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <extracomment>The count of missed alarms the notice does not list; its details list them all.</extracomment>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>belvarin: the command was not understood
+</source>
+        <translation>belvarin: no se entendió la orden
+</translation>
+    </message>
+</context>
+<context>
     <name>RepeatLabel</name>
     <message>
         <source>Daily</source>
@@ -743,6 +1118,286 @@ Pruebe «belvarin --help» para ver las opciones.
         <source>%1 (off)</source>
         <extracomment>Appended to a paused alarm&apos;s repeat label, as in &quot;Daily (off)&quot;.</extracomment>
         <translation>%1 (desactivada)</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <extracomment>Weekday abbreviation in a repeat label, as in &quot;Every 2 weeks on Mon, Fri&quot; (Monday).</extracomment>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <extracomment>Weekday abbreviation in a repeat label (Tuesday).</extracomment>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <extracomment>Weekday abbreviation in a repeat label (Wednesday).</extracomment>
+        <translation>mié.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <extracomment>Weekday abbreviation in a repeat label (Thursday).</extracomment>
+        <translation>jue.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <extracomment>Weekday abbreviation in a repeat label (Friday).</extracomment>
+        <translation>vie.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <extracomment>Weekday abbreviation in a repeat label (Saturday).</extracomment>
+        <translation>sáb.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>Weekday abbreviation in a repeat label (Sunday).</extracomment>
+        <translation>dom.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal: &quot;first %1&quot; as in &quot;Monthly on the first Monday&quot;.</extracomment>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <extracomment>Month abbreviation in a repeat label, as in &quot;Yearly on 5 Jan&quot; or &quot;Monthly in Jan, Jul&quot; (January).</extracomment>
+        <translation>ene.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <extracomment>Month abbreviation in a repeat label (February).</extracomment>
+        <translation>feb.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <extracomment>Month abbreviation in a repeat label (March).</extracomment>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <extracomment>Month abbreviation in a repeat label (April).</extracomment>
+        <translation>abr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <extracomment>Month abbreviation in a repeat label (May).</extracomment>
+        <translation>may.</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <extracomment>Month abbreviation in a repeat label (June).</extracomment>
+        <translation>jun.</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <extracomment>Month abbreviation in a repeat label (July).</extracomment>
+        <translation>jul.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <extracomment>Month abbreviation in a repeat label (August).</extracomment>
+        <translation>ago.</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <extracomment>Month abbreviation in a repeat label (September).</extracomment>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <extracomment>Month abbreviation in a repeat label (October).</extracomment>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <extracomment>Month abbreviation in a repeat label (November).</extracomment>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <extracomment>Month abbreviation in a repeat label (December).</extracomment>
+        <translation>dic.</translation>
+    </message>
+    <message>
+        <source>first %1</source>
+        <extracomment>One item of &quot;%1 on the %2&quot; (&quot;Monthly on the first Monday, last Friday&quot;); %1 is a weekday. An article the language needs before each item goes here.</extracomment>
+        <translation>el primer %1</translation>
+    </message>
+    <message>
+        <source>second %1</source>
+        <extracomment>As &quot;first %1&quot;: the second such weekday of the month.</extracomment>
+        <translation>el segundo %1</translation>
+    </message>
+    <message>
+        <source>third %1</source>
+        <extracomment>As &quot;first %1&quot;: the third such weekday of the month.</extracomment>
+        <translation>el tercer %1</translation>
+    </message>
+    <message>
+        <source>fourth %1</source>
+        <extracomment>As &quot;first %1&quot;: the fourth such weekday of the month.</extracomment>
+        <translation>el cuarto %1</translation>
+    </message>
+    <message>
+        <source>fifth %1</source>
+        <extracomment>As &quot;first %1&quot;: the fifth such weekday of the month.</extracomment>
+        <translation>el quinto %1</translation>
+    </message>
+    <message>
+        <source>last %1</source>
+        <extracomment>As &quot;first %1&quot;: the last such weekday of the month.</extracomment>
+        <translation>el último %1</translation>
+    </message>
+    <message>
+        <source>second last %1</source>
+        <extracomment>As &quot;first %1&quot;: the one before the last such weekday of the month.</extracomment>
+        <translation>el penúltimo %1</translation>
+    </message>
+    <message>
+        <source>third last %1</source>
+        <extracomment>As &quot;first %1&quot;: the third such weekday counted from the end of the month.</extracomment>
+        <translation>el antepenúltimo %1</translation>
+    </message>
+    <message>
+        <source>fourth last %1</source>
+        <extracomment>As &quot;first %1&quot;: the fourth such weekday counted from the end of the month.</extracomment>
+        <translation>el cuarto %1 desde el final</translation>
+    </message>
+    <message>
+        <source>fifth last %1</source>
+        <extracomment>As &quot;first %1&quot;: the fifth such weekday counted from the end of the month.</extracomment>
+        <translation>el quinto %1 desde el final</translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <extracomment>One item of &quot;%1 on day %2&quot; and &quot;%1 on days %2&quot;, beside day numbers: &quot;Monthly on days 1, the last day&quot;.</extracomment>
+        <translation>último</translation>
+    </message>
+    <message>
+        <source>last day of %1</source>
+        <extracomment>One item of the dates of &quot;%1 on %2&quot;: the last day of a month, %1 its abbreviation (&quot;Feb&quot;).</extracomment>
+        <translation>último día de %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date</comment>
+        <extracomment>One item of the dates of &quot;%1 on %2&quot;: %1 the day&apos;s number, %2 the month&apos;s abbreviation (&quot;5 Jan&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days</source>
+        <extracomment>A repeat label: an interval of more than one day.</extracomment>
+        <translation>
+            <numerusform>Cada día</numerusform>
+            <numerusform>Cada %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks</source>
+        <extracomment>A repeat label: an interval of more than one week; may be followed by &quot;on Mon, Fri&quot;.</extracomment>
+        <translation>
+            <numerusform>Cada semana</numerusform>
+            <numerusform>Cada %n semanas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months</source>
+        <extracomment>A repeat label: an interval of more than one month; may be followed by &quot;on the last day&quot;.</extracomment>
+        <translation>
+            <numerusform>Cada mes</numerusform>
+            <numerusform>Cada %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years</source>
+        <extracomment>A repeat label: an interval of more than one year; may be followed by &quot;on 5 Jan&quot;.</extracomment>
+        <translation>
+            <numerusform>Cada año</numerusform>
+            <numerusform>Cada %n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 on the last day</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;.</extracomment>
+        <translation>%1, el último día</translation>
+    </message>
+    <message>
+        <source>%1 on day %2</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;, %2 a day&apos;s number (&quot;Monthly on day 5&quot;).</extracomment>
+        <translation>%1, el día %2</translation>
+    </message>
+    <message>
+        <source>%1 on days %2</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;, %2 a list of days (&quot;Monthly on days 1, 15&quot;).</extracomment>
+        <translation>%1, los días %2</translation>
+    </message>
+    <message>
+        <source>%1 on the %2</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;, %2 a list such as &quot;first Monday, last Friday&quot;, whose items may carry the article.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 on weekdays</source>
+        <extracomment>A repeat label: %1 is &quot;Every 2 weeks&quot; or &quot;Monthly&quot;: on Monday to Friday.</extracomment>
+        <translation>%1, de lunes a viernes</translation>
+    </message>
+    <message>
+        <source>%1 on weekends</source>
+        <extracomment>A repeat label: %1 is &quot;Every 2 weeks&quot; or &quot;Monthly&quot;: on Saturday and Sunday.</extracomment>
+        <translation>%1, los fines de semana</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>weekdays</comment>
+        <extracomment>A repeat label: %1 is &quot;Every 2 weeks&quot; or &quot;Monthly&quot;, %2 a list of weekday abbreviations (&quot;Mon, Fri&quot;).</extracomment>
+        <translation>%1, los %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>dates</comment>
+        <extracomment>A repeat label: %1 is &quot;Yearly&quot; or &quot;Every 2 years&quot;, %2 a list of dates (&quot;5 Jan, last day of Feb&quot;).</extracomment>
+        <translation>%1, el %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A repeat label: %1 is the label so far (&quot;Daily&quot;, &quot;Monthly on Mon&quot;), %2 a list of month abbreviations.</extracomment>
+        <translation>%1, en %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <extracomment>A repeat label: %1 is the label so far, %2 the last day as YYYY-MM-DD (&quot;Daily until 2027-12-31&quot;).</extracomment>
+        <translation>%1, hasta el %2</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1569,68 @@ Pruebe «belvarin --help» para ver las opciones.
     <message>
         <source> none</source>
         <translation> ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>RuleProblem</name>
+    <message>
+        <source>an empty rule</source>
+        <translation>una regla vacía</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not NAME=VALUE)</source>
+        <extracomment>%1 is a part of the rule as written; NAME=VALUE is its form and stays.</extracomment>
+        <translation>«%1» (no es NAME=VALUE)</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <extracomment>%1 is the name of a part of the rule, such as FREQ.</extracomment>
+        <translation>%1 indicado dos veces</translation>
+    </message>
+    <message>
+        <source>a rule without FREQ</source>
+        <translation>una regla sin FREQ</translation>
+    </message>
+    <message>
+        <source>COUNT together with UNTIL</source>
+        <translation>COUNT junto con UNTIL</translation>
+    </message>
+    <message>
+        <source>BYDAY with a number outside FREQ=MONTHLY</source>
+        <translation>BYDAY con un número fuera de FREQ=MONTHLY</translation>
+    </message>
+    <message>
+        <source>BYDAY mixing numbered and plain weekdays</source>
+        <translation>BYDAY mezcla días de la semana numerados y simples</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY with FREQ=WEEKLY</source>
+        <translation>BYMONTHDAY con FREQ=WEEKLY</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY=-1 with FREQ=DAILY</source>
+        <translation>BYMONTHDAY=-1 con FREQ=DAILY</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY together with BYDAY</source>
+        <translation>BYMONTHDAY junto con BYDAY</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY outside every month of BYMONTH</source>
+        <translation>BYMONTHDAY fuera de todos los meses de BYMONTH</translation>
+    </message>
+    <message>
+        <source>a rule the calendar library does not read</source>
+        <translation>una regla que la biblioteca de calendario no puede leer</translation>
+    </message>
+    <message>
+        <source>COUNT=%1 (no occurrence)</source>
+        <extracomment>%1 is the rule&apos;s count of occurrences.</extracomment>
+        <translation>COUNT=%1 (ninguna ocurrencia)</translation>
+    </message>
+    <message>
+        <source>COUNT in the alarm file</source>
+        <translation>COUNT en el archivo de alarmas</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,118 @@
     </message>
 </context>
 <context>
+    <name>AlarmCommand</name>
+    <message>
+        <source>belvarin: %1
+</source>
+        <extracomment>A message of the command line on standard error; &quot;belvarin&quot; is the program&apos;s name and stays.</extracomment>
+        <translation>belvarin : %1
+</translation>
+    </message>
+    <message>
+        <source>--at and --in cannot be used together</source>
+        <translation>--at et --in ne peuvent pas être utilisées ensemble</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]</source>
+        <extracomment>WHEN is the name of --at&apos;s value in --help, and stays; %1 is the text given.</extracomment>
+        <translation>« %1 » n&apos;est pas un moment : WHEN s&apos;écrit AAAA-MM-JJ HH:MM[:SS] ou HH:MM[:SS]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid duration: DURATION is like 90s, 10m or 1h30m</source>
+        <extracomment>DURATION is the name of --in&apos;s value in --help, and stays; 90s, 10m, 1h30m too.</extracomment>
+        <translation>« %1 » n&apos;est pas une durée valable : DURATION s&apos;écrit par exemple 90s, 10m ou 1h30m</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no date: --until takes YYYY-MM-DD</source>
+        <translation>« %1 » n&apos;est pas une date : --until prend AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>the title is longer than %1 characters</source>
+        <translation>le titre dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>the message is longer than %1 characters</source>
+        <translation>le message dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>there is no alarm %1: the rows of --list count from 1</source>
+        <translation>il n&apos;y a pas d&apos;alarme %1 : les lignes de --list se comptent à partir de 1</translation>
+    </message>
+    <message>
+        <source>there is no alarm %1 (the list has 1 alarm)</source>
+        <translation>il n&apos;y a pas d&apos;alarme %1 (la liste a 1 alarme)</translation>
+    </message>
+    <message>
+        <source>there is no alarm %1 (the list has %2 alarms)</source>
+        <translation>il n&apos;y a pas d&apos;alarme %1 (la liste a %2 alarmes)</translation>
+    </message>
+    <message>
+        <source>no alarm has the key %1</source>
+        <translation>aucune alarme n&apos;a la clé %1</translation>
+    </message>
+    <message>
+        <source>%1 alarms have the key %2 (they differ only in their dates): name one by its row</source>
+        <extracomment>%1 is a number of alarms (two or more), %2 their key.</extracomment>
+        <translation>%1 alarmes ont la clé %2 (elles ne diffèrent que par leur date) : désignez-en une par sa ligne</translation>
+    </message>
+    <message>
+        <source>alarm %1 does not repeat, so it has no next time to skip</source>
+        <extracomment>%1 is the alarm&apos;s row number in --list.</extracomment>
+        <translation>l&apos;alarme %1 ne se répète pas : elle n&apos;a pas d&apos;occurrence suivante à sauter</translation>
+    </message>
+    <message>
+        <source>alarm %1 has a repeat Belvarin does not know, so it has no next time</source>
+        <translation>l&apos;alarme %1 a une périodicité que Belvarin ne connaît pas : elle n&apos;a pas d&apos;occurrence suivante</translation>
+    </message>
+    <message>
+        <source>alarm %1 has a date or time that does not read</source>
+        <translation>l&apos;alarme %1 a une date ou une heure illisible</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no repeat: say every N days, weeks, months or years</source>
+        <translation>« %1 » n&apos;est pas une périodicité : écrivez every N days, weeks, months ou years</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no repeat: RULE is daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an RRULE</source>
+        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N days|weeks|months|years are what --repeat takes, and stay.</extracomment>
+        <translation>« %1 » n&apos;est pas une périodicité : RULE vaut daily, weekly, weekdays, weekends, des noms de jours comme mon,wed,fri, monthly, yearly, every N days|weeks|months|years, ou une RRULE</translation>
+    </message>
+    <message>
+        <source>the repeat rule is not supported: %1</source>
+        <extracomment>%1 names the part of the rule that is not supported, such as FREQ=HOURLY.</extracomment>
+        <translation>la règle de répétition n&apos;est pas prise en charge : %1</translation>
+    </message>
+    <message>
+        <source>--repeat excludes --daily and --weekly</source>
+        <translation>--repeat exclut --daily et --weekly</translation>
+    </message>
+    <message>
+        <source>--until needs a repeat: --repeat, --daily or --weekly</source>
+        <translation>--until demande une périodicité : --repeat, --daily ou --weekly</translation>
+    </message>
+    <message>
+        <source>the repeat has no occurrence from %1 on</source>
+        <extracomment>%1 is a date, YYYY-MM-DD.</extracomment>
+        <translation>la répétition n&apos;a aucune occurrence à partir du %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no iCalendar file: it holds a NUL byte</source>
+        <translation>« %1 » n&apos;est pas un fichier iCalendar : il contient un octet NUL</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)</source>
+        <translation>« %1 » n&apos;est pas un fichier iCalendar : il ne contient aucun calendrier (BEGIN:VCALENDAR)</translation>
+    </message>
+    <message>
+        <source>belvarin: the change could not be saved: %1
+</source>
+        <extracomment>%1 says why, as the error of the save has it.</extracomment>
+        <translation>belvarin : la modification n&apos;a pas pu être enregistrée : %1
+</translation>
+    </message>
+</context>
+<context>
     <name>AlarmCommandLine</name>
     <message>
         <source>belvarin: the change is saved, but the preferences could not note the file&apos;s new date and time formats: </source>
@@ -86,6 +198,26 @@
         <source>belvarin: the running Belvarin has not loaded its alarms, so it neither lists nor changes them.
 </source>
         <translation>belvarin : le Belvarin en cours n&apos;a pas chargé ses alarmes ; il ne peut donc ni les lister ni les modifier.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: cannot read &apos;%1&apos;: %2
+</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation>belvarin : impossible de lire « %1 » : %2
+</translation>
+    </message>
+    <message>
+        <source>belvarin: &apos;%1&apos; is larger than %2 MB, more than a calendar of alarms holds
+</source>
+        <extracomment>%2 is a number of megabytes.</extracomment>
+        <translation>belvarin : « %1 » dépasse %2 Mo, plus que ne contient un calendrier d&apos;alarmes
+</translation>
+    </message>
+    <message>
+        <source>belvarin: cannot read &apos;%1&apos;
+</source>
+        <translation>belvarin : impossible de lire « %1 »
 </translation>
     </message>
 </context>
@@ -206,6 +338,19 @@
     </message>
 </context>
 <context>
+    <name>AlarmListing</name>
+    <message>
+        <source>sound</source>
+        <extracomment>The sound column of --list: the alarm plays the sound. One short word.</extracomment>
+        <translation>son</translation>
+    </message>
+    <message>
+        <source>silent</source>
+        <extracomment>The sound column of --list: the alarm plays no sound. One short word.</extracomment>
+        <translation>muet</translation>
+    </message>
+</context>
+<context>
     <name>AlarmWindow</name>
     <message>
         <source>Attention</source>
@@ -256,6 +401,22 @@ vous pouvez la modifier ;)) amusez-vous !</translation>
     <message>
         <source>Snooze for %1 minutes</source>
         <translation>Répéter dans %1 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmsBus</name>
+    <message>
+        <source>a snooze lasts from 1 to 1440 minutes</source>
+        <translation>une répétition dure de 1 à 1440 minutes</translation>
+    </message>
+    <message>
+        <source>no alarm is on screen</source>
+        <translation>aucune alarme n&apos;est à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>no alarm is on screen, or its copy was refused</source>
+        <extracomment>The alarm on screen could not be snoozed: its copy (the snooze) was refused by the editor&apos;s rules.</extracomment>
+        <translation>aucune alarme n&apos;est à l&apos;écran, ou sa copie a été refusée</translation>
     </message>
 </context>
 <context>
@@ -591,10 +752,6 @@ Essayez « belvarin --help » pour voir les options.
         <translation>Répéter</translation>
     </message>
     <message>
-        <source> at </source>
-        <translation> à </translation>
-    </message>
-    <message>
         <source>Skip this time</source>
         <translation>Sauter cette fois</translation>
     </message>
@@ -615,6 +772,182 @@ Essayez « belvarin --help » pour voir les options.
     <message>
         <source>No alarms</source>
         <translation>Aucune alarme</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A heads-up notification&apos;s summary: the alarm&apos;s title, and the time it comes at.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorWords</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>« %1 » n&apos;est pas une date valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <translation>« %1 » n&apos;est pas une heure valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date and time</source>
+        <translation>« %1 » n&apos;est ni une date ni une heure valide</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the preferences file.</extracomment>
+        <translation>Type de données non valide pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the preferences file, or &quot;Belvarin&quot; for the start-up entry.</extracomment>
+        <translation>Impossible d&apos;enregistrer les données de « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>A file, and why it could not be written</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Changes made now will not be saved.</source>
+        <translation>Les modifications faites maintenant ne seront pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>the repeat &apos;%1&apos; is not supported: %2</source>
+        <extracomment>Follows &quot;Alarm &quot;&lt;title&gt;&quot;: &quot;. %1 is the repeat as the alarm file holds it, %2 what of it does not read.</extracomment>
+        <translation>la répétition « %1 » n&apos;est pas prise en charge : %2</translation>
+    </message>
+    <message>
+        <source>The alarm database is damaged! 
+Restart the application!
+</source>
+        <translation>La base des alarmes est endommagée !
+Redémarrez l&apos;application !
+</translation>
+    </message>
+    <message>
+        <source>No copy of the damaged file could be made, so it was left as it was: %1</source>
+        <translation>Aucune copie du fichier endommagé n&apos;a pu être faite ; il a donc été laissé tel quel : %1</translation>
+    </message>
+    <message>
+        <source>The damaged file was kept as %1</source>
+        <translation>Le fichier endommagé a été conservé sous le nom %1</translation>
+    </message>
+    <message>
+        <source>The alarm file was changed by another program, and what it holds now is not a list of alarms. It was kept as %1, and Belvarin saved its own alarms.</source>
+        <translation>Le fichier des alarmes a été modifié par un autre programme, et ce qu&apos;il contient n&apos;est plus une liste d&apos;alarmes. Il a été conservé sous le nom %1, et Belvarin a enregistré ses propres alarmes.</translation>
+    </message>
+    <message>
+        <source>The alarm file was changed by another program, and some of Belvarin&apos;s own changes could not be joined with it: those alarms stay as the other program left them. Belvarin&apos;s own version was kept as %1</source>
+        <translation>Le fichier des alarmes a été modifié par un autre programme, et certaines modifications de Belvarin n&apos;ont pas pu y être intégrées : ces alarmes restent telles que l&apos;autre programme les a laissées. La version de Belvarin a été conservée sous le nom %1</translation>
+    </message>
+    <message>
+        <source>Alarm &quot;%1&quot;: %2</source>
+        <extracomment>%1 is an alarm&apos;s title, %2 what is wrong with it.</extracomment>
+        <translation>Alarme « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendar</name>
+    <message>
+        <source>it is cancelled</source>
+        <translation>il est annulé</translation>
+    </message>
+    <message>
+        <source>the list holds it already</source>
+        <translation>la liste le contient déjà</translation>
+    </message>
+    <message>
+        <source>it lies entirely in the past</source>
+        <translation>il est entièrement dans le passé</translation>
+    </message>
+    <message>
+        <source>it changes one occurrence of a repeating event (RECURRENCE-ID)</source>
+        <translation>il modifie une occurrence d&apos;un événement répété (RECURRENCE-ID)</translation>
+    </message>
+    <message>
+        <source>it has no start (DTSTART)</source>
+        <translation>il n&apos;a pas de début (DTSTART)</translation>
+    </message>
+    <message>
+        <source>its start (DTSTART) does not read</source>
+        <translation>son début (DTSTART) est illisible</translation>
+    </message>
+    <message>
+        <source>its time zone &quot;%1&quot; is not known</source>
+        <extracomment>%1 is the name of a time zone, such as Europe/Berlin.</extracomment>
+        <translation>son fuseau horaire « %1 » est inconnu</translation>
+    </message>
+    <message>
+        <source>its repeat is not supported (%1)</source>
+        <extracomment>%1 names what is not supported: a property of the event (RDATE, EXDATE) or a part of its rule.</extracomment>
+        <translation>sa répétition n&apos;est pas prise en charge (%1)</translation>
+    </message>
+    <message>
+        <source>its repeat is not supported (more than one RRULE)</source>
+        <translation>sa répétition n&apos;est pas prise en charge (plus d&apos;une RRULE)</translation>
+    </message>
+    <message>
+        <source>its repeat is not supported (the RRULE does not read)</source>
+        <translation>sa répétition n&apos;est pas prise en charge (la RRULE est illisible)</translation>
+    </message>
+    <message>
+        <source>Added %1, skipped %2, refused %3.</source>
+        <extracomment>The report of --import-ics: how many events became alarms, were skipped, were refused.</extracomment>
+        <translation>Ajoutés : %1, ignorés : %2, refusés : %3.</translation>
+    </message>
+    <message>
+        <source>Event %1</source>
+        <extracomment>An event without a title, named by its place in the file.</extracomment>
+        <translation>Événement %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>An event named by its title (its SUMMARY).</extracomment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>Refused %1: %2.</source>
+        <translation>%1 refusé : %2.</translation>
+    </message>
+    <message>
+        <source>Skipped %1: %2.</source>
+        <translation>%1 ignoré : %2.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone is not known, so the times are written as floating local time.</source>
+        <translation>Le fuseau horaire du système est inconnu : les heures sont donc écrites en heure locale flottante.</translation>
+    </message>
+    <message>
+        <source>The time zone &quot;%1&quot; is not known, so the times are written as floating local time.</source>
+        <extracomment>%1 is the name of a time zone, such as Europe/Berlin. Floating local time is iCalendar&apos;s time without a zone.</extracomment>
+        <translation>Le fuseau horaire « %1 » est inconnu : les heures sont donc écrites en heure locale flottante.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 (&quot;%2&quot;) is left out: its date or time does not read.</source>
+        <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title.</extracomment>
+        <translation>L&apos;alarme %1 (« %2 ») est omise : sa date ou son heure est illisible.</translation>
+    </message>
+    <message>
+        <source>Alarm %1 (&quot;%2&quot;) is left out: its repeat &quot;%3&quot; is not understood.</source>
+        <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title, %3 its periodicity as the alarm file holds it.</extracomment>
+        <translation>L&apos;alarme %1 (« %2 ») est omise : sa périodicité « %3 » n&apos;est pas comprise.</translation>
     </message>
 </context>
 <context>
@@ -705,6 +1038,48 @@ Essayez « belvarin --help » pour voir les options.
     </message>
 </context>
 <context>
+    <name>MissedAlarms</name>
+    <message>
+        <source>%1  %2  (moved to %3)</source>
+        <extracomment>A line of the missed-alarms notice: when the alarm was due (date and time), its title, and the day it was moved to.</extracomment>
+        <translation>%1  %2  (déplacée au %3)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (removed)</source>
+        <extracomment>A line of the missed-alarms notice: when the alarm was due (date and time), and its title.</extracomment>
+        <translation>%1  %2  (supprimée)</translation>
+    </message>
+    <message>
+        <source>This alarm came due while Belvarin was not running:</source>
+        <translation>Cette alarme était due pendant que Belvarin ne tournait pas :</translation>
+    </message>
+    <message numerus="yes">
+        <source>These alarms came due while Belvarin was not running:</source>
+        <comment>Two or more alarms</comment>
+        <translation>
+            <numerusform>Cette alarme était due pendant que Belvarin ne tournait pas :</numerusform>
+            <numerusform>Ces alarmes étaient dues pendant que Belvarin ne tournait pas :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <extracomment>The count of missed alarms the notice does not list; its details list them all.</extracomment>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>belvarin: the command was not understood
+</source>
+        <translation>belvarin : la commande n&apos;a pas été comprise
+</translation>
+    </message>
+</context>
+<context>
     <name>RepeatLabel</name>
     <message>
         <source>Daily</source>
@@ -743,6 +1118,286 @@ Essayez « belvarin --help » pour voir les options.
         <source>%1 (off)</source>
         <extracomment>Appended to a paused alarm&apos;s repeat label, as in &quot;Daily (off)&quot;.</extracomment>
         <translation>%1 (désactivée)</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <extracomment>Weekday abbreviation in a repeat label, as in &quot;Every 2 weeks on Mon, Fri&quot; (Monday).</extracomment>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <extracomment>Weekday abbreviation in a repeat label (Tuesday).</extracomment>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <extracomment>Weekday abbreviation in a repeat label (Wednesday).</extracomment>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <extracomment>Weekday abbreviation in a repeat label (Thursday).</extracomment>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <extracomment>Weekday abbreviation in a repeat label (Friday).</extracomment>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <extracomment>Weekday abbreviation in a repeat label (Saturday).</extracomment>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <extracomment>Weekday abbreviation in a repeat label (Sunday).</extracomment>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal: &quot;first %1&quot; as in &quot;Monthly on the first Monday&quot;.</extracomment>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <extracomment>A weekday in a repeat label, after an ordinal.</extracomment>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <extracomment>Month abbreviation in a repeat label, as in &quot;Yearly on 5 Jan&quot; or &quot;Monthly in Jan, Jul&quot; (January).</extracomment>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <extracomment>Month abbreviation in a repeat label (February).</extracomment>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <extracomment>Month abbreviation in a repeat label (March).</extracomment>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <extracomment>Month abbreviation in a repeat label (April).</extracomment>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <extracomment>Month abbreviation in a repeat label (May).</extracomment>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <extracomment>Month abbreviation in a repeat label (June).</extracomment>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <extracomment>Month abbreviation in a repeat label (July).</extracomment>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <extracomment>Month abbreviation in a repeat label (August).</extracomment>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <extracomment>Month abbreviation in a repeat label (September).</extracomment>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <extracomment>Month abbreviation in a repeat label (October).</extracomment>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <extracomment>Month abbreviation in a repeat label (November).</extracomment>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <extracomment>Month abbreviation in a repeat label (December).</extracomment>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>first %1</source>
+        <extracomment>One item of &quot;%1 on the %2&quot; (&quot;Monthly on the first Monday, last Friday&quot;); %1 is a weekday. An article the language needs before each item goes here.</extracomment>
+        <translation>le premier %1</translation>
+    </message>
+    <message>
+        <source>second %1</source>
+        <extracomment>As &quot;first %1&quot;: the second such weekday of the month.</extracomment>
+        <translation>le deuxième %1</translation>
+    </message>
+    <message>
+        <source>third %1</source>
+        <extracomment>As &quot;first %1&quot;: the third such weekday of the month.</extracomment>
+        <translation>le troisième %1</translation>
+    </message>
+    <message>
+        <source>fourth %1</source>
+        <extracomment>As &quot;first %1&quot;: the fourth such weekday of the month.</extracomment>
+        <translation>le quatrième %1</translation>
+    </message>
+    <message>
+        <source>fifth %1</source>
+        <extracomment>As &quot;first %1&quot;: the fifth such weekday of the month.</extracomment>
+        <translation>le cinquième %1</translation>
+    </message>
+    <message>
+        <source>last %1</source>
+        <extracomment>As &quot;first %1&quot;: the last such weekday of the month.</extracomment>
+        <translation>le dernier %1</translation>
+    </message>
+    <message>
+        <source>second last %1</source>
+        <extracomment>As &quot;first %1&quot;: the one before the last such weekday of the month.</extracomment>
+        <translation>l&apos;avant-dernier %1</translation>
+    </message>
+    <message>
+        <source>third last %1</source>
+        <extracomment>As &quot;first %1&quot;: the third such weekday counted from the end of the month.</extracomment>
+        <translation>le troisième %1 en partant de la fin</translation>
+    </message>
+    <message>
+        <source>fourth last %1</source>
+        <extracomment>As &quot;first %1&quot;: the fourth such weekday counted from the end of the month.</extracomment>
+        <translation>le quatrième %1 en partant de la fin</translation>
+    </message>
+    <message>
+        <source>fifth last %1</source>
+        <extracomment>As &quot;first %1&quot;: the fifth such weekday counted from the end of the month.</extracomment>
+        <translation>le cinquième %1 en partant de la fin</translation>
+    </message>
+    <message>
+        <source>the last day</source>
+        <extracomment>One item of &quot;%1 on day %2&quot; and &quot;%1 on days %2&quot;, beside day numbers: &quot;Monthly on days 1, the last day&quot;.</extracomment>
+        <translation>dernier jour</translation>
+    </message>
+    <message>
+        <source>last day of %1</source>
+        <extracomment>One item of the dates of &quot;%1 on %2&quot;: the last day of a month, %1 its abbreviation (&quot;Feb&quot;).</extracomment>
+        <translation>dernier jour de %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>date</comment>
+        <extracomment>One item of the dates of &quot;%1 on %2&quot;: %1 the day&apos;s number, %2 the month&apos;s abbreviation (&quot;5 Jan&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days</source>
+        <extracomment>A repeat label: an interval of more than one day.</extracomment>
+        <translation>
+            <numerusform>Chaque jour</numerusform>
+            <numerusform>Tous les %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks</source>
+        <extracomment>A repeat label: an interval of more than one week; may be followed by &quot;on Mon, Fri&quot;.</extracomment>
+        <translation>
+            <numerusform>Chaque semaine</numerusform>
+            <numerusform>Toutes les %n semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months</source>
+        <extracomment>A repeat label: an interval of more than one month; may be followed by &quot;on the last day&quot;.</extracomment>
+        <translation>
+            <numerusform>Chaque mois</numerusform>
+            <numerusform>Tous les %n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years</source>
+        <extracomment>A repeat label: an interval of more than one year; may be followed by &quot;on 5 Jan&quot;.</extracomment>
+        <translation>
+            <numerusform>Chaque année</numerusform>
+            <numerusform>Tous les %n ans</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 on the last day</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;.</extracomment>
+        <translation>%1 le dernier jour</translation>
+    </message>
+    <message>
+        <source>%1 on day %2</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;, %2 a day&apos;s number (&quot;Monthly on day 5&quot;).</extracomment>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>%1 on days %2</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;, %2 a list of days (&quot;Monthly on days 1, 15&quot;).</extracomment>
+        <translation>%1 les %2</translation>
+    </message>
+    <message>
+        <source>%1 on the %2</source>
+        <extracomment>A repeat label: %1 is &quot;Monthly&quot; or &quot;Every 2 months&quot;, %2 a list such as &quot;first Monday, last Friday&quot;, whose items may carry the article.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 on weekdays</source>
+        <extracomment>A repeat label: %1 is &quot;Every 2 weeks&quot; or &quot;Monthly&quot;: on Monday to Friday.</extracomment>
+        <translation>%1 du lundi au vendredi</translation>
+    </message>
+    <message>
+        <source>%1 on weekends</source>
+        <extracomment>A repeat label: %1 is &quot;Every 2 weeks&quot; or &quot;Monthly&quot;: on Saturday and Sunday.</extracomment>
+        <translation>%1 le week-end</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>weekdays</comment>
+        <extracomment>A repeat label: %1 is &quot;Every 2 weeks&quot; or &quot;Monthly&quot;, %2 a list of weekday abbreviations (&quot;Mon, Fri&quot;).</extracomment>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <comment>dates</comment>
+        <extracomment>A repeat label: %1 is &quot;Yearly&quot; or &quot;Every 2 years&quot;, %2 a list of dates (&quot;5 Jan, last day of Feb&quot;).</extracomment>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A repeat label: %1 is the label so far (&quot;Daily&quot;, &quot;Monthly on Mon&quot;), %2 a list of month abbreviations.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <extracomment>A repeat label: %1 is the label so far, %2 the last day as YYYY-MM-DD (&quot;Daily until 2027-12-31&quot;).</extracomment>
+        <translation>%1 jusqu&apos;au %2</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1569,68 @@ Essayez « belvarin --help » pour voir les options.
     <message>
         <source> none</source>
         <translation> aucune</translation>
+    </message>
+</context>
+<context>
+    <name>RuleProblem</name>
+    <message>
+        <source>an empty rule</source>
+        <translation>une règle vide</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (not NAME=VALUE)</source>
+        <extracomment>%1 is a part of the rule as written; NAME=VALUE is its form and stays.</extracomment>
+        <translation>« %1 » (pas NAME=VALUE)</translation>
+    </message>
+    <message>
+        <source>%1 given twice</source>
+        <extracomment>%1 is the name of a part of the rule, such as FREQ.</extracomment>
+        <translation>%1 donné deux fois</translation>
+    </message>
+    <message>
+        <source>a rule without FREQ</source>
+        <translation>une règle sans FREQ</translation>
+    </message>
+    <message>
+        <source>COUNT together with UNTIL</source>
+        <translation>COUNT avec UNTIL</translation>
+    </message>
+    <message>
+        <source>BYDAY with a number outside FREQ=MONTHLY</source>
+        <translation>BYDAY avec un nombre hors de FREQ=MONTHLY</translation>
+    </message>
+    <message>
+        <source>BYDAY mixing numbered and plain weekdays</source>
+        <translation>BYDAY mêle des jours numérotés et des jours simples</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY with FREQ=WEEKLY</source>
+        <translation>BYMONTHDAY avec FREQ=WEEKLY</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY=-1 with FREQ=DAILY</source>
+        <translation>BYMONTHDAY=-1 avec FREQ=DAILY</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY together with BYDAY</source>
+        <translation>BYMONTHDAY avec BYDAY</translation>
+    </message>
+    <message>
+        <source>BYMONTHDAY outside every month of BYMONTH</source>
+        <translation>BYMONTHDAY hors de tous les mois de BYMONTH</translation>
+    </message>
+    <message>
+        <source>a rule the calendar library does not read</source>
+        <translation>une règle que la bibliothèque de calendrier ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>COUNT=%1 (no occurrence)</source>
+        <extracomment>%1 is the rule&apos;s count of occurrences.</extracomment>
+        <translation>COUNT=%1 (aucune occurrence)</translation>
+    </message>
+    <message>
+        <source>COUNT in the alarm file</source>
+        <translation>COUNT dans le fichier des alarmes</translation>
     </message>
 </context>
 <context>

@@ -41,8 +41,12 @@ def problems_of(ts_file, name):
             elif not all(texts):
                 yield f"{label}: empty translation"
             else:
-                for text in texts:
-                    if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+                for number, text in enumerate(texts):
+                    wanted = PLACEHOLDER.findall(source)
+                    if number == 0 and len(texts) > 1 and "%n" not in text:
+                        # The singular form may say the one in words ("Jeden Tag").
+                        wanted = [p for p in wanted if p != "%n"]
+                    if sorted(wanted) != sorted(PLACEHOLDER.findall(text)):
                         yield f"{label}: placeholders differ ({text[:60]!r})"
                     for edge, test in (("leading", str.startswith), ("trailing", str.endswith)):
                         if test(source, "\n") != test(text, "\n"):
