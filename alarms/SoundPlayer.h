@@ -22,11 +22,32 @@ enum class SoundTrouble
     NoSound     // nothing could be played
 };
 
+// Why a sound could not be played; the windows put it into words.
+enum class SoundProblem
+{
+    SystemWords,         // the file system's or the backend's own words, in `detail`
+    FileNotPlayable,     // the backend failed without words
+    NotDecodable,        // the backend cannot decode the file
+    ChimeFailed,         // the built-in sound did not play
+    ChimeMissing,        // there is no built-in sound
+    ServerGone,          // the sound server refuses: its library's words in `detail`
+    ServerLibraryFailed, // the sound server library could not start, to ask the server
+    ServerSilent         // the sound server does not answer
+};
+
+struct SoundCause
+{
+    SoundProblem problem = SoundProblem::SystemWords;
+    std::string detail; // the system's words, for SystemWords and ServerGone
+};
+
 struct SoundReport
 {
     SoundTrouble trouble;
-    std::string file;   // the chosen file's name, for FileFailed
-    std::string reason; // the system's words
+    // The chosen file's name: for FileFailed; for NoSound when the file failed and there was no
+    // built-in sound to fall back to.
+    std::string file;
+    SoundCause cause;
 };
 
 // The alarm window's looped sound.

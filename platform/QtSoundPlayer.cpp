@@ -71,14 +71,14 @@ void QtSoundPlayer::Play()
     if (Choice().stopAfterSeconds > 0)
         m_limit->start(std::chrono::seconds(Choice().stopAfterSeconds));
     if (m_fallback->Current() == SoundSource::None) {
-        Report(m_fallback->NothingPlays("the built-in sound is missing"));
+        Report(m_fallback->NothingPlays({SoundProblem::ChimeMissing, {}}));
         return;
     }
     // Qt sees no output once the server has gone, and does not look again; the server is asked
     // itself whether it is back.
     if (QMediaDevices::audioOutputs().isEmpty()) {
-        if (const std::string why = SoundServerUnreachable(); !why.empty()) {
-            Report(m_fallback->NothingPlays("the sound server is not there (" + why + ")"));
+        if (const std::optional<SoundCause> why = SoundServerUnreachable()) {
+            Report(m_fallback->NothingPlays(*why));
             return;
         }
     }
@@ -113,7 +113,7 @@ void QtSoundPlayer::StartMedia(const QString& path)
     // What the backend says of a file it cannot open is vague; the file system says why.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Fail(file.errorString());
+        Fail({SoundProblem::SystemWords, file.errorString().toStdString()});
         return;
     }
     file.close();
@@ -145,7 +145,8 @@ void QtSoundPlayer::StartLoop()
     connect(m_media.get(), &QMediaPlayer::errorOccurred, this,
             [this, attempt](QMediaPlayer::Error, const QString& text) {
                 if (attempt == m_attempt)
-                    Fail(text.isEmpty() ? QStringLiteral("the file could not be played") : text);
+                    Fail(text.isEmpty() ? SoundCause{SoundProblem::FileNotPlayable, {}}
+                                        : SoundCause{SoundProblem::SystemWords, text.toStdString()});
             });
     QMediaPlayer* round = m_media.get();
     connect(m_media.get(), &QMediaPlayer::mediaStatusChanged, this,
@@ -154,8 +155,8 @@ void QtSoundPlayer::StartLoop()
                     return;
                 if (status == QMediaPlayer::InvalidMedia)
                     Fail(m_media && !m_media->errorString().isEmpty()
-                             ? m_media->errorString()
-                             : QStringLiteral("not a sound it can decode"));
+                             ? SoundCause{SoundProblem::SystemWords, m_media->errorString().toStdString()}
+                             : SoundCause{SoundProblem::NotDecodable, {}});
                 else if (status == QMediaPlayer::EndOfMedia && round == m_media.get())
                     StartLoop(); // no duration known, or the next round came late: at once
             });
@@ -187,7 +188,7 @@ void QtSoundPlayer::StartChime(const QString& path)
     m_effect = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());
     connect(m_effect.get(), &QSoundEffect::statusChanged, this, [this, attempt] {
         if (attempt == m_attempt && m_effect && m_effect->status() == QSoundEffect::Error)
-            Fail(QStringLiteral("the built-in sound could not be played"));
+            Fail({SoundProblem::ChimeFailed, {}});
     });
     m_effect->setSource(QUrl::fromLocalFile(path));
     m_effect->setLoopCount(QSoundEffect::Infinite);
@@ -195,10 +196,10 @@ void QtSoundPlayer::StartChime(const QString& path)
     m_effect->play();
 }
 
-void QtSoundPlayer::Fail(const QString& reason)
+void QtSoundPlayer::Fail(const SoundCause& cause)
 {
     Release();
-    Report(m_fallback->Failed(reason.toStdString()));
+    Report(m_fallback->Failed(cause));
     Start();
 }
 

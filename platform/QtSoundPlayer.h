@@ -38,7 +38,7 @@ private:
     void ScheduleRound();
     void StartChime(const QString& path);
     // The sound now tried failed: tell, and go on with the next one.
-    void Fail(const QString& reason);
+    void Fail(const SoundCause& cause);
     void Release();
     void ApplyVolume();
 
