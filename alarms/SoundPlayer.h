@@ -63,6 +63,9 @@ public:
     // played is reported to the trouble handler, at once or from the event loop.
     virtual void Play() = 0;
     virtual void Stop() = 0;
+    // The chosen file will be played: a player may get it ready ahead of its alarm. Play works
+    // all the same whether or not this was called, or has finished.
+    virtual void Prepare(const std::string& file) { static_cast<void>(file); }
 
     // What the next Play plays, and whom it tells when it cannot.
     void Choose(SoundChoice choice, TroubleHandler onTrouble = {})

@@ -31,8 +31,8 @@ template <typename T> void Dispose(std::unique_ptr<T>& object)
 
 } // namespace
 
-QtSoundPlayer::QtSoundPlayer()
-    : m_fade(new QTimer(this)), m_limit(new QTimer(this)), m_nextRound(new QTimer(this))
+QtSoundPlayer::QtSoundPlayer(const QString& cacheFolder)
+    : m_cache(cacheFolder), m_fade(new QTimer(this)), m_limit(new QTimer(this)), m_nextRound(new QTimer(this))
 {
     m_fade->setInterval(100ms);
     connect(m_fade, &QTimer::timeout, this, [this] { ApplyVolume(); });
@@ -59,6 +59,12 @@ QtSoundPlayer::~QtSoundPlayer()
 void QtSoundPlayer::SetFileName(const std::string& path)
 {
     m_fileName = path;
+}
+
+void QtSoundPlayer::Prepare(const std::string& file)
+{
+    if (!file.empty())
+        m_cache.Prepare(QString::fromStdString(file));
 }
 
 void QtSoundPlayer::Play()
@@ -91,7 +97,7 @@ void QtSoundPlayer::Start()
     const QString path = QString::fromStdString(m_fallback->Path());
     switch (m_fallback->Current()) {
     case SoundSource::File:
-        StartMedia(path);
+        StartFile(path);
         return;
     case SoundSource::Chime:
         // Qt's own connection to the sound server is not made again once the server has gone; the
@@ -108,15 +114,29 @@ void QtSoundPlayer::Start()
     }
 }
 
-void QtSoundPlayer::StartMedia(const QString& path)
+void QtSoundPlayer::StartFile(const QString& path)
 {
-    // What the backend says of a file it cannot open is vague; the file system says why.
+    // What the backend says of a file it cannot open is vague; the file system says why. A cached
+    // sound of a file that can no longer be read is not played either.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Fail({SoundProblem::SystemWords, file.errorString().toStdString()});
         return;
     }
     file.close();
+    // QSoundEffect has no output once Qt has lost the sound server (see Start).
+    if (!QMediaDevices::defaultAudioOutput().isNull()) {
+        if (const QString entry = m_cache.Cached(path); !entry.isEmpty()) {
+            StartCached(path, entry);
+            return;
+        }
+    }
+    m_cache.Prepare(path); // for the next alarm
+    StartMedia(path);
+}
+
+void QtSoundPlayer::StartMedia(const QString& path)
+{
     m_path = path;
     m_loopMs = 0;
     StartLoop();
@@ -184,12 +204,28 @@ void QtSoundPlayer::ScheduleRound()
 
 void QtSoundPlayer::StartChime(const QString& path)
 {
+    StartEffect(path, [this] { Fail({SoundProblem::ChimeFailed, {}}); });
+}
+
+void QtSoundPlayer::StartCached(const QString& path, const QString& entry)
+{
+    StartEffect(entry, [this, path] {
+        // Not the file's fault: the file itself plays, now and from now on, through the media player.
+        m_cache.Forget(path);
+        Release();
+        StartMedia(path);
+    });
+}
+
+void QtSoundPlayer::StartEffect(const QString& path, std::function<void()> onError)
+{
     const unsigned attempt = m_attempt;
     m_effect = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());
-    connect(m_effect.get(), &QSoundEffect::statusChanged, this, [this, attempt] {
-        if (attempt == m_attempt && m_effect && m_effect->status() == QSoundEffect::Error)
-            Fail({SoundProblem::ChimeFailed, {}});
-    });
+    connect(m_effect.get(), &QSoundEffect::statusChanged, this,
+            [this, attempt, onError = std::move(onError)] {
+                if (attempt == m_attempt && m_effect && m_effect->status() == QSoundEffect::Error)
+                    onError();
+            });
     m_effect->setSource(QUrl::fromLocalFile(path));
     m_effect->setLoopCount(QSoundEffect::Infinite);
     ApplyVolume();

@@ -144,6 +144,22 @@ TEST_F(SoundTest, PreferencesSurviveARestartAndTheAlarmPlaysThem)
     EXPECT_EQ(player->played.stopAfterSeconds, 300);
 }
 
+TEST_F(SoundTest, TheChosenFileIsGotReadyWhenChosenAndAtTheNextStart)
+{
+    player->prepared.clear();
+    sound->chooseFile = [] { return QStringLiteral("/music/dawn.ogg"); };
+    Pick(sound->soundCombo, sound->soundCombo->count() - 1);
+    EXPECT_EQ(player->prepared, std::vector<std::string>{"/music/dawn.ogg"});
+    mainWindow->Autosave();
+
+    DestroyForms();
+    player->prepared.clear();
+    CreateForms();
+    mainWindow->Activated();
+    ASSERT_FALSE(player->prepared.empty()) << "the stored file is got ready at the start";
+    EXPECT_EQ(player->prepared.back(), "/music/dawn.ogg");
+}
+
 TEST_F(SoundTest, TestPlaysFiveSecondsAsAnAlarmWouldAndSaysWhatWentWrong)
 {
     sound->SetFile("/music/broken.ogg");
