@@ -13,6 +13,13 @@
 #include <cstdint>
 #include <optional>
 
+// The system's decoder starts GStreamer's PulseAudio device provider, which keeps what it allocated
+// for a sound server it could not reach (none runs here): not ours to free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpulse.so\n";
+}
+
 namespace belvarin::test {
 namespace {
 
