@@ -211,9 +211,10 @@ void QtSoundPlayer::StartCached(const QString& path, const QString& entry)
 {
     StartEffect(entry, [this, path] {
         // Not the file's fault: the file itself plays, now and from now on, through the media player.
-        m_cache.Forget(path);
+        const QString file = path; // the release lets go of this handler
+        m_cache.Forget(file);
         Release();
-        StartMedia(path);
+        StartMedia(file);
     });
 }
 

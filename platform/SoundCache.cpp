@@ -152,8 +152,11 @@ private:
             Finish(m_frames > 0); // what came before the change is the sound
             return;
         }
-        const qint64 limit = qint64(m_format.sampleRate()) * SoundCache::kLongestSeconds;
+        const qint64 limit = std::min(qint64(m_format.sampleRate()) * SoundCache::kLongestSeconds,
+                                      SoundCache::kLargestBytes / (2 * m_format.channelCount()));
         const qint64 frames = std::min<qint64>(buffer.frameCount(), limit - m_frames);
+        if (frames <= 0)
+            return;
         const QByteArray samples = Int16Samples(buffer, frames);
         if (samples.isEmpty() || m_out->write(samples) != samples.size()) {
             Finish(false);

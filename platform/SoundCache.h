@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QtGlobal>
 
 class QThread;
 
@@ -19,8 +20,10 @@ class SoundCache : public QObject
 {
     Q_OBJECT
 public:
-    // What is kept of a long file; an alarm loops it.
+    // What is kept of a long file; an alarm loops it. The size bounds files of many channels or a
+    // high rate, which QSoundEffect holds in memory whole while it plays.
     static constexpr int kLongestSeconds = 180;
+    static constexpr qint64 kLargestBytes = 48 * 1024 * 1024;
 
     // `folder` is made, readable by its owner only, when the first entry is written.
     explicit SoundCache(QString folder);
