@@ -31,30 +31,29 @@ const std::string& SoundFallback::Path() const
     return kNoPath;
 }
 
-SoundReport SoundFallback::Failed(const std::string& reason)
+SoundReport SoundFallback::Failed(const SoundCause& cause)
 {
     switch (m_current) {
     case SoundSource::File:
         if (!m_chime.empty()) {
             m_current = SoundSource::Chime;
-            return {SoundTrouble::FileFailed, FileNameOf(m_file), reason};
+            return {SoundTrouble::FileFailed, FileNameOf(m_file), cause};
         }
+        // The file is named: what failed was it, and nothing was left to fall back to.
         m_current = SoundSource::None;
-        return {SoundTrouble::NoSound,
-                {},
-                FileNameOf(m_file) + ": " + reason + ", and the built-in sound is missing"};
+        return {SoundTrouble::NoSound, FileNameOf(m_file), cause};
     case SoundSource::Chime:
     case SoundSource::None:
         break;
     }
     m_current = SoundSource::None;
-    return {SoundTrouble::NoSound, {}, reason};
+    return {SoundTrouble::NoSound, {}, cause};
 }
 
-SoundReport SoundFallback::NothingPlays(const std::string& reason)
+SoundReport SoundFallback::NothingPlays(const SoundCause& cause)
 {
     m_current = SoundSource::None;
-    return {SoundTrouble::NoSound, {}, reason};
+    return {SoundTrouble::NoSound, {}, cause};
 }
 
 std::string FileNameOf(const std::string& path)

@@ -24,10 +24,10 @@ public:
     SoundSource Current() const { return m_current; }
     // The path Current plays; empty for None.
     const std::string& Path() const;
-    // The source now tried failed for `reason`: moves on to the next one.
-    SoundReport Failed(const std::string& reason);
+    // The source now tried failed for `cause`: moves on to the next one.
+    SoundReport Failed(const SoundCause& cause);
     // No sound can play whatever the source (no audio output): straight to None.
-    SoundReport NothingPlays(const std::string& reason);
+    SoundReport NothingPlays(const SoundCause& cause);
 
 private:
     std::string m_file;

@@ -22,11 +22,32 @@ enum class SoundTrouble
     NoSound     // nothing could be played
 };
 
+// Why a sound could not be played; the windows put it into words.
+enum class SoundProblem
+{
+    SystemWords,         // the file system's or the backend's own words, in `detail`
+    FileNotPlayable,     // the backend failed without words
+    NotDecodable,        // the backend cannot decode the file
+    ChimeFailed,         // the built-in sound did not play
+    ChimeMissing,        // there is no built-in sound
+    ServerGone,          // the sound server refuses: its library's words in `detail`
+    ServerLibraryFailed, // the sound server library could not start, to ask the server
+    ServerSilent         // the sound server does not answer
+};
+
+struct SoundCause
+{
+    SoundProblem problem = SoundProblem::SystemWords;
+    std::string detail; // the system's words, for SystemWords and ServerGone
+};
+
 struct SoundReport
 {
     SoundTrouble trouble;
-    std::string file;   // the chosen file's name, for FileFailed
-    std::string reason; // the system's words
+    // The chosen file's name: for FileFailed; for NoSound when the file failed and there was no
+    // built-in sound to fall back to.
+    std::string file;
+    SoundCause cause;
 };
 
 // The alarm window's looped sound.
@@ -42,6 +63,9 @@ public:
     // played is reported to the trouble handler, at once or from the event loop.
     virtual void Play() = 0;
     virtual void Stop() = 0;
+    // The chosen file will be played: a player may get it ready ahead of its alarm. Play works
+    // all the same whether or not this was called, or has finished.
+    virtual void Prepare(const std::string& file) { static_cast<void>(file); }
 
     // What the next Play plays, and whom it tells when it cannot.
     void Choose(SoundChoice choice, TroubleHandler onTrouble = {})

@@ -31,8 +31,8 @@ template <typename T> void Dispose(std::unique_ptr<T>& object)
 
 } // namespace
 
-QtSoundPlayer::QtSoundPlayer()
-    : m_fade(new QTimer(this)), m_limit(new QTimer(this)), m_nextRound(new QTimer(this))
+QtSoundPlayer::QtSoundPlayer(const QString& cacheFolder)
+    : m_cache(cacheFolder), m_fade(new QTimer(this)), m_limit(new QTimer(this)), m_nextRound(new QTimer(this))
 {
     m_fade->setInterval(100ms);
     connect(m_fade, &QTimer::timeout, this, [this] { ApplyVolume(); });
@@ -61,6 +61,12 @@ void QtSoundPlayer::SetFileName(const std::string& path)
     m_fileName = path;
 }
 
+void QtSoundPlayer::Prepare(const std::string& file)
+{
+    if (!file.empty())
+        m_cache.Prepare(QString::fromStdString(file));
+}
+
 void QtSoundPlayer::Play()
 {
     Stop();
@@ -71,14 +77,14 @@ void QtSoundPlayer::Play()
     if (Choice().stopAfterSeconds > 0)
         m_limit->start(std::chrono::seconds(Choice().stopAfterSeconds));
     if (m_fallback->Current() == SoundSource::None) {
-        Report(m_fallback->NothingPlays("the built-in sound is missing"));
+        Report(m_fallback->NothingPlays({SoundProblem::ChimeMissing, {}}));
         return;
     }
     // Qt sees no output once the server has gone, and does not look again; the server is asked
     // itself whether it is back.
     if (QMediaDevices::audioOutputs().isEmpty()) {
-        if (const std::string why = SoundServerUnreachable(); !why.empty()) {
-            Report(m_fallback->NothingPlays("the sound server is not there (" + why + ")"));
+        if (const std::optional<SoundCause> why = SoundServerUnreachable()) {
+            Report(m_fallback->NothingPlays(*why));
             return;
         }
     }
@@ -91,7 +97,7 @@ void QtSoundPlayer::Start()
     const QString path = QString::fromStdString(m_fallback->Path());
     switch (m_fallback->Current()) {
     case SoundSource::File:
-        StartMedia(path);
+        StartFile(path);
         return;
     case SoundSource::Chime:
         // Qt's own connection to the sound server is not made again once the server has gone; the
@@ -108,15 +114,29 @@ void QtSoundPlayer::Start()
     }
 }
 
-void QtSoundPlayer::StartMedia(const QString& path)
+void QtSoundPlayer::StartFile(const QString& path)
 {
-    // What the backend says of a file it cannot open is vague; the file system says why.
+    // What the backend says of a file it cannot open is vague; the file system says why. A cached
+    // sound of a file that can no longer be read is not played either.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Fail(file.errorString());
+        Fail({SoundProblem::SystemWords, file.errorString().toStdString()});
         return;
     }
     file.close();
+    // QSoundEffect has no output once Qt has lost the sound server (see Start).
+    if (!QMediaDevices::defaultAudioOutput().isNull()) {
+        if (const QString entry = m_cache.Cached(path); !entry.isEmpty()) {
+            StartCached(path, entry);
+            return;
+        }
+    }
+    m_cache.Prepare(path); // for the next alarm
+    StartMedia(path);
+}
+
+void QtSoundPlayer::StartMedia(const QString& path)
+{
     m_path = path;
     m_loopMs = 0;
     StartLoop();
@@ -145,7 +165,8 @@ void QtSoundPlayer::StartLoop()
     connect(m_media.get(), &QMediaPlayer::errorOccurred, this,
             [this, attempt](QMediaPlayer::Error, const QString& text) {
                 if (attempt == m_attempt)
-                    Fail(text.isEmpty() ? QStringLiteral("the file could not be played") : text);
+                    Fail(text.isEmpty() ? SoundCause{SoundProblem::FileNotPlayable, {}}
+                                        : SoundCause{SoundProblem::SystemWords, text.toStdString()});
             });
     QMediaPlayer* round = m_media.get();
     connect(m_media.get(), &QMediaPlayer::mediaStatusChanged, this,
@@ -154,8 +175,8 @@ void QtSoundPlayer::StartLoop()
                     return;
                 if (status == QMediaPlayer::InvalidMedia)
                     Fail(m_media && !m_media->errorString().isEmpty()
-                             ? m_media->errorString()
-                             : QStringLiteral("not a sound it can decode"));
+                             ? SoundCause{SoundProblem::SystemWords, m_media->errorString().toStdString()}
+                             : SoundCause{SoundProblem::NotDecodable, {}});
                 else if (status == QMediaPlayer::EndOfMedia && round == m_media.get())
                     StartLoop(); // no duration known, or the next round came late: at once
             });
@@ -183,22 +204,39 @@ void QtSoundPlayer::ScheduleRound()
 
 void QtSoundPlayer::StartChime(const QString& path)
 {
+    StartEffect(path, [this] { Fail({SoundProblem::ChimeFailed, {}}); });
+}
+
+void QtSoundPlayer::StartCached(const QString& path, const QString& entry)
+{
+    StartEffect(entry, [this, path] {
+        // Not the file's fault: the file itself plays, now and from now on, through the media player.
+        const QString file = path; // the release lets go of this handler
+        m_cache.Forget(file);
+        Release();
+        StartMedia(file);
+    });
+}
+
+void QtSoundPlayer::StartEffect(const QString& path, std::function<void()> onError)
+{
     const unsigned attempt = m_attempt;
     m_effect = std::make_unique<QSoundEffect>(QMediaDevices::defaultAudioOutput());
-    connect(m_effect.get(), &QSoundEffect::statusChanged, this, [this, attempt] {
-        if (attempt == m_attempt && m_effect && m_effect->status() == QSoundEffect::Error)
-            Fail(QStringLiteral("the built-in sound could not be played"));
-    });
+    connect(m_effect.get(), &QSoundEffect::statusChanged, this,
+            [this, attempt, onError = std::move(onError)] {
+                if (attempt == m_attempt && m_effect && m_effect->status() == QSoundEffect::Error)
+                    onError();
+            });
     m_effect->setSource(QUrl::fromLocalFile(path));
     m_effect->setLoopCount(QSoundEffect::Infinite);
     ApplyVolume();
     m_effect->play();
 }
 
-void QtSoundPlayer::Fail(const QString& reason)
+void QtSoundPlayer::Fail(const SoundCause& cause)
 {
     Release();
-    Report(m_fallback->Failed(reason.toStdString()));
+    Report(m_fallback->Failed(cause));
     Start();
 }
 

@@ -2,11 +2,13 @@
 
 #include "alarms/SoundFallback.h"
 #include "alarms/SoundPlayer.h"
+#include "platform/SoundCache.h"
 
 #include <QObject>
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,32 +19,40 @@ class QTimer;
 
 namespace belvarin {
 
-// Plays the chosen file through QMediaPlayer and the built-in chime through QSoundEffect, looped,
-// at the chosen volume, faded in and stopped after the ringing limit. What cannot play is reported
+// Plays the built-in chime, and the chosen file once it is decoded into the sound cache, through
+// QSoundEffect; a file not yet decoded, or whose decode failed, through QMediaPlayer. Looped, at the
+// chosen volume, faded in and stopped after the ringing limit. What cannot play is reported
 // and the next sound of the fallback is tried. Fresh objects for every Play, so that each restarts
 // from the beginning and a sound server that has come back since is used.
 class QtSoundPlayer : public QObject, public SoundPlayer
 {
 public:
-    QtSoundPlayer();
+    // `cacheFolder` holds the decoded files.
+    explicit QtSoundPlayer(const QString& cacheFolder = SoundCache::UserFolder());
     ~QtSoundPlayer() override;
 
     void SetFileName(const std::string& path) override;
     void Play() override;
     void Stop() override;
+    void Prepare(const std::string& file) override;
 
 private:
     void Start();
+    void StartFile(const QString& path);
     void StartMedia(const QString& path);
     void StartLoop();
     void ScheduleRound();
     void StartChime(const QString& path);
+    // The decoded file; when its entry does not play, the file itself through the media player.
+    void StartCached(const QString& path, const QString& entry);
+    void StartEffect(const QString& path, std::function<void()> onError);
     // The sound now tried failed: tell, and go on with the next one.
-    void Fail(const QString& reason);
+    void Fail(const SoundCause& cause);
     void Release();
     void ApplyVolume();
 
     std::string m_fileName;
+    SoundCache m_cache;
     std::optional<SoundFallback> m_fallback;
     std::unique_ptr<QMediaPlayer> m_media;
     std::unique_ptr<QAudioOutput> m_output;

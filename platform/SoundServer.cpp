@@ -8,17 +8,17 @@
 
 namespace belvarin {
 
-std::string SoundServerUnreachable()
+std::optional<SoundCause> SoundServerUnreachable()
 {
     pa_mainloop* loop = pa_mainloop_new();
     if (!loop)
-        return "the sound server library could not start";
+        return SoundCause{SoundProblem::ServerLibraryFailed, {}};
     pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "Belvarin");
-    std::string why;
+    std::optional<SoundCause> why;
     if (!context) {
-        why = "the sound server library could not start";
+        why = SoundCause{SoundProblem::ServerLibraryFailed, {}};
     } else if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        why = pa_strerror(pa_context_errno(context));
+        why = SoundCause{SoundProblem::ServerGone, pa_strerror(pa_context_errno(context))};
     } else {
         // A local server answers at once; one that does not within the time counts as gone.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
@@ -27,11 +27,11 @@ std::string SoundServerUnreachable()
             if (state == PA_CONTEXT_READY)
                 break;
             if (!PA_CONTEXT_IS_GOOD(state)) {
-                why = pa_strerror(pa_context_errno(context));
+                why = SoundCause{SoundProblem::ServerGone, pa_strerror(pa_context_errno(context))};
                 break;
             }
             if (std::chrono::steady_clock::now() > deadline) {
-                why = "the sound server does not answer";
+                why = SoundCause{SoundProblem::ServerSilent, {}};
                 break;
             }
             pa_mainloop_prepare(loop, 50000);

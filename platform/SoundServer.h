@@ -1,11 +1,14 @@
 #pragma once
 
-#include <string>
+#include "alarms/SoundPlayer.h"
+
+#include <optional>
 
 namespace belvarin {
 
 // Asks the desktop's sound server (PulseAudio, or PipeWire's PulseAudio service) whether it takes
-// a connection now. Empty when it does; otherwise why not, in the server library's words.
-std::string SoundServerUnreachable();
+// a connection now. Nothing when it does; otherwise why not (ServerGone with the server library's
+// words, ServerLibraryFailed or ServerSilent).
+std::optional<SoundCause> SoundServerUnreachable();
 
 } // namespace belvarin

@@ -13,6 +13,7 @@
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
 #include "ui/RepeatWords.h"
+#include "ui/SoundWords.h"
 #include "ui_AlarmWindow.h"
 
 #include <QActionGroup>
@@ -344,7 +345,13 @@ void AlarmWindow::StartSound()
 
 QString AlarmWindow::TroubleText(const SoundReport& report)
 {
-    QString reason = QString::fromStdString(report.reason);
+    QString reason = SoundCauseWords(report.cause);
+    if (report.trouble == SoundTrouble::NoSound && !report.file.empty()) {
+        //: The reason in "No sound could be played: %1": %1 is the chosen file's name, %2 why it
+        //: could not be played.
+        reason = QCoreApplication::translate("AlarmWindow", "%1: %2, and the built-in sound is missing")
+                     .arg(QString::fromStdString(report.file), reason);
+    }
     while (reason.endsWith(QLatin1Char('.')))
         reason.chop(1); // the sentence goes on after it
     switch (report.trouble) {

@@ -133,6 +133,19 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, QWidget* parent)
     m_testEnd->setInterval(std::chrono::seconds(kTestSeconds));
     connect(soundGroup->testButton, &QPushButton::clicked, this,
             GuardedSlot(m_boxes, [this] { TestSoundClicked(); }));
+    connect(soundGroup, &SoundGroup::fileChanged, this, [this](const QString& path) {
+        Guarded(m_boxes, [&] {
+            if (m_player)
+                m_player->Prepare(path.toStdString());
+        });
+    });
+}
+
+void CustomizeDialog::TestSoundOn(SoundPlayer* player)
+{
+    m_player = player;
+    if (m_player)
+        m_player->Prepare(soundGroup->File());
 }
 
 CustomizeDialog::~CustomizeDialog() = default;

@@ -32,8 +32,8 @@ public:
 
     // The alarm window the appearance controls apply to.
     void ShowLookOn(AlarmWindow& alarmWindow) { m_alarmWindow = &alarmWindow; }
-    // The alarms' player, which "Test" plays through.
-    void TestSoundOn(SoundPlayer* player) { m_player = player; }
+    // The alarms' player, which "Test" plays through and which gets each chosen file ready.
+    void TestSoundOn(SoundPlayer* player);
 
     // The colour of a colour combo box's selected item as 0xRRGGBB, -1 without a selection.
     static int SelectedColor(const QComboBox* combo);

@@ -128,6 +128,7 @@ void SoundGroup::SetFile(const std::string& path)
         m_lastSound = 1;
     }
     soundCombo->setCurrentIndex(m_lastSound);
+    Q_EMIT fileChanged(QString::fromStdString(path));
 }
 
 void SoundGroup::SoundPicked(int index)

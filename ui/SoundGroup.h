@@ -35,6 +35,11 @@ public:
     int RingLimitMinutes() const;
     void SetRingLimitMinutes(int minutes);
 
+Q_SIGNALS:
+    // Another file was chosen, in the file dialog or by the preferences; empty for the built-in chime.
+    void fileChanged(const QString& path);
+
+public:
     // What the file dialog would answer; an empty path is a cancel. Tests answer in advance.
     std::function<QString()> chooseFile;
 

@@ -10,10 +10,9 @@ namespace {
 // A run of failures, each with what the window is told and what is tried next.
 struct Step
 {
-    const char* reason;
+    SoundCause cause;
     SoundTrouble trouble;
     const char* file;
-    const char* told;
     SoundSource next;
 };
 
@@ -35,25 +34,29 @@ TEST(SoundFallback, EachFailureMovesOnAndSaysWhy)
          "/m/wake up.ogg",
          "/p/Data/sound.wav",
          SoundSource::File,
-         {{"Could not open file", SoundTrouble::FileFailed, "wake up.ogg", "Could not open file",
+         {{{SoundProblem::SystemWords, "Could not open file"},
+           SoundTrouble::FileFailed,
+           "wake up.ogg",
            SoundSource::Chime}}},
         {"then the chime fails too: nothing plays",
          "/m/a.flac",
          "/p/Data/sound.wav",
          SoundSource::File,
-         {{"bad header", SoundTrouble::FileFailed, "a.flac", "bad header", SoundSource::Chime},
-          {"Connection refused", SoundTrouble::NoSound, "", "Connection refused", SoundSource::None}}},
+         {{{SoundProblem::NotDecodable, {}}, SoundTrouble::FileFailed, "a.flac", SoundSource::Chime},
+          {{SoundProblem::ChimeFailed, {}}, SoundTrouble::NoSound, "", SoundSource::None}}},
         {"a failing chime on its own",
          "",
          "/p/Data/sound.wav",
          SoundSource::Chime,
-         {{"no device", SoundTrouble::NoSound, "", "no device", SoundSource::None}}},
+         {{{SoundProblem::SystemWords, "no device"}, SoundTrouble::NoSound, "", SoundSource::None}}},
         {"a failing file with no chime to fall back to",
          "/m/a.mp3",
          "",
          SoundSource::File,
-         {{"Permission denied", SoundTrouble::NoSound, "",
-           "a.mp3: Permission denied, and the built-in sound is missing", SoundSource::None}}},
+         {{{SoundProblem::SystemWords, "Permission denied"},
+           SoundTrouble::NoSound,
+           "a.mp3",
+           SoundSource::None}}},
         {"nothing at all", "", "", SoundSource::None, {}},
     };
     for (const Case& c : cases) {
@@ -61,10 +64,11 @@ TEST(SoundFallback, EachFailureMovesOnAndSaysWhy)
         SoundFallback fallback(c.chosen, c.chime);
         EXPECT_EQ(fallback.Current(), c.first);
         for (const Step& step : c.failures) {
-            const SoundReport report = fallback.Failed(step.reason);
+            const SoundReport report = fallback.Failed(step.cause);
             EXPECT_EQ(report.trouble, step.trouble);
             EXPECT_EQ(report.file, step.file);
-            EXPECT_EQ(report.reason, step.told);
+            EXPECT_EQ(report.cause.problem, step.cause.problem) << "the cause is passed on as it is";
+            EXPECT_EQ(report.cause.detail, step.cause.detail);
             EXPECT_EQ(fallback.Current(), step.next);
         }
         const std::string expectedPath = fallback.Current() == SoundSource::File    ? c.chosen
@@ -77,9 +81,11 @@ TEST(SoundFallback, EachFailureMovesOnAndSaysWhy)
 TEST(SoundFallback, NoOutputSkipsTheChime)
 {
     SoundFallback fallback("/m/a.ogg", "/p/Data/sound.wav");
-    const SoundReport report = fallback.NothingPlays("no audio output was found");
+    const SoundReport report = fallback.NothingPlays({SoundProblem::ServerGone, "Connection refused"});
     EXPECT_EQ(report.trouble, SoundTrouble::NoSound);
-    EXPECT_EQ(report.reason, "no audio output was found");
+    EXPECT_EQ(report.file, "");
+    EXPECT_EQ(report.cause.problem, SoundProblem::ServerGone);
+    EXPECT_EQ(report.cause.detail, "Connection refused");
     EXPECT_EQ(fallback.Current(), SoundSource::None);
     EXPECT_EQ(fallback.Path(), "");
 }

@@ -78,6 +78,7 @@ class Desktop:
         self.display = self._start_x()
         self.env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=self.config, XDG_RUNTIME_DIR=self.runtime,
                         XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
                         DISPLAY=self.display, LC_ALL=locale, LANG=locale, QT_QPA_PLATFORM="xcb",
                         QT_LOGGING_RULES="belvarin.*.debug=true", NO_AT_BRIDGE="1",
                         # The cases read the English texts; the locale sets the formats only.

@@ -94,6 +94,8 @@ public:
         playing = false;
     }
 
+    void Prepare(const std::string& file) override { prepared.push_back(file); }
+
     // What the real player tells when a sound cannot play.
     void Trouble(const SoundReport& report) const { Report(report); }
 
@@ -102,6 +104,7 @@ public:
     int plays = 0, stops = 0;
     bool playing = false;
     SoundChoice played; // the choice of the last Play
+    std::vector<std::string> prepared;
 };
 
 class FakeMediaPlayers : public MediaPlayers

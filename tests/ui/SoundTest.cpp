@@ -144,6 +144,22 @@ TEST_F(SoundTest, PreferencesSurviveARestartAndTheAlarmPlaysThem)
     EXPECT_EQ(player->played.stopAfterSeconds, 300);
 }
 
+TEST_F(SoundTest, TheChosenFileIsGotReadyWhenChosenAndAtTheNextStart)
+{
+    player->prepared.clear();
+    sound->chooseFile = [] { return QStringLiteral("/music/dawn.ogg"); };
+    Pick(sound->soundCombo, sound->soundCombo->count() - 1);
+    EXPECT_EQ(player->prepared, std::vector<std::string>{"/music/dawn.ogg"});
+    mainWindow->Autosave();
+
+    DestroyForms();
+    player->prepared.clear();
+    CreateForms();
+    mainWindow->Activated();
+    ASSERT_FALSE(player->prepared.empty()) << "the stored file is got ready at the start";
+    EXPECT_EQ(player->prepared.back(), "/music/dawn.ogg");
+}
+
 TEST_F(SoundTest, TestPlaysFiveSecondsAsAnAlarmWouldAndSaysWhatWentWrong)
 {
     sound->SetFile("/music/broken.ogg");
@@ -157,8 +173,10 @@ TEST_F(SoundTest, TestPlaysFiveSecondsAsAnAlarmWouldAndSaysWhatWentWrong)
     EXPECT_EQ(player->played.volume, 40);
     EXPECT_EQ(player->played.fadeInSeconds, 10);
     EXPECT_EQ(player->played.stopAfterSeconds, 5);
-    player->Trouble({SoundTrouble::FileFailed, "broken.ogg", "Could not demultiplex stream."});
-    player->Trouble({SoundTrouble::NoSound, "", "the sound server is not there (Connection refused)"});
+    player->Trouble({SoundTrouble::FileFailed,
+                     "broken.ogg",
+                     {SoundProblem::SystemWords, "Could not demultiplex stream."}});
+    player->Trouble({SoundTrouble::NoSound, "", {SoundProblem::ServerGone, "Connection refused"}});
     EXPECT_EQ(sound->testResult->text(),
               "Could not play broken.ogg: Could not demultiplex stream. Playing the "
               "built-in sound.\nNo sound could be played: the sound server is not there "
@@ -181,10 +199,10 @@ TEST_F(SoundTest, ATroubleLineShowsUnderTheMessageUntilTheAlarmIsDealtWith)
         bool flashes;
     };
     const Case cases[] = {
-        {{SoundTrouble::FileFailed, "wake.ogg", "Resource not found."},
+        {{SoundTrouble::FileFailed, "wake.ogg", {SoundProblem::SystemWords, "Resource not found."}},
          "Could not play wake.ogg: Resource not found. Playing the built-in sound.",
          false},
-        {{SoundTrouble::NoSound, "", "the built-in sound is missing"},
+        {{SoundTrouble::NoSound, "", {SoundProblem::ChimeMissing, {}}},
          "No sound could be played: the built-in sound is missing",
          true},
     };
@@ -221,6 +239,40 @@ TEST_F(SoundTest, ATroubleLineShowsUnderTheMessageUntilTheAlarmIsDealtWith)
         EXPECT_EQ(Child<QPushButton>(alarmWindow, "Button1")->geometry(), stop);
         EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255)) << "back to its colour";
     }
+}
+
+TEST(SoundWords, EachCauseReadsAsTheLineTheUserKnows)
+{
+    struct Case
+    {
+        SoundReport report;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{SoundTrouble::FileFailed, "a.ogg", {SoundProblem::SystemWords, "Permission denied"}},
+         "Could not play a.ogg: Permission denied. Playing the built-in sound."},
+        {{SoundTrouble::FileFailed, "a.ogg", {SoundProblem::FileNotPlayable, {}}},
+         "Could not play a.ogg: the file could not be played. Playing the built-in sound."},
+        {{SoundTrouble::FileFailed, "a.ogg", {SoundProblem::NotDecodable, {}}},
+         "Could not play a.ogg: not a sound it can decode. Playing the built-in sound."},
+        {{SoundTrouble::NoSound, "", {SoundProblem::ChimeFailed, {}}},
+         "No sound could be played: the built-in sound could not be played"},
+        {{SoundTrouble::NoSound, "", {SoundProblem::ChimeMissing, {}}},
+         "No sound could be played: the built-in sound is missing"},
+        {{SoundTrouble::NoSound, "", {SoundProblem::ServerGone, "Connection refused"}},
+         "No sound could be played: the sound server is not there (Connection refused)"},
+        {{SoundTrouble::NoSound, "", {SoundProblem::ServerLibraryFailed, {}}},
+         "No sound could be played: the sound server is not there (the sound server library could not "
+         "start)"},
+        {{SoundTrouble::NoSound, "", {SoundProblem::ServerSilent, {}}},
+         "No sound could be played: the sound server is not there (the sound server does not answer)"},
+        {{SoundTrouble::NoSound, "b.mp3", {SoundProblem::SystemWords, "Resource not found."}},
+         "No sound could be played: b.mp3: Resource not found., and the built-in sound is missing"},
+        {{SoundTrouble::FileFailed, "%2 100%.ogg", {SoundProblem::SystemWords, "%1 odd"}},
+         "Could not play %2 100%.ogg: %1 odd. Playing the built-in sound."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AlarmWindow::TroubleText(c.report), c.line);
 }
 
 TEST_F(SoundTest, MediaPlayersPauseOnlyWhenAskedAndResumeWhenTheAlarmIsDealtWith)

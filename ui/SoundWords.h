@@ -1,0 +1,13 @@
+#pragma once
+
+#include "alarms/SoundPlayer.h"
+
+#include <QString>
+
+namespace belvarin {
+
+// Why a sound could not be played, in the user's language: the reason that the alarm window's
+// sound line and Customize's "Test" result give.
+QString SoundCauseWords(const SoundCause& cause);
+
+} // namespace belvarin
