@@ -402,6 +402,11 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
         <source>Snooze for %1 minutes</source>
         <translation>%1 Minuten schlummern</translation>
     </message>
+    <message>
+        <source>%1: %2, and the built-in sound is missing</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;: %1 is the chosen file&apos;s name, %2 why it could not be played.</extracomment>
+        <translation>%1: %2, und der eingebaute Ton fehlt</translation>
+    </message>
 </context>
 <context>
     <name>AlarmsBus</name>
@@ -1702,6 +1707,42 @@ Starten Sie das Programm neu!
     <message>
         <source>Fade in</source>
         <translation>Einblenden</translation>
+    </message>
+</context>
+<context>
+    <name>SoundWords</name>
+    <message>
+        <source>the sound server is not there (%1)</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;; %1 says why the sound server cannot be reached.</extracomment>
+        <translation>der Soundserver ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>the file could not be played</source>
+        <extracomment>The reason in &quot;Could not play %1: %2. Playing the built-in sound.&quot;</extracomment>
+        <translation>die Datei konnte nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>not a sound it can decode</source>
+        <extracomment>The reason in &quot;Could not play %1: %2. ...&quot;; &quot;it&quot; is the system&apos;s sound player.</extracomment>
+        <translation>kein Ton, den das System dekodieren kann</translation>
+    </message>
+    <message>
+        <source>the built-in sound could not be played</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;; the built-in sound is the default chime.</extracomment>
+        <translation>der eingebaute Ton konnte nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>the built-in sound is missing</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;; the built-in sound is the default chime.</extracomment>
+        <translation>der eingebaute Ton fehlt</translation>
+    </message>
+    <message>
+        <source>the sound server library could not start</source>
+        <translation>die Bibliothek des Soundservers konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>the sound server does not answer</source>
+        <translation>der Soundserver antwortet nicht</translation>
     </message>
 </context>
 <context>

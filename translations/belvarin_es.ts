@@ -402,6 +402,11 @@ puede cambiarla ;)) ¡disfrute!</translation>
         <source>Snooze for %1 minutes</source>
         <translation>Posponer %1 minutos</translation>
     </message>
+    <message>
+        <source>%1: %2, and the built-in sound is missing</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;: %1 is the chosen file&apos;s name, %2 why it could not be played.</extracomment>
+        <translation>%1: %2, y falta el sonido integrado</translation>
+    </message>
 </context>
 <context>
     <name>AlarmsBus</name>
@@ -1702,6 +1707,42 @@ Restart the application!
     <message>
         <source>Fade in</source>
         <translation>Fundido</translation>
+    </message>
+</context>
+<context>
+    <name>SoundWords</name>
+    <message>
+        <source>the sound server is not there (%1)</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;; %1 says why the sound server cannot be reached.</extracomment>
+        <translation>el servidor de sonido no está disponible (%1)</translation>
+    </message>
+    <message>
+        <source>the file could not be played</source>
+        <extracomment>The reason in &quot;Could not play %1: %2. Playing the built-in sound.&quot;</extracomment>
+        <translation>no se pudo reproducir el archivo</translation>
+    </message>
+    <message>
+        <source>not a sound it can decode</source>
+        <extracomment>The reason in &quot;Could not play %1: %2. ...&quot;; &quot;it&quot; is the system&apos;s sound player.</extracomment>
+        <translation>no es un sonido que el sistema pueda decodificar</translation>
+    </message>
+    <message>
+        <source>the built-in sound could not be played</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;; the built-in sound is the default chime.</extracomment>
+        <translation>no se pudo reproducir el sonido integrado</translation>
+    </message>
+    <message>
+        <source>the built-in sound is missing</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;; the built-in sound is the default chime.</extracomment>
+        <translation>falta el sonido integrado</translation>
+    </message>
+    <message>
+        <source>the sound server library could not start</source>
+        <translation>la biblioteca del servidor de sonido no pudo iniciarse</translation>
+    </message>
+    <message>
+        <source>the sound server does not answer</source>
+        <translation>el servidor de sonido no responde</translation>
     </message>
 </context>
 <context>

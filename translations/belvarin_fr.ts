@@ -402,6 +402,11 @@ vous pouvez la modifier ;)) amusez-vous !</translation>
         <source>Snooze for %1 minutes</source>
         <translation>Répéter dans %1 minutes</translation>
     </message>
+    <message>
+        <source>%1: %2, and the built-in sound is missing</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;: %1 is the chosen file&apos;s name, %2 why it could not be played.</extracomment>
+        <translation>%1 : %2, et le son intégré est introuvable</translation>
+    </message>
 </context>
 <context>
     <name>AlarmsBus</name>
@@ -1702,6 +1707,42 @@ Redémarrez l&apos;application !
     <message>
         <source>Fade in</source>
         <translation>Fondu</translation>
+    </message>
+</context>
+<context>
+    <name>SoundWords</name>
+    <message>
+        <source>the sound server is not there (%1)</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;; %1 says why the sound server cannot be reached.</extracomment>
+        <translation>le serveur de son est absent (%1)</translation>
+    </message>
+    <message>
+        <source>the file could not be played</source>
+        <extracomment>The reason in &quot;Could not play %1: %2. Playing the built-in sound.&quot;</extracomment>
+        <translation>le fichier n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>not a sound it can decode</source>
+        <extracomment>The reason in &quot;Could not play %1: %2. ...&quot;; &quot;it&quot; is the system&apos;s sound player.</extracomment>
+        <translation>ce n&apos;est pas un son que le système sait décoder</translation>
+    </message>
+    <message>
+        <source>the built-in sound could not be played</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;; the built-in sound is the default chime.</extracomment>
+        <translation>le son intégré n&apos;a pas pu être joué</translation>
+    </message>
+    <message>
+        <source>the built-in sound is missing</source>
+        <extracomment>The reason in &quot;No sound could be played: %1&quot;; the built-in sound is the default chime.</extracomment>
+        <translation>le son intégré est introuvable</translation>
+    </message>
+    <message>
+        <source>the sound server library could not start</source>
+        <translation>la bibliothèque du serveur de son n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>the sound server does not answer</source>
+        <translation>le serveur de son ne répond pas</translation>
     </message>
 </context>
 <context>

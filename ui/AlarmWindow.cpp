@@ -346,14 +346,19 @@ void AlarmWindow::StartSound()
 QString AlarmWindow::TroubleText(const SoundReport& report)
 {
     QString reason = SoundCauseWords(report.cause);
+    // The reason's sentence goes on after it, so a backend's own full stop goes.
+    const auto chopStops = [&reason] {
+        while (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+    };
+    chopStops();
     if (report.trouble == SoundTrouble::NoSound && !report.file.empty()) {
         //: The reason in "No sound could be played: %1": %1 is the chosen file's name, %2 why it
         //: could not be played.
         reason = QCoreApplication::translate("AlarmWindow", "%1: %2, and the built-in sound is missing")
                      .arg(QString::fromStdString(report.file), reason);
     }
-    while (reason.endsWith(QLatin1Char('.')))
-        reason.chop(1); // the sentence goes on after it
+    chopStops();
     switch (report.trouble) {
     case SoundTrouble::FileFailed:
         return QCoreApplication::translate("AlarmWindow",

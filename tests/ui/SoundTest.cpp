@@ -267,7 +267,7 @@ TEST(SoundWords, EachCauseReadsAsTheLineTheUserKnows)
         {{SoundTrouble::NoSound, "", {SoundProblem::ServerSilent, {}}},
          "No sound could be played: the sound server is not there (the sound server does not answer)"},
         {{SoundTrouble::NoSound, "b.mp3", {SoundProblem::SystemWords, "Resource not found."}},
-         "No sound could be played: b.mp3: Resource not found., and the built-in sound is missing"},
+         "No sound could be played: b.mp3: Resource not found, and the built-in sound is missing"},
         {{SoundTrouble::FileFailed, "%2 100%.ogg", {SoundProblem::SystemWords, "%1 odd"}},
          "Could not play %2 100%.ogg: %1 odd. Playing the built-in sound."},
     };

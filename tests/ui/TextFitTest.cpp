@@ -577,7 +577,7 @@ TEST_P(TextFitTest, AlarmWindowWithASoundLine)
     clock->AdvanceSeconds(1);
     mainWindow->CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
-    player->Trouble({SoundTrouble::FileFailed, "wake.ogg", "Resource not found."});
+    player->Trouble({SoundTrouble::FileFailed, "wake.ogg", {SoundProblem::NotDecodable, {}}});
     QApplication::processEvents();
     FitCheck check;
     check.Window(alarmWindow);
