@@ -92,6 +92,7 @@ int main(int argc, char** argv)
     app.ReportErrorsIn(&program.messageBoxes());
     mainWindow.show();
     const int status = QApplication::exec();
+    termination.LoopLeft();
     app.ReportErrorsIn(nullptr); // the boxes go with the program
     return status;
 }

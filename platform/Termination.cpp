@@ -2,9 +2,11 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -17,6 +19,15 @@ using namespace std::chrono_literals;
 int g_pipe[2] = {-1, -1};
 // A session manager waits a few seconds before it kills; the end comes before that.
 constexpr auto kLongestEnd = 1800ms;
+
+// How far the way out has got, for the net's report.
+enum WayOut : int
+{
+    Saving,
+    LeavingLoop,
+    TearingDown
+};
+std::atomic<int> g_wayOut{Saving};
 
 void OnSignal(int)
 {
@@ -43,13 +54,19 @@ Termination::Termination(std::function<void()> onTerminate) : m_onTerminate(std:
         // old file.
         std::thread([] {
             std::this_thread::sleep_for(kLongestEnd);
-            // Said, so that a way out that holds shows in the log.
+            // Said, so that a way out that holds shows in the log, and where it held.
+            static const char* const held[] = {"belvarin: the way out was held in the save.\n",
+                                               "belvarin: the way out was held in the event loop.\n",
+                                               "belvarin: the way out was held after the event loop.\n"};
             static const char said[] = "belvarin: the way out took too long; ending now.\n";
-            [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, said, sizeof said - 1);
+            const char* where = held[g_wayOut.load()];
+            [[maybe_unused]] ssize_t n = ::write(STDERR_FILENO, where, std::char_traits<char>::length(where));
+            n = ::write(STDERR_FILENO, said, sizeof said - 1);
             ::_exit(0);
         }).detach();
         if (m_onTerminate)
             m_onTerminate();
+        g_wayOut = LeavingLoop;
     });
     struct sigaction sa
     {
@@ -59,6 +76,11 @@ Termination::Termination(std::function<void()> onTerminate) : m_onTerminate(std:
     sa.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &sa, nullptr);
+}
+
+void Termination::LoopLeft()
+{
+    g_wayOut = TearingDown;
 }
 
 Termination::~Termination()

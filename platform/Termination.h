@@ -10,12 +10,15 @@ namespace belvarin {
 
 // Turns SIGTERM, SIGINT and SIGHUP (a session ending, a kill) into a call on the GUI thread, so that
 // the stores are saved before the program goes. A further signal while it goes is ignored, and the
-// process ends with status 0 at most 1.8 s after the first, whatever holds it.
+// process ends with status 0 at most 1.8 s after the first, whatever holds it; standard error then
+// says where the way out was held (the save, the event loop, or after it).
 class Termination : public QObject
 {
 public:
     explicit Termination(std::function<void()> onTerminate);
     ~Termination() override;
+    // The event loop has returned: a hold from here on is in the teardown.
+    void LoopLeft();
 
 private:
     std::function<void()> m_onTerminate;
