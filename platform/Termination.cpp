@@ -35,6 +35,23 @@ void OnSignal(int)
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);
 }
 
+void EndAtOnce(int)
+{
+    ::_exit(0);
+}
+
+void HandleWith(void (*handler)(int))
+{
+    struct sigaction sa
+    {
+    };
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
+}
+
 } // namespace
 
 Termination::Termination(std::function<void()> onTerminate) : m_onTerminate(std::move(onTerminate))
@@ -68,14 +85,7 @@ Termination::Termination(std::function<void()> onTerminate) : m_onTerminate(std:
             m_onTerminate();
         g_wayOut = LeavingLoop;
     });
-    struct sigaction sa
-    {
-    };
-    sa.sa_handler = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(sig, &sa, nullptr);
+    HandleWith(OnSignal);
 }
 
 void Termination::LoopLeft()
@@ -85,8 +95,9 @@ void Termination::LoopLeft()
 
 Termination::~Termination()
 {
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-        std::signal(sig, SIG_DFL);
+    // The program goes with the stores saved (every way out of the loop saves): a signal in what
+    // is left ends it at once with status 0, not by the signal.
+    HandleWith(EndAtOnce);
 }
 
 } // namespace belvarin

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 using namespace belvarin;
@@ -70,6 +71,28 @@ TEST_F(TerminationTest, TheNetSaysWhereTheWayOutWasHeld)
 TEST_F(TerminationTest, TheNormalWayOutIsNotCutShort)
 {
     EXPECT_EXIT(TerminateHeldIn(Hold::None), testing::ExitedWithCode(7), "");
+}
+
+// Once the loop is over the stores are saved: a signal in the teardown (a session's SIGHUP after its
+// SIGTERM) ends the program with status 0, not by the signal.
+[[noreturn]] void SignalInTheTeardown()
+{
+    int argc = 1;
+    char name[] = "termination_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    std::optional<Termination> termination(std::in_place, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    termination->LoopLeft();
+    termination.reset();
+    std::raise(SIGHUP);
+    std::_Exit(7);
+}
+
+TEST_F(TerminationTest, ASignalInTheTeardownEndsWithStatusZero)
+{
+    EXPECT_EXIT(SignalInTheTeardown(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
