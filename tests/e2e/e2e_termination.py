@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """End-to-end cases of the way out on a terminate signal. Started with -tray and `hide` ticked, the
 missed-alarms notice open, and around it an error box closed just before or still open, the editor,
-Customize or the alarm window on screen, with a window manager and without: each signal ends the
-program by the normal way, after the save, with no new box, status 0, and well before the 1.8 s net
-says it had to end it.
+Customize or the alarm window on screen, with a window manager and without, with a notification area
+and without: each signal ends the program by the normal way, after the save, with no new box,
+status 0, and well before the 1.8 s net says it had to end it.
 
     e2e_termination.py BELVARIN_EXE CASE      run one case (see CASES); exit status 0 when it passed
 """
@@ -36,6 +36,8 @@ STATES = {
     "term-editor-wm": dict(error="closed", wm=True, on_top="editor"),
     "term-customize-wm": dict(error="closed", wm=True, on_top="customize", sig=signal.SIGHUP),
     "term-alarm-window": dict(error="closed", on_top="alarm window"),
+    # No notification area: -tray and the close rule minimize to the taskbar instead.
+    "term-no-tray-host-wm": dict(error="closed", wm=True, tray_host=False),
 }
 
 
@@ -67,9 +69,19 @@ def open_on_top(d, what):
     time.sleep(0.3)
 
 
-def terminated_in(error, wm=False, on_top=None, sig=signal.SIGTERM):
+def stop_tray_host(d):
+    for service in d.services:
+        if service.args[0] == "trayer":
+            os.killpg(service.pid, signal.SIGTERM)
+            service.wait(5)
+    wait_for("the tray host to go", lambda: not d.tray_host_up(), 5)
+
+
+def terminated_in(error, wm=False, on_top=None, sig=signal.SIGTERM, tray_host=True):
     def case(exe):
         with Desktop(exe, LOCALE) as d:
+            if not tray_host:
+                stop_tray_host(d)
             if wm:
                 start_window_manager(d)
             os.makedirs(os.path.dirname(d.settings_path()))
