@@ -2,9 +2,11 @@
 
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <string>
 #include <thread>
@@ -17,7 +19,9 @@ namespace {
 using namespace std::chrono_literals;
 
 int g_pipe[2] = {-1, -1};
-// A session manager waits a few seconds before it kills; the end comes before that.
+// A session manager waits a few seconds before it kills; the end comes before that. The save may
+// take a while on a busy disk (each file is flushed to it), and is not cut short for what follows.
+constexpr auto kLongestSave = 3000ms;
 constexpr auto kLongestEnd = 1800ms;
 
 // How far the way out has got, for the net's report.
@@ -28,6 +32,8 @@ enum WayOut : int
     TearingDown
 };
 std::atomic<int> g_wayOut{Saving};
+// When the net ends the process, on the steady clock.
+std::atomic<std::chrono::steady_clock::time_point> g_endBy{};
 
 void OnSignal(int)
 {
@@ -54,7 +60,8 @@ void HandleWith(void (*handler)(int))
 
 } // namespace
 
-Termination::Termination(std::function<void()> onTerminate) : m_onTerminate(std::move(onTerminate))
+Termination::Termination(std::function<void()> save, std::function<void()> leave)
+    : m_save(std::move(save)), m_leave(std::move(leave))
 {
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
@@ -69,8 +76,11 @@ Termination::Termination(std::function<void()> onTerminate) : m_onTerminate(std:
         // Whatever may hold the way out (a hung device, a loop that does not return), the session
         // gets its answer in time. The saves are atomic, so ending in the middle of one keeps the
         // old file.
+        g_endBy = std::chrono::steady_clock::now() + kLongestSave;
         std::thread([] {
-            std::this_thread::sleep_for(kLongestEnd);
+            for (auto left = g_endBy.load() - std::chrono::steady_clock::now(); left > 0s;
+                 left = g_endBy.load() - std::chrono::steady_clock::now())
+                std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, 20ms));
             // Said, so that a way out that holds shows in the log, and where it held.
             static const char* const held[] = {"belvarin: the way out was held in the save.\n",
                                                "belvarin: the way out was held in the event loop.\n",
@@ -81,9 +91,12 @@ Termination::Termination(std::function<void()> onTerminate) : m_onTerminate(std:
             n = ::write(STDERR_FILENO, said, sizeof said - 1);
             ::_exit(0);
         }).detach();
-        if (m_onTerminate)
-            m_onTerminate();
+        if (m_save)
+            m_save();
+        g_endBy = std::chrono::steady_clock::now() + kLongestEnd;
         g_wayOut = LeavingLoop;
+        if (m_leave)
+            m_leave();
     });
     HandleWith(OnSignal);
 }

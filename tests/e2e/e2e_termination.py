@@ -38,6 +38,9 @@ STATES = {
     "term-alarm-window": dict(error="closed", on_top="alarm window"),
     # No notification area: -tray and the close rule minimize to the taskbar instead.
     "term-no-tray-host-wm": dict(error="closed", wm=True, tray_host=False),
+    # A busy disk (a machine that builds, a synced folder): each flush waits 0.4 s. The first save of
+    # the run falls to the way out, and flushes the alarm file and the preferences.
+    "term-slow-disk": dict(error="closed", slow_disk_ms=400),
 }
 
 
@@ -77,7 +80,17 @@ def stop_tray_host(d):
     wait_for("the tray host to go", lambda: not d.tray_host_up(), 5)
 
 
-def terminated_in(error, wm=False, on_top=None, sig=signal.SIGTERM, tray_host=True):
+def start_on_a_slow_disk(d, ms, *args):
+    """The program alone (not the tools beside it) sees every flush to the disk wait `ms`."""
+    plain = dict(d.env)
+    d.env.update(LD_PRELOAD=os.environ["BELVARIN_SLOW_DISK"], SLOW_DISK_MS=str(ms))
+    try:
+        return d.start(*args)
+    finally:
+        d.env = plain
+
+
+def terminated_in(error, wm=False, on_top=None, sig=signal.SIGTERM, tray_host=True, slow_disk_ms=0):
     def case(exe):
         with Desktop(exe, LOCALE) as d:
             if not tray_host:
@@ -99,7 +112,7 @@ def terminated_in(error, wm=False, on_top=None, sig=signal.SIGTERM, tray_host=Tr
             expected = alarm_record("Missed", "m", missed + datetime.timedelta(days=1), 0, 0, LOCALE) + kept + \
                 alarm_record("Later", "l", later, 0, 0, LOCALE)
 
-            p = d.start("-tray")
+            p = start_on_a_slow_disk(d, slow_disk_ms, "-tray") if slow_disk_ms else d.start("-tray")
             boxes = 2 if error else 1
             wait_for("the notice%s" % (" and the error box" if error else ""),
                      lambda: len(message_box_texts(d, p)) == boxes, 10)
@@ -138,7 +151,9 @@ def terminated_in(error, wm=False, on_top=None, sig=signal.SIGTERM, tray_host=Tr
                 raise Failure("%s: ended only by the net after %.2f s:\n%s" % (sig.name, took, log[-1500:]))
             if status != 0:
                 raise Failure("%s: exit status %d" % (sig.name, status))
-            if took > QUICK_END:
+            # The save's own flushes (the alarm file and its folder, the preferences and their lock)
+            # take what the disk takes; the rest is quick.
+            if took > QUICK_END + 4 * slow_disk_ms / 1000:
                 raise Failure("%s: gone only after %.2f s" % (sig.name, took))
             if len(message_box_texts(d, p)) != said:
                 raise Failure("%s: a box on the way out: %r" % (sig.name, message_box_texts(d, p)[said:]))

@@ -20,6 +20,7 @@ namespace {
 enum class Hold
 {
     None,
+    SlowSave, // longer than the 1.8 s after it, as on a busy disk
     Save,
     Loop,
     Teardown
@@ -32,12 +33,17 @@ enum class Hold
     char name[] = "termination_tests";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    Termination termination([hold] {
-        if (hold == Hold::Save)
-            std::this_thread::sleep_for(5s);
-        if (hold != Hold::Loop)
-            QCoreApplication::exit(0);
-    });
+    Termination termination(
+        [hold] {
+            if (hold == Hold::SlowSave)
+                std::this_thread::sleep_for(2500ms);
+            if (hold == Hold::Save)
+                std::this_thread::sleep_for(10s);
+        },
+        [hold] {
+            if (hold != Hold::Loop)
+                QCoreApplication::exit(0);
+        });
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
     QCoreApplication::exec();
     termination.LoopLeft();
@@ -71,6 +77,7 @@ TEST_F(TerminationTest, TheNetSaysWhereTheWayOutWasHeld)
 TEST_F(TerminationTest, TheNormalWayOutIsNotCutShort)
 {
     EXPECT_EXIT(TerminateHeldIn(Hold::None), testing::ExitedWithCode(7), "");
+    EXPECT_EXIT(TerminateHeldIn(Hold::SlowSave), testing::ExitedWithCode(7), "");
 }
 
 // Once the loop is over the stores are saved: a signal in the teardown (a session's SIGHUP after its
@@ -81,7 +88,8 @@ TEST_F(TerminationTest, TheNormalWayOutIsNotCutShort)
     char name[] = "termination_tests";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    std::optional<Termination> termination(std::in_place, [] { QCoreApplication::exit(0); });
+    std::optional<Termination> termination(
+        std::in_place, [] {}, [] { QCoreApplication::exit(0); });
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
     termination->LoopLeft();
