@@ -82,16 +82,15 @@ int main(int argc, char** argv)
 
     instance.SetRestoreHandler([&mainWindow] { mainWindow.Restore(); });
     instance.SetCommandHandler([&program](const std::string& line) { return program.AnswerCommand(line); });
-    Termination termination([&mainWindow] {
-        mainWindow.lifecycle().SaveBeforeTermination();
-        // exit(), not quit(): quit() asks the windows first, and the close-to-tray rule refuses.
-        // It leaves every loop, a dialog's included.
-        QCoreApplication::exit(0);
-    });
+    // To leave, exit(), not quit(): quit() asks the windows first, and the close-to-tray rule
+    // refuses. It leaves every loop, a dialog's included.
+    Termination termination([&mainWindow] { mainWindow.lifecycle().SaveBeforeTermination(); },
+                            [] { QCoreApplication::exit(0); });
 
     app.ReportErrorsIn(&program.messageBoxes());
     mainWindow.show();
     const int status = QApplication::exec();
+    termination.LoopLeft();
     app.ReportErrorsIn(nullptr); // the boxes go with the program
     return status;
 }

@@ -140,18 +140,19 @@ void Lifecycle::SaveBoth(bool reportFailures)
         if (reportFailures && ShouldReport(streak, !error.empty()))
             reports.push_back(error);
     };
-    if (m_settingsLoaded)
-        note(m_settingsStreak, ErrorOf([this] { m_settings.SaveSettings(); }));
     if (m_alarmsLoaded) {
         if (const std::vector<Problem> moveOn = ErrorOf([this] { m_scheduler.FinishFiring(); });
             !moveOn.empty() && reportFailures)
             reports.push_back(moveOn);
         const std::vector<Problem> error = ErrorOf([this, reportFailures] { SaveAlarmFile(reportFailures); });
         note(m_alarmsStreak, error);
-        // The preferences name the file's new formats at once, not ten seconds later.
-        if (error.empty() && RememberCurrentFormats() && m_settingsLoaded)
-            note(m_settingsStreak, ErrorOf([this] { m_settings.SaveSettings(); }));
+        // The preferences name the file's new formats in the same save, not ten seconds later; one
+        // write of them, as each write waits for the disk (at the end of a session too).
+        if (error.empty())
+            RememberCurrentFormats();
     }
+    if (m_settingsLoaded)
+        note(m_settingsStreak, ErrorOf([this] { m_settings.SaveSettings(); }));
     // Both saves are done before a report opens a modal loop, in which the next tick runs.
     for (const std::vector<Problem>& r : reports)
         m_window.ShowError(r);

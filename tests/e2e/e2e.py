@@ -998,6 +998,8 @@ def case_signals_always_end_the_program(exe, locale="en_US.UTF-8"):
                               (signal.Signals(sig).name, open_first))
             if status != 0:
                 raise Failure("%s: exit status %d" % (signal.Signals(sig).name, status))
+            if "the way out took too long" in d.log(p):
+                raise Failure("%s: ended only by the net" % signal.Signals(sig).name)
             if open_first == "read-only file":
                 if d.read_db() != original:
                     raise Failure("the read-only file changed")
@@ -1028,6 +1030,8 @@ def case_terminated_while_ringing(exe, locale="en_US.UTF-8"):
             raise Failure("still running 2 s after SIGTERM")
         if status != 0:
             raise Failure("exit status %d after SIGTERM while ringing:\n%s" % (status, d.log(p)[-2000:]))
+        if "the way out took too long" in d.log(p):
+            raise Failure("SIGTERM while ringing ended only by the net:\n%s" % d.log(p)[-2000:])
         expected = alarm_record("Ringing", "r", due + datetime.timedelta(days=1), 0, 1, locale)
         if d.read_db() != expected:
             raise Failure("the moved alarm was not saved at the end")

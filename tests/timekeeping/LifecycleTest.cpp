@@ -336,8 +336,8 @@ TEST_F(LifecycleTest, FileOfOtherFormatsIsReadWithTheRememberedOnesAndWrittenInT
     l.Autosave();
     EXPECT_EQ(ReadBytes(Db()), "tea\r\nm\r\n24.12.2026\r\n21:30:00\r\n0\r\n1\r\n"
                                "odd\r\nm\r\nsoon\r\nlater\r\n1\r\n0\r\n");
-    // The preferences name the new formats right after the file has them.
-    EXPECT_EQ(recorder.log, (std::vector<std::string>{"save settings", "remember formats", "save settings"}));
+    // The preferences name the new formats right after the file has them, in one write.
+    EXPECT_EQ(recorder.log, (std::vector<std::string>{"remember formats", "save settings"}));
     EXPECT_EQ(recorder.remembered, UserFormats());
     recorder.log.clear();
     l.Autosave();
