@@ -16,30 +16,6 @@ int CharacterCount(std::string_view text)
     return n;
 }
 
-std::string RefusalText(EditOutcome outcome)
-{
-    switch (outcome) {
-    case EditOutcome::Passed:
-        return "Ocassion passed!";
-    case EditOutcome::NoTitle:
-        return "Complete the \"Alarm title\" field";
-    case EditOutcome::NoMessage:
-        return "Complete the \"Message\" field";
-    case EditOutcome::NulCharacter:
-        return "An alarm cannot hold a NUL character";
-    case EditOutcome::LineBreakInTitle:
-        return "The \"Alarm title\" field cannot hold a line break";
-    case EditOutcome::TitleTooLong:
-        return "The \"Alarm title\" field takes at most " + std::to_string(kTitleLimit) + " characters";
-    case EditOutcome::MessageTooLong:
-        return "The \"Message\" field takes at most " + std::to_string(kMessageLimit) + " characters";
-    case EditOutcome::Added:
-    case EditOutcome::Replaced:
-        break;
-    }
-    return {};
-}
-
 EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::optional<std::uint64_t> target,
                            WallSecond now, const std::function<void()>& beforeChange)
 {

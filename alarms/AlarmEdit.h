@@ -58,9 +58,6 @@ struct EditResult
     int index = -1; // the alarm's place in the table when it was stored
 };
 
-// The text a refused input is answered with; empty for one that was stored.
-std::string RefusalText(EditOutcome outcome);
-
 // Checks the input in the editor's order (the moment must lie after now, then a title, then a
 // message, then the limits of each, then the characters no alarm may hold) and stores it. This is the one
 // rule for every way an alarm comes in (the editor, a command, the socket, an import). `target` is the id of

@@ -29,9 +29,22 @@ std::string PeriodicityCode(Periodicity periodicity)
     return std::to_string(static_cast<int>(periodicity));
 }
 
-std::string PeriodicityLabel(std::string_view code)
+std::string PeriodicityLabel(std::string_view line)
 {
-    return StoredRepeatLabel(code);
+    switch (ReadStoredRepeat(line).kind) {
+    case StoredRepeat::Kind::Daily:
+        return "Daily";
+    case StoredRepeat::Kind::Weekly:
+        return "Weekly";
+    case StoredRepeat::Kind::Rule:
+        return "Rule";
+    case StoredRepeat::Kind::Unknown:
+        return "Unknown";
+    case StoredRepeat::Kind::Once:
+    case StoredRepeat::Kind::Other:
+        break;
+    }
+    return "Delete after execute";
 }
 
 } // namespace belvarin

@@ -14,11 +14,8 @@ namespace belvarin {
 namespace {
 
 constexpr const char* kDayCodes[7] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
-constexpr const char* kDayShort[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr const char* kDayLong[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                      "Friday", "Saturday", "Sunday"};
-constexpr const char* kMonthShort[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr const char* kFrequencies[4] = {"DAILY", "WEEKLY", "MONTHLY", "YEARLY"};
 
 // Days from 30 December 1899 to 1 January 1970.
@@ -185,41 +182,6 @@ struct Occurrences
     }
     icalrecur_iterator* it;
 };
-
-std::string Joined(const std::vector<int>& days, const char* const names[], const char* separator = ", ")
-{
-    std::string out;
-    for (std::size_t i = 0; i < days.size(); ++i)
-        out += (i ? separator : "") + std::string(names[days[i]]);
-    return out;
-}
-
-std::string OrdinalWord(int n)
-{
-    switch (n) {
-    case 1:
-        return "first";
-    case 2:
-        return "second";
-    case 3:
-        return "third";
-    case 4:
-        return "fourth";
-    case 5:
-        return "fifth";
-    case -1:
-        return "last";
-    case -2:
-        return "second last";
-    case -3:
-        return "third last";
-    case -4:
-        return "fourth last";
-    case -5:
-        return "fifth last";
-    }
-    return std::to_string(n) + ".";
-}
 
 std::string IsoDate(int day)
 {
@@ -419,89 +381,6 @@ std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond star
     return std::nullopt;
 }
 
-std::string RepeatLabel(const RepeatRule& rule)
-{
-    static const std::vector<int> kWorkdays{0, 1, 2, 3, 4}, kWeekend{5, 6};
-    static const char* const kUnits[4] = {"days", "weeks", "months", "years"};
-    const bool every = rule.interval != 1;
-    const std::string everyText =
-        "Every " + std::to_string(rule.interval) + " " + kUnits[static_cast<int>(rule.frequency)];
-    std::string label;
-    const auto days = [&](const std::vector<int>& d) {
-        if (d == kWorkdays)
-            return std::string("weekdays");
-        if (d == kWeekend)
-            return std::string("weekends");
-        return Joined(d, kDayShort);
-    };
-    switch (rule.frequency) {
-    case Frequency::Daily:
-    case Frequency::Weekly:
-        if (rule.weekdays.empty())
-            label = every ? everyText : rule.frequency == Frequency::Daily ? "Daily" : "Weekly";
-        else if (every)
-            label = everyText + " on " + days(rule.weekdays);
-        else if (rule.weekdays == kWorkdays)
-            label = "Weekdays";
-        else if (rule.weekdays == kWeekend)
-            label = "Weekends";
-        else
-            label = Joined(rule.weekdays, kDayShort);
-        break;
-    case Frequency::Monthly: {
-        label = every ? everyText : "Monthly";
-        if (rule.monthDays == std::vector<int>{-1}) {
-            label += " on the last day";
-        } else if (!rule.monthDays.empty()) {
-            std::vector<std::string> parts;
-            for (const int d : rule.monthDays)
-                parts.push_back(d == -1 ? "the last day" : std::to_string(d));
-            label += rule.monthDays.size() == 1 ? " on day " : " on days ";
-            for (std::size_t i = 0; i < parts.size(); ++i)
-                label += (i ? ", " : "") + parts[i];
-        } else if (!rule.ordinalWeekdays.empty()) {
-            label += " on the ";
-            for (std::size_t i = 0; i < rule.ordinalWeekdays.size(); ++i)
-                label += (i ? ", " : "") + OrdinalWord(rule.ordinalWeekdays[i].first) + " " +
-                         kDayLong[rule.ordinalWeekdays[i].second];
-        } else if (!rule.weekdays.empty()) {
-            label += " on " + days(rule.weekdays);
-        }
-        break;
-    }
-    case Frequency::Yearly:
-        label = every ? everyText : "Yearly";
-        if (!rule.monthDays.empty() && !rule.months.empty()) {
-            std::string on;
-            for (const int m : rule.months)
-                for (const int d : rule.monthDays)
-                    on += (on.empty() ? "" : ", ") +
-                          (d == -1 ? std::string("last day of ") : std::to_string(d) + " ") +
-                          kMonthShort[m - 1];
-            label += " on " + on;
-            break;
-        }
-        if (!rule.monthDays.empty()) {
-            label += " on day ";
-            for (std::size_t i = 0; i < rule.monthDays.size(); ++i)
-                label += (i ? ", " : "") + (rule.monthDays[i] == -1 ? std::string("the last day")
-                                                                    : std::to_string(rule.monthDays[i]));
-        }
-        if (!rule.weekdays.empty())
-            label += " on " + days(rule.weekdays);
-        break;
-    }
-    if (!rule.months.empty() && !(rule.frequency == Frequency::Yearly && !rule.monthDays.empty())) {
-        std::vector<int> months;
-        for (const int m : rule.months)
-            months.push_back(m - 1);
-        label += " in " + Joined(months, kMonthShort);
-    }
-    if (rule.until)
-        label += " until " + IsoDate(*rule.until);
-    return label;
-}
-
 RepeatDescription DescribeRule(const RepeatRule& rule)
 {
     using Kind = RepeatDescription::Kind;
@@ -610,7 +489,6 @@ StoredRepeat ReadStoredRepeat(std::string_view line)
             // A stored rule ends by UNTIL: a count would need to remember how often it fired.
             stored.kind = StoredRepeat::Kind::Unknown;
             stored.problem = {RuleProblem::Code::CountInFile, {}};
-            stored.unsupported = RuleProblemText(stored.problem);
             return stored;
         }
         RuleParse parse = ParseRepeatRule(text, 0);
@@ -620,7 +498,6 @@ StoredRepeat ReadStoredRepeat(std::string_view line)
         } else {
             stored.kind = StoredRepeat::Kind::Unknown;
             stored.problem = std::move(parse.problem);
-            stored.unsupported = RuleProblemText(stored.problem);
         }
     }
     return stored;
@@ -647,43 +524,6 @@ std::string WithEnabled(std::string_view line, bool enabled)
         return std::string(line);
     return enabled ? std::string(line.substr(kOffPrefix.size()))
                    : std::string(kOffPrefix) + std::string(line);
-}
-
-std::string StoredRepeatLabel(std::string_view line)
-{
-    if (line == "0")
-        return "Daily";
-    if (line == "1")
-        return "Weekly";
-    if (line.size() <= 1)
-        return "Delete after execute";
-    // Every row of the list shows one; many alarms share a line.
-    thread_local std::unordered_map<std::string, std::string> labels;
-    if (const auto it = labels.find(std::string(line)); it != labels.end())
-        return it->second;
-    if (labels.size() > 4096)
-        labels.clear();
-    const StoredRepeat stored = ReadStoredRepeat(line);
-    std::string label;
-    switch (stored.kind) {
-    case StoredRepeat::Kind::Daily:
-        label = "Daily";
-        break;
-    case StoredRepeat::Kind::Weekly:
-        label = "Weekly";
-        break;
-    case StoredRepeat::Kind::Rule:
-        label = RepeatLabel(stored.rule);
-        break;
-    case StoredRepeat::Kind::Unknown:
-        label = "Unknown repeat";
-        break;
-    case StoredRepeat::Kind::Once:
-    case StoredRepeat::Kind::Other:
-        label = "Delete after execute";
-        break;
-    }
-    return labels.emplace(std::string(line), stored.enabled ? label : label + " (off)").first->second;
 }
 
 bool StoredRepeatFires(std::string_view line)
@@ -847,44 +687,5 @@ NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view unti
 }
 
 // ---- Why a rule is not taken ----
-
-std::string RuleProblemText(const RuleProblem& problem)
-{
-    switch (problem.code) {
-    case RuleProblem::Code::None:
-        return {};
-    case RuleProblem::Code::Empty:
-        return "an empty rule";
-    case RuleProblem::Code::NotNameValue:
-        return "\"" + problem.part + "\" (not NAME=VALUE)";
-    case RuleProblem::Code::GivenTwice:
-        return problem.part + " given twice";
-    case RuleProblem::Code::Part:
-        return problem.part;
-    case RuleProblem::Code::NoFrequency:
-        return "a rule without FREQ";
-    case RuleProblem::Code::CountWithUntil:
-        return "COUNT together with UNTIL";
-    case RuleProblem::Code::NumberedDayOutsideMonthly:
-        return "BYDAY with a number outside FREQ=MONTHLY";
-    case RuleProblem::Code::MixedWeekdays:
-        return "BYDAY mixing numbered and plain weekdays";
-    case RuleProblem::Code::MonthDayWeekly:
-        return "BYMONTHDAY with FREQ=WEEKLY";
-    case RuleProblem::Code::LastDayDaily:
-        return "BYMONTHDAY=-1 with FREQ=DAILY";
-    case RuleProblem::Code::MonthDayWithWeekday:
-        return "BYMONTHDAY together with BYDAY";
-    case RuleProblem::Code::MonthDayOutsideMonths:
-        return "BYMONTHDAY outside every month of BYMONTH";
-    case RuleProblem::Code::LibraryCannotRead:
-        return "a rule the calendar library does not read";
-    case RuleProblem::Code::CountWithoutOccurrence:
-        return "COUNT=" + problem.part + " (no occurrence)";
-    case RuleProblem::Code::CountInFile:
-        return "COUNT in the alarm file";
-    }
-    return problem.part;
-}
 
 } // namespace belvarin

@@ -54,10 +54,6 @@ std::string RepeatRuleText(const RepeatRule& rule);
 // wall-clock seconds); nullopt when the rule has ended. An occurrence that falls into a
 // daylight-saving gap of the local time zone comes at the same offset past the gap.
 std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond start, WallSecond after);
-// The list label ("Weekdays", "Every 2 weeks on Mon", " until <date>" ...), in English: the command
-// line's listing takes it until it takes its words from the caller. What windows show comes from
-// DescribeRule and DescribeRepeat below.
-std::string RepeatLabel(const RepeatRule& rule);
 
 // What a repeat's label says, as codes and values; ui/ puts it into words. It reads as the kind,
 // then the `on` part, then the months, the end and whether the alarm is off, e.g. "Every 2 weeks" +
@@ -127,22 +123,14 @@ struct StoredRepeat
     };
     Kind kind = Kind::Other;
     bool enabled = true;
-    RepeatRule rule;         // Kind::Rule
-    RuleProblem problem;     // Kind::Unknown: what does not read
-    std::string unsupported; // the same in English, for a log (RuleProblemText)
+    RepeatRule rule;     // Kind::Rule
+    RuleProblem problem; // Kind::Unknown: what does not read
 };
 
 StoredRepeat ReadStoredRepeat(std::string_view periodicityLine);
-// A rule's problem in English, as a log names it; the user reads it in words of ui/.
-std::string RuleProblemText(const RuleProblem& problem);
 // "0" / "1" for a rule that is plain daily or weekly, "RRULE:..." for any other; "off:" when paused.
 std::string StoredRepeatLine(const RepeatRule& rule, bool enabled = true);
 std::string WithEnabled(std::string_view periodicityLine, bool enabled);
-
-// The list label of a stored line: "Daily", "Weekly", "Delete after execute" as always (also for a
-// code that names none), the rule's label, "Unknown repeat", with " (off)" when paused. English, for
-// the command line's listing, as RepeatLabel.
-std::string StoredRepeatLabel(std::string_view periodicityLine);
 
 // Whether an alarm with this line fires when its moment comes: not when paused or unknown.
 bool StoredRepeatFires(std::string_view periodicityLine);

@@ -147,8 +147,8 @@ TEST_F(AlarmCommandTest, AddStoresWhatTheEditorStoresSavesAndPrintsTheNewLine)
     c.sound = true;
     const CommandAnswer r = Run(c);
     ASSERT_EQ(table.AlarmCount(), 1);
-    EXPECT_EQ(r, Listed("1\t2026-12-24 11:00:00\tDelete after execute\tsound\tTea\tkettle\\non\t" +
-                        AlarmKey(table, 0) + "\n"));
+    EXPECT_EQ(r,
+              Listed("1\t2026-12-24 11:00:00\t[2]\tsound\tTea\tkettle\\non\t" + AlarmKey(table, 0) + "\n"));
     const AlarmTable::Alarm a = table.AlarmAt(0);
     EXPECT_EQ(a.title, "Tea");
     EXPECT_EQ(a.message, "kettle\x0Bon");
@@ -225,7 +225,7 @@ TEST_F(AlarmCommandTest, DeleteRemovesTheListedRowAndAFailedSaveSaysSo)
     del.kind = AlarmCommand::Kind::Delete;
     del.row = 2;
     const std::string bKey = AlarmKey(table, 1);
-    EXPECT_EQ(Run(del), Listed("2\t2026-12-24 09:32:00\tDelete after execute\tsilent\tb\t2\t" + bKey + "\n"));
+    EXPECT_EQ(Run(del), Listed("2\t2026-12-24 09:32:00\t[2]\tsilent\tb\t2\t" + bKey + "\n"));
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"a", "c"}));
 
     // By key: the alarm with it, wherever it stands now.
@@ -300,9 +300,9 @@ TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
     table.AppendAlarm("caf\xC3\xA9 \xFF", "m", "someday", "noon", "x", "0");
     const std::string k1 = AlarmKey(table, 0), k2 = AlarmKey(table, 1);
     EXPECT_EQ(ListAlarms(table, false, words),
-              "1\t2026-12-25 07:05:09\tDaily\tsound\tTab\\there \\\\ \"q\"\ttwo\\nlines\t" + k1 +
+              "1\t2026-12-25 07:05:09\t[0]\tsound\tTab\\there \\\\ \"q\"\ttwo\\nlines\t" + k1 +
                   "\n"
-                  "2\tsomeday noon\tDelete after execute\tsilent\tcaf\xC3\xA9 \xFF\tm\t" +
+                  "2\tsomeday noon\t[x]\tsilent\tcaf\xC3\xA9 \xFF\tm\t" +
                   k2 + "\n");
     EXPECT_EQ(ListAlarms(table, true, words),
               "[\n"
@@ -310,13 +310,13 @@ TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
                   k1 +
                   "\", \"date\": \"2026-12-25\", \"time\": \"07:05:09\", \"periodicity\": \"Daily\", "
                   "\"sound\": true, \"title\": \"Tab\\there \\\\ \\\"q\\\"\", \"message\": \"two\\nlines\", "
-                  "\"repeat\": \"0\", \"label\": \"Daily\", \"enabled\": true},\n"
+                  "\"repeat\": \"0\", \"label\": \"[0]\", \"enabled\": true},\n"
                   "  {\"row\": 2, \"key\": \"" +
                   k2 +
                   "\", \"date\": \"someday\", \"time\": \"noon\", \"periodicity\": \"Delete after "
                   "execute\", "
                   "\"sound\": false, \"title\": \"caf\xC3\xA9 \xEF\xBF\xBD\", \"message\": \"m\", "
-                  "\"repeat\": \"x\", \"label\": \"Delete after execute\", \"enabled\": true}\n"
+                  "\"repeat\": \"x\", \"label\": \"[x]\", \"enabled\": true}\n"
                   "]\n");
     AlarmCommand list;
     list.json = true;
@@ -349,14 +349,17 @@ TEST_F(AlarmCommandTest, RepeatsGoToTheirFirstOccurrenceAtOrAfterTheMomentAsked)
         CommandProblem problem = {};
     };
     const Case cases[] = {
-        {"07:00", "weekdays", "", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "2026-12-25 07:00:00\tWeekdays"},
-        {"10:00", "weekdays", "", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "2026-12-24 10:00:00\tWeekdays"},
+        {"07:00", "weekdays", "", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR",
+         "2026-12-25 07:00:00\t[RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR]"},
+        {"10:00", "weekdays", "", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR",
+         "2026-12-24 10:00:00\t[RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR]"},
         {"10:00", "weekends", "2027-01-31", "RRULE:FREQ=WEEKLY;BYDAY=SA,SU;UNTIL=20270131",
-         "2026-12-26 10:00:00\tWeekends until 2027-01-31"},
-        {"08:00", "daily", "", "0", "2026-12-25 08:00:00\tDaily"},
+         "2026-12-26 10:00:00\t[RRULE:FREQ=WEEKLY;BYDAY=SA,SU;UNTIL=20270131]"},
+        {"08:00", "daily", "", "0", "2026-12-25 08:00:00\t[0]"},
         {"2027-01-15 08:00", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1",
-         "2027-01-31 08:00:00\tMonthly on the last day"},
-        {"08:00", "every 2 weeks", "", "RRULE:FREQ=WEEKLY;INTERVAL=2", "2026-12-25 08:00:00\tEvery 2 weeks"},
+         "2027-01-31 08:00:00\t[RRULE:FREQ=MONTHLY;BYMONTHDAY=-1]"},
+        {"08:00", "every 2 weeks", "", "RRULE:FREQ=WEEKLY;INTERVAL=2",
+         "2026-12-25 08:00:00\t[RRULE:FREQ=WEEKLY;INTERVAL=2]"},
         {"08:00", "mon,wed", "2026-12-27", "", "", {Code::NoOccurrence, {"2026-12-25"}}},
         {"08:00", "sometimes", "", "", "", {Code::NoRepeat, {"sometimes"}}},
         {"08:00", "weekly", "2026-02-30", "", "", {Code::NoUntilDate, {"2026-02-30"}}},
@@ -407,19 +410,22 @@ TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
         return tab == std::string::npos ? out : out.substr(0, tab) + "\n";
     };
     using K = AlarmCommand::Kind;
-    EXPECT_EQ(listed(Run(command(K::Skip, 1))), "1\t2026-12-25 10:00:00\tWeekdays\tsilent\tweekdays\tm\n");
-    EXPECT_EQ(listed(Run(command(K::Skip, 1))), "1\t2026-12-28 10:00:00\tWeekdays\tsilent\tweekdays\tm\n");
+    EXPECT_EQ(listed(Run(command(K::Skip, 1))),
+              "1\t2026-12-25 10:00:00\t[RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR]\tsilent\tweekdays\tm\n");
+    EXPECT_EQ(listed(Run(command(K::Skip, 1))),
+              "1\t2026-12-28 10:00:00\t[RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR]\tsilent\tweekdays\tm\n");
     EXPECT_EQ(Run(command(K::Skip, 2)), Refused({Code::NoRepeatToSkip, {"2"}}));
     EXPECT_EQ(listed(Run(command(K::Off, 1))),
-              "1\t2026-12-28 10:00:00\tWeekdays (off)\tsilent\tweekdays\tm\n");
+              "1\t2026-12-28 10:00:00\t[off:RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR]\tsilent\tweekdays\tm\n");
     EXPECT_EQ(table.periodicities()[0], "off:RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
-    EXPECT_EQ(listed(Run(command(K::On, 1))), "1\t2026-12-28 10:00:00\tWeekdays\tsilent\tweekdays\tm\n");
+    EXPECT_EQ(listed(Run(command(K::On, 1))),
+              "1\t2026-12-28 10:00:00\t[RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR]\tsilent\tweekdays\tm\n");
     // Turned on after its moment passed: on to its next occurrence after now.
-    EXPECT_EQ(listed(Run(command(K::On, 4))), "4\t2026-12-25 08:00:00\tDaily\tsilent\tdaily\tm\n");
+    EXPECT_EQ(listed(Run(command(K::On, 4))), "4\t2026-12-25 08:00:00\t[0]\tsilent\tdaily\tm\n");
     EXPECT_EQ(saves, 5);
     // Skipping the last occurrence removes the alarm, as firing it would.
     EXPECT_EQ(listed(Run(command(K::Skip, 3))),
-              "3\t2026-12-24 10:00:00\tDaily until 2026-12-24\tsilent\tlast\tm\n");
+              "3\t2026-12-24 10:00:00\t[RRULE:FREQ=DAILY;UNTIL=20261224]\tsilent\tlast\tm\n");
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"weekdays", "once", "daily"}));
     EXPECT_EQ(Run(command(K::Off, 9)), Refused({Code::RowPastList, {"9", "3"}}));
     EXPECT_EQ(Run(command(K::On, 0)).status, kCommandUsage);

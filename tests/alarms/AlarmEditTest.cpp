@@ -45,10 +45,6 @@ TEST_F(AlarmEditTest, RefusesInTheEditorsOrderAndStoresNothing)
     noMessage.message.clear();
     EXPECT_EQ(StoreAlarmInput(table, noMessage, std::nullopt, now).outcome, EditOutcome::NoMessage);
     EXPECT_EQ(table.AlarmCount(), 0);
-    EXPECT_EQ(RefusalText(EditOutcome::Passed), "Ocassion passed!");
-    EXPECT_EQ(RefusalText(EditOutcome::NoTitle), "Complete the \"Alarm title\" field");
-    EXPECT_EQ(RefusalText(EditOutcome::NoMessage), "Complete the \"Message\" field");
-    EXPECT_EQ(RefusalText(EditOutcome::Added), "");
 }
 
 // Whatever path an alarm comes by: a NUL cuts a field short for every C string reader of the file,
@@ -83,9 +79,6 @@ TEST_F(AlarmEditTest, RefusesNulAnywhereAndLineBreaksInTheTitle)
                   c.outcome == EditOutcome::Added ? EditOutcome::Replaced : c.outcome);
     }
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"t", "t"}));
-    EXPECT_EQ(RefusalText(EditOutcome::NulCharacter), "An alarm cannot hold a NUL character");
-    EXPECT_EQ(RefusalText(EditOutcome::LineBreakInTitle),
-              "The \"Alarm title\" field cannot hold a line break");
 }
 
 TEST_F(AlarmEditTest, LimitsCountCharactersAndRefuseOneMore)
@@ -125,9 +118,6 @@ TEST_F(AlarmEditTest, LimitsCountCharactersAndRefuseOneMore)
     copy.copiesStoredAlarm = true;
     EXPECT_EQ(StoreAlarmInput(table, copy, std::nullopt, now).outcome, EditOutcome::Added)
         << "a snooze keeps a hand-edited alarm as it is";
-    EXPECT_EQ(RefusalText(EditOutcome::TitleTooLong),
-              "The \"Alarm title\" field takes at most 30 characters");
-    EXPECT_EQ(RefusalText(EditOutcome::MessageTooLong), "The \"Message\" field takes at most 230 characters");
 }
 
 TEST_F(AlarmEditTest, AddStoresTheFieldsAsTheFileKeepsThem)

@@ -57,7 +57,7 @@ std::string Iso(WallSecond s)
 RepeatRule Rule(std::string_view text)
 {
     const RuleParse parse = ParseRepeatRule(text, At(2026, 1, 5, 7, 0));
-    EXPECT_TRUE(parse.rule) << text << ": " << RuleProblemText(parse.problem);
+    EXPECT_TRUE(parse.rule) << text << ": " << int(parse.problem.code) << " " << parse.problem.part;
     return parse.rule.value_or(RepeatRule{});
 }
 
@@ -103,7 +103,7 @@ TEST(RepeatRule, ReadsTheSubsetAndWritesItCanonically)
     for (const Case& c : cases) {
         const RuleParse parse = ParseRepeatRule(c.text, At(2026, 1, 5, 7, 0));
         if (c.canonical) {
-            ASSERT_TRUE(parse.rule) << c.text << ": " << RuleProblemText(parse.problem);
+            ASSERT_TRUE(parse.rule) << c.text << ": " << int(parse.problem.code) << " " << parse.problem.part;
             EXPECT_EQ(RepeatRuleText(*parse.rule), c.canonical) << c.text;
             EXPECT_EQ(ParseRepeatRule(RepeatRuleText(*parse.rule), 0).rule, parse.rule) << c.text;
         } else {
@@ -224,7 +224,6 @@ TEST(RepeatRule, StoredLinesKeepTheirBytesAndSayWhatTheyDo)
     EXPECT_EQ(StoredRepeatLine(Rule("FREQ=WEEKLY;BYDAY=SA,SU"), false), "off:RRULE:FREQ=WEEKLY;BYDAY=SA,SU");
     EXPECT_EQ(ReadStoredRepeat("RRULE:FREQ=SECONDLY").problem,
               (RuleProblem{RuleProblem::Code::Part, "FREQ=SECONDLY"}));
-    EXPECT_EQ(ReadStoredRepeat("RRULE:FREQ=SECONDLY").unsupported, "FREQ=SECONDLY");
     EXPECT_EQ(ReadStoredRepeat("RRULE:FREQ=DAILY;COUNT=3").problem,
               (RuleProblem{RuleProblem::Code::CountInFile}));
 }

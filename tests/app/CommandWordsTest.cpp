@@ -4,6 +4,7 @@
 #include "alarms/Errors.h"
 #include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
+#include "ui/RuleProblemWords.h"
 
 #include <gtest/gtest.h>
 
@@ -85,11 +86,29 @@ TEST(CommandWords, EveryRefusalInTheCommandLinesWords)
         refused.problem = c.problem;
         EXPECT_EQ(CommandReplyWords(refused), (CommandReply{kCommandUsage, "", c.err}));
     }
-    // Each rule problem as the catch-up notice and the log name it, too.
-    for (int code = int(R::Empty); code <= int(R::CountInFile); ++code) {
-        const RuleProblem problem{R(code), "X"};
-        EXPECT_EQ(CommandProblemWords(RuleRefused(problem)).toStdString(),
-                  "the repeat rule is not supported: " + RuleProblemText(problem));
+    // Each rule problem, as the catch-up's problems name it too.
+    const std::pair<R, const char*> rules[] = {
+        {R::Empty, "an empty rule"},
+        {R::NotNameValue, "\"X\" (not NAME=VALUE)"},
+        {R::GivenTwice, "X given twice"},
+        {R::Part, "X"},
+        {R::NoFrequency, "a rule without FREQ"},
+        {R::CountWithUntil, "COUNT together with UNTIL"},
+        {R::NumberedDayOutsideMonthly, "BYDAY with a number outside FREQ=MONTHLY"},
+        {R::MixedWeekdays, "BYDAY mixing numbered and plain weekdays"},
+        {R::MonthDayWeekly, "BYMONTHDAY with FREQ=WEEKLY"},
+        {R::LastDayDaily, "BYMONTHDAY=-1 with FREQ=DAILY"},
+        {R::MonthDayWithWeekday, "BYMONTHDAY together with BYDAY"},
+        {R::MonthDayOutsideMonths, "BYMONTHDAY outside every month of BYMONTH"},
+        {R::LibraryCannotRead, "a rule the calendar library does not read"},
+        {R::CountWithoutOccurrence, "COUNT=X (no occurrence)"},
+        {R::CountInFile, "COUNT in the alarm file"},
+    };
+    static_assert(std::size(rules) == std::size_t(R::CountInFile));
+    for (const auto& [code, words] : rules) {
+        EXPECT_EQ(CommandProblemWords(RuleRefused({code, "X"})).toStdString(),
+                  std::string("the repeat rule is not supported: ") + words);
+        EXPECT_EQ(RuleProblemWords({code, "X"}).toStdString(), words);
     }
 }
 
@@ -185,7 +204,7 @@ TEST(CommandWords, TheListingsWordsForPeopleAndWhatScriptsKeyOn)
     const std::string line = ListLine(table, 0, words);
     EXPECT_EQ(line.substr(0, line.rfind('\t')), "1\t2026-12-25 07:05:09\tWeekends (off)\tsound\ta\tm");
     const std::string json = ListAlarms(table, true, words);
-    EXPECT_NE(json.find("\"periodicity\": \"Weekends (off)\", \"sound\": true"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"periodicity\": \"Rule\", \"sound\": true"), std::string::npos) << json;
     EXPECT_NE(json.find("\"label\": \"Weekends (off)\", \"enabled\": false"), std::string::npos) << json;
     EXPECT_EQ(ListedRepeatLabel("2"), "Delete after execute");
     EXPECT_EQ(words.silent, "silent");

@@ -41,9 +41,11 @@ inline void PrintTo(const ExportNote& n, std::ostream* os)
 
 namespace test {
 
+// The listing with each alarm's periodicity line in brackets where the user reads its words: what
+// the runner stored shows exactly; the words themselves are the windows' (tests/ui/RepeatWordsTest).
 inline ListingWords EnglishListingWords()
 {
-    return {[](std::string_view line) { return StoredRepeatLabel(line); }, "sound", "silent"};
+    return {[](std::string_view line) { return "[" + std::string(line) + "]"; }, "sound", "silent"};
 }
 
 } // namespace test

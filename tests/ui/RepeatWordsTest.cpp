@@ -66,9 +66,31 @@ const Case kLabels[] = {
     {"RRULE:FREQ=YEARLY;INTERVAL=2;BYDAY=MO", "Every 2 years on Mon"},
     {"RRULE:FREQ=YEARLY;INTERVAL=3", "Every 3 years"},
     {"RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20270131", "Weekdays until 2027-01-31"},
+    // What the command line's repeats and skips leave, as --list shows them.
+    {"RRULE:FREQ=WEEKLY;BYDAY=SA,SU;UNTIL=20270131", "Weekends until 2027-01-31"},
+    {"RRULE:FREQ=DAILY;UNTIL=20261224", "Daily until 2026-12-24"},
+    {"off:RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", "Weekdays (off)"},
+    {"RRULE:FREQ=WEEKLY;INTERVAL=2", "Every 2 weeks"},
     {"off:RRULE:FREQ=MONTHLY;BYDAY=-2FR;UNTIL=20271231",
      "Monthly on the second last Friday until 2027-12-31 (off)"},
 };
+
+TEST(RepeatWords, TheEditorsRefusalsSayWhatTheyAlwaysSaid)
+{
+    const std::pair<EditOutcome, const char*> cases[] = {
+        {EditOutcome::Passed, "Ocassion passed!"},
+        {EditOutcome::NoTitle, "Complete the \"Alarm title\" field"},
+        {EditOutcome::NoMessage, "Complete the \"Message\" field"},
+        {EditOutcome::NulCharacter, "An alarm cannot hold a NUL character"},
+        {EditOutcome::LineBreakInTitle, "The \"Alarm title\" field cannot hold a line break"},
+        {EditOutcome::TitleTooLong, "The \"Alarm title\" field takes at most 30 characters"},
+        {EditOutcome::MessageTooLong, "The \"Message\" field takes at most 230 characters"},
+        {EditOutcome::Added, ""},
+        {EditOutcome::Replaced, ""},
+    };
+    for (const auto& [outcome, text] : cases)
+        EXPECT_EQ(RefusalWords(outcome), QString::fromUtf8(text)) << text;
+}
 
 TEST(RepeatWords, EnglishLabelsOfTheListTheEditorAndTheDialog)
 {
