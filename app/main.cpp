@@ -86,6 +86,16 @@ int main(int argc, char** argv)
     // refuses. It leaves every loop, a dialog's included.
     Termination termination([&mainWindow] { mainWindow.lifecycle().SaveBeforeTermination(); },
                             [] { QCoreApplication::exit(0); });
+    // What the net says on standard error when the normal way out did not end the program in time.
+    const char* const netTexts[] = {
+        QT_TRANSLATE_NOOP("Termination", "belvarin: the way out was held in the save.\n"),
+        QT_TRANSLATE_NOOP("Termination", "belvarin: the way out was held in the event loop.\n"),
+        QT_TRANSLATE_NOOP("Termination", "belvarin: the way out was held after the event loop.\n"),
+        QT_TRANSLATE_NOOP("Termination", "belvarin: the way out took too long; ending now.\n")};
+    const auto said = [&netTexts](int i) {
+        return QCoreApplication::translate("Termination", netTexts[i]).toStdString();
+    };
+    termination.SetWords({{said(0), said(1), said(2)}, said(3)});
 
     app.ReportErrorsIn(&program.messageBoxes());
     mainWindow.show();

@@ -77,18 +77,14 @@ Termination::Termination(std::function<void()> save, std::function<void()> leave
         // gets its answer in time. The saves are atomic, so ending in the middle of one keeps the
         // old file.
         g_endBy = std::chrono::steady_clock::now() + kLongestSave;
-        std::thread([] {
+        std::thread([words = m_words] {
             for (auto left = g_endBy.load() - std::chrono::steady_clock::now(); left > 0s;
                  left = g_endBy.load() - std::chrono::steady_clock::now())
                 std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, 20ms));
             // Said, so that a way out that holds shows in the log, and where it held.
-            static const char* const held[] = {"belvarin: the way out was held in the save.\n",
-                                               "belvarin: the way out was held in the event loop.\n",
-                                               "belvarin: the way out was held after the event loop.\n"};
-            static const char said[] = "belvarin: the way out took too long; ending now.\n";
-            const char* where = held[g_wayOut.load()];
-            [[maybe_unused]] ssize_t n = ::write(STDERR_FILENO, where, std::char_traits<char>::length(where));
-            n = ::write(STDERR_FILENO, said, sizeof said - 1);
+            const std::string& where = words.held[g_wayOut.load()];
+            [[maybe_unused]] ssize_t n = ::write(STDERR_FILENO, where.data(), where.size());
+            n = ::write(STDERR_FILENO, words.endingNow.data(), words.endingNow.size());
             ::_exit(0);
         }).detach();
         if (m_save)

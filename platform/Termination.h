@@ -2,7 +2,9 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
+#include <string>
 
 class QSocketNotifier;
 
@@ -22,11 +24,22 @@ public:
     // The event loop has returned: a hold from here on is in the teardown.
     void LoopLeft();
 
+    // What the net says on standard error when it ends the program: where the way out was held
+    // (in the save, in the event loop, after it), then that it ends now. Given in the user's
+    // language before any signal, since the net's thread cannot ask Qt for words.
+    struct NetWords
+    {
+        std::array<std::string, 3> held;
+        std::string endingNow;
+    };
+    void SetWords(NetWords words) { m_words = std::move(words); }
+
 private:
     std::function<void()> m_save;
     std::function<void()> m_leave;
     QSocketNotifier* m_notifier = nullptr;
     bool m_terminating = false;
+    NetWords m_words;
 };
 
 } // namespace belvarin

@@ -1746,6 +1746,33 @@ Starten Sie das Programm neu!
     </message>
 </context>
 <context>
+    <name>Termination</name>
+    <message>
+        <source>belvarin: the way out was held in the save.
+</source>
+        <translation>belvarin: Das Beenden hing beim Speichern fest.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the way out was held in the event loop.
+</source>
+        <translation>belvarin: Das Beenden hing in der Ereignisschleife fest.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the way out was held after the event loop.
+</source>
+        <translation>belvarin: Das Beenden hing nach der Ereignisschleife fest.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the way out took too long; ending now.
+</source>
+        <translation>belvarin: Das Beenden dauerte zu lange; Belvarin endet jetzt.
+</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Belvarin is already running, but did not answer.</source>

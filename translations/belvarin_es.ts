@@ -1746,6 +1746,33 @@ Restart the application!
     </message>
 </context>
 <context>
+    <name>Termination</name>
+    <message>
+        <source>belvarin: the way out was held in the save.
+</source>
+        <translation>belvarin: la salida se detuvo al guardar.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the way out was held in the event loop.
+</source>
+        <translation>belvarin: la salida se detuvo en el bucle de eventos.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the way out was held after the event loop.
+</source>
+        <translation>belvarin: la salida se detuvo tras el bucle de eventos.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the way out took too long; ending now.
+</source>
+        <translation>belvarin: la salida tardó demasiado; se termina ahora.
+</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Belvarin is already running, but did not answer.</source>

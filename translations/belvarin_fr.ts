@@ -1746,6 +1746,33 @@ Redémarrez l&apos;application !
     </message>
 </context>
 <context>
+    <name>Termination</name>
+    <message>
+        <source>belvarin: the way out was held in the save.
+</source>
+        <translation>belvarin : la sortie a été retenue pendant l&apos;enregistrement.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the way out was held in the event loop.
+</source>
+        <translation>belvarin : la sortie a été retenue dans la boucle d&apos;événements.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the way out was held after the event loop.
+</source>
+        <translation>belvarin : la sortie a été retenue après la boucle d&apos;événements.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: the way out took too long; ending now.
+</source>
+        <translation>belvarin : la sortie a pris trop de temps ; arrêt immédiat.
+</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Belvarin is already running, but did not answer.</source>

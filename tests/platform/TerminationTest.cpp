@@ -44,6 +44,10 @@ enum class Hold
             if (hold != Hold::Loop)
                 QCoreApplication::exit(0);
         });
+    termination.SetWords({{"belvarin: the way out was held in the save.\n",
+                           "belvarin: the way out was held in the event loop.\n",
+                           "belvarin: the way out was held after the event loop.\n"},
+                          "belvarin: the way out took too long; ending now.\n"});
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
     QCoreApplication::exec();
     termination.LoopLeft();
