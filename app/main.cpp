@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     if (commandLine.exitStatus)
         return PrintAndExitStatus(commandLine);
     PrintIgnored(commandLine);
+    Termination::EndAtOnceUntilMade();
 
     // One instance per user, executable file name and alarm file; a second start brings the first
     // one back.

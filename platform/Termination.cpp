@@ -97,6 +97,11 @@ Termination::Termination(std::function<void()> save, std::function<void()> leave
     HandleWith(OnSignal);
 }
 
+void Termination::EndAtOnceUntilMade()
+{
+    HandleWith(EndAtOnce);
+}
+
 void Termination::LoopLeft()
 {
     g_wayOut = TearingDown;

@@ -20,6 +20,10 @@ class Termination : public QObject
 {
 public:
     Termination(std::function<void()> save, std::function<void()> leave);
+    // Before the program exists nothing is loaded, so nothing can be saved: a terminate signal
+    // (while the "already running" box is up, or the windows are being made) ends it at once with
+    // status 0. The Termination made later takes the signals over.
+    static void EndAtOnceUntilMade();
     ~Termination() override;
     // The event loop has returned: a hold from here on is in the teardown.
     void LoopLeft();

@@ -57,7 +57,8 @@ def case_changes_from_outside_are_kept(exe, locale="en_US.UTF-8"):
 
 def case_start_meeting_a_silent_instance(exe, locale="en_US.UTF-8"):
     """A start from the menu that meets a running instance which does not answer says so in a box as
-    well as on standard error, and ends with status 1 once the box is closed."""
+    well as on standard error, and ends with status 1 once the box is closed; a terminate signal at
+    the box ends it with status 0."""
     with Desktop(exe, locale) as d:
         first = d.start()
         wait_for("the main window", d.main_window, 10)
@@ -75,6 +76,12 @@ def case_start_meeting_a_silent_instance(exe, locale="en_US.UTF-8"):
             d.keys(box, "Return")
             if second.wait(10) != 1:
                 raise Failure("the second start ended with status %d" % second.returncode)
+            # The session's end while such a box is up ends that start quietly: nothing was loaded.
+            third = d.start()
+            wait_for("the box of the third start", lambda: text in message_box_texts(d, third), 15)
+            third.send_signal(signal.SIGTERM)
+            if third.wait(5) != 0:
+                raise Failure("a terminate signal at the box ended with status %d" % third.returncode)
         finally:
             os.kill(first.pid, signal.SIGCONT)
 

@@ -107,4 +107,19 @@ TEST_F(TerminationTest, ASignalInTheTeardownEndsWithStatusZero)
     EXPECT_EXIT(SignalInTheTeardown(), testing::ExitedWithCode(0), "");
 }
 
+// Before the program is made (the "already running" box up, the windows being made) nothing is
+// loaded: a terminate signal ends it with status 0, not by the signal.
+[[noreturn]] void SignalBeforeTheProgramIsMade(int signal)
+{
+    Termination::EndAtOnceUntilMade();
+    std::raise(signal);
+    std::_Exit(7);
+}
+
+TEST_F(TerminationTest, ASignalBeforeTheProgramIsMadeEndsWithStatusZero)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        EXPECT_EXIT(SignalBeforeTheProgramIsMade(signal), testing::ExitedWithCode(0), "") << signal;
+}
+
 } // namespace
