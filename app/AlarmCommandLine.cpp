@@ -192,12 +192,11 @@ CommandReply WriteCalendarFile(const AlarmCommand& command, CommandReply reply)
     for (std::size_t at = 0; (at = reply.out.find("\nBEGIN:VEVENT\r\n", at)) != std::string::npos; ++at)
         ++events;
     const QString file = QString::fromStdString(command.calendarFile);
-    reply.out =
-        (events == 1 ? QCoreApplication::translate("AlarmCommandLine", "Exported 1 alarm to %1.\n").arg(file)
-                     : QCoreApplication::translate("AlarmCommandLine", "Exported %1 alarms to %2.\n")
-                           .arg(events)
-                           .arg(file))
-            .toStdString();
+    const QString said = events == 1
+                             ? QCoreApplication::translate("AlarmCommandLine", "Exported 1 alarm to %1.\n")
+                             : QCoreApplication::translate("AlarmCommandLine", "Exported %n alarms to %1.\n",
+                                                           nullptr, int(events));
+    reply.out = said.arg(file).toStdString();
     return reply;
 }
 

@@ -94,14 +94,16 @@ QString CommandProblemWords(const CommandProblem& p)
         return QCoreApplication::translate("AlarmCommand",
                                            "there is no alarm %1: the rows of --list count from 1")
             .arg(Value(p, 0));
-    case Code::RowPastList:
-        return Value(p, 1) == QLatin1String("1")
-                   ? QCoreApplication::translate("AlarmCommand",
-                                                 "there is no alarm %1 (the list has 1 alarm)")
-                         .arg(Value(p, 0))
-                   : QCoreApplication::translate("AlarmCommand",
-                                                 "there is no alarm %1 (the list has %2 alarms)")
-                         .arg(Value(p, 0), Value(p, 1));
+    case Code::RowPastList: {
+        const int count = Value(p, 1).toInt();
+        if (count == 1)
+            return QCoreApplication::translate("AlarmCommand", "there is no alarm %1 (the list has 1 alarm)")
+                .arg(Value(p, 0));
+        // The count's plural forms: a language whose singular takes zero (French) gets it.
+        return QCoreApplication::translate("AlarmCommand", "there is no alarm %1 (the list has %n alarms)",
+                                           nullptr, count)
+            .arg(Value(p, 0));
+    }
     case Code::NoAlarmWithKey:
         return QCoreApplication::translate("AlarmCommand", "no alarm has the key %1").arg(Value(p, 0));
     case Code::SharedKey:

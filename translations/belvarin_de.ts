@@ -84,10 +84,6 @@
         <translation>Es gibt keinen Wecker %1 (die Liste hat 1 Wecker)</translation>
     </message>
     <message>
-        <source>there is no alarm %1 (the list has %2 alarms)</source>
-        <translation>Es gibt keinen Wecker %1 (die Liste hat %2 Wecker)</translation>
-    </message>
-    <message>
         <source>no alarm has the key %1</source>
         <translation>Kein Wecker hat den Schlüssel %1</translation>
     </message>
@@ -151,6 +147,13 @@
         <translation>belvarin: Die Änderung konnte nicht gespeichert werden: %1
 </translation>
     </message>
+    <message numerus="yes">
+        <source>there is no alarm %1 (the list has %n alarms)</source>
+        <translation>
+            <numerusform>Es gibt keinen Wecker %1 (die Liste hat %n Wecker)</numerusform>
+            <numerusform>Es gibt keinen Wecker %1 (die Liste hat %n Wecker)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommandLine</name>
@@ -180,12 +183,6 @@
         <source>Exported 1 alarm to %1.
 </source>
         <translation>1 Wecker nach %1 exportiert.
-</translation>
-    </message>
-    <message>
-        <source>Exported %1 alarms to %2.
-</source>
-        <translation>%1 Wecker nach %2 exportiert.
 </translation>
     </message>
     <message>
@@ -219,6 +216,16 @@
 </source>
         <translation>belvarin: „%1“ kann nicht gelesen werden
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n alarms to %1.
+</source>
+        <translation>
+            <numerusform>%n Wecker nach %1 exportiert.
+</numerusform>
+            <numerusform>%n Wecker nach %1 exportiert.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>

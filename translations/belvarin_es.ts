@@ -84,10 +84,6 @@
         <translation>no hay ninguna alarma %1 (la lista tiene 1 alarma)</translation>
     </message>
     <message>
-        <source>there is no alarm %1 (the list has %2 alarms)</source>
-        <translation>no hay ninguna alarma %1 (la lista tiene %2 alarmas)</translation>
-    </message>
-    <message>
         <source>no alarm has the key %1</source>
         <translation>ninguna alarma tiene la clave %1</translation>
     </message>
@@ -151,6 +147,13 @@
         <translation>belvarin: no se pudo guardar el cambio: %1
 </translation>
     </message>
+    <message numerus="yes">
+        <source>there is no alarm %1 (the list has %n alarms)</source>
+        <translation>
+            <numerusform>no hay ninguna alarma %1 (la lista tiene %n alarma)</numerusform>
+            <numerusform>no hay ninguna alarma %1 (la lista tiene %n alarmas)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommandLine</name>
@@ -180,12 +183,6 @@
         <source>Exported 1 alarm to %1.
 </source>
         <translation>1 alarma exportada a %1.
-</translation>
-    </message>
-    <message>
-        <source>Exported %1 alarms to %2.
-</source>
-        <translation>%1 alarmas exportadas a %2.
 </translation>
     </message>
     <message>
@@ -219,6 +216,16 @@
 </source>
         <translation>belvarin: no se puede leer «%1»
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n alarms to %1.
+</source>
+        <translation>
+            <numerusform>%n alarma exportada a %1.
+</numerusform>
+            <numerusform>%n alarmas exportadas a %1.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>

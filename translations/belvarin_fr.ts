@@ -84,10 +84,6 @@
         <translation>il n&apos;y a pas d&apos;alarme %1 (la liste a 1 alarme)</translation>
     </message>
     <message>
-        <source>there is no alarm %1 (the list has %2 alarms)</source>
-        <translation>il n&apos;y a pas d&apos;alarme %1 (la liste a %2 alarmes)</translation>
-    </message>
-    <message>
         <source>no alarm has the key %1</source>
         <translation>aucune alarme n&apos;a la clé %1</translation>
     </message>
@@ -151,6 +147,13 @@
         <translation>belvarin : la modification n&apos;a pas pu être enregistrée : %1
 </translation>
     </message>
+    <message numerus="yes">
+        <source>there is no alarm %1 (the list has %n alarms)</source>
+        <translation>
+            <numerusform>il n&apos;y a pas d&apos;alarme %1 (la liste a %n alarme)</numerusform>
+            <numerusform>il n&apos;y a pas d&apos;alarme %1 (la liste a %n alarmes)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommandLine</name>
@@ -180,12 +183,6 @@
         <source>Exported 1 alarm to %1.
 </source>
         <translation>1 alarme exportée vers %1.
-</translation>
-    </message>
-    <message>
-        <source>Exported %1 alarms to %2.
-</source>
-        <translation>%1 alarmes exportées vers %2.
 </translation>
     </message>
     <message>
@@ -219,6 +216,16 @@
 </source>
         <translation>belvarin : impossible de lire « %1 »
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n alarms to %1.
+</source>
+        <translation>
+            <numerusform>%n alarme exportée vers %1.
+</numerusform>
+            <numerusform>%n alarmes exportées vers %1.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
