@@ -3,6 +3,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/AtomicFile.h"
 #include "alarms/Errors.h"
+#include "alarms/FileCopies.h"
 #include "alarms/FileDescriptor.h"
 #include "alarms/SoundPlayer.h"
 
@@ -21,75 +22,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kReadBlock = 1 << 20;
-
-// Reads the file a block at a time, so that its size in memory stays small; returns 0 or the errno
-// of the failure (ENOENT when it does not exist). sized gets the file's size before the first piece.
-int ReadInPieces(const fs::path& path, const std::function<void(std::size_t)>& sized,
-                 const std::function<void(std::string_view)>& piece)
-{
-    FileDescriptor f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (f.fd < 0)
-        return errno;
-    struct stat st
-    {
-    };
-    if (::fstat(f.fd, &st) != 0)
-        return errno;
-    if (!S_ISREG(st.st_mode))
-        return EISDIR;
-    if (sized)
-        sized(static_cast<std::size_t>(st.st_size));
-    std::string buffer(std::min<std::size_t>(kReadBlock, static_cast<std::size_t>(st.st_size) + 1), '\0');
-    for (;;) {
-        const ssize_t n = ::read(f.fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (n == 0)
-            return 0;
-        piece(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
-        if (buffer.size() < kReadBlock)
-            buffer.resize(kReadBlock); // the file grew while it was read
-    }
-}
-
-std::string Timestamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
 // Keeps the damaged file's bytes in a new file beside it; returns its path, or empty on failure.
 fs::path KeepDamagedCopy(const fs::path& database)
 {
-    const std::string base = database.string() + ".damaged-" + Timestamp();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path copy = attempt == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(attempt));
-        FileDescriptor f(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (f.fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return {};
-        }
-        bool written = true;
-        int writeError = 0;
-        const int readError = ReadInPieces(database, {}, [&](std::string_view piece) {
-            written = written && WriteAll(f.fd, piece, writeError);
-        });
-        if (readError != 0 || !written || ::fsync(f.fd) != 0) {
-            ::unlink(copy.c_str());
-            return {};
-        }
-        return copy;
+    fs::path copy;
+    int error = 0;
+    FileDescriptor f = NewCopyBeside(database, "damaged", copy, error);
+    if (f.fd < 0)
+        return {};
+    bool written = true;
+    const int readError = ReadRegularFile(
+        database, {}, [&](std::string_view piece) { written = written && WriteAll(f.fd, piece, error); });
+    if (readError != 0 || !written || ::fsync(f.fd) != 0) {
+        ::unlink(copy.c_str());
+        return {};
     }
-    return {};
+    return copy;
 }
 
 // Two 64-bit hashes of the content, eight bytes at a time, with different mixing.
@@ -161,8 +109,8 @@ LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, So
 
     std::optional<AlarmDatabaseParser> parser;
     parser.emplace(table);
-    const int error = ReadInPieces(
-        dbPath, [&](std::size_t size) { parser.emplace(table, size); },
+    const int error = ReadRegularFile(
+        dbPath, [&](const struct stat& st) { parser.emplace(table, static_cast<std::size_t>(st.st_size)); },
         [&](std::string_view piece) { parser->Feed(piece); });
     if (error != 0 && error != ENOENT) {
         // Nothing of a file that could not be read whole stays in the table.

@@ -1,7 +1,9 @@
 #include "alarms/AlarmFileJoin.h"
 
 #include "alarms/AlarmDatabaseFormat.h"
+#include "alarms/AtomicFile.h"
 #include "alarms/Errors.h"
+#include "alarms/FileCopies.h"
 #include "alarms/FileDescriptor.h"
 #include "alarms/FormatChange.h"
 
@@ -34,67 +36,26 @@ FileStamp StampOf(const struct stat& st)
 // The whole file and the stamp of what was read; 0 or the errno of the failure.
 int ReadWholeFile(const fs::path& path, std::string& bytes, FileStamp& stamp)
 {
-    FileDescriptor f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (f.fd < 0)
-        return errno;
-    struct stat st
-    {
-    };
-    if (::fstat(f.fd, &st) != 0)
-        return errno;
-    if (!S_ISREG(st.st_mode))
-        return EISDIR;
-    stamp = StampOf(st);
     bytes.clear();
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(f.fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (n == 0)
-            return 0;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
-std::string Timestamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
+    return ReadRegularFile(
+        path, [&](const struct stat& st) { stamp = StampOf(st); },
+        [&](std::string_view piece) { bytes += piece; });
 }
 
 // A new file beside the alarm file, readable by its owner only, holding bytes; raises on failure.
 fs::path KeepConflictCopy(const fs::path& database, const std::string& bytes)
 {
-    const std::string base = database.string() + ".conflict-" + Timestamp();
-    for (int attempt = 0;; ++attempt) {
-        const fs::path copy = attempt == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(attempt));
-        FileDescriptor f(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (f.fd < 0 && errno == EEXIST && attempt < 100)
-            continue;
-        int error = f.fd < 0 ? errno : 0;
-        for (std::string_view rest = bytes; error == 0 && !rest.empty();) {
-            const ssize_t n = ::write(f.fd, rest.data(), rest.size());
-            if (n < 0 && errno != EINTR)
-                error = errno;
-            else if (n > 0)
-                rest.remove_prefix(static_cast<std::size_t>(n));
-        }
-        if (error == 0 && ::fsync(f.fd) != 0)
-            error = errno;
+    fs::path copy;
+    int error = 0;
+    FileDescriptor f = NewCopyBeside(database, "conflict", copy, error);
+    if (f.fd >= 0 && WriteAll(f.fd, bytes, error) && ::fsync(f.fd) == 0)
+        return copy;
+    if (f.fd >= 0) {
         if (error == 0)
-            return copy;
-        if (f.fd >= 0)
-            ::unlink(copy.c_str());
-        throw BelvarinError(FileProblem(ErrorCode::CannotCreateFile, copy.string(), error));
+            error = errno;
+        ::unlink(copy.c_str());
     }
+    throw BelvarinError(FileProblem(ErrorCode::CannotCreateFile, copy.string(), error));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "alarms/AtomicFile.h"
 
 #include "alarms/Errors.h"
+#include "alarms/FileCopies.h"
 #include "alarms/FileDescriptor.h"
 
 #include <cerrno>
@@ -106,16 +107,12 @@ fs::path FollowLinks(const fs::path& path)
 // as it was.
 int RewriteInPlace(const fs::path& target, const ContentProducer& content)
 {
-    FileDescriptor f(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (f.fd < 0)
-        return errno;
+    FileDescriptor f(-1);
     struct stat st
     {
     };
-    if (::fstat(f.fd, &st) != 0)
-        return errno;
-    if (!S_ISREG(st.st_mode))
-        return EISDIR;
+    if (const int error = OpenRegularFile(target, O_WRONLY | O_NOFOLLOW, f, st))
+        return error;
     std::string bytes;
     content([&bytes](std::string_view piece) { bytes.append(piece); });
     if (static_cast<off_t>(bytes.size()) > st.st_size) {
