@@ -122,9 +122,9 @@ void Sizes(benchmark::internal::Benchmark* b)
         b->Arg(n);
 }
 
-void BM_SchedulerTick(benchmark::State& state)
+// The scheduler's check of the table, one new second each time, with nothing due.
+void TickEachSecond(benchmark::State& state, AlarmTable& table)
 {
-    AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
     Rows rows;
     table.ShowRowsIn(&rows);
     NoWindow window;
@@ -134,9 +134,15 @@ void BM_SchedulerTick(benchmark::State& state)
     Scheduler scheduler(table, window, clock);
     scheduler.Start(clock.now.Second());
     for (auto _ : state) {
-        ++clock.now.secondOfDay; // one new second to check each time
+        ++clock.now.secondOfDay;
         scheduler.Tick();
     }
+}
+
+void BM_SchedulerTick(benchmark::State& state)
+{
+    AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
+    TickEachSecond(state, table);
 }
 BENCHMARK(BM_SchedulerTick)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
@@ -216,18 +222,7 @@ void BM_SchedulerTickWithRules(benchmark::State& state)
     AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
     for (int i = 0; i < table.AlarmCount(); ++i)
         table.SetField(i, AlarmTable::Periodicity, kRules[i % 8]);
-    Rows rows;
-    table.ShowRowsIn(&rows);
-    NoWindow window;
-    SteppingClock clock;
-    clock.now.day = DayNumber(2026, 12, 24);
-    clock.now.secondOfDay = 9 * 3600;
-    Scheduler scheduler(table, window, clock);
-    scheduler.Start(clock.now.Second());
-    for (auto _ : state) {
-        ++clock.now.secondOfDay;
-        scheduler.Tick();
-    }
+    TickEachSecond(state, table);
 }
 BENCHMARK(BM_SchedulerTickWithRules)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
