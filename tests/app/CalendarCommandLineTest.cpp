@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "platform/CommandProtocol.h"
+#include "support/CommandLineCases.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@ AlarmCommand Calendar(AlarmCommand::Kind kind, std::string file)
 TEST(CalendarCommandLineTest, ExportAndImportTakeAFileAndGoAlone)
 {
     using Kind = AlarmCommand::Kind;
-    const struct
-    {
-        QStringList arguments;
-        std::optional<AlarmCommand> command;
-        const char* inError; // empty: no error
-    } cases[] = {
+    const CommandLineCase cases[] = {
         {{"--export-ics", "alarms.ics"}, Calendar(Kind::ExportIcs, "alarms.ics"), ""},
         {{"--export-ics", "-"}, Calendar(Kind::ExportIcs, "-"), ""},
         {{"--import-ics=../my calendar.ics"}, Calendar(Kind::ImportIcs, "../my calendar.ics"), ""},
@@ -34,18 +30,8 @@ TEST(CalendarCommandLineTest, ExportAndImportTakeAFileAndGoAlone)
         {{"--import-ics", "a.ics", "--json"}, {}, "--json only goes with --list."},
         {{"--import-ics", "a.ics", "extra"}, {}, "Unexpected argument 'extra'"},
     };
-    for (const auto& c : cases) {
-        const QStringList arguments = QStringList{"belvarin"} + c.arguments;
-        SCOPED_TRACE(arguments.join(' ').toStdString());
-        const CommandLine cl = ParseCommandLine(arguments, ParseStage::BeforeApplication);
-        EXPECT_EQ(cl.command, c.command);
-        if (*c.inError) {
-            EXPECT_EQ(cl.exitStatus, kUsageError);
-            EXPECT_TRUE(cl.message.contains(QString::fromUtf8(c.inError))) << cl.message.toStdString();
-        } else {
-            EXPECT_EQ(cl.exitStatus, std::nullopt) << cl.message.toStdString();
-        }
-    }
+    for (const CommandLineCase& c : cases)
+        ExpectParsed(c);
     const QString help = ParseCommandLine({"belvarin", "--help"}, ParseStage::BeforeApplication).message;
     for (const char* text :
          {"--export-ics <FILE>", "--import-ics <FILE>", "belvarin --export-ics alarms.ics"})

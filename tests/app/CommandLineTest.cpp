@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "belvarin/config.h"
+#include "support/CommandLineCases.h"
 
 #include <gtest/gtest.h>
 
@@ -106,12 +107,7 @@ TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
     skip.row = 2;
     off.row = 4;
     on.row = 1;
-    const struct
-    {
-        QStringList arguments;
-        std::optional<AlarmCommand> command;
-        const char* inError; // empty: no error
-    } cases[] = {
+    const CommandLineCase cases[] = {
         {{"--add", "Tea", "--message", "Kettle", "--in", "3s", "--sound"}, add, ""},
         {{"-tray", "--add=Tea", "--in=3s", "--message=Kettle", "--sound"}, add, ""},
         {{"--add", "Tea", "--message", "Kettle", "--at", "2027-01-01 08:00", "--weekly"}, weekly, ""},
@@ -159,18 +155,8 @@ TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
         {{"--list", "-platform", "xcb"}, {}, "Unknown option"},
         {{"--add"}, {}, "Missing value after '--add'"},
     };
-    for (const auto& c : cases) {
-        const QStringList arguments = QStringList{"belvarin"} + c.arguments;
-        SCOPED_TRACE(arguments.join(' ').toStdString());
-        const CommandLine cl = ParseCommandLine(arguments, ParseStage::BeforeApplication);
-        EXPECT_EQ(cl.command, c.command);
-        if (*c.inError) {
-            EXPECT_EQ(cl.exitStatus, kUsageError);
-            EXPECT_TRUE(cl.message.contains(QString::fromUtf8(c.inError))) << cl.message.toStdString();
-        } else {
-            EXPECT_EQ(cl.exitStatus, std::nullopt) << cl.message.toStdString();
-        }
-    }
+    for (const CommandLineCase& c : cases)
+        ExpectParsed(c);
 }
 
 TEST(CommandLineTest, HelpListsEveryOption)
