@@ -65,7 +65,9 @@ def main():
                 continue
             copy = pathlib.Path(scratch) / name
             shutil.copyfile(original, copy)
-            subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none",
+            # Without -no-obsolete: an entry whose source text left the code stays in the copy,
+            # marked vanished, and is found below.
+            subprocess.run([lupdate, "-silent", "-locations", "none",
                             str(root / "ui"), str(root / "app"), "-ts", str(copy)], check=True)
             found.extend(problems_of(copy, name))
     for problem in found:
