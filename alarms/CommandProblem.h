@@ -4,6 +4,7 @@
 #include "alarms/RuleProblem.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace belvarin {
@@ -37,6 +38,13 @@ struct CommandProblem
         CalendarNulByte,         // values: the FILE
         NoCalendar,              // values: the FILE
     };
+    CommandProblem() = default;
+    CommandProblem(Code code, std::vector<std::string> values = {}, EditOutcome edit = EditOutcome::Added,
+                   RuleProblem rule = {})
+        : code(code), values(std::move(values)), edit(edit), rule(std::move(rule))
+    {
+    }
+
     Code code = Code::None;
     std::vector<std::string> values;
     EditOutcome edit = EditOutcome::Added;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace belvarin {
 
@@ -27,6 +28,9 @@ struct RuleProblem
         CountWithoutOccurrence,    // part: the count
         CountInFile,               // a COUNT in the alarm file
     };
+    RuleProblem() = default;
+    RuleProblem(Code code, std::string part = {}) : code(code), part(std::move(part)) {}
+
     Code code = Code::None;
     std::string part;
 

@@ -382,8 +382,10 @@ TEST_F(PseudoTranslationTest, CommandRepliesAreTranslated)
     for (int code = int(RuleProblem::Code::Empty); code <= int(RuleProblem::Code::CountInFile); ++code) {
         const CommandProblem problem{
             CommandProblem::Code::RuleNotSupported, {}, EditOutcome::Added, {RuleProblem::Code(code), "X"}};
-        checkReply("rule problem " + std::to_string(code), CommandReplyWords({kCommandUsage, {}, problem}),
-                   false);
+        CommandAnswer refused;
+        refused.status = kCommandUsage;
+        refused.problem = problem;
+        checkReply("rule problem " + std::to_string(code), CommandReplyWords(refused), false);
     }
     for (const auto refusal : {AlarmsBusObject::Refusal::SnoozeLength,
                                AlarmsBusObject::Refusal::NothingOnScreen, AlarmsBusObject::Refusal::NoSnooze})
