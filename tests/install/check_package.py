@@ -36,6 +36,10 @@ def build_package(build, out):
     depends = run(["dpkg-deb", "-f", deb, "Depends"], "dpkg-deb")
     if "libqt6core6" not in depends or "libc6" not in depends:
         raise Failure("the dependencies were not worked out from the binary: %s" % depends)
+    # Without the Wayland platform plugin a native Wayland start aborts.
+    recommends = run(["dpkg-deb", "-f", deb, "Recommends"], "dpkg-deb")
+    if "qt6-wayland" not in recommends:
+        raise Failure("the package does not recommend qt6-wayland: %r" % recommends)
     contents = run(["dpkg-deb", "--contents", deb], "dpkg-deb")
     for path in ("./usr/bin/belvarin", "./usr/share/doc/belvarin/copyright", "./usr/share/belvarin/sound.wav"):
         if path not in contents:
