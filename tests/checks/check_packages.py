@@ -156,6 +156,7 @@ def absolute_paths(words):
     for w in words:
         w = w.strip('"\'').rstrip(":")
         for piece in re.split(r"[=,]", w):
+            piece = piece.strip('"\'\\')
             if piece.startswith("/") and os.path.isfile(piece):
                 yield piece
 
