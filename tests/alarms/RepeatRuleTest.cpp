@@ -376,7 +376,7 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
                 << Iso(c.start) << ' ' << Iso(c.after) << " 3\n";
         }
     }
-    const std::string command = "python3 " NEXT_OCCURRENCES_SCRIPT " < " + input;
+    const std::string command = SYSTEM_PYTHON3 " " NEXT_OCCURRENCES_SCRIPT " < " + input;
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string answer;
