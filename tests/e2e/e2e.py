@@ -28,6 +28,14 @@ class Failure(Exception):
     pass
 
 
+class Skipped(Exception):
+    """A case that cannot show what it checks where it runs; CTest reports it as skipped."""
+
+
+# The exit status of a skipped case (SKIP_RETURN_CODE in CMakeLists.txt).
+SKIPPED_STATUS = 77
+
+
 def wait_for(what, condition, timeout):
     deadline = time.monotonic() + timeout
     while True:
@@ -1081,6 +1089,9 @@ def run_case(cases, doc):
     except Failure as e:
         print("FAILED:", e)
         return 1
+    except Skipped as e:
+        print("skipped:", e)
+        return SKIPPED_STATUS
     print("passed")
     return 0
 
