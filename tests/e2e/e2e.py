@@ -155,6 +155,16 @@ class Desktop:
         self.programs.append(p)
         return p
 
+    def start_on_a_slow_disk(self, ms, *args):
+        """The program alone (not the tools beside it) sees every flush to the disk wait `ms`: a module
+        preloaded into it (BELVARIN_SLOW_DISK) slows each fsync and fdatasync."""
+        plain = self.env
+        self.env = dict(plain, LD_PRELOAD=os.environ["BELVARIN_SLOW_DISK"], SLOW_DISK_MS=str(ms))
+        try:
+            return self.start(*args)
+        finally:
+            self.env = plain
+
     def log(self, p):
         with open(p.log_path, "rb") as f:
             return f.read().decode("utf-8", "replace")
