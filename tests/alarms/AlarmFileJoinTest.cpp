@@ -248,17 +248,17 @@ TEST_F(JoinOutsideChangesTest, AnOutsideVersionThatIsNoAlarmFileIsKeptAsideOnlyB
 
 TEST_F(JoinOutsideChangesTest, AChangedFileThatCannotBeReadIsNotWrittenOver)
 {
+    // Run as another user, who may not read the file (as root the permission bits stop nothing); only
+    // root can become another user.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to read the file as another user";
     Loaded({"A"});
     WriteFromOutside({"A", "E"});
     ASSERT_EQ(::chmod(Db().c_str(), 0600), 0);
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
     ASSERT_EQ(::chmod((dir / "Data").c_str(), 0755), 0);
-    // Run as another user, who may not read the file (as root the permission bits stop nothing).
-    const bool asRoot = ::geteuid() == 0;
     EXPECT_EQ(test::RunUnprivileged([&] {
                   const JoinResult joined = Join(true);
-                  if (!asRoot)
-                      return 0; // the test's own user can read its file
                   return joined.outcome == JoinResult::Unreadable &&
                                  joined.error ==
                                      FileProblem(ErrorCode::CannotOpenFile, Db().string(), EACCES) &&

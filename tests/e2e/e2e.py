@@ -28,6 +28,14 @@ class Failure(Exception):
     pass
 
 
+class Skipped(Exception):
+    """A case that cannot show what it checks where it runs; CTest reports it as skipped."""
+
+
+# The exit status of a skipped case (SKIP_RETURN_CODE in CMakeLists.txt).
+SKIPPED_STATUS = 77
+
+
 def wait_for(what, condition, timeout):
     deadline = time.monotonic() + timeout
     while True:
@@ -146,6 +154,16 @@ class Desktop:
         p.log_path = log.name
         self.programs.append(p)
         return p
+
+    def start_on_a_slow_disk(self, ms, *args):
+        """The program alone (not the tools beside it) sees every flush to the disk wait `ms`: a module
+        preloaded into it (BELVARIN_SLOW_DISK) slows each fsync and fdatasync."""
+        plain = self.env
+        self.env = dict(plain, LD_PRELOAD=os.environ["BELVARIN_SLOW_DISK"], SLOW_DISK_MS=str(ms))
+        try:
+            return self.start(*args)
+        finally:
+            self.env = plain
 
     def log(self, p):
         with open(p.log_path, "rb") as f:
@@ -1081,6 +1099,9 @@ def run_case(cases, doc):
     except Failure as e:
         print("FAILED:", e)
         return 1
+    except Skipped as e:
+        print("skipped:", e)
+        return SKIPPED_STATUS
     print("passed")
     return 0
 

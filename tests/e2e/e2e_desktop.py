@@ -15,8 +15,8 @@ import sys
 import tempfile
 import time
 
-from e2e import (Desktop, Failure, STOP_BUTTON, alarm_record, listed, listen_for_sound, read_line, run_command,
-                 stop_alarm, wait_autosave, wait_for, wait_for_alarm_window, run_case)
+from e2e import (Desktop, Failure, STOP_BUTTON, Skipped, alarm_record, listed, listen_for_sound, read_line,
+                 run_command, stop_alarm, wait_autosave, wait_for, wait_for_alarm_window, run_case)
 
 APP_ID = "org.example.Belvarin"
 OBJECT = "/org/example/Belvarin"
@@ -353,8 +353,7 @@ def case_bus_other_user(exe, locale="en_US.UTF-8"):
     """The interface is on the user's own session bus: the same call that reaches it as this user is
     turned away by the bus for another user."""
     if os.geteuid() != 0:
-        print("another user can only be played as root; as this user the case proves nothing")
-        return
+        raise Skipped("another user can only be played as root; as this user the case proves nothing")
     with Desktop(exe, locale) as d:
         start_private_bus(d)
         started(d)

@@ -86,10 +86,15 @@ def case_start_meeting_a_silent_instance(exe, locale="en_US.UTF-8"):
             os.kill(first.pid, signal.SIGCONT)
 
 
+# A busy disk, where each flush waits 0.6 s: the first save of the run, which falls to the way out,
+# takes longer than the 1.8 s the net gives the rest of it.
+SLOW_DISK_MS = 600
+
+
 def case_terminated_in_the_tray_with_the_notice_open(exe, locale="en_US.UTF-8"):
     """Started with -tray and close-to-tray ticked, the missed-alarms notice open and an error box closed
-    just before: SIGTERM ends the program by the normal way, not by its 1.8 s net, with status 0 and
-    the alarms saved."""
+    just before, on a busy disk: SIGTERM ends the program by the normal way, not by its 1.8 s net, with
+    status 0, the alarms and the preferences saved."""
     with Desktop(exe, locale) as d:
         os.makedirs(os.path.dirname(d.settings_path()))
         with open(d.settings_path(), "w") as f:
@@ -98,7 +103,7 @@ def case_terminated_in_the_tray_with_the_notice_open(exe, locale="en_US.UTF-8"):
         missed = now - datetime.timedelta(hours=2)
         bad = b"Bad\r\nb\r\nyesterday\r\n10:00:00 AM\r\n0\r\n0\r\n"
         d.write_db(alarm_record("Missed", "m", missed, 0, 0, locale) + bad)
-        p = d.start("-tray")
+        p = d.start_on_a_slow_disk(SLOW_DISK_MS, "-tray")
         wait_for("the notice and the error box", lambda: len(message_box_texts(d, p)) == 2, 10)
         if "not a valid date" not in message_box_texts(d, p)[1]:
             raise Failure("the second box is not the error: %r" % message_box_texts(d, p))
@@ -117,6 +122,10 @@ def case_terminated_in_the_tray_with_the_notice_open(exe, locale="en_US.UTF-8"):
             raise Failure("ended only by the net: %s" % d.log(p)[-1000:])
         if d.read_db() != alarm_record("Missed", "m", missed + datetime.timedelta(days=1), 0, 0, locale) + bad:
             raise Failure("the alarms were not saved at the end: %r" % d.read_db())
+        with open(d.settings_path()) as f:
+            stored = f.read()
+        if "hide=1" not in stored or "alarm_date_format=" not in stored:
+            raise Failure("the preferences were not saved at the end: %r" % stored)
 
 
 CASES = {

@@ -41,6 +41,9 @@ STATES = {
     # A busy disk (a machine that builds, a synced folder): each flush waits 0.4 s. The first save of
     # the run falls to the way out, and flushes the alarm file and the preferences.
     "term-slow-disk": dict(error="closed", slow_disk_ms=400),
+    # A busier one: at 0.6 s a flush the save alone takes longer than the 1.8 s the rest of the way out
+    # gets, and stays well within the 3 s the save gets.
+    "term-slower-disk": dict(error="closed", slow_disk_ms=600),
 }
 
 
@@ -80,16 +83,6 @@ def stop_tray_host(d):
     wait_for("the tray host to go", lambda: not d.tray_host_up(), 5)
 
 
-def start_on_a_slow_disk(d, ms, *args):
-    """The program alone (not the tools beside it) sees every flush to the disk wait `ms`."""
-    plain = dict(d.env)
-    d.env.update(LD_PRELOAD=os.environ["BELVARIN_SLOW_DISK"], SLOW_DISK_MS=str(ms))
-    try:
-        return d.start(*args)
-    finally:
-        d.env = plain
-
-
 def terminated_in(error, wm=False, on_top=None, sig=signal.SIGTERM, tray_host=True, slow_disk_ms=0):
     def case(exe):
         with Desktop(exe, LOCALE) as d:
@@ -112,7 +105,7 @@ def terminated_in(error, wm=False, on_top=None, sig=signal.SIGTERM, tray_host=Tr
             expected = alarm_record("Missed", "m", missed + datetime.timedelta(days=1), 0, 0, LOCALE) + kept + \
                 alarm_record("Later", "l", later, 0, 0, LOCALE)
 
-            p = start_on_a_slow_disk(d, slow_disk_ms, "-tray") if slow_disk_ms else d.start("-tray")
+            p = d.start_on_a_slow_disk(slow_disk_ms, "-tray") if slow_disk_ms else d.start("-tray")
             boxes = 2 if error else 1
             wait_for("the notice%s" % (" and the error box" if error else ""),
                      lambda: len(message_box_texts(d, p)) == boxes, 10)
