@@ -152,10 +152,11 @@ CommandAnswer ExportIcs(const AlarmTable& table)
 
 // All or nothing: a failed save takes the imported alarms out again, and one save stores them all.
 CommandAnswer ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now,
-                        const std::function<void()>& save)
+                        const std::function<void()>& save, const CalendarRead* calendar)
 {
     const int before = table.AlarmCount();
-    CalendarImport import = ImportCalendar(table, c.calendarText, now);
+    CalendarImport import =
+        calendar ? AddCalendarEvents(table, *calendar, now) : ImportCalendar(table, c.calendarText, now);
     if (import.problem != CalendarProblem::None)
         return Refused({import.problem == CalendarProblem::NulByte ? CommandProblem::Code::CalendarNulByte
                                                                    : CommandProblem::Code::NoCalendar,
@@ -212,7 +213,8 @@ CommandProblem UsageProblem(const AlarmCommand& c)
 }
 
 CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
-                              const std::function<void()>& save, const ListingWords& words)
+                              const std::function<void()>& save, const ListingWords& words,
+                              const CalendarRead* calendar)
 {
     switch (command.kind) {
     case AlarmCommand::Kind::Add:
@@ -226,7 +228,7 @@ CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Wa
     case AlarmCommand::Kind::ExportIcs:
         return ExportIcs(table);
     case AlarmCommand::Kind::ImportIcs:
-        return ImportIcs(table, command, now, save);
+        return ImportIcs(table, command, now, save, calendar);
     case AlarmCommand::Kind::List:
         break;
     }

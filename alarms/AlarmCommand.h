@@ -106,7 +106,9 @@ CommandProblem UsageProblem(const AlarmCommand& command);
 // failure that holds it, and the change is undone, so that a command retried after a failure does
 // it once. Refusals change nothing and answer with the editor's outcomes. The listing's lines are
 // in `words`.
+// An import runs on `calendar` when it was read already (ReadCalendar), else on the command's text.
 CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
-                              const std::function<void()>& save, const ListingWords& words);
+                              const std::function<void()>& save, const ListingWords& words,
+                              const CalendarRead* calendar = nullptr);
 
 } // namespace belvarin

@@ -9,7 +9,9 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +219,41 @@ std::string AlarmKey(const AlarmTable::Alarm& a)
     return key;
 }
 
+// The next content line of the text for libical's parser, at most `size` - 1 bytes of it. Its own
+// string reader looks for the line's end through the whole rest of the line at each call, which
+// made a long property cost the square of its length.
+struct TextRest
+{
+    std::string_view text;
+};
+
+char* NextLinePart(char* out, std::size_t size, void* rest)
+{
+    std::string_view& text = static_cast<TextRest*>(rest)->text;
+    if (text.empty() || size == 0)
+        return nullptr;
+    std::size_t n = std::min(text.size(), size - 1);
+    if (const void* end = std::memchr(text.data(), '\n', n))
+        n = std::size_t(static_cast<const char*>(end) - text.data()) + 1;
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+    text.remove_prefix(n);
+    return out;
+}
+
+Component ParseCalendarText(std::string_view text)
+{
+    TextRest rest{text};
+    icalparser* parser = icalparser_new();
+    icalparser_set_gen_data(parser, &rest);
+    const icalerrorstate was = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+    Component root(icalparser_parse(parser, NextLinePart));
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, was);
+    icalparser_free(parser);
+    return root;
+}
+
 // An event added, or the reason why not.
 using EventResult = std::optional<ImportReason>;
 
@@ -236,36 +273,42 @@ EventResult Skip(ImportReason::Code code)
     return reason;
 }
 
-EventResult ImportEvent(AlarmTable& table, icalcomponent* event, WallSecond now,
-                        const std::unordered_set<std::string>& existing)
+CalendarEvent NotAdded(EventResult reason)
+{
+    CalendarEvent read;
+    read.reason = std::move(reason);
+    return read;
+}
+
+CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
 {
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
-        return Skip(ImportReason::Code::Cancelled);
+        return NotAdded(Skip(ImportReason::Code::Cancelled));
     if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
-        return Refuse(ImportReason::Code::ChangesOccurrence);
+        return NotAdded(Refuse(ImportReason::Code::ChangesOccurrence));
     icalproperty* startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
     if (!startProperty)
-        return Refuse(ImportReason::Code::NoStart);
+        return NotAdded(Refuse(ImportReason::Code::NoStart));
     const icaltimetype start = icalcomponent_get_dtstart(event);
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
-        return Refuse(ImportReason::Code::StartUnreadable);
+        return NotAdded(Refuse(ImportReason::Code::StartUnreadable));
     if (icalparameter* tzid = icalproperty_get_first_parameter(startProperty, ICAL_TZID_PARAMETER);
         tzid && !start.zone)
-        return Refuse(ImportReason::Code::UnknownZone, icalparameter_get_tzid(tzid));
+        return NotAdded(Refuse(ImportReason::Code::UnknownZone, icalparameter_get_tzid(tzid)));
     const WallSecond startWall = LocalWall(start);
 
     for (const auto& [kind, name] : {std::pair{ICAL_RDATE_PROPERTY, "RDATE"},
                                      {ICAL_EXDATE_PROPERTY, "EXDATE"},
                                      {ICAL_EXRULE_PROPERTY, "EXRULE"}})
         if (icalcomponent_get_first_property(event, kind))
-            return Refuse(ImportReason::Code::RepeatProperty, name);
+            return NotAdded(Refuse(ImportReason::Code::RepeatProperty, name));
     std::optional<RepeatRule> rule;
     if (icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY) > 1)
-        return Refuse(ImportReason::Code::ManyRules);
+        return NotAdded(Refuse(ImportReason::Code::ManyRules));
     if (icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
         icalrecurrencetype r = icalproperty_get_rrule(rrule);
         if (r.freq == ICAL_NO_RECURRENCE)
-            return Refuse(ImportReason::Code::RuleUnreadable);
+            return NotAdded(Refuse(ImportReason::Code::RuleUnreadable));
         // The rule's end is a local date here.
         if (!icaltime_is_null_time(r.until) && !r.until.is_date) {
             const int untilDay = DayOf(LocalWall(r.until));
@@ -280,7 +323,7 @@ EventResult ImportEvent(AlarmTable& table, icalcomponent* event, WallSecond now,
         if (!parse.rule) {
             EventResult refused = Refuse(ImportReason::Code::RuleNotSupported);
             refused->rule = parse.problem;
-            return refused;
+            return NotAdded(std::move(refused));
         }
         rule = parse.rule;
     }
@@ -317,7 +360,7 @@ EventResult ImportEvent(AlarmTable& table, icalcomponent* event, WallSecond now,
         const std::optional<WallSecond> next =
             rule ? NextOccurrence(*rule, startWall, now - offset) : std::nullopt;
         if (!next)
-            return Skip(ImportReason::Code::InThePast);
+            return NotAdded(Skip(ImportReason::Code::InThePast));
         moment = *next + offset;
     }
 
@@ -344,18 +387,28 @@ EventResult ImportEvent(AlarmTable& table, icalcomponent* event, WallSecond now,
         input.periodicity = Periodicity::DeleteAfterExecute;
         code = std::string(kRulePrefix) + RepeatRuleText(*rule);
     }
-    const EditResult stored = StoreAlarmInput(table, input, std::nullopt, now);
+    if (HasXProperty(event, kOffProperty))
+        code = std::string(kOffPrefix) + (code.empty() ? PeriodicityCode(*input.periodicity) : code);
+    CalendarEvent read;
+    read.input = std::move(input);
+    read.periodicityLine = std::move(code);
+    return read;
+}
+
+// An event read, through the editor's rules, unless the list holds it already.
+EventResult AddEvent(AlarmTable& table, const CalendarEvent& event, WallSecond now,
+                     const std::unordered_set<std::string>& existing)
+{
+    if (event.reason)
+        return event.reason;
+    const EditResult stored = StoreAlarmInput(table, event.input, std::nullopt, now);
     if (stored.outcome != EditOutcome::Added) {
         EventResult refused = Refuse(ImportReason::Code::Edit);
         refused->edit = stored.outcome;
         return refused;
     }
-    if (code.empty() && HasXProperty(event, kOffProperty))
-        code = PeriodicityCode(*input.periodicity);
-    if (HasXProperty(event, kOffProperty))
-        code = std::string(kOffPrefix) + code;
-    if (!code.empty())
-        table.SetField(stored.index, AlarmTable::Periodicity, code);
+    if (!event.periodicityLine.empty())
+        table.SetField(stored.index, AlarmTable::Periodicity, event.periodicityLine);
     if (existing.count(AlarmKey(table.AlarmAt(stored.index)))) {
         table.RemoveAlarm(stored.index);
         return Skip(ImportReason::Code::AlreadyListed);
@@ -471,17 +524,17 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
     return result;
 }
 
-CalendarImport ImportCalendar(AlarmTable& table, std::string_view text, WallSecond now)
+CalendarRead ReadCalendar(std::string_view text, WallSecond now)
 {
     icalerror_set_errors_are_fatal(0);
     tzset();
-    CalendarImport result;
+    CalendarRead result;
     // The parser would stop at a NUL and drop the rest without a word.
     if (text.find('\0') != std::string_view::npos) {
         result.problem = CalendarProblem::NulByte;
         return result;
     }
-    Component root(icalparser_parse_string(std::string(text).c_str()));
+    Component root = ParseCalendarText(text);
     std::vector<icalcomponent*> calendars;
     if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT)
         calendars.push_back(root.get());
@@ -493,27 +546,53 @@ CalendarImport ImportCalendar(AlarmTable& table, std::string_view text, WallSeco
         result.problem = CalendarProblem::NoCalendar;
         return result;
     }
-
-    std::unordered_set<std::string> existing;
-    for (int i = 0; i < table.AlarmCount(); ++i)
-        existing.insert(AlarmKey(table.AlarmAt(i)));
-    const AlarmTable::ChangeBatch batch(table);
     int number = 0;
     for (icalcomponent* calendar : calendars)
         for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
              event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-            EventResult r = ImportEvent(table, event, now, existing);
+            CalendarEvent read = ReadEvent(event, now);
             ++number;
-            if (!r) {
-                ++result.added;
-                continue;
+            if (read.reason) {
+                read.reason->summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+                read.reason->number = number;
+            } else {
+                read.summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+                read.number = number;
             }
-            (r->refused ? result.refused : result.skipped) += 1;
-            r->summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
-            r->number = number;
-            result.reasons.push_back(std::move(*r));
+            result.events.push_back(std::move(read));
         }
     return result;
+}
+
+CalendarImport AddCalendarEvents(AlarmTable& table, const CalendarRead& read, WallSecond now)
+{
+    CalendarImport result;
+    result.problem = read.problem;
+    if (read.problem != CalendarProblem::None)
+        return result;
+    std::unordered_set<std::string> existing;
+    for (int i = 0; i < table.AlarmCount(); ++i)
+        existing.insert(AlarmKey(table.AlarmAt(i)));
+    const AlarmTable::ChangeBatch batch(table);
+    for (const CalendarEvent& event : read.events) {
+        EventResult r = AddEvent(table, event, now, existing);
+        if (!r) {
+            ++result.added;
+            continue;
+        }
+        (r->refused ? result.refused : result.skipped) += 1;
+        if (!event.reason) {
+            r->summary = event.summary;
+            r->number = event.number;
+        }
+        result.reasons.push_back(std::move(*r));
+    }
+    return result;
+}
+
+CalendarImport ImportCalendar(AlarmTable& table, std::string_view text, WallSecond now)
+{
+    return AddCalendarEvents(table, ReadCalendar(text, now), now);
 }
 
 } // namespace belvarin

@@ -3,6 +3,7 @@
 #include "alarms/Calendar.h"
 #include "alarms/CommandProblem.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,10 +93,35 @@ struct CalendarImport
     bool operator==(const CalendarImport&) const = default;
 };
 
-// Adds each VEVENT of the text through the editor's rules (StoreAlarmInput), at the moment of its
-// first VALARM's trigger or, without one, its start (09:00 for a date without a time), moved on to
-// its first occurrence after `now`. Events entirely in the past, cancelled ones and alarms the list
-// already holds are skipped; events whose repeat is outside what Belvarin repeats are refused.
+// One VEVENT as read: the alarm it asks for, or why it is skipped or refused already.
+struct CalendarEvent
+{
+    std::optional<ImportReason> reason;
+    AlarmInput input;
+    std::string periodicityLine; // stored instead of the input's periodicity when set
+    std::string summary;         // the event's SUMMARY and place in the file, for a refusal to come
+    int number = 0;
+};
+
+// A calendar text read into its events, without the table: the slow part of an import, which
+// may run on any thread.
+struct CalendarRead
+{
+    CalendarProblem problem = CalendarProblem::None;
+    std::vector<CalendarEvent> events;
+};
+
+// Reads each VEVENT of the text: its alarm rings at the moment of its first VALARM's trigger or,
+// without one, its start (09:00 for a date without a time), moved on to its first occurrence after
+// `now`. Events entirely in the past and cancelled ones are skipped; events whose repeat is outside
+// what Belvarin repeats are refused. Time linear in the text's length.
+CalendarRead ReadCalendar(std::string_view text, WallSecond now);
+
+// Adds the events read through the editor's rules (StoreAlarmInput); alarms the list already holds
+// are skipped.
+CalendarImport AddCalendarEvents(AlarmTable& table, const CalendarRead& read, WallSecond now);
+
+// ReadCalendar, then AddCalendarEvents.
 CalendarImport ImportCalendar(AlarmTable& table, std::string_view text, WallSecond now);
 
 } // namespace belvarin

@@ -17,6 +17,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -97,18 +98,26 @@ CommandReply RunHere(const AlarmCommand& command, const DataLocation& data)
 
 CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data)
 {
-    const std::string line = EncodeCommand(command);
-    const QDeadlineTimer instanceDeadline(kAnswerTimeoutMs);
+    // The running program takes the command up to then; if it has not, the command is surely not
+    // carried out.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+    const std::string line = EncodeCommand(command, deadline);
     const QDeadlineTimer turnDeadline(kTurnTimeoutMs);
     bool instanceRuns = false;
     while (true) {
         SingleInstance instance(instanceKey);
         if (instance.TryLock())
             return RunHere(command, data);
-        const auto answer =
-            instance.SendCommand(line, int(std::max<qint64>(1, instanceDeadline.remainingTime())));
+        const auto answer = instance.SendCommand(line, deadline);
         if (answer.delivery == SingleInstance::Delivery::NoAnswer)
             break;
+        if (answer.delivery == SingleInstance::Delivery::Lost)
+            return {kCommandFailed,
+                    {},
+                    QCoreApplication::translate("AlarmCommandLine",
+                                                "belvarin: Belvarin ended while it carried out the command; "
+                                                "--list shows whether it was done.\n")
+                        .toStdString()};
         if (answer.delivery == SingleInstance::Delivery::Answered) {
             instanceRuns = true;
             const auto reply = DecodeReply(answer.line);
@@ -125,7 +134,7 @@ CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, co
         // The lock's holder does not listen (an instance starting or ending, or another command
         // changing the file), or its start-up has not loaded the table yet: a matter of moments. A
         // holder that never listens is another command, which may take a while over a large file.
-        if (instanceRuns ? instanceDeadline.hasExpired() : turnDeadline.hasExpired())
+        if (instanceRuns ? std::chrono::steady_clock::now() > deadline : turnDeadline.hasExpired())
             break;
         QThread::msleep(20);
     }
@@ -221,10 +230,26 @@ int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, c
     return reply.status;
 }
 
-std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableState state, WallSecond now,
-                              const std::function<void()>& save)
+PreparedCommand PrepareCommandLine(const std::string& line, WallSecond now)
 {
-    const auto command = DecodeCommand(line);
+    PreparedCommand prepared;
+    prepared.command = DecodeCommand(line);
+    if (prepared.command && prepared.command->kind == AlarmCommand::Kind::ImportIcs) {
+        prepared.calendar = ReadCalendar(prepared.command->calendarText, now);
+        prepared.command->calendarText.clear();
+    }
+    return prepared;
+}
+
+bool IsCalendarImportLine(const std::string& line)
+{
+    return line.starts_with(std::string(kCommandPrefix) + "kind=import-ics\t");
+}
+
+std::string AnswerCommandLine(PreparedCommand prepared, AlarmTable& table, TableState state, WallSecond now,
+                              const std::function<void()>& save, const std::function<bool()>& goAhead)
+{
+    const std::optional<AlarmCommand>& command = prepared.command;
     if (!command)
         return EncodeReply(
             {kCommandUsage,
@@ -241,7 +266,21 @@ std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableS
                                                         "belvarin: the running Belvarin has not loaded its "
                                                         "alarms, so it neither lists nor changes them.\n")
                                 .toStdString()});
-    return EncodeReply(CommandReplyWords(RunAlarmCommand(table, *command, now, save, CommandListingWords())));
+    if (goAhead && !goAhead())
+        return EncodeReply({kCommandFailed,
+                            {},
+                            QCoreApplication::translate("AlarmCommandLine",
+                                                        "belvarin: Belvarin did not take up the command in "
+                                                        "time, so it did not carry it out.\n")
+                                .toStdString()});
+    return EncodeReply(CommandReplyWords(RunAlarmCommand(table, *command, now, save, CommandListingWords(),
+                                                         prepared.calendar ? &*prepared.calendar : nullptr)));
+}
+
+std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableState state, WallSecond now,
+                              const std::function<void()>& save)
+{
+    return AnswerCommandLine(PrepareCommandLine(line, now), table, state, now, save, {});
 }
 
 } // namespace belvarin

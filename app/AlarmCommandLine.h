@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace belvarin {
@@ -36,7 +37,21 @@ enum class TableState
     NotLoaded
 };
 
-// The running instance's side: one protocol line in, the reply line out.
+// What is done with a command line before the table is touched, on any thread: the line decoded
+// and, for --import-ics, its calendar read (the slow part of a large one).
+struct PreparedCommand
+{
+    std::optional<AlarmCommand> command; // none: the line is no command this program knows
+    std::optional<CalendarRead> calendar;
+};
+PreparedCommand PrepareCommandLine(const std::string& line, WallSecond now);
+// True for a line of --import-ics, whose preparing is worth a thread of its own.
+bool IsCalendarImportLine(const std::string& line);
+
+// The running instance's side: one protocol line in, the reply line out. goAhead is asked just
+// before the command runs; when it says no, the command is not carried out.
+std::string AnswerCommandLine(PreparedCommand prepared, AlarmTable& table, TableState state, WallSecond now,
+                              const std::function<void()>& save, const std::function<bool()>& goAhead);
 std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableState state, WallSecond now,
                               const std::function<void()>& save);
 

@@ -21,6 +21,12 @@
 #include "ui/QtLiveSettings.h"
 
 #include <QCoreApplication>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace belvarin {
 
@@ -60,6 +66,47 @@ private:
 };
 
 } // namespace
+
+// Work off the GUI thread whose result comes back to it, unless the program goes first.
+class BackgroundReads
+{
+public:
+    ~BackgroundReads()
+    {
+        for (Read& read : m_reads)
+            read.thread.join();
+        // What the threads posted goes with the context.
+        m_context.reset();
+    }
+    template <class Work, class Done> void Run(Work work, Done done)
+    {
+        std::erase_if(m_reads, [](Read& read) {
+            if (!*read.finished)
+                return false;
+            read.thread.join();
+            return true;
+        });
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        QObject* context = m_context.get();
+        std::thread thread([work = std::move(work), done = std::move(done), context, finished]() mutable {
+            auto result = std::make_shared<decltype(work())>(work());
+            QMetaObject::invokeMethod(
+                context, [done = std::move(done), result] { done(std::move(*result)); },
+                Qt::QueuedConnection);
+            *finished = true;
+        });
+        m_reads.push_back({std::move(thread), std::move(finished)});
+    }
+
+private:
+    struct Read
+    {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+    std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
+    std::vector<Read> m_reads;
+};
 
 Program::Program(Services services) : m_services(std::move(services))
 {
@@ -112,13 +159,35 @@ Program::Program(Services services) : m_services(std::move(services))
 
 std::string Program::AnswerCommand(const std::string& line)
 {
+    return AnswerPrepared(PrepareCommandLine(line, m_services.clock->Now().Second()), {});
+}
+
+void Program::TakeCommand(std::string line, std::function<bool()> goAhead,
+                          std::function<void(const std::string&)> answer)
+{
+    if (!IsCalendarImportLine(line)) {
+        answer(AnswerPrepared(PrepareCommandLine(line, m_services.clock->Now().Second()), goAhead));
+        return;
+    }
+    if (!m_reads)
+        m_reads = std::make_unique<BackgroundReads>();
+    m_reads->Run([line = std::move(line),
+                  now = m_services.clock->Now().Second()] { return PrepareCommandLine(line, now); },
+                 [this, goAhead = std::move(goAhead), answer = std::move(answer)](PreparedCommand prepared) {
+                     answer(AnswerPrepared(std::move(prepared), goAhead));
+                 });
+}
+
+std::string Program::AnswerPrepared(PreparedCommand prepared, const std::function<bool()>& goAhead)
+{
     // A command acts on the file as it is now, also when the watcher has not told of a change yet.
     m_lifecycle->AlarmFileChanged();
     const TableState state = !m_lifecycle->StartupRan()    ? TableState::Starting
                              : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
                                                            : TableState::NotLoaded;
-    return AnswerCommandLine(line, m_table, state, m_services.clock->Now().Second(),
-                             [this] { m_lifecycle->SaveAlarmsNow(); });
+    return AnswerCommandLine(
+        std::move(prepared), m_table, state, m_services.clock->Now().Second(),
+        [this] { m_lifecycle->SaveAlarmsNow(); }, goAhead);
 }
 
 CommandReply Program::RunCommand(const AlarmCommand& command)
@@ -136,6 +205,7 @@ CommandReply Program::RunCommand(const AlarmCommand& command)
 
 Program::~Program()
 {
+    m_reads.reset();
     m_boxes->CloseAll();
     m_desktop.reset();
     m_table.ShowRowsIn(nullptr);

@@ -3,6 +3,7 @@
 #include "alarms/AlarmTable.h"
 #include "app/Services.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ class MessageBoxes;
 class AlarmPortTap;
 class DesktopIntegration;
 struct AlarmCommand;
+struct PreparedCommand;
+class BackgroundReads;
 struct CommandReply;
 
 // The one place that wires the program. It creates, in this order: the services it is given, the
@@ -54,11 +57,18 @@ public:
     // A command-line command from another process, as the single-instance channel hands it over:
     // run on the table, saved at once, answered with the reply line.
     std::string AnswerCommand(const std::string& line);
+    // The same, for the channel: goAhead is asked just before the command runs (no: it is not
+    // carried out), answer takes the reply line. An import's calendar is read on a thread of its
+    // own, so that alarms ring on time meanwhile, and the answer follows.
+    void TakeCommand(std::string line, std::function<bool()> goAhead,
+                     std::function<void(const std::string&)> answer);
     // A command from the desktop (the D-Bus interface, a notification's action): the same path as
     // the command line's, through AnswerCommand.
     CommandReply RunCommand(const AlarmCommand& command);
 
 private:
+    std::string AnswerPrepared(PreparedCommand prepared, const std::function<bool()>& goAhead);
+
     Services m_services;
     AlarmTable m_table;
     std::unique_ptr<MessageBoxes> m_boxes;
@@ -78,6 +88,8 @@ private:
     std::unique_ptr<AlarmPortTap> m_firedTap;
     std::unique_ptr<AlarmPortTap> m_onScreenTap;
     std::unique_ptr<DesktopIntegration> m_desktop;
+    // The calendars being read; they are waited for before the rest goes.
+    std::unique_ptr<BackgroundReads> m_reads;
 };
 
 } // namespace belvarin

@@ -82,7 +82,9 @@ int main(int argc, char** argv)
     MainWindow& mainWindow = program.mainWindow();
 
     instance.SetRestoreHandler([&mainWindow] { mainWindow.Restore(); });
-    instance.SetCommandHandler([&program](const std::string& line) { return program.AnswerCommand(line); });
+    instance.SetCommandHandler([&program](SingleInstance::CommandCall call) {
+        program.TakeCommand(std::move(call.line), std::move(call.goAhead), std::move(call.answer));
+    });
     // To leave, exit(), not quit(): quit() asks the windows first, and the close-to-tray rule
     // refuses. It leaves every loop, a dialog's included.
     Termination termination([&mainWindow] { mainWindow.lifecycle().SaveBeforeTermination(); },

@@ -73,4 +73,27 @@ void BM_ImportCalendar(benchmark::State& state)
 }
 BENCHMARK(BM_ImportCalendar)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Two events, one of them with a property of n megabytes on one line (an attachment written
+// inline), read as an import reads it before it touches the list: time linear in the size.
+void BM_ReadCalendarWithBigProperty(benchmark::State& state)
+{
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    std::string calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\n"
+                           "BEGIN:VEVENT\r\nUID:big@bench\r\nDTSTART:20990101T090000\r\nSUMMARY:Big\r\n"
+                           "X-DATA:";
+    calendar.append(std::size_t(state.range(0)) << 20, 'x');
+    calendar += "\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:small@bench\r\nDTSTART:20990102T090000\r\n"
+                "SUMMARY:Small\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const WallSecond now = MakeWallSecond(DayNumber(2026, 12, 24), 9 * 3600 + 30 * 60);
+    for (auto _ : state) {
+        const CalendarRead read = ReadCalendar(calendar, now);
+        if (read.events.size() != 2 || read.events[0].reason || read.events[1].reason)
+            state.SkipWithError("the two events were not read");
+        benchmark::DoNotOptimize(read.events.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(calendar.size()));
+}
+BENCHMARK(BM_ReadCalendarWithBigProperty)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
 } // namespace

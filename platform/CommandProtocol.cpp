@@ -40,7 +40,7 @@ constexpr std::string_view kReplyPrefix = "reply";
 
 } // namespace
 
-std::string EncodeCommand(const AlarmCommand& c)
+std::string EncodeCommand(const AlarmCommand& c, std::optional<CommandDeadline> deadline)
 {
     const char* kind = c.kind == AlarmCommand::Kind::Add         ? "add"
                        : c.kind == AlarmCommand::Kind::Delete    ? "delete"
@@ -52,6 +52,9 @@ std::string EncodeCommand(const AlarmCommand& c)
                                                                  : "list";
     std::string line(kCommandPrefix);
     line += std::string("kind=") + kind;
+    // Near the start, where the program finds it at once in a line of many megabytes.
+    if (deadline)
+        line += "\tdeadline=" + std::to_string(deadline->time_since_epoch().count());
     const auto field = [&line](std::string_view key, std::string_view value) {
         line += '\t';
         line += key;
@@ -149,6 +152,22 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
     if (!hasKind)
         return std::nullopt;
     return c;
+}
+
+std::optional<CommandDeadline> DeadlineOf(std::string_view line)
+{
+    // A tab inside a field is escaped, so this is a field's start.
+    constexpr std::string_view key = "\tdeadline=";
+    const std::size_t at = line.find(key);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const char* begin = line.data() + at + key.size();
+    const char* end = line.data() + line.size();
+    CommandDeadline::rep count = 0;
+    const auto [stop, ec] = std::from_chars(begin, end, count);
+    if (ec != std::errc() || stop == begin || (stop != end && *stop != '\t' && *stop != '\n'))
+        return std::nullopt;
+    return CommandDeadline(CommandDeadline::duration(count));
 }
 
 std::string EncodeReply(const CommandReply& reply)

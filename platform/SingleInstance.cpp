@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -46,6 +47,38 @@ bool PeerIsThisUser(int fd)
     };
     socklen_t len = sizeof cred;
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == ::getuid();
+}
+
+void Answer(QLocalSocket* socket, const QByteArray& reply)
+{
+    socket->write(reply);
+    socket->flush();
+    socket->disconnectFromServer();
+}
+
+// True while the client is still connected: it has not hung up, given up or ended.
+bool ClientThere(QLocalSocket* socket)
+{
+    pollfd p{int(socket->socketDescriptor()), POLLRDHUP, 0};
+    return p.fd >= 0 && ::poll(&p, 1, 0) >= 0 &&
+           (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0;
+}
+
+// Whether a command may run now. The client that sent a deadline is first told that it starts;
+// it runs only when the clock, read after the client surely has that word, is not past the
+// deadline. The client looks for the word after its own clock passed the deadline, so either it
+// hears that the command starts and waits for the answer, or the command never runs.
+bool MayStart(QLocalSocket* socket, std::optional<CommandDeadline> deadline)
+{
+    if (!socket || !ClientThere(socket))
+        return false;
+    if (!deadline)
+        return true; // an older command line, which waits its ten seconds and no more
+    socket->write(kStartedLine.data(), qint64(kStartedLine.size()));
+    socket->flush();
+    if (socket->bytesToWrite() > 0)
+        return false;
+    return std::chrono::steady_clock::now() <= *deadline && ClientThere(socket);
 }
 
 } // namespace
@@ -206,12 +239,17 @@ void SingleInstance::ServeConnection(int fd)
     }
     m_open.emplace_back(socket);
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    // A client that says nothing is not waited for.
-    QTimer::singleShot(kIdleConnection, socket, [socket] {
+    // A client that says nothing is not waited for; one whose request is in waits for its answer.
+    auto* idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    connect(idle, &QTimer::timeout, socket, [socket] {
         socket->abort();
         socket->deleteLater();
     });
-    connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+    idle->start(kIdleConnection);
+    connect(socket, &QLocalSocket::readyRead, socket, [this, socket, idle] {
+        if (idle->isActive() == false)
+            return; // the request is in; nothing more is read
         if (!socket->canReadLine()) {
             if (socket->bytesAvailable() > kLongestRequest) {
                 socket->abort();
@@ -219,17 +257,25 @@ void SingleInstance::ServeConnection(int fd)
             }
             return;
         }
+        idle->stop();
         const QByteArray request = socket->readLine();
         if (request == kRestoreRequest) {
             if (m_onRestore)
                 m_onRestore();
-            socket->write(kAnswer);
+            Answer(socket, kAnswer);
         } else if (request.startsWith(QByteArray::fromStdString(std::string(kCommandPrefix))) &&
                    m_onCommand) {
-            socket->write(QByteArray::fromStdString(m_onCommand(request.toStdString())));
+            std::string line = request.toStdString();
+            const std::optional<CommandDeadline> deadline = DeadlineOf(line);
+            const QPointer<QLocalSocket> client(socket);
+            m_onCommand({std::move(line), [client, deadline] { return MayStart(client, deadline); },
+                         [client](const std::string& reply) {
+                             if (client)
+                                 Answer(client, QByteArray::fromStdString(reply));
+                         }});
+        } else {
+            Answer(socket, {});
         }
-        socket->flush();
-        socket->disconnectFromServer();
     });
 }
 
@@ -245,21 +291,49 @@ SingleInstance::Start SingleInstance::AcquireOrHandOver(int timeoutMs)
     return Start::Acquired;
 }
 
-SingleInstance::CommandAnswer SingleInstance::SendCommand(const std::string& line, int timeoutMs)
+SingleInstance::CommandAnswer SingleInstance::SendCommand(const std::string& line,
+                                                          std::chrono::steady_clock::time_point deadline)
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    using std::chrono::steady_clock;
+    const auto remainingMs = [deadline] {
+        return int(std::clamp<std::int64_t>(
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now()).count(), 0,
+            1 << 30));
+    };
     QLocalSocket socket;
     socket.connectToServer(SocketPath());
-    if (!socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime()))))
+    if (!socket.waitForConnected(std::max(1, remainingMs())))
         return {Delivery::NotListening, {}};
     socket.write(QByteArray::fromStdString(line));
-    socket.flush();
-    while (!socket.canReadLine() &&
-           socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+    while (socket.bytesToWrite() > 0 && remainingMs() > 0 && socket.waitForBytesWritten(remainingMs()))
         ;
-    if (!socket.canReadLine())
+    bool started = false;
+    while (true) {
+        while (socket.canReadLine()) {
+            std::string answer = socket.readLine().toStdString();
+            if (answer == kStartedLine)
+                started = true;
+            else
+                return {Delivery::Answered, std::move(answer)};
+        }
+        if (socket.state() != QLocalSocket::ConnectedState && socket.bytesAvailable() == 0)
+            return {started ? Delivery::Lost : Delivery::NoAnswer, {}};
+        if (started) {
+            // Carried out or not, the answer comes: it is waited for.
+            socket.waitForReadyRead(-1);
+            continue;
+        }
+        if (steady_clock::now() <= deadline) {
+            socket.waitForReadyRead(std::max(1, remainingMs()));
+            continue;
+        }
+        // Past the deadline on the clock: a last look for the word that the command starts.
+        socket.waitForReadyRead(0);
+        if (socket.canReadLine())
+            continue;
+        socket.abort();
         return {Delivery::NoAnswer, {}};
-    return {Delivery::Answered, socket.readLine().toStdString()};
+    }
 }
 
 bool SingleInstance::AskRunningInstanceToRestore(int timeoutMs)

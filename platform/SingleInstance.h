@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -54,17 +55,23 @@ public:
     Start AcquireOrHandOver(int timeoutMs = 5000);
 
     void SetRestoreHandler(std::function<void()> handler) { m_onRestore = std::move(handler); }
-    // Answers a command line (it starts with kCommandPrefix) with the reply line.
-    void SetCommandHandler(std::function<std::string(const std::string& line)> handler)
+    // A command line (it starts with kCommandPrefix) handed over by a client. goAhead is asked just
+    // before the command runs: false when the client has given up or gone, and the command must
+    // then not run. answer sends the reply line, at once or later.
+    struct CommandCall
     {
-        m_onCommand = std::move(handler);
-    }
+        std::string line;
+        std::function<bool()> goAhead;
+        std::function<void(const std::string& reply)> answer;
+    };
+    void SetCommandHandler(std::function<void(CommandCall)> handler) { m_onCommand = std::move(handler); }
 
     // From a command-line process: one attempt to hand a command line to the running instance.
     enum class Delivery
     {
         NotListening, // nobody listens (none runs, or one is starting or ending): try again, or lock
-        NoAnswer,     // it took the command but did not answer in time
+        NoAnswer,     // it did not answer before the deadline: the command is surely not carried out
+        Lost,         // it started the command and ended before its answer
         Answered
     };
     struct CommandAnswer
@@ -72,7 +79,9 @@ public:
         Delivery delivery;
         std::string line;
     };
-    CommandAnswer SendCommand(const std::string& line, int timeoutMs);
+    // `line` carries `deadline` (EncodeCommand): until then the program may start the command;
+    // once it has, its answer is waited for however long it takes.
+    CommandAnswer SendCommand(const std::string& line, std::chrono::steady_clock::time_point deadline);
 
     QString LockPath() const;
     QString SocketPath() const;
@@ -95,7 +104,7 @@ private:
     int m_reserveFd = -1; // kept spare, to take and close a connection when descriptors run out
     std::deque<QPointer<QLocalSocket>> m_open; // the connections served, oldest first
     std::function<void()> m_onRestore;
-    std::function<std::string(const std::string& line)> m_onCommand;
+    std::function<void(CommandCall)> m_onCommand;
 };
 
 } // namespace belvarin

@@ -227,6 +227,18 @@
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>belvarin: Belvarin ended while it carried out the command; --list shows whether it was done.
+</source>
+        <translation>belvarin: Belvarin wurde beendet, während es den Befehl ausführte; --list zeigt, ob er ausgeführt wurde.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: Belvarin did not take up the command in time, so it did not carry it out.
+</source>
+        <translation>belvarin: Belvarin hat den Befehl nicht rechtzeitig angenommen und ihn daher nicht ausgeführt.
+</translation>
+    </message>
 </context>
 <context>
     <name>AlarmEditor</name>

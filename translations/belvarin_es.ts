@@ -227,6 +227,18 @@
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>belvarin: Belvarin ended while it carried out the command; --list shows whether it was done.
+</source>
+        <translation>belvarin: Belvarin terminó mientras ejecutaba la orden; --list muestra si se llevó a cabo.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: Belvarin did not take up the command in time, so it did not carry it out.
+</source>
+        <translation>belvarin: Belvarin no aceptó la orden a tiempo, así que no la ejecutó.
+</translation>
+    </message>
 </context>
 <context>
     <name>AlarmEditor</name>

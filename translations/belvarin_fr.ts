@@ -227,6 +227,18 @@
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>belvarin: Belvarin ended while it carried out the command; --list shows whether it was done.
+</source>
+        <translation>belvarin : Belvarin s&apos;est arrêté pendant qu&apos;il exécutait la commande ; --list montre si elle a été faite.
+</translation>
+    </message>
+    <message>
+        <source>belvarin: Belvarin did not take up the command in time, so it did not carry it out.
+</source>
+        <translation>belvarin : Belvarin n&apos;a pas pris la commande à temps, il ne l&apos;a donc pas exécutée.
+</translation>
+    </message>
 </context>
 <context>
     <name>AlarmEditor</name>

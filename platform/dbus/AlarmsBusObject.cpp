@@ -5,6 +5,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDBusVariant>
 #include <QTimer>
 #include <QVariantMap>
@@ -208,6 +209,13 @@ bool AlarmsBusObject::handleMessage(const QDBusMessage& message, const QDBusConn
 
 void AlarmsBusObject::Answer(const QDBusMessage& message, const AlarmCommand& command)
 {
+    // A caller that has left the bus gave up waiting (the program was stopped or busy): its
+    // command is dropped, not carried out late.
+    if (!message.service().isEmpty() && m_bus.interface()) {
+        const QDBusReply<bool> there = m_bus.interface()->isServiceRegistered(message.service());
+        if (there.isValid() && !there.value())
+            return;
+    }
     const CommandReply reply = m_handlers.run(command);
     if (reply.status == kAskAgain) {
         // Before the start-up has loaded the alarms: the caller waits a moment, as the command line does.

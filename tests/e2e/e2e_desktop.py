@@ -10,6 +10,7 @@ import datetime
 import json
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -415,7 +416,26 @@ def case_heads_up(exe, locale="en_US.UTF-8"):
         wait_autosave(lambda: b"Once\r\n" not in (d.read_db() or b"Once\r\n"), "the cancelled alarm gone from the file")
 
 
+def case_bus_stopped(exe, locale="en_US.UTF-8"):
+    """A bus call to a stopped program whose caller gave up and left is not carried out later."""
+    with Desktop(exe, locale) as d:
+        start_private_bus(d)
+        p = started(d)
+        wait_for("the bus face", lambda: gdbus(d, "List")[0] == 0, 10)
+        os.kill(p.pid, signal.SIGSTOP)
+        r = subprocess.run(["gdbus", "call", "--session", "--timeout", "2", "--dest", APP_ID, "--object-path",
+                            OBJECT, "--method", INTERFACE + ".Add", "Late", "m", "10m", "", "false"], env=d.env,
+                           capture_output=True, text=True, timeout=30)
+        os.kill(p.pid, signal.SIGCONT)
+        if r.returncode == 0:
+            raise Failure("the call to the stopped program was answered: %s" % r.stdout)
+        listing = gdbus_ok(d, "List")
+        if "Late" in listing or b"Late" in (d.read_db() or b""):
+            raise Failure("the call its caller gave up on was carried out later: %s" % listing)
+
+
 CASES = {
+    "bus-stopped": case_bus_stopped,
     "notification-actions": case_notification_actions,
     "notification-window-stop": case_notification_window_stop,
     "notification-none": case_notification_none,

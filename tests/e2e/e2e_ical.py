@@ -3,11 +3,14 @@
 
     e2e_ical.py BELVARIN_EXE CASE      run one case (see CASES); exit status 0 when it passed
 """
+import datetime
 import os
+import re
 import subprocess
 import sys
+import time
 
-from e2e import Desktop, Failure, listed, wait_for, run_case
+from e2e import Desktop, Failure, alarm_record, listed, wait_for, run_case
 
 
 def run_in(d, folder, *args, env=None, stdin=None):
@@ -96,7 +99,34 @@ def case_ical_alone(exe, locale="de_DE.UTF-8"):
         export_delete_import(d, no_display)
 
 
+def case_ical_big_import_rings_on_time(exe, locale="en_US.UTF-8"):
+    """A calendar of 16 MB, one property nearly all of it, goes to the running program a moment
+    before an alarm is due: the alarm is painted in its second, and both events are added."""
+    with Desktop(exe, locale) as d:
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=8)
+        d.write_db(alarm_record("On time", "during the import", due, 2, 0, locale))
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wait_for("the start-up", lambda: d.rows(p) == 1, 10)
+        head = ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//e2e//EN\r\nBEGIN:VEVENT\r\nUID:big@e2e\r\n"
+                "DTSTART:20990101T090000\r\nSUMMARY:Big\r\nX-DATA:")
+        tail = ("\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:small@e2e\r\nDTSTART:20990102T090000\r\n"
+                "SUMMARY:Small\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+        big = head + "x" * ((16 << 20) - len(head) - len(tail)) + tail
+        time.sleep(max(0.0, (due - datetime.datetime.now()).total_seconds() - 1))
+        status, out, err = run_in(d, d.root, "--import-ics", "-", stdin=big)
+        expect("--import-ics of %d bytes" % len(big), (status, out, err), (0, "Added 2, skipped 0, refused 0.\n", ""))
+        painted = wait_for("the alarm painted", lambda: re.findall(
+            r"alarm window painted (-?[\d.]+) ms into second ([\d:]+): On time", d.log(p)), 20)
+        ms, second = float(painted[0][0]), painted[0][1]
+        if second != due.strftime("%H:%M:%S") or ms > 1000:
+            raise Failure("the alarm due at %s was painted %.1f ms into second %s"
+                          % (due.strftime("%H:%M:%S"), ms, second))
+        print("alarm painted %.1f ms into its second during the import" % ms)
+
+
 CASES = {
+    "ical-big-import": case_ical_big_import_rings_on_time,
     "ical-running": case_ical_running,
     "ical-alone": case_ical_alone,
 }

@@ -1,17 +1,22 @@
 #include "platform/SingleInstance.h"
+#include "platform/CommandProtocol.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -431,6 +436,95 @@ TEST_F(SingleInstanceTest, AnInstanceThatDoesNotAnswerGivesStatusOne)
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "belvarin: Belvarin is running, but did not answer.\n");
     EXPECT_FALSE(fs::exists(dir / "prog/Data/alarm.blv"));
+}
+
+TEST_F(SingleInstanceTest, CommandsToAStoppedProgramThatGaveUpNeverLandLater)
+{
+    ASSERT_EQ(Command(Add("kept")).status, 0);
+    QProcess* instance = Start();
+    ASSERT_TRUE(WaitFor([&] { return Listening(); }));
+    ASSERT_TRUE(WaitFor([&] { return Command({"--list"}).status == 0; }));
+    const std::string before = Database();
+
+    // Stopped as by kill -STOP: the clients connect, send and give up after their ten seconds.
+    ASSERT_EQ(::kill(pid_t(instance->processId()), SIGSTOP), 0);
+    std::vector<QProcess*> commands{StartCommand(Add("late")), StartCommand({"--delete", "1"})};
+    for (QProcess* p : commands) {
+        const Outcome o = Finish(p);
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err, "belvarin: Belvarin is running, but did not answer.\n");
+    }
+    ASSERT_EQ(::kill(pid_t(instance->processId()), SIGCONT), 0);
+    // Served in order: by the time this is answered, the stopped ones were dealt with.
+    const Outcome list = Command({"--list"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(Count(list.out, "\n"), 1) << list.out;
+    EXPECT_NE(list.out.find("\tkept\tm\t"), std::string::npos) << list.out;
+    EXPECT_EQ(Database(), before);
+}
+
+// The channel alone, with the program's side on a thread of its own that stalls where a stopped
+// or busy program would: before it reads the request, or after it started the command.
+TEST(CommandChannel, ACommandIsCarriedOutAndAnsweredOrSurelyNotCarriedOut)
+{
+    struct Case
+    {
+        const char* name;
+        int stallBeforeReading, stallAfterStart; // ms
+        SingleInstance::Delivery delivery;
+        int runs;
+    };
+    const Case cases[] = {
+        {"answered at once", 0, 0, SingleInstance::Delivery::Answered, 1},
+        {"started, then slower than the deadline", 0, 1500, SingleInstance::Delivery::Answered, 1},
+        {"stalled until the client gave up", 1500, 0, SingleInstance::Delivery::NoAnswer, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const QString folder = QString::fromStdString(dir.Path().string());
+        std::atomic<bool> listening = false, given = false;
+        std::atomic<int> runs = 0;
+        QThread* program = QThread::create([&] {
+            SingleInstance server(QStringLiteral("channel"), folder);
+            if (!server.Acquire())
+                return;
+            server.SetCommandHandler([&](SingleInstance::CommandCall call) {
+                if (!call.goAhead()) {
+                    call.answer(EncodeReply({1, {}, "not carried out\n"}));
+                    return;
+                }
+                QThread::msleep(unsigned(c.stallAfterStart));
+                ++runs;
+                call.answer(EncodeReply({0, "done\n", {}}));
+            });
+            listening = true;
+            while (!given)
+                QThread::msleep(5);
+            QThread::msleep(unsigned(c.stallBeforeReading));
+            QEventLoop loop;
+            QTimer::singleShot(2500, &loop, &QEventLoop::quit);
+            loop.exec();
+        });
+        program->start();
+        QDeadlineTimer wait(5000);
+        while (!listening && !wait.hasExpired())
+            QThread::msleep(5);
+        ASSERT_TRUE(listening);
+        SingleInstance client(QStringLiteral("channel"), folder);
+        AlarmCommand list;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        given = true;
+        const SingleInstance::CommandAnswer answer =
+            client.SendCommand(EncodeCommand(list, deadline), deadline);
+        program->wait();
+        delete program;
+        EXPECT_EQ(answer.delivery, c.delivery);
+        if (c.delivery == SingleInstance::Delivery::Answered) {
+            EXPECT_EQ(DecodeReply(answer.line), (CommandReply{0, "done\n", {}}));
+        }
+        EXPECT_EQ(runs, c.runs);
+    }
 }
 
 } // namespace
