@@ -431,5 +431,27 @@ TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
     EXPECT_EQ(Run(command(K::On, 0)).status, kCommandUsage);
 }
 
+// A script keeps an alarm's key across --off and --on, whatever its repeat; an alarm stored as off
+// has the key it has when on.
+TEST_F(AlarmCommandTest, OffAndOnKeepTheKey)
+{
+    const char* const repeats[] = {"0", "1", "2", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "7"};
+    for (const char* repeat : repeats)
+        table.AppendAlarm(std::string("t") + repeat, "m", "28.12.2026", "10:00:00", repeat, "0");
+    using K = AlarmCommand::Kind;
+    for (int i = 0; i < table.AlarmCount(); ++i) {
+        SCOPED_TRACE(table.periodicities()[i]);
+        const std::string key = AlarmKey(table, i);
+        for (const K kind : {K::Off, K::On, K::Off}) {
+            AlarmCommand c;
+            c.kind = kind;
+            c.key = key;
+            EXPECT_EQ(Run(c).status, kCommandDone) << (kind == K::Off ? "off" : "on");
+            EXPECT_EQ(AlarmKey(table, i), key);
+        }
+        EXPECT_EQ(table.periodicities()[i], std::string("off:") + repeats[i]) << "stored as before";
+    }
+}
+
 } // namespace
 } // namespace belvarin
