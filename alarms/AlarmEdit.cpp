@@ -4,6 +4,7 @@
 #include "alarms/MessageText.h"
 #include "alarms/RowList.h"
 #include "alarms/TextFormats.h"
+#include "alarms/Utf8.h"
 
 namespace belvarin {
 
@@ -15,6 +16,21 @@ int CharacterCount(std::string_view text)
             ++n;
     return n;
 }
+
+namespace {
+
+// Whether a text holds a control character other than the line breaks `allowed` names.
+bool HoldsControlCharacter(std::string_view text, std::string_view allowed)
+{
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (const std::size_t n = ControlCharacterLength(text.substr(i)); n > 0) {
+            if (n > 1 || allowed.find(text[i]) == std::string_view::npos)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
 
 EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::optional<std::uint64_t> target,
                            WallSecond now, const std::function<void()>& beforeChange)
@@ -33,6 +49,10 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
         return {EditOutcome::NulCharacter};
     if (input.title.find_first_of("\r\n") != std::string::npos)
         return {EditOutcome::LineBreakInTitle};
+    // A copy keeps what its stored alarm holds, as it keeps fields past the limits.
+    if (!input.copiesStoredAlarm &&
+        (HoldsControlCharacter(input.title, {}) || HoldsControlCharacter(input.message, "\r\n\v")))
+        return {EditOutcome::ControlCharacter};
 
     if (beforeChange)
         beforeChange();

@@ -46,6 +46,7 @@ enum class EditOutcome
     NoMessage,
     NulCharacter,     // a NUL byte in the title or the message, which no alarm file can hold
     LineBreakInTitle, // a title is one line of the alarm file
+    ControlCharacter, // C0 (but the message's line breaks), DEL or C1: it would steer a terminal
     TitleTooLong,     // more than kTitleLimit characters
     MessageTooLong,   // more than kMessageLimit characters
     Added,

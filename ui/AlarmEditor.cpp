@@ -264,6 +264,7 @@ void AlarmEditor::OkClicked()
     case EditOutcome::NoMessage:
     case EditOutcome::NulCharacter:
     case EditOutcome::LineBreakInTitle:
+    case EditOutcome::ControlCharacter:
     case EditOutcome::TitleTooLong:
     case EditOutcome::MessageTooLong:
         m_boxes.ShowWarning(RefusalWords(result.outcome), this);

@@ -81,6 +81,48 @@ TEST_F(AlarmEditTest, RefusesNulAnywhereAndLineBreaksInTheTitle)
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"t", "t"}));
 }
 
+// A title or message that reaches a terminal (--list, a notification) must not steer it: C0 controls,
+// DEL and the C1 controls U+0080-U+009F are refused wherever an alarm comes from, but for the
+// message's line breaks. A snooze copies a stored alarm as it is.
+TEST_F(AlarmEditTest, RefusesControlCharactersButTheMessagesLineBreaks)
+{
+    const struct
+    {
+        std::string title, message;
+        EditOutcome outcome;
+    } cases[] = {
+        {"\x1b[2J", "m", EditOutcome::ControlCharacter},
+        {"a\tb", "m", EditOutcome::ControlCharacter},
+        {"a\vb", "m", EditOutcome::ControlCharacter}, // a stored line break, but a title is one line
+        {"\x01", "m", EditOutcome::ControlCharacter},
+        {"del\x7f", "m", EditOutcome::ControlCharacter},
+        {"csi\xC2\x9B"
+         "2J",
+         "m", EditOutcome::ControlCharacter}, // U+009B
+        {"t", "\x1b]0;owned\x07", EditOutcome::ControlCharacter},
+        {"t", "tab\tbed", EditOutcome::ControlCharacter},
+        {"t", "nel\xC2\x85", EditOutcome::ControlCharacter}, // U+0085
+        {"t", "\x1f", EditOutcome::ControlCharacter},
+        {"t", "one\r\ntwo\nthree\rfour\vfive", EditOutcome::Added},
+        // Neighbours of the controls are characters: U+00A0, U+007E, and bytes no UTF-8 reader takes.
+        {"\xC2\xA0~ caf\xC3\xA9", "\xE2\x80\xA8 \xC2\xBF", EditOutcome::Added},
+        {"latin\xE9", "\x9B lone", EditOutcome::Added},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title + "|" + c.message);
+        table = AlarmTable();
+        table.AppendAlarm("kept", "m", "30.12.2026", "10:00:00", "0", "0");
+        AlarmInput in = Input(c.title);
+        in.message = c.message;
+        EXPECT_EQ(StoreAlarmInput(table, in, std::nullopt, now).outcome, c.outcome);
+        EXPECT_EQ(StoreAlarmInput(table, in, table.IdAt(0), now).outcome,
+                  c.outcome == EditOutcome::Added ? EditOutcome::Replaced : c.outcome);
+        EXPECT_EQ(table.AlarmCount(), c.outcome == EditOutcome::Added ? 2 : 1);
+        in.copiesStoredAlarm = true;
+        EXPECT_EQ(StoreAlarmInput(table, in, std::nullopt, now).outcome, EditOutcome::Added);
+    }
+}
+
 TEST_F(AlarmEditTest, LimitsCountCharactersAndRefuseOneMore)
 {
     const std::string e = "\xC3\xA9", smile = "\xF0\x9F\x98\x80"; // two and four bytes, one character each

@@ -331,6 +331,19 @@ TEST_F(ICalendarTest, ImportKeepsEveryWordOfTheSummaryAndMessage)
     noTitle.number = 1;
     noTitle.edit = EditOutcome::NoTitle;
     EXPECT_EQ(none.reasons, std::vector<ImportReason>{noTitle});
+
+    // A summary that would steer a terminal is refused, as the editor refuses it.
+    AlarmTable steered;
+    const CalendarImport control =
+        ImportCalendar(steered,
+                       "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270105T100000\nSUMMARY:\x1b[2Jwiped\n"
+                       "END:VEVENT\nEND:VCALENDAR\n",
+                       kNow);
+    ImportReason refused = noTitle;
+    refused.summary = "\x1b[2Jwiped";
+    refused.edit = EditOutcome::ControlCharacter;
+    EXPECT_EQ(control.reasons, std::vector<ImportReason>{refused});
+    EXPECT_EQ(steered.AlarmCount(), 0);
 }
 
 TEST_F(ICalendarTest, ImportReadsAZoneTheFileDefines)

@@ -301,8 +301,9 @@ TEST_F(EditorTest, LimitsHoldForPastedTextAndCountCharactersNotUnits)
     }
 }
 
-// The editor holds to the one rule of every path: a title is one line, and no field holds a NUL.
-TEST_F(EditorTest, ALineBreakOrANulIsRefusedWithAMessage)
+// The editor holds to the one rule of every path: a title is one line, and no field holds a NUL or
+// another control character but the message's line breaks.
+TEST_F(EditorTest, ALineBreakANulOrAControlCharacterIsRefusedWithAMessage)
 {
     const struct
     {
@@ -312,6 +313,8 @@ TEST_F(EditorTest, ALineBreakOrANulIsRefusedWithAMessage)
         {"two\nlines", "m", "The \"Alarm title\" field cannot hold a line break"},
         {QString("a") + QChar(0) + "b", "m", "An alarm cannot hold a NUL character"},
         {"t", QString("m") + QChar(0), "An alarm cannot hold a NUL character"},
+        {"\x1b[2J", "m", "An alarm cannot hold a control character"},
+        {"t", QString("m") + QChar(0x9B), "An alarm cannot hold a control character"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
