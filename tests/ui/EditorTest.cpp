@@ -183,6 +183,41 @@ TEST_F(EditorTest, ModifyFillsFromTheAlarmAndReplacesItInPlace)
     editor->reject();
 }
 
+// An older file's title in Latin-1 shows as U+FFFD: OK keeps its bytes while the user leaves it
+// alone, and OK with nothing changed changes nothing at all, not even the table's count of changes
+// by which a save knows there is something to write.
+TEST_F(EditorTest, OkKeepsTheBytesOfWhatTheUserLeftAlone)
+{
+    const std::vector<std::string> stored{
+        "caf\xE9", "first\vsecond", "30.12.2026", "9:05:00", "RRULE:FREQ=WEEKLY;BYDAY=WE", "1"};
+    mainWindow->table.AppendAlarm(stored[0], stored[1], stored[2], stored[3], stored[4], stored[5]);
+    const auto fields = [this] {
+        const AlarmTable::Alarm a = mainWindow->table.AlarmAt(0);
+        return std::vector<std::string>{a.title, a.message, a.date, a.time, a.periodicity, a.sound};
+    };
+    const std::uint64_t revision = mainWindow->table.Revision();
+    OpenModify(0);
+    ASSERT_EQ(editor->titleEdit->text(), QString::fromUtf8("caf\xEF\xBF\xBD"));
+    ASSERT_EQ(editor->PeriodicityIndex(), AlarmEditor::kCustom);
+    PressOk();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(fields(), stored);
+    EXPECT_EQ(mainWindow->table.Revision(), revision) << "nothing changed, nothing to save";
+
+    OpenModify(0);
+    editor->messageEdit->setPlainText("other");
+    PressOk();
+    EXPECT_EQ(fields(),
+              (std::vector<std::string>{stored[0], "other", stored[2], stored[3], stored[4], stored[5]}));
+
+    OpenModify(0);
+    editor->titleEdit->setText(QString::fromUtf8("caf\xC3\xA9"));
+    editor->timeEdit->setTime(QTime(10, 0));
+    PressOk();
+    EXPECT_EQ(fields(), (std::vector<std::string>{"caf\xC3\xA9", "other", stored[2], "10:00:00", stored[4],
+                                                  stored[5]}));
+}
+
 TEST_F(EditorTest, CustomOpensTheRuleDialogAndTheAlarmGoesToTheRulesFirstOccurrence)
 {
     OpenAdd();
