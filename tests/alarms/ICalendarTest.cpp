@@ -184,6 +184,13 @@ TEST_F(ICalendarTest, ExportThenImportIntoAnEmptyListGivesTheSameAlarms)
         const std::vector<std::string> uids = Uids(calendar.text);
         EXPECT_EQ(Uids(ExportCalendar(alarms, zone).text), uids);
         EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), 5u);
+        // Turning an alarm off or on keeps its UID, as it keeps its key.
+        AlarmTable toggled = alarms;
+        for (int i = 0; i < toggled.AlarmCount(); ++i) {
+            const std::string& line = toggled.Field(i, AlarmTable::Periodicity);
+            toggled.SetField(i, AlarmTable::Periodicity, WithEnabled(line, !ReadStoredRepeat(line).enabled));
+        }
+        EXPECT_EQ(Uids(ExportCalendar(toggled, zone).text), uids);
     }
 }
 
