@@ -37,6 +37,13 @@ struct AlarmInput
     // A copy of a stored alarm (a snooze): stored as it is, even when a hand-edited file gave it
     // more than the limits.
     bool copiesStoredAlarm = false;
+    // For a modify: what the user left as the editor showed it. Such a field keeps the stored
+    // alarm's bytes, whatever their encoding (an editor shows a Latin-1 byte as U+FFFD, and only the
+    // first characters of a field past the limits), and is not held to the rules again.
+    struct Unchanged
+    {
+        bool title = false, message = false, moment = false, repeat = false, sound = false;
+    } unchanged;
 };
 
 enum class EditOutcome
@@ -46,6 +53,7 @@ enum class EditOutcome
     NoMessage,
     NulCharacter,     // a NUL byte in the title or the message, which no alarm file can hold
     LineBreakInTitle, // a title is one line of the alarm file
+    ControlCharacter, // C0 (but the message's line breaks), DEL or C1: it would steer a terminal
     TitleTooLong,     // more than kTitleLimit characters
     MessageTooLong,   // more than kMessageLimit characters
     Added,
@@ -62,9 +70,11 @@ struct EditResult
 // message, then the limits of each, then the characters no alarm may hold) and stores it. This is the one
 // rule for every way an alarm comes in (the editor, a command, the socket, an import). `target` is the id of
 // the alarm a modify was opened on: that alarm is replaced wherever it has moved meanwhile, keeping its
-// periodicity code when none is chosen (its row then shows an empty label until the next rebuild). Without a
-// target, or when the target is gone, the input is appended, as daily when no periodicity is chosen, so that
-// nothing typed is lost. beforeChange runs once the input is accepted, before the table changes.
+// periodicity code when none is chosen (its row then shows an empty label until the next rebuild), and the
+// bytes of each field the input marks unchanged; a modify that changes no byte leaves the table as it was.
+// Without a target, or when the target is gone, the input is appended, as daily when no periodicity is
+// chosen, so that nothing typed is lost. beforeChange runs once the input is accepted, before the table
+// changes.
 EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::optional<std::uint64_t> target,
                            WallSecond now, const std::function<void()>& beforeChange = {});
 

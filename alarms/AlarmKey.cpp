@@ -1,6 +1,7 @@
 #include "alarms/AlarmKey.h"
 
 #include "alarms/AlarmTable.h"
+#include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
 
 #include <cstdint>
@@ -43,7 +44,8 @@ std::string AlarmKey(const AlarmTable& table, int i)
     const std::string& time = table.Field(i, AlarmTable::Time);
     int second = 0;
     hash.Add(TryParseTimeText(time, second, UserFormats()) ? std::to_string(second) : "text:" + time);
-    hash.Add(table.Field(i, AlarmTable::Periodicity));
+    // Whether the alarm is on is no part of who it is: turning it off and on keeps the key.
+    hash.Add(WithEnabled(table.Field(i, AlarmTable::Periodicity), true));
     hash.Add(table.Field(i, AlarmTable::Sound));
     std::uint64_t v = hash.Value();
     std::string key;

@@ -11,7 +11,8 @@ class AlarmTable;
 
 // A short name for alarm i that a script can keep while the list changes around it: eight letters
 // made from the alarm's title, message, time of day, periodicity and sound, so that it stays the
-// same while a recurring alarm moves on from date to date. Alarms alike in all of these share it.
+// same while a recurring alarm moves on from date to date and while it is turned off and on. Alarms
+// alike in all of these share it.
 std::string AlarmKey(const AlarmTable& table, int i);
 
 // Whether a word has the form of a key (it need not name an alarm).

@@ -11,6 +11,7 @@
 #include "alarms/Utf8.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace belvarin {
 
@@ -33,15 +34,14 @@ ListedMoment ListedMomentOf(const AlarmTable& table, int i)
 }
 
 // A field on one tab-separated line: escaped as the protocol escapes it, with the stored line break
-// shown as one too, and a NUL (from a file edited by hand) as \0, so that no reader stops at it.
+// shown as one too, and every other control character escaped as well (a NUL from a file edited by
+// hand as \0, an Esc as \x1b), so that no reader stops at one and printing the list never steers the
+// terminal; the escapes still give back the field's exact bytes.
 std::string LineField(std::string_view text)
 {
     std::string shown(text);
     std::replace(shown.begin(), shown.end(), kStoredLineBreak, '\n');
-    std::string escaped = Escaped(shown);
-    for (std::size_t at = escaped.find('\0'); at != std::string::npos; at = escaped.find('\0', at + 2))
-        escaped.replace(at, 1, "\\0");
-    return escaped;
+    return ControlsEscaped(Escaped(shown));
 }
 
 // A JSON string; bytes that are no UTF-8 become U+FFFD, so that the output is always valid JSON.
@@ -57,7 +57,14 @@ std::string JsonString(std::string_view text)
             continue;
         }
         if (n > 1) {
-            out.append(text.substr(i, n));
+            // A C1 control (U+0080-U+009F) is a command to a terminal too.
+            if (ControlCharacterLength(text.substr(i, n)) == n) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned char>(text[i + 1]));
+                out += esc;
+            } else {
+                out.append(text.substr(i, n));
+            }
             i += n;
             continue;
         }
@@ -80,7 +87,7 @@ std::string JsonString(std::string_view text)
             out += "\\t";
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
+            if (ControlCharacterLength(text.substr(i - 1, 1)) == 1) {
                 char esc[8];
                 std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned char>(c));
                 out += esc;

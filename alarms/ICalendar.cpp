@@ -483,9 +483,11 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
         }
 
         icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        // Recurring alarms move on as they fire, so their moment is no part of who they are.
-        std::uint64_t hash = Fnv1a(AlarmKey({a.title, a.message, repeat.rule ? "" : a.date,
-                                             repeat.rule ? "" : a.time, a.periodicity, a.sound}));
+        // Recurring alarms move on as they fire, so their moment is no part of who they are; nor is
+        // whether the alarm is on.
+        std::uint64_t hash =
+            Fnv1a(AlarmKey({a.title, a.message, repeat.rule ? "" : a.date, repeat.rule ? "" : a.time,
+                            WithEnabled(a.periodicity, true), a.sound}));
         std::string uid;
         for (int n = 0; uid.empty() || !uids.insert(uid).second; ++n) {
             char text[48];

@@ -1,5 +1,9 @@
 #include "alarms/LineEscape.h"
 
+#include "alarms/Utf8.h"
+
+#include <cstdio>
+
 namespace belvarin {
 
 std::string Escaped(std::string_view text)
@@ -51,6 +55,28 @@ std::optional<std::string> Unescaped(std::string_view text)
             break;
         default:
             return std::nullopt;
+        }
+    }
+    return out;
+}
+
+std::string ControlsEscaped(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = ControlCharacterLength(text.substr(i));
+        if (n == 0) {
+            out += text[i++];
+            continue;
+        }
+        for (const std::size_t end = i + n; i < end; ++i) {
+            if (text[i] == '\0') {
+                out += "\\0";
+                continue;
+            }
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(text[i]));
+            out += hex;
         }
     }
     return out;

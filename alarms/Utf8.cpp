@@ -20,4 +20,17 @@ std::size_t Utf8Length(std::string_view s)
     return n;
 }
 
+std::size_t ControlCharacterLength(std::string_view s)
+{
+    if (s.empty())
+        return 0;
+    const unsigned char c = static_cast<unsigned char>(s[0]);
+    if (c < 0x20 || c == 0x7F)
+        return 1;
+    if (c == 0xC2 && s.size() > 1 && static_cast<unsigned char>(s[1]) >= 0x80 &&
+        static_cast<unsigned char>(s[1]) <= 0x9F)
+        return 2;
+    return 0;
+}
+
 } // namespace belvarin

@@ -2,6 +2,7 @@
 
 #include "ui/ErrorWords.h"
 
+#include "alarms/LineEscape.h"
 #include "alarms/RepeatRule.h"
 #include "ui/RepeatWords.h"
 #include "ui/RuleProblemWords.h"
@@ -12,9 +13,16 @@ namespace belvarin {
 
 namespace {
 
+// A text from a file or a command line, as a message shows it: its control characters escaped, so
+// that the message never steers the terminal it is printed on.
+QString Shown(const std::string& text)
+{
+    return QString::fromStdString(ControlsEscaped(text));
+}
+
 QString Value(const CommandProblem& problem, std::size_t i)
 {
-    return i < problem.values.size() ? QString::fromStdString(problem.values[i]) : QString();
+    return i < problem.values.size() ? Shown(problem.values[i]) : QString();
 }
 
 QString ImportReasonWords(const ImportReason& reason)
@@ -36,11 +44,11 @@ QString ImportReasonWords(const ImportReason& reason)
     case ImportReason::Code::UnknownZone:
         //: %1 is the name of a time zone, such as Europe/Berlin.
         return QCoreApplication::translate("ICalendar", "its time zone \"%1\" is not known")
-            .arg(QString::fromStdString(reason.value));
+            .arg(Shown(reason.value));
     case ImportReason::Code::RepeatProperty:
         //: %1 names what is not supported: a property of the event (RDATE, EXDATE) or a part of its rule.
         return QCoreApplication::translate("ICalendar", "its repeat is not supported (%1)")
-            .arg(QString::fromStdString(reason.value));
+            .arg(Shown(reason.value));
     case ImportReason::Code::RuleNotSupported:
         return QCoreApplication::translate("ICalendar", "its repeat is not supported (%1)")
             .arg(RuleProblemWords(reason.rule));
@@ -190,12 +198,12 @@ QString ImportReportWords(const CalendarImport& import)
                        .arg(import.refused) +
                    QLatin1Char('\n');
     for (const ImportReason& reason : import.reasons) {
-        const QString event = reason.summary.empty()
-                                  //: An event without a title, named by its place in the file.
-                                  ? QCoreApplication::translate("ICalendar", "Event %1").arg(reason.number)
-                                  //: An event named by its title (its SUMMARY).
-                                  : QCoreApplication::translate("ICalendar", "\"%1\"")
-                                        .arg(QString::fromStdString(reason.summary));
+        const QString event =
+            reason.summary.empty()
+                //: An event without a title, named by its place in the file.
+                ? QCoreApplication::translate("ICalendar", "Event %1").arg(reason.number)
+                //: An event named by its title (its SUMMARY).
+                : QCoreApplication::translate("ICalendar", "\"%1\"").arg(Shown(reason.summary));
         const QString line = reason.refused
                                  //: %1 names the event, %2 says why it was not added.
                                  ? QCoreApplication::translate("ICalendar", "Refused %1: %2.")
@@ -208,7 +216,7 @@ QString ImportReportWords(const CalendarImport& import)
 
 QString ExportNoteWords(const ExportNote& note)
 {
-    const QString title = QString::fromStdString(note.title);
+    const QString title = Shown(note.title);
     switch (note.code) {
     case ExportNote::Code::SystemZoneUnknown:
         return QCoreApplication::translate(
@@ -220,7 +228,7 @@ QString ExportNoteWords(const ExportNote& note)
         return QCoreApplication::translate(
                    "ICalendar",
                    "The time zone \"%1\" is not known, so the times are written as floating local time.")
-            .arg(QString::fromStdString(note.value));
+            .arg(Shown(note.value));
     case ExportNote::Code::MomentUnreadable:
         //: %1 is the alarm's row number in --list, %2 its title.
         return QCoreApplication::translate("ICalendar",
@@ -233,7 +241,7 @@ QString ExportNoteWords(const ExportNote& note)
         return QCoreApplication::translate(
                    "ICalendar", "Alarm %1 (\"%2\") is left out: its repeat \"%3\" is not understood.")
             .arg(note.row)
-            .arg(title, QString::fromStdString(note.value));
+            .arg(title, Shown(note.value));
     }
     return {};
 }

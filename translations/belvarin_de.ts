@@ -330,6 +330,10 @@
         <source>The &quot;Message&quot; field takes at most %1 characters</source>
         <translation>Das Feld „Nachricht“ fasst höchstens %1 Zeichen</translation>
     </message>
+    <message>
+        <source>An alarm cannot hold a control character</source>
+        <translation>Ein Wecker darf kein Steuerzeichen enthalten</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>

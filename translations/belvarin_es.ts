@@ -330,6 +330,10 @@
         <source>The &quot;Message&quot; field takes at most %1 characters</source>
         <translation>El campo «Mensaje» admite como máximo %1 caracteres</translation>
     </message>
+    <message>
+        <source>An alarm cannot hold a control character</source>
+        <translation>Una alarma no puede contener un carácter de control</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>

@@ -330,6 +330,10 @@
         <source>The &quot;Message&quot; field takes at most %1 characters</source>
         <translation>Le champ « Message » accepte au plus %1 caractères</translation>
     </message>
+    <message>
+        <source>An alarm cannot hold a control character</source>
+        <translation>Une alarme ne peut pas contenir de caractère de contrôle</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>

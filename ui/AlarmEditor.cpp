@@ -234,6 +234,9 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     }
     if (m_table.PlaysSound(r))
         soundCheck->setChecked(true);
+    m_shown = {titleEdit->text(),      messageEdit->toPlainText(), dateEdit->date(),
+               timeEdit->time(),       PeriodicityIndex(),         customRule,
+               soundCheck->isChecked()};
 }
 
 void AlarmEditor::OkClicked()
@@ -256,6 +259,17 @@ void AlarmEditor::OkClicked()
         input.repeatLine = StoredRepeatLine(customRule, m_customEnabled);
     }
 
+    if (m_target) {
+        AlarmInput::Unchanged& kept = input.unchanged;
+        kept.title = titleEdit->text() == m_shown.title;
+        kept.message = messageEdit->toPlainText() == m_shown.message;
+        kept.repeat = PeriodicityIndex() == m_shown.periodicityIndex &&
+                      (PeriodicityIndex() != kCustom || customRule == m_shown.customRule);
+        // A changed rule may move the moment to its first occurrence.
+        kept.moment = kept.repeat && dateEdit->date() == m_shown.date && timeEdit->time() == m_shown.time;
+        kept.sound = soundCheck->isChecked() == m_shown.sound;
+    }
+
     const EditResult result =
         StoreAlarmInput(m_table, input, m_target, m_clock.Now().Second(), m_beforeChange);
     switch (result.outcome) {
@@ -264,6 +278,7 @@ void AlarmEditor::OkClicked()
     case EditOutcome::NoMessage:
     case EditOutcome::NulCharacter:
     case EditOutcome::LineBreakInTitle:
+    case EditOutcome::ControlCharacter:
     case EditOutcome::TitleTooLong:
     case EditOutcome::MessageTooLong:
         m_boxes.ShowWarning(RefusalWords(result.outcome), this);

@@ -3,7 +3,9 @@
 #include "alarms/AlarmEdit.h"
 #include "alarms/RepeatRule.h"
 
+#include <QDate>
 #include <QDialog>
+#include <QTime>
 
 #include <cstdint>
 #include <functional>
@@ -92,6 +94,17 @@ private:
     AlarmListView& m_rows;
     const Clock& m_clock;
     std::optional<std::uint64_t> m_target; // the alarm a modify was opened on
+    // What a modify showed when it opened, so that OK keeps the bytes of every field left as it was.
+    struct Shown
+    {
+        QString title, message;
+        QDate date;
+        QTime time;
+        int periodicityIndex = -1;
+        RepeatRule customRule;
+        bool sound = false;
+    };
+    Shown m_shown;
     std::function<void()> m_beforeChange;
     bool m_placed = false;
 };

@@ -22,6 +22,8 @@ QString RefusalWords(EditOutcome outcome)
     case EditOutcome::LineBreakInTitle:
         return QCoreApplication::translate("AlarmEditor",
                                            "The \"Alarm title\" field cannot hold a line break");
+    case EditOutcome::ControlCharacter:
+        return QCoreApplication::translate("AlarmEditor", "An alarm cannot hold a control character");
     case EditOutcome::TitleTooLong:
         return QCoreApplication::translate("AlarmEditor",
                                            "The \"Alarm title\" field takes at most %1 characters")

@@ -196,6 +196,8 @@ TEST_F(AlarmCommandTest, RefusalsChangeNothingAndSaveNothing)
         {Add(std::string("a\0b", 3), "m", "1m"), EditRefused(EditOutcome::NulCharacter)},
         {Add("t", std::string("\0", 1), "1m"), EditRefused(EditOutcome::NulCharacter)},
         {Add("a\rb", "m", "1m"), EditRefused(EditOutcome::LineBreakInTitle)},
+        {Add("\x1b[2J", "m", "1m"), EditRefused(EditOutcome::ControlCharacter)},
+        {Add("t", "\x1b]0;owned\x07", "1m"), EditRefused(EditOutcome::ControlCharacter)},
         {deleteByKey, {Code::NoAlarmWithKey, {"bcdfghjk"}}},
         {badAt, {Code::NoMoment, {"25:00"}}},
         // The editor's limits, counted in characters: thirty "ä" are 60 bytes and still fit.
@@ -336,6 +338,38 @@ TEST_F(AlarmCommandTest, ListNeverEndsALineAtANul)
     EXPECT_NE(json.find("\"title\": \"a\\u0000b\", \"message\": \"m\\u0000\""), std::string::npos) << json;
 }
 
+// A file edited by hand may hold terminal controls: the alarm stays, and --list escapes each one so
+// that printing the list never clears or retitles the terminal.
+TEST_F(AlarmCommandTest, ListEscapesControlCharacters)
+{
+    const struct
+    {
+        std::string field, line, json;
+    } cases[] = {
+        {"\x1b[2J", "\\x1b[2J", "\\u001b[2J"},
+        {"bell\x07", "bell\\x07", "bell\\u0007"},
+        {"del\x7f", "del\\x7f", "del\\u007f"},
+        {"csi\xC2\x9B"
+         "2J",
+         "csi\\xc2\\x9b2J", "csi\\u009b2J"},
+        {"\xC2\x80\xC2\x9F\xC2\xA0", "\\xc2\\x80\\xc2\\x9f\xC2\xA0", "\\u0080\\u009f\xC2\xA0"},
+        {"tab\tcr\r\\x1b", "tab\\tcr\\r\\\\x1b",
+         "tab\\tcr\\r\\\\x1b"}, // as before; a backslash stays unambiguous
+        {"caf\xC3\xA9", "caf\xC3\xA9", "caf\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        table = AlarmTable();
+        table.AppendAlarm(c.field, c.field, "25.12.2026", "07:05:09", "0", "1");
+        EXPECT_EQ(ListAlarms(table, false, words), "1\t2026-12-25 07:05:09\t[0]\tsound\t" + c.line + "\t" +
+                                                       c.line + "\t" + AlarmKey(table, 0) + "\n");
+        const std::string json = ListAlarms(table, true, words);
+        EXPECT_NE(json.find("\"title\": \"" + c.json + "\", \"message\": \"" + c.json + "\""),
+                  std::string::npos)
+            << json;
+    }
+}
+
 TEST_F(AlarmCommandTest, RepeatsGoToTheirFirstOccurrenceAtOrAfterTheMomentAsked)
 {
     // Thursday 24.12.2026 09:30.
@@ -429,6 +463,28 @@ TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"weekdays", "once", "daily"}));
     EXPECT_EQ(Run(command(K::Off, 9)), Refused({Code::RowPastList, {"9", "3"}}));
     EXPECT_EQ(Run(command(K::On, 0)).status, kCommandUsage);
+}
+
+// A script keeps an alarm's key across --off and --on, whatever its repeat; an alarm stored as off
+// has the key it has when on.
+TEST_F(AlarmCommandTest, OffAndOnKeepTheKey)
+{
+    const char* const repeats[] = {"0", "1", "2", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "7"};
+    for (const char* repeat : repeats)
+        table.AppendAlarm(std::string("t") + repeat, "m", "28.12.2026", "10:00:00", repeat, "0");
+    using K = AlarmCommand::Kind;
+    for (int i = 0; i < table.AlarmCount(); ++i) {
+        SCOPED_TRACE(table.periodicities()[i]);
+        const std::string key = AlarmKey(table, i);
+        for (const K kind : {K::Off, K::On, K::Off}) {
+            AlarmCommand c;
+            c.kind = kind;
+            c.key = key;
+            EXPECT_EQ(Run(c).status, kCommandDone) << (kind == K::Off ? "off" : "on");
+            EXPECT_EQ(AlarmKey(table, i), key);
+        }
+        EXPECT_EQ(table.periodicities()[i], std::string("off:") + repeats[i]) << "stored as before";
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace belvarin {
 namespace {
 
@@ -79,6 +81,133 @@ TEST_F(AlarmEditTest, RefusesNulAnywhereAndLineBreaksInTheTitle)
                   c.outcome == EditOutcome::Added ? EditOutcome::Replaced : c.outcome);
     }
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"t", "t"}));
+}
+
+// A title or message that reaches a terminal (--list, a notification) must not steer it: C0 controls,
+// DEL and the C1 controls U+0080-U+009F are refused wherever an alarm comes from, but for the
+// message's line breaks. A snooze copies a stored alarm as it is.
+TEST_F(AlarmEditTest, RefusesControlCharactersButTheMessagesLineBreaks)
+{
+    const struct
+    {
+        std::string title, message;
+        EditOutcome outcome;
+    } cases[] = {
+        {"\x1b[2J", "m", EditOutcome::ControlCharacter},
+        {"a\tb", "m", EditOutcome::ControlCharacter},
+        {"a\vb", "m", EditOutcome::ControlCharacter}, // a stored line break, but a title is one line
+        {"\x01", "m", EditOutcome::ControlCharacter},
+        {"del\x7f", "m", EditOutcome::ControlCharacter},
+        {"csi\xC2\x9B"
+         "2J",
+         "m", EditOutcome::ControlCharacter}, // U+009B
+        {"t", "\x1b]0;owned\x07", EditOutcome::ControlCharacter},
+        {"t", "tab\tbed", EditOutcome::ControlCharacter},
+        {"t", "nel\xC2\x85", EditOutcome::ControlCharacter}, // U+0085
+        {"t", "\x1f", EditOutcome::ControlCharacter},
+        {"t", "one\r\ntwo\nthree\rfour\vfive", EditOutcome::Added},
+        // Neighbours of the controls are characters: U+00A0, U+007E, and bytes no UTF-8 reader takes.
+        {"\xC2\xA0~ caf\xC3\xA9", "\xE2\x80\xA8 \xC2\xBF", EditOutcome::Added},
+        {"latin\xE9", "\x9B lone", EditOutcome::Added},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title + "|" + c.message);
+        table = AlarmTable();
+        table.AppendAlarm("kept", "m", "30.12.2026", "10:00:00", "0", "0");
+        AlarmInput in = Input(c.title);
+        in.message = c.message;
+        EXPECT_EQ(StoreAlarmInput(table, in, std::nullopt, now).outcome, c.outcome);
+        EXPECT_EQ(StoreAlarmInput(table, in, table.IdAt(0), now).outcome,
+                  c.outcome == EditOutcome::Added ? EditOutcome::Replaced : c.outcome);
+        EXPECT_EQ(table.AlarmCount(), c.outcome == EditOutcome::Added ? 2 : 1);
+        in.copiesStoredAlarm = true;
+        EXPECT_EQ(StoreAlarmInput(table, in, std::nullopt, now).outcome, EditOutcome::Added);
+    }
+}
+
+// A modify keeps the bytes of every field the user left alone: a Latin-1 title from an older file
+// (which an editor can only show as U+FFFD), a title past the limits or with a control character, a
+// stored line break, a time text as the clock does not write it. With nothing changed, nothing is.
+TEST_F(AlarmEditTest, AModifyKeepsTheBytesOfWhatTheUserLeftAlone)
+{
+    const AlarmTable::Alarm stored{
+        "caf\xE9 \x1b[1m" + std::string(30, 'x'), "first\vsecond", "30.12.2026", "9:05:00", "off:1", "1"};
+    // What the editor shows of it, and so hands back where nothing was typed.
+    AlarmInput shown = Input("caf\xEF\xBF\xBD \x1b[1m" + std::string(22, 'x'));
+    shown.message = "first\nsecond";
+    shown.day = DayNumber(2026, 12, 30);
+    shown.secondOfDay = 9 * 3600 + 5 * 60;
+    shown.sound = true;
+    const AlarmInput::Unchanged all{true, true, true, true, true};
+    struct Case
+    {
+        const char* what;
+        AlarmInput::Unchanged unchanged;
+        std::function<void(AlarmInput&)> typed;
+        EditOutcome outcome;
+        AlarmTable::Alarm result;
+    };
+    const Case cases[] = {
+        {"nothing changed", all, [](AlarmInput&) {}, EditOutcome::Replaced, stored},
+        {"the title",
+         {false, true, true, true, true},
+         [](AlarmInput& in) { in.title = "Tea"; },
+         EditOutcome::Replaced,
+         {"Tea", stored.message, stored.date, stored.time, stored.periodicity, "1"}},
+        {"the message",
+         {true, false, true, true, true},
+         [](AlarmInput& in) { in.message = "one\ntwo"; },
+         EditOutcome::Replaced,
+         {stored.title, "one\vtwo", stored.date, stored.time, stored.periodicity, "1"}},
+        {"the moment",
+         {true, true, false, true, true},
+         [](AlarmInput& in) {
+             in.day += 1;
+             in.secondOfDay = 10 * 3600;
+         },
+         EditOutcome::Replaced,
+         {stored.title, stored.message, "31.12.2026", "10:00:00", stored.periodicity, "1"}},
+        {"the repeat",
+         {true, true, true, false, true},
+         [](AlarmInput& in) { in.periodicity = Periodicity::Daily; },
+         EditOutcome::Replaced,
+         {stored.title, stored.message, stored.date, stored.time, "0", "1"}},
+        {"the sound",
+         {true, true, true, true, false},
+         [](AlarmInput& in) { in.sound = false; },
+         EditOutcome::Replaced,
+         {stored.title, stored.message, stored.date, stored.time, stored.periodicity, "0"}},
+        {"a typed field is held to the rules",
+         {true, false, true, true, true},
+         [](AlarmInput& in) { in.message = "\x1b[2J"; },
+         EditOutcome::ControlCharacter,
+         stored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        table = AlarmTable();
+        table.AppendAlarm("before", "m", "30.12.2026", "08:00:00", "0", "0");
+        table.AppendAlarm(stored.title, stored.message, stored.date, stored.time, stored.periodicity,
+                          stored.sound);
+        const std::uint64_t revision = table.Revision();
+        AlarmInput in = shown;
+        in.unchanged = c.unchanged;
+        c.typed(in);
+        bool before = false;
+        const EditResult r = StoreAlarmInput(table, in, table.IdAt(1), now, [&] { before = true; });
+        EXPECT_EQ(r.outcome, c.outcome);
+        ASSERT_EQ(table.AlarmCount(), 2);
+        const AlarmTable::Alarm a = table.AlarmAt(1);
+        EXPECT_EQ((std::vector<std::string>{a.title, a.message, a.date, a.time, a.periodicity, a.sound}),
+                  (std::vector<std::string>{c.result.title, c.result.message, c.result.date, c.result.time,
+                                            c.result.periodicity, c.result.sound}));
+        const bool changes = c.outcome == EditOutcome::Replaced && &c != &cases[0];
+        EXPECT_EQ(before, changes);
+        EXPECT_EQ(table.Revision() != revision, changes) << "the table counts a change only when one is made";
+        if (c.outcome == EditOutcome::Replaced) {
+            EXPECT_EQ(r.index, 1);
+        }
+    }
 }
 
 TEST_F(AlarmEditTest, LimitsCountCharactersAndRefuseOneMore)

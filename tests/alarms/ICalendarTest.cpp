@@ -184,6 +184,13 @@ TEST_F(ICalendarTest, ExportThenImportIntoAnEmptyListGivesTheSameAlarms)
         const std::vector<std::string> uids = Uids(calendar.text);
         EXPECT_EQ(Uids(ExportCalendar(alarms, zone).text), uids);
         EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), 5u);
+        // Turning an alarm off or on keeps its UID, as it keeps its key.
+        AlarmTable toggled = alarms;
+        for (int i = 0; i < toggled.AlarmCount(); ++i) {
+            const std::string& line = toggled.Field(i, AlarmTable::Periodicity);
+            toggled.SetField(i, AlarmTable::Periodicity, WithEnabled(line, !ReadStoredRepeat(line).enabled));
+        }
+        EXPECT_EQ(Uids(ExportCalendar(toggled, zone).text), uids);
     }
 }
 
@@ -331,6 +338,19 @@ TEST_F(ICalendarTest, ImportKeepsEveryWordOfTheSummaryAndMessage)
     noTitle.number = 1;
     noTitle.edit = EditOutcome::NoTitle;
     EXPECT_EQ(none.reasons, std::vector<ImportReason>{noTitle});
+
+    // A summary that would steer a terminal is refused, as the editor refuses it.
+    AlarmTable steered;
+    const CalendarImport control =
+        ImportCalendar(steered,
+                       "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20270105T100000\nSUMMARY:\x1b[2Jwiped\n"
+                       "END:VEVENT\nEND:VCALENDAR\n",
+                       kNow);
+    ImportReason refused = noTitle;
+    refused.summary = "\x1b[2Jwiped";
+    refused.edit = EditOutcome::ControlCharacter;
+    EXPECT_EQ(control.reasons, std::vector<ImportReason>{refused});
+    EXPECT_EQ(steered.AlarmCount(), 0);
 }
 
 TEST_F(ICalendarTest, ImportReadsAZoneTheFileDefines)

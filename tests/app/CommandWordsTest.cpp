@@ -127,6 +127,41 @@ TEST(CommandWords, AFailedSaveNamesWhatTheSaveRaised)
     EXPECT_EQ(reply.err, "belvarin: the change could not be saved: Cannot create file /x/alarm.blv\n");
 }
 
+// Titles, summaries and values in a message come from files and command lines: their control
+// characters are escaped, as --list escapes them, so that a message never steers the terminal.
+TEST(CommandWords, TextsFromFilesAreShownWithTheirControlsEscaped)
+{
+    CalendarImport import{0, 0, 2, {}, CalendarProblem::None};
+    ImportReason control;
+    control.refused = true;
+    control.summary = "\x1b[2Jwiped";
+    control.code = ImportReason::Code::Edit;
+    control.edit = EditOutcome::ControlCharacter;
+    ImportReason zone;
+    zone.refused = true;
+    zone.summary = "Z";
+    zone.code = ImportReason::Code::UnknownZone;
+    zone.value = "Mars\x07";
+    import.reasons = {control, zone};
+    CommandAnswer imported;
+    imported.imported = import;
+    EXPECT_EQ(CommandReplyWords(imported).out,
+              "Added 0, skipped 0, refused 2.\n"
+              "Refused \"\\x1b[2Jwiped\": An alarm cannot hold a control character.\n"
+              "Refused \"Z\": its time zone \"Mars\\x07\" is not known.\n");
+
+    CommandAnswer exported;
+    exported.notes = {{ExportNote::Code::MomentUnreadable, 6, "\x1b]0;owned\x07", ""},
+                      {ExportNote::Code::RepeatNotUnderstood, 7, "csi\xC2\x9B", "\x7f"}};
+    EXPECT_EQ(CommandReplyWords(exported).err,
+              "belvarin: Alarm 6 (\"\\x1b]0;owned\\x07\") is left out: its date or time does not read.\n"
+              "belvarin: Alarm 7 (\"csi\\xc2\\x9b\") is left out: its repeat \"\\x7f\" is not understood.\n");
+    CommandAnswer refused;
+    refused.status = kCommandUsage;
+    refused.problem = {CommandProblem::Code::NoAlarmWithKey, {"\x1b[2J"}};
+    EXPECT_EQ(CommandReplyWords(refused).err, "belvarin: no alarm has the key \\x1b[2J\n");
+}
+
 TEST(CommandWords, TheImportReportAndTheExportNotes)
 {
     const auto reason = [](bool refused, std::string summary, int number, ImportReason::Code code,

@@ -183,6 +183,41 @@ TEST_F(EditorTest, ModifyFillsFromTheAlarmAndReplacesItInPlace)
     editor->reject();
 }
 
+// An older file's title in Latin-1 shows as U+FFFD: OK keeps its bytes while the user leaves it
+// alone, and OK with nothing changed changes nothing at all, not even the table's count of changes
+// by which a save knows there is something to write.
+TEST_F(EditorTest, OkKeepsTheBytesOfWhatTheUserLeftAlone)
+{
+    const std::vector<std::string> stored{
+        "caf\xE9", "first\vsecond", "30.12.2026", "9:05:00", "RRULE:FREQ=WEEKLY;BYDAY=WE", "1"};
+    mainWindow->table.AppendAlarm(stored[0], stored[1], stored[2], stored[3], stored[4], stored[5]);
+    const auto fields = [this] {
+        const AlarmTable::Alarm a = mainWindow->table.AlarmAt(0);
+        return std::vector<std::string>{a.title, a.message, a.date, a.time, a.periodicity, a.sound};
+    };
+    const std::uint64_t revision = mainWindow->table.Revision();
+    OpenModify(0);
+    ASSERT_EQ(editor->titleEdit->text(), QString::fromUtf8("caf\xEF\xBF\xBD"));
+    ASSERT_EQ(editor->PeriodicityIndex(), AlarmEditor::kCustom);
+    PressOk();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(fields(), stored);
+    EXPECT_EQ(mainWindow->table.Revision(), revision) << "nothing changed, nothing to save";
+
+    OpenModify(0);
+    editor->messageEdit->setPlainText("other");
+    PressOk();
+    EXPECT_EQ(fields(),
+              (std::vector<std::string>{stored[0], "other", stored[2], stored[3], stored[4], stored[5]}));
+
+    OpenModify(0);
+    editor->titleEdit->setText(QString::fromUtf8("caf\xC3\xA9"));
+    editor->timeEdit->setTime(QTime(10, 0));
+    PressOk();
+    EXPECT_EQ(fields(), (std::vector<std::string>{"caf\xC3\xA9", "other", stored[2], "10:00:00", stored[4],
+                                                  stored[5]}));
+}
+
 TEST_F(EditorTest, CustomOpensTheRuleDialogAndTheAlarmGoesToTheRulesFirstOccurrence)
 {
     OpenAdd();
@@ -301,8 +336,9 @@ TEST_F(EditorTest, LimitsHoldForPastedTextAndCountCharactersNotUnits)
     }
 }
 
-// The editor holds to the one rule of every path: a title is one line, and no field holds a NUL.
-TEST_F(EditorTest, ALineBreakOrANulIsRefusedWithAMessage)
+// The editor holds to the one rule of every path: a title is one line, and no field holds a NUL or
+// another control character but the message's line breaks.
+TEST_F(EditorTest, ALineBreakANulOrAControlCharacterIsRefusedWithAMessage)
 {
     const struct
     {
@@ -312,6 +348,8 @@ TEST_F(EditorTest, ALineBreakOrANulIsRefusedWithAMessage)
         {"two\nlines", "m", "The \"Alarm title\" field cannot hold a line break"},
         {QString("a") + QChar(0) + "b", "m", "An alarm cannot hold a NUL character"},
         {"t", QString("m") + QChar(0), "An alarm cannot hold a NUL character"},
+        {"\x1b[2J", "m", "An alarm cannot hold a control character"},
+        {"t", QString("m") + QChar(0x9B), "An alarm cannot hold a control character"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);

@@ -83,6 +83,7 @@ TEST(RepeatWords, TheEditorsRefusalsSayWhatTheyAlwaysSaid)
         {EditOutcome::NoMessage, "Complete the \"Message\" field"},
         {EditOutcome::NulCharacter, "An alarm cannot hold a NUL character"},
         {EditOutcome::LineBreakInTitle, "The \"Alarm title\" field cannot hold a line break"},
+        {EditOutcome::ControlCharacter, "An alarm cannot hold a control character"},
         {EditOutcome::TitleTooLong, "The \"Alarm title\" field takes at most 30 characters"},
         {EditOutcome::MessageTooLong, "The \"Message\" field takes at most 230 characters"},
         {EditOutcome::Added, ""},
