@@ -375,9 +375,9 @@ def case_bus_other_user(exe, locale="en_US.UTF-8"):
 
 
 def case_heads_up(exe, locale="en_US.UTF-8"):
-    """With "Remind me before an alarm" at 5 minutes: a daily alarm gets a heads-up with "Skip this
-    time", which moves it on a day; a one-off gets "Cancel alarm", which deletes it; an alarm already
-    inside the five minutes gets none."""
+    """With "Remind me before an alarm" at 5 minutes: a daily alarm and a workday rule get a heads-up
+    with "Skip this time", which moves each on to its next time; a one-off gets "Cancel alarm", which
+    deletes it; an alarm already inside the five minutes and one turned off get none."""
     with Desktop(exe, locale) as d:
         start_private_bus(d)
         server = StandInNotifications(d)
@@ -385,14 +385,23 @@ def case_heads_up(exe, locale="en_US.UTF-8"):
         with open(d.settings_path(), "w") as f:
             f.write("[General]\nheads_up=5\n")
         now = datetime.datetime.now().replace(microsecond=0)
+        paused = now + datetime.timedelta(minutes=5, seconds=6)
         daily = now + datetime.timedelta(minutes=5, seconds=8)
+        workday = now + datetime.timedelta(minutes=5, seconds=9)
         once = now + datetime.timedelta(minutes=5, seconds=10)
+        next_workday = workday + datetime.timedelta(days=1)
+        while next_workday.weekday() >= 5:
+            next_workday += datetime.timedelta(days=1)
         d.write_db(alarm_record("Inside", "already", now + datetime.timedelta(minutes=2), 2, 0, locale) +
+                   alarm_record("Paused", "turned off", paused, "off:0", 0, locale) +
                    alarm_record("Daily one", "every day", daily, 0, 0, locale) +
+                   alarm_record("Workday", "Monday to Friday", workday, "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", 0,
+                                locale) +
                    alarm_record("Once", "only once", once, 2, 0, locale))
         started(d)
         time_format = "%I:%M:%S %p"
         for when, title, actions in ((daily, "Daily one", ["skip", "Skip this time"]),
+                                     (workday, "Workday", ["skip", "Skip this time"]),
                                      (once, "Once", ["cancel", "Cancel alarm"])):
             call = server.next_notify(20, "the heads-up of %s" % title)
             heard = datetime.datetime.now()
@@ -404,9 +413,16 @@ def case_heads_up(exe, locale="en_US.UTF-8"):
             if not datetime.timedelta(minutes=4, seconds=58) <= lead <= datetime.timedelta(minutes=5):
                 raise Failure("the heads-up of %s came %s before it" % (title, lead))
             server.invoke(call["id"], actions[0])
-        wait_for("the daily alarm a day on and the one-off gone", lambda: [(r[1], r[4]) for r in listed(d)] == [
-            ((now + datetime.timedelta(minutes=2)).strftime("%Y-%m-%d %H:%M:%S"), "Inside"),
-            ((daily + datetime.timedelta(days=1)).strftime("%Y-%m-%d %H:%M:%S"), "Daily one")], 5)
+        stamp = "%Y-%m-%d %H:%M:%S"
+        wanted_rows = [((now + datetime.timedelta(minutes=2)).strftime(stamp), "Inside"),
+                       (paused.strftime(stamp), "Paused"),
+                       ((daily + datetime.timedelta(days=1)).strftime(stamp), "Daily one"),
+                       (next_workday.strftime(stamp), "Workday")]
+        try:
+            wait_for("the repeating alarms moved on and the one-off gone",
+                     lambda: [(r[1], r[4]) for r in listed(d)] == wanted_rows, 5)
+        except Failure:
+            raise Failure("after the heads-ups' actions the list is %r, not %r" % (listed(d), wanted_rows))
         try:
             extra = server.next_notify(2, "no other heads-up")
         except Failure:
