@@ -349,6 +349,36 @@ def case_bus_commands(exe, locale="en_US.UTF-8"):
         if d.record_rms(1.0) > 20:
             raise Failure("the sound goes on after StopRinging")
 
+        # By key: a one-off before Yoga fires and the rows shift under a caller that read them before.
+        for args in (["Soon", "first", "3s", "", "false"], ["Yoga", "mat", "23:59:30", "daily", "false"],
+                     ["Zumba", "hall", "23:59:40", "", "false"]):
+            gdbus_ok(d, "Add", *args)
+        keys = {a["title"]: a["key"] for a in json.loads(ast.literal_eval(gdbus_ok(d, "List"))[0])}
+        if [r[4] for r in listed(d)] != ["Standup", "Soon", "Yoga", "Zumba"]:
+            raise Failure("before Soon fires the list is %r" % listed(d))
+        wait_for("Soon to fire and go", lambda: [r[4] for r in listed(d)] == ["Standup", "Yoga", "Zumba"], 10)
+        gdbus_ok(d, "StopRinging")
+        out = gdbus_ok(d, "DeleteAlarm", keys["Yoga"])
+        if out != "('%s', 'Yoga')" % keys["Yoga"]:
+            raise Failure("DeleteAlarm of Yoga answered %r" % out)
+        if [r[4] for r in listed(d)] != ["Standup", "Zumba"]:
+            raise Failure("DeleteAlarm of Yoga left %r" % listed(d))
+        before = listed(d)[0][1]
+        out = gdbus_ok(d, "SkipAlarm", keys["Standup"])
+        if out != "('%s', 'Standup')" % keys["Standup"]:
+            raise Failure("SkipAlarm of Standup answered %r" % out)
+        if datetime.datetime.strptime(listed(d)[0][1], "%Y-%m-%d %H:%M:%S") - \
+                datetime.datetime.strptime(before, "%Y-%m-%d %H:%M:%S") != datetime.timedelta(days=1):
+            raise Failure("SkipAlarm moved Standup from %s to %s" % (before, listed(d)[0][1]))
+        for method, key, error in (("DeleteAlarm", keys["Yoga"], "no alarm has the key %s" % keys["Yoga"]),
+                                   ("DeleteAlarm", "", "no alarm has the key"),
+                                   ("SkipAlarm", keys["Zumba"], "alarm 2 does not repeat")):
+            status, out, err = gdbus(d, method, key)
+            if status == 0 or "GDBus.Error:%s.Error.Refused: %s" % (APP_ID, error) not in err:
+                raise Failure("%s(%r): status %d, %r" % (method, key, status, err))
+        if [r[4] for r in listed(d)] != ["Standup", "Zumba"]:
+            raise Failure("the refusals changed the list: %r" % listed(d))
+
 
 def case_bus_other_user(exe, locale="en_US.UTF-8"):
     """The interface is on the user's own session bus: the same call that reaches it as this user is
