@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace belvarin {
@@ -164,6 +165,14 @@ QString AlarmsBusObject::introspect(const QString&) const
     return from < 0 || to < 0 ? QString() : xml.mid(from, to + end.size() - from) + QLatin1Char('\n');
 }
 
+bool AlarmsBusObject::FromOwnUser(const QDBusMessage& message) const
+{
+    // A bus may let other users in (a session bus configured so, a shared one): the bus tells whose
+    // connection the caller is.
+    const QDBusReply<uint> uid = m_bus.interface()->serviceUid(message.service());
+    return uid.isValid() && uid.value() == ::getuid();
+}
+
 void AlarmsBusObject::Reply(const QDBusMessage& reply)
 {
     m_bus.send(reply);
@@ -173,6 +182,11 @@ bool AlarmsBusObject::handleMessage(const QDBusMessage& message, const QDBusConn
 {
     if (message.type() != QDBusMessage::MethodCallMessage)
         return false;
+    if (!FromOwnUser(message)) {
+        Reply(message.createErrorReply(QDBusError::AccessDenied,
+                                       QStringLiteral("the alarms answer only the user they belong to")));
+        return true;
+    }
     if (message.interface() == kProperties) {
         Properties(message);
         return true;

@@ -38,14 +38,18 @@ BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Config
 """
 
 
-def start_private_bus(d):
+# A session bus that lets every user in, as a bus configured carelessly or shared would.
+OPEN_BUS_CONFIG = BUS_CONFIG.replace('<policy context="default">', '<policy context="default">\n    <allow user="*"/>')
+
+
+def start_private_bus(d, config_text=BUS_CONFIG):
     """A session bus of this case's own, with no service folders: nothing is started on demand."""
     folder = tempfile.mkdtemp(prefix="belvarin-bus-")
     os.chmod(folder, 0o755)  # another user may knock: the bus, not the folder, turns it away
     d.extra_dirs.append(folder)
     config = os.path.join(folder, "bus.conf")
     with open(config, "w") as f:
-        f.write(BUS_CONFIG % os.path.join(folder, "socket"))
+        f.write(config_text % os.path.join(folder, "socket"))
     read_end, write_end = os.pipe()
     p = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",
                           "--print-address=%d" % write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -404,6 +408,47 @@ def case_bus_other_user(exe, locale="en_US.UTF-8"):
         print("another user: %s" % other.stderr.strip())
 
 
+def as_other_user(d, *args):
+    """A gdbus command run as the user nobody (65534), and what came of it."""
+    return subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "gdbus"] + list(args),
+                          env=dict(d.env, HOME="/nonexistent"), capture_output=True, text=True, timeout=30)
+
+
+def case_bus_open_to_others(exe, locale="en_US.UTF-8"):
+    """On a session bus that lets other users in, another user reaches the bus but not the alarms:
+    every method and the NextAlarm property answer it AccessDenied, and nothing changes; the user's own
+    calls go on working."""
+    if os.geteuid() != 0:
+        raise Skipped("another user can only be played as root; as this user the case proves nothing")
+    with Desktop(exe, locale) as d:
+        start_private_bus(d, OPEN_BUS_CONFIG)
+        started(d)
+        gdbus_ok(d, "Add", "Mine", "private", "2h", "daily", "false")
+        mine = gdbus_ok(d, "List")
+        key = json.loads(ast.literal_eval(mine)[0])[0]["key"]
+        # The bus itself answers the other user: it is let in.
+        names = as_other_user(d, "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                              "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames")
+        if names.returncode != 0 or APP_ID not in names.stdout:
+            raise Failure("the open bus did not let the other user in: %r %r" % (names.stdout, names.stderr))
+        call = ["call", "--session", "--dest", APP_ID, "--object-path", OBJECT, "--method"]
+        for args in ([INTERFACE + ".List"], [INTERFACE + ".Add", "Theirs", "m", "10m", "", "false"],
+                     [INTERFACE + ".Delete", "1"], [INTERFACE + ".Skip", "1"], [INTERFACE + ".DeleteAlarm", key],
+                     [INTERFACE + ".SkipAlarm", key], [INTERFACE + ".StopRinging"], [INTERFACE + ".Snooze", "5"],
+                     ["org.freedesktop.DBus.Properties.Get", INTERFACE, "NextAlarm"],
+                     ["org.freedesktop.DBus.Properties.GetAll", INTERFACE]):
+            other = as_other_user(d, *(call + args))
+            if other.returncode == 0 or "GDBus.Error:org.freedesktop.DBus.Error.AccessDenied: the alarms answer " \
+                    "only the user they belong to" not in other.stderr:
+                raise Failure("another user's %s: status %d, %r %r" % (args[0], other.returncode, other.stdout,
+                                                                        other.stderr))
+        if gdbus_ok(d, "List") != mine:
+            raise Failure("after the other user's calls the alarms are %r, not %r" % (gdbus_ok(d, "List"), mine))
+        status, out, err = gdbus(d, "Skip", "1")
+        if status != 0:
+            raise Failure("the user's own Skip after the other user's calls: %r" % err)
+
+
 def case_heads_up(exe, locale="en_US.UTF-8"):
     """With "Remind me before an alarm" at 5 minutes: a daily alarm and a workday rule get a heads-up
     with "Skip this time", which moves each on to its next time; a one-off gets "Cancel alarm", which
@@ -488,6 +533,7 @@ CASES = {
     "notification-dunst": case_notification_dunst,
     "bus-commands": case_bus_commands,
     "bus-other-user": case_bus_other_user,
+    "bus-open-to-others": case_bus_open_to_others,
     "heads-up": case_heads_up,
 }
 
