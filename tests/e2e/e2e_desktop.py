@@ -408,6 +408,35 @@ def case_bus_other_user(exe, locale="en_US.UTF-8"):
         print("another user: %s" % other.stderr.strip())
 
 
+def next_alarm(d):
+    r = subprocess.run(["gdbus", "call", "--session", "--dest", APP_ID, "--object-path", OBJECT, "--method",
+                        "org.freedesktop.DBus.Properties.Get", INTERFACE, "NextAlarm"], env=d.env,
+                       capture_output=True, text=True, timeout=30)
+    if r.returncode != 0:
+        raise Failure("NextAlarm: %s" % r.stderr)
+    return r.stdout.strip()
+
+
+def case_bus_next_alarm(exe, locale="en_US.UTF-8"):
+    """NextAlarm passes over the alarms that will not fire (a paused daily one, one whose repeat does
+    not read) and names the one that will; once the paused one is turned on, it is the next."""
+    with Desktop(exe, locale) as d:
+        start_private_bus(d)
+        now = datetime.datetime.now().replace(microsecond=0)
+        d.write_db(alarm_record("Paused", "daily", now + datetime.timedelta(hours=1), "off:0", 0, locale) +
+                   alarm_record("Unreadable", "rule", now + datetime.timedelta(hours=1, minutes=10),
+                                "RRULE:FREQ=SOMETIMES", 0, locale) +
+                   alarm_record("Will ring", "once", now + datetime.timedelta(hours=2), 2, 0, locale))
+        started(d)
+        wait_for("NextAlarm to name an alarm", lambda: "\\t" in next_alarm(d), 5)
+        if "\\tWill ring\\t" not in next_alarm(d):
+            raise Failure("NextAlarm is %r, not the alarm that will ring" % next_alarm(d))
+        status, out, err = run_command(d, "--on", "1")
+        if status != 0:
+            raise Failure("--on 1: %s" % err)
+        wait_for("NextAlarm to name the alarm turned on", lambda: "\\tPaused\\t" in next_alarm(d), 5)
+
+
 def as_other_user(d, *args):
     """A gdbus command run as the user nobody (65534), and what came of it."""
     return subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "gdbus"] + list(args),
@@ -534,6 +563,7 @@ CASES = {
     "bus-commands": case_bus_commands,
     "bus-other-user": case_bus_other_user,
     "bus-open-to-others": case_bus_open_to_others,
+    "bus-next-alarm": case_bus_next_alarm,
     "heads-up": case_heads_up,
 }
 
