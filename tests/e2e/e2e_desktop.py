@@ -354,16 +354,20 @@ def case_bus_commands(exe, locale="en_US.UTF-8"):
             raise Failure("the sound goes on after StopRinging")
 
         # By key: a one-off before Yoga fires and the rows shift under a caller that read them before.
-        for args in (["Soon", "first", "3s", "", "false"], ["Yoga", "mat", "23:59:30", "daily", "false"],
+        # The answer's title is the alarm's own, not the listing's escaped text; gdbus reads the title
+        # as a quoted string, in which a backslash is doubled.
+        yoga = "Yoga \\ mat"
+        for args in (["Soon", "first", "3s", "", "false"], ["'%s'" % yoga.replace("\\", "\\\\"), "mat", "23:59:30", "daily", "false"],
                      ["Zumba", "hall", "23:59:40", "", "false"]):
             gdbus_ok(d, "Add", *args)
         keys = {a["title"]: a["key"] for a in json.loads(ast.literal_eval(gdbus_ok(d, "List"))[0])}
-        if [r[4] for r in listed(d)] != ["Standup", "Soon", "Yoga", "Zumba"]:
+        listed_yoga = yoga.replace("\\", "\\\\")
+        if [r[4] for r in listed(d)] != ["Standup", "Soon", listed_yoga, "Zumba"]:
             raise Failure("before Soon fires the list is %r" % listed(d))
-        wait_for("Soon to fire and go", lambda: [r[4] for r in listed(d)] == ["Standup", "Yoga", "Zumba"], 10)
+        wait_for("Soon to fire and go", lambda: [r[4] for r in listed(d)] == ["Standup", listed_yoga, "Zumba"], 10)
         gdbus_ok(d, "StopRinging")
-        out = gdbus_ok(d, "DeleteAlarm", keys["Yoga"])
-        if out != "('%s', 'Yoga')" % keys["Yoga"]:
+        out = gdbus_ok(d, "DeleteAlarm", keys[yoga])
+        if ast.literal_eval(out) != (keys[yoga], yoga):
             raise Failure("DeleteAlarm of Yoga answered %r" % out)
         if [r[4] for r in listed(d)] != ["Standup", "Zumba"]:
             raise Failure("DeleteAlarm of Yoga left %r" % listed(d))
@@ -374,7 +378,7 @@ def case_bus_commands(exe, locale="en_US.UTF-8"):
         if datetime.datetime.strptime(listed(d)[0][1], "%Y-%m-%d %H:%M:%S") - \
                 datetime.datetime.strptime(before, "%Y-%m-%d %H:%M:%S") != datetime.timedelta(days=1):
             raise Failure("SkipAlarm moved Standup from %s to %s" % (before, listed(d)[0][1]))
-        for method, key, error in (("DeleteAlarm", keys["Yoga"], "no alarm has the key %s" % keys["Yoga"]),
+        for method, key, error in (("DeleteAlarm", keys[yoga], "no alarm has the key %s" % keys[yoga]),
                                    ("DeleteAlarm", "", "no alarm has the key"),
                                    ("SkipAlarm", keys["Zumba"], "alarm 2 does not repeat")):
             status, out, err = gdbus(d, method, key)
