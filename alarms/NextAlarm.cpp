@@ -1,6 +1,7 @@
 #include "alarms/NextAlarm.h"
 
 #include "alarms/AlarmTable.h"
+#include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
 
 #include <string_view>
@@ -22,9 +23,16 @@ std::optional<NextAlarm> FindNextAlarm(const AlarmTable& table, WallSecond now)
         }
         return it->second;
     };
+    std::unordered_map<std::string_view, bool> fires;
     std::optional<NextAlarm> next;
     const int n = table.AlarmCount();
     for (int i = 0; i < n; ++i) {
+        const std::string& line = table.periodicities()[i];
+        auto fire = fires.find(line);
+        if (fire == fires.end())
+            fire = fires.emplace(line, StoredRepeatFires(line)).first;
+        if (!fire->second)
+            continue;
         const auto day = read(days, table.dates()[i], true);
         if (!day)
             continue;

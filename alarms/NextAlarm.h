@@ -9,8 +9,9 @@ namespace belvarin {
 class AlarmTable;
 
 // The alarm that comes due next: the earliest moment after `now` (an alarm of this very second has
-// fired already), the first in table order among equals. Alarms whose date or time does not read
-// are left out. For the tray's tooltip and the D-Bus interface's NextAlarm.
+// fired already), the first in table order among equals, of the alarms that will fire: one turned
+// off, or whose repeat or date or time does not read, is left out. Every next alarm the program
+// shows (the tray's tooltip, the D-Bus interface's NextAlarm) is this one.
 struct NextAlarm
 {
     int index;

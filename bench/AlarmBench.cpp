@@ -1,6 +1,7 @@
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/EraseIndices.h"
+#include "alarms/NextAlarm.h"
 #include "alarms/RowList.h"
 #include "alarms/TextFormats.h"
 #include "settings/LiveSettings.h"
@@ -389,6 +390,21 @@ void BM_RebuildRows(benchmark::State& state)
         table.RebuildRows(rows);
 }
 BENCHMARK(BM_RebuildRows)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// The next alarm that will fire, as the tray's tooltip and the bus look for it after each change of
+// the alarms: a third of them with rules, every fifth turned off.
+void BM_FindNextAlarm(benchmark::State& state)
+{
+    AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
+    for (int i = 0; i < table.AlarmCount(); ++i) {
+        const std::string line = i % 3 == 2 ? std::string(kRules[i % 8]) : table.periodicities()[i];
+        table.SetField(i, AlarmTable::Periodicity, i % 5 == 0 ? "off:" + line : line);
+    }
+    const WallSecond now = MakeWallSecond(DayNumber(2027, 1, 1), 12 * 3600);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindNextAlarm(table, now));
+}
+BENCHMARK(BM_FindNextAlarm)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

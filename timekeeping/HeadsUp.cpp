@@ -1,7 +1,8 @@
 #include "timekeeping/HeadsUp.h"
 
 #include "alarms/AlarmTable.h"
-#include "alarms/Periodicity.h"
+#include "alarms/RepeatActions.h"
+#include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
 #include "timekeeping/Clock.h"
 
@@ -63,10 +64,11 @@ std::vector<HeadsUpAlarm> HeadsUp::Check()
     std::vector<HeadsUpAlarm> alarms;
     alarms.reserve(due.size());
     for (const auto& [moment, i] : due) {
-        const auto periodicity = ExactPeriodicity(m_table.periodicities()[i]);
+        // One that is off or whose repeat does not read never fires: nothing to announce.
+        if (!StoredRepeatFires(m_table.periodicities()[i]))
+            continue;
         alarms.push_back({m_table.IdAt(i), m_table.titles()[i], m_table.messages()[i], m_table.dates()[i],
-                          m_table.times()[i], moment,
-                          periodicity && *periodicity != Periodicity::DeleteAfterExecute});
+                          m_table.times()[i], moment, AlarmCanSkip(m_table, i)});
     }
     return alarms;
 }

@@ -22,7 +22,7 @@ struct HeadsUpAlarm
     std::string date;
     std::string time;
     WallSecond moment = 0;
-    bool recurring = false; // daily or weekly: "skip"; else "cancel"
+    bool recurring = false; // repeats (a code or a rule): "skip"; else "cancel"
 
     bool operator==(const HeadsUpAlarm&) const = default;
 };
@@ -31,7 +31,8 @@ struct HeadsUpAlarm
 // looks at the wall-clock seconds that came within the lead since the previous check, as the
 // scheduler looks at the seconds that came due, so every alarm gets one heads-up at most; an alarm
 // that is already inside the lead when it is added or changed (or when the program starts, or the
-// lead is set) gets none.
+// lead is set) gets none, and so does one that will not fire (turned off, or a repeat that does not
+// read).
 class HeadsUp
 {
 public:

@@ -1,6 +1,7 @@
 #include "platform/dbus/AlarmsBusObject.h"
 
 #include "alarms/CommandArguments.h"
+#include "alarms/LineEscape.h"
 #include "platform/dbus/AlarmsInterfaceXml.h"
 
 #include <QDBusArgument>
@@ -11,6 +12,9 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
 
 namespace belvarin {
 
@@ -50,6 +54,32 @@ QString LineText(std::string line)
     if (!line.empty() && line.back() == '\n')
         line.pop_back();
     return QString::fromStdString(line);
+}
+
+// The key and title of a line of the text listing: the fields hold no tab of their own.
+struct ListedAlarm
+{
+    QString key;
+    QString title;
+};
+ListedAlarm ReadListLine(std::string_view line)
+{
+    if (line.ends_with('\n'))
+        line.remove_suffix(1);
+    std::vector<std::string_view> fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t tab = line.find('\t', from);
+        fields.push_back(line.substr(from, tab == std::string_view::npos ? tab : tab - from));
+        if (tab == std::string_view::npos)
+            break;
+        from = tab + 1;
+    }
+    constexpr std::size_t kTitleField = 4;
+    if (fields.size() <= kTitleField)
+        return {};
+    const std::string title = Unescaped(fields[kTitleField]).value_or(std::string(fields[kTitleField]));
+    return {QString::fromUtf8(fields.back().data(), qsizetype(fields.back().size())),
+            QString::fromUtf8(title.data(), qsizetype(title.size()))};
 }
 
 // The answer of an instance whose start-up has not loaded the table yet: ask again in a moment.
@@ -135,6 +165,14 @@ QString AlarmsBusObject::introspect(const QString&) const
     return from < 0 || to < 0 ? QString() : xml.mid(from, to + end.size() - from) + QLatin1Char('\n');
 }
 
+bool AlarmsBusObject::FromOwnUser(const QDBusMessage& message) const
+{
+    // A bus may let other users in (a session bus configured so, a shared one): the bus tells whose
+    // connection the caller is.
+    const QDBusReply<uint> uid = m_bus.interface()->serviceUid(message.service());
+    return uid.isValid() && uid.value() == ::getuid();
+}
+
 void AlarmsBusObject::Reply(const QDBusMessage& reply)
 {
     m_bus.send(reply);
@@ -144,6 +182,11 @@ bool AlarmsBusObject::handleMessage(const QDBusMessage& message, const QDBusConn
 {
     if (message.type() != QDBusMessage::MethodCallMessage)
         return false;
+    if (!FromOwnUser(message)) {
+        Reply(message.createErrorReply(QDBusError::AccessDenied,
+                                       QStringLiteral("the alarms answer only the user they belong to")));
+        return true;
+    }
     if (message.interface() == kProperties) {
         Properties(message);
         return true;
@@ -183,6 +226,19 @@ bool AlarmsBusObject::handleMessage(const QDBusMessage& message, const QDBusConn
         command.kind =
             member == QLatin1String("Delete") ? AlarmCommand::Kind::Delete : AlarmCommand::Kind::Skip;
         command.row = args[0].toInt();
+    } else if (member == QLatin1String("DeleteAlarm") || member == QLatin1String("SkipAlarm")) {
+        // By key: a row the caller read may name another alarm by the time it calls.
+        if (signature != QLatin1String("s"))
+            return wrongArguments();
+        command.kind =
+            member == QLatin1String("DeleteAlarm") ? AlarmCommand::Kind::Delete : AlarmCommand::Kind::Skip;
+        command.key = args[0].toString().toStdString();
+        if (command.key.empty()) {
+            Reply(message.createErrorReply(
+                ErrorName("Refused"),
+                m_handlers.problemWords({CommandProblem::Code::NoAlarmWithKey, {command.key}})));
+            return true;
+        }
     } else if (member == QLatin1String("StopRinging") || member == QLatin1String("Snooze")) {
         const bool snooze = member == QLatin1String("Snooze");
         if (signature != QLatin1String(snooze ? "u" : ""))
@@ -242,6 +298,12 @@ void AlarmsBusObject::Answer(const QDBusMessage& message, const AlarmCommand& co
         break;
     case AlarmCommand::Kind::Delete:
     case AlarmCommand::Kind::Skip:
+        // The row forms answer nothing, as they always did; the key forms the alarm acted on.
+        if (!command.key.empty()) {
+            const ListedAlarm acted = ReadListLine(reply.out);
+            answer << acted.key << acted.title;
+        }
+        break;
     case AlarmCommand::Kind::Off: // the bus offers neither these nor the calendar commands
     case AlarmCommand::Kind::On:
     case AlarmCommand::Kind::ExportIcs:

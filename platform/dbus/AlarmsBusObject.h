@@ -15,8 +15,8 @@
 namespace belvarin {
 
 // The alarms on the session bus (the interface of resources/linux/alarms-interface.xml.in): a thin
-// face over the command runner the command line uses, beside the single-instance socket. The bus
-// lets only the user's own connections in, so no peer of another user reaches it.
+// face over the command runner the command line uses, beside the single-instance socket. It answers
+// only callers of the user's own uid, whoever else the bus lets in.
 class AlarmsBusObject : public QDBusVirtualObject
 {
     Q_OBJECT
@@ -60,6 +60,7 @@ public:
 private:
     void Answer(const QDBusMessage& message, const AlarmCommand& command);
     void Properties(const QDBusMessage& message);
+    bool FromOwnUser(const QDBusMessage& message) const;
     void Reply(const QDBusMessage& reply);
     void SendFired();
 

@@ -69,5 +69,38 @@ TEST(NextAlarmTest, TheEarliestAfterNowFirstInTableOrderUnreadableLeftOut)
     SetUserFormats({});
 }
 
+TEST(NextAlarmTest, AnAlarmThatWillNotFireIsNeverTheNext)
+{
+    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
+    const struct
+    {
+        const char* line; // the periodicity line of the alarm at 10:00; one that fires is at 11:00
+        bool next;        // whether the 10:00 alarm is the next
+    } cases[] = {
+        {"off:0", false},
+        {"off:2", false},
+        {"off:RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", false},
+        {"RRULE:FREQ=DAILY;COUNT=3", false}, // a stored count does not read
+        {"RRULE:FREQ=SOMETIMES", false},
+        {"0", true},
+        {"2", true},
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", true},
+        {"7", true}, // a code that names nothing fires and stays
+    };
+    for (const auto& c : cases) {
+        AlarmTable table;
+        table.AppendAlarm("first", "m", "24.12.2026", "10:00:00", c.line, "0");
+        table.AppendAlarm("second", "m", "24.12.2026", "11:00:00", "0", "0");
+        const auto next = FindNextAlarm(table, kNow);
+        ASSERT_TRUE(next) << c.line;
+        EXPECT_EQ(next->index, c.next ? 0 : 1) << c.line;
+        EXPECT_EQ(next->moment, MakeWallSecond(DayNumber(2026, 12, 24), (c.next ? 10 : 11) * 3600)) << c.line;
+    }
+    AlarmTable paused;
+    paused.AppendAlarm("paused", "m", "24.12.2026", "10:00:00", "off:0", "0");
+    EXPECT_FALSE(FindNextAlarm(paused, kNow));
+    SetUserFormats({});
+}
+
 } // namespace
 } // namespace belvarin

@@ -38,14 +38,18 @@ BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Config
 """
 
 
-def start_private_bus(d):
+# A session bus that lets every user in, as a bus configured carelessly or shared would.
+OPEN_BUS_CONFIG = BUS_CONFIG.replace('<policy context="default">', '<policy context="default">\n    <allow user="*"/>')
+
+
+def start_private_bus(d, config_text=BUS_CONFIG):
     """A session bus of this case's own, with no service folders: nothing is started on demand."""
     folder = tempfile.mkdtemp(prefix="belvarin-bus-")
     os.chmod(folder, 0o755)  # another user may knock: the bus, not the folder, turns it away
     d.extra_dirs.append(folder)
     config = os.path.join(folder, "bus.conf")
     with open(config, "w") as f:
-        f.write(BUS_CONFIG % os.path.join(folder, "socket"))
+        f.write(config_text % os.path.join(folder, "socket"))
     read_end, write_end = os.pipe()
     p = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",
                           "--print-address=%d" % write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
@@ -349,6 +353,40 @@ def case_bus_commands(exe, locale="en_US.UTF-8"):
         if d.record_rms(1.0) > 20:
             raise Failure("the sound goes on after StopRinging")
 
+        # By key: a one-off before Yoga fires and the rows shift under a caller that read them before.
+        # The answer's title is the alarm's own, not the listing's escaped text; gdbus reads the title
+        # as a quoted string, in which a backslash is doubled.
+        yoga = "Yoga \\ mat"
+        for args in (["Soon", "first", "3s", "", "false"], ["'%s'" % yoga.replace("\\", "\\\\"), "mat", "23:59:30", "daily", "false"],
+                     ["Zumba", "hall", "23:59:40", "", "false"]):
+            gdbus_ok(d, "Add", *args)
+        keys = {a["title"]: a["key"] for a in json.loads(ast.literal_eval(gdbus_ok(d, "List"))[0])}
+        listed_yoga = yoga.replace("\\", "\\\\")
+        if [r[4] for r in listed(d)] != ["Standup", "Soon", listed_yoga, "Zumba"]:
+            raise Failure("before Soon fires the list is %r" % listed(d))
+        wait_for("Soon to fire and go", lambda: [r[4] for r in listed(d)] == ["Standup", listed_yoga, "Zumba"], 10)
+        gdbus_ok(d, "StopRinging")
+        out = gdbus_ok(d, "DeleteAlarm", keys[yoga])
+        if ast.literal_eval(out) != (keys[yoga], yoga):
+            raise Failure("DeleteAlarm of Yoga answered %r" % out)
+        if [r[4] for r in listed(d)] != ["Standup", "Zumba"]:
+            raise Failure("DeleteAlarm of Yoga left %r" % listed(d))
+        before = listed(d)[0][1]
+        out = gdbus_ok(d, "SkipAlarm", keys["Standup"])
+        if out != "('%s', 'Standup')" % keys["Standup"]:
+            raise Failure("SkipAlarm of Standup answered %r" % out)
+        if datetime.datetime.strptime(listed(d)[0][1], "%Y-%m-%d %H:%M:%S") - \
+                datetime.datetime.strptime(before, "%Y-%m-%d %H:%M:%S") != datetime.timedelta(days=1):
+            raise Failure("SkipAlarm moved Standup from %s to %s" % (before, listed(d)[0][1]))
+        for method, key, error in (("DeleteAlarm", keys[yoga], "no alarm has the key %s" % keys[yoga]),
+                                   ("DeleteAlarm", "", "no alarm has the key"),
+                                   ("SkipAlarm", keys["Zumba"], "alarm 2 does not repeat")):
+            status, out, err = gdbus(d, method, key)
+            if status == 0 or "GDBus.Error:%s.Error.Refused: %s" % (APP_ID, error) not in err:
+                raise Failure("%s(%r): status %d, %r" % (method, key, status, err))
+        if [r[4] for r in listed(d)] != ["Standup", "Zumba"]:
+            raise Failure("the refusals changed the list: %r" % listed(d))
+
 
 def case_bus_other_user(exe, locale="en_US.UTF-8"):
     """The interface is on the user's own session bus: the same call that reaches it as this user is
@@ -374,10 +412,80 @@ def case_bus_other_user(exe, locale="en_US.UTF-8"):
         print("another user: %s" % other.stderr.strip())
 
 
+def next_alarm(d):
+    r = subprocess.run(["gdbus", "call", "--session", "--dest", APP_ID, "--object-path", OBJECT, "--method",
+                        "org.freedesktop.DBus.Properties.Get", INTERFACE, "NextAlarm"], env=d.env,
+                       capture_output=True, text=True, timeout=30)
+    if r.returncode != 0:
+        raise Failure("NextAlarm: %s" % r.stderr)
+    return r.stdout.strip()
+
+
+def case_bus_next_alarm(exe, locale="en_US.UTF-8"):
+    """NextAlarm passes over the alarms that will not fire (a paused daily one, one whose repeat does
+    not read) and names the one that will; once the paused one is turned on, it is the next."""
+    with Desktop(exe, locale) as d:
+        start_private_bus(d)
+        now = datetime.datetime.now().replace(microsecond=0)
+        d.write_db(alarm_record("Paused", "daily", now + datetime.timedelta(hours=1), "off:0", 0, locale) +
+                   alarm_record("Unreadable", "rule", now + datetime.timedelta(hours=1, minutes=10),
+                                "RRULE:FREQ=SOMETIMES", 0, locale) +
+                   alarm_record("Will ring", "once", now + datetime.timedelta(hours=2), 2, 0, locale))
+        started(d)
+        wait_for("NextAlarm to name an alarm", lambda: "\\t" in next_alarm(d), 5)
+        if "\\tWill ring\\t" not in next_alarm(d):
+            raise Failure("NextAlarm is %r, not the alarm that will ring" % next_alarm(d))
+        status, out, err = run_command(d, "--on", "1")
+        if status != 0:
+            raise Failure("--on 1: %s" % err)
+        wait_for("NextAlarm to name the alarm turned on", lambda: "\\tPaused\\t" in next_alarm(d), 5)
+
+
+def as_other_user(d, *args):
+    """A gdbus command run as the user nobody (65534), and what came of it."""
+    return subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "gdbus"] + list(args),
+                          env=dict(d.env, HOME="/nonexistent"), capture_output=True, text=True, timeout=30)
+
+
+def case_bus_open_to_others(exe, locale="en_US.UTF-8"):
+    """On a session bus that lets other users in, another user reaches the bus but not the alarms:
+    every method and the NextAlarm property answer it AccessDenied, and nothing changes; the user's own
+    calls go on working."""
+    if os.geteuid() != 0:
+        raise Skipped("another user can only be played as root; as this user the case proves nothing")
+    with Desktop(exe, locale) as d:
+        start_private_bus(d, OPEN_BUS_CONFIG)
+        started(d)
+        gdbus_ok(d, "Add", "Mine", "private", "2h", "daily", "false")
+        mine = gdbus_ok(d, "List")
+        key = json.loads(ast.literal_eval(mine)[0])[0]["key"]
+        # The bus itself answers the other user: it is let in.
+        names = as_other_user(d, "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                              "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames")
+        if names.returncode != 0 or APP_ID not in names.stdout:
+            raise Failure("the open bus did not let the other user in: %r %r" % (names.stdout, names.stderr))
+        call = ["call", "--session", "--dest", APP_ID, "--object-path", OBJECT, "--method"]
+        for args in ([INTERFACE + ".List"], [INTERFACE + ".Add", "Theirs", "m", "10m", "", "false"],
+                     [INTERFACE + ".Delete", "1"], [INTERFACE + ".Skip", "1"], [INTERFACE + ".DeleteAlarm", key],
+                     [INTERFACE + ".SkipAlarm", key], [INTERFACE + ".StopRinging"], [INTERFACE + ".Snooze", "5"],
+                     ["org.freedesktop.DBus.Properties.Get", INTERFACE, "NextAlarm"],
+                     ["org.freedesktop.DBus.Properties.GetAll", INTERFACE]):
+            other = as_other_user(d, *(call + args))
+            if other.returncode == 0 or "GDBus.Error:org.freedesktop.DBus.Error.AccessDenied: the alarms answer " \
+                    "only the user they belong to" not in other.stderr:
+                raise Failure("another user's %s: status %d, %r %r" % (args[0], other.returncode, other.stdout,
+                                                                        other.stderr))
+        if gdbus_ok(d, "List") != mine:
+            raise Failure("after the other user's calls the alarms are %r, not %r" % (gdbus_ok(d, "List"), mine))
+        status, out, err = gdbus(d, "Skip", "1")
+        if status != 0:
+            raise Failure("the user's own Skip after the other user's calls: %r" % err)
+
+
 def case_heads_up(exe, locale="en_US.UTF-8"):
-    """With "Remind me before an alarm" at 5 minutes: a daily alarm gets a heads-up with "Skip this
-    time", which moves it on a day; a one-off gets "Cancel alarm", which deletes it; an alarm already
-    inside the five minutes gets none."""
+    """With "Remind me before an alarm" at 5 minutes: a daily alarm and a workday rule get a heads-up
+    with "Skip this time", which moves each on to its next time; a one-off gets "Cancel alarm", which
+    deletes it; an alarm already inside the five minutes and one turned off get none."""
     with Desktop(exe, locale) as d:
         start_private_bus(d)
         server = StandInNotifications(d)
@@ -385,14 +493,23 @@ def case_heads_up(exe, locale="en_US.UTF-8"):
         with open(d.settings_path(), "w") as f:
             f.write("[General]\nheads_up=5\n")
         now = datetime.datetime.now().replace(microsecond=0)
+        paused = now + datetime.timedelta(minutes=5, seconds=6)
         daily = now + datetime.timedelta(minutes=5, seconds=8)
+        workday = now + datetime.timedelta(minutes=5, seconds=9)
         once = now + datetime.timedelta(minutes=5, seconds=10)
+        next_workday = workday + datetime.timedelta(days=1)
+        while next_workday.weekday() >= 5:
+            next_workday += datetime.timedelta(days=1)
         d.write_db(alarm_record("Inside", "already", now + datetime.timedelta(minutes=2), 2, 0, locale) +
+                   alarm_record("Paused", "turned off", paused, "off:0", 0, locale) +
                    alarm_record("Daily one", "every day", daily, 0, 0, locale) +
+                   alarm_record("Workday", "Monday to Friday", workday, "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", 0,
+                                locale) +
                    alarm_record("Once", "only once", once, 2, 0, locale))
         started(d)
         time_format = "%I:%M:%S %p"
         for when, title, actions in ((daily, "Daily one", ["skip", "Skip this time"]),
+                                     (workday, "Workday", ["skip", "Skip this time"]),
                                      (once, "Once", ["cancel", "Cancel alarm"])):
             call = server.next_notify(20, "the heads-up of %s" % title)
             heard = datetime.datetime.now()
@@ -404,9 +521,16 @@ def case_heads_up(exe, locale="en_US.UTF-8"):
             if not datetime.timedelta(minutes=4, seconds=58) <= lead <= datetime.timedelta(minutes=5):
                 raise Failure("the heads-up of %s came %s before it" % (title, lead))
             server.invoke(call["id"], actions[0])
-        wait_for("the daily alarm a day on and the one-off gone", lambda: [(r[1], r[4]) for r in listed(d)] == [
-            ((now + datetime.timedelta(minutes=2)).strftime("%Y-%m-%d %H:%M:%S"), "Inside"),
-            ((daily + datetime.timedelta(days=1)).strftime("%Y-%m-%d %H:%M:%S"), "Daily one")], 5)
+        stamp = "%Y-%m-%d %H:%M:%S"
+        wanted_rows = [((now + datetime.timedelta(minutes=2)).strftime(stamp), "Inside"),
+                       (paused.strftime(stamp), "Paused"),
+                       ((daily + datetime.timedelta(days=1)).strftime(stamp), "Daily one"),
+                       (next_workday.strftime(stamp), "Workday")]
+        try:
+            wait_for("the repeating alarms moved on and the one-off gone",
+                     lambda: [(r[1], r[4]) for r in listed(d)] == wanted_rows, 5)
+        except Failure:
+            raise Failure("after the heads-ups' actions the list is %r, not %r" % (listed(d), wanted_rows))
         try:
             extra = server.next_notify(2, "no other heads-up")
         except Failure:
@@ -442,6 +566,8 @@ CASES = {
     "notification-dunst": case_notification_dunst,
     "bus-commands": case_bus_commands,
     "bus-other-user": case_bus_other_user,
+    "bus-open-to-others": case_bus_open_to_others,
+    "bus-next-alarm": case_bus_next_alarm,
     "heads-up": case_heads_up,
 }
 

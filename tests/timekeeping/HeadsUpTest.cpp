@@ -129,5 +129,40 @@ TEST_F(HeadsUpTest, AnAnnouncedAlarmIsFoundAgainOnlyAsItWas)
     EXPECT_EQ(IndexOfAnnounced(table, due[1]), -1);
 }
 
+TEST_F(HeadsUpTest, EveryRepeatIsSkippedAndAnAlarmThatWillNotFireGetsNone)
+{
+    const struct
+    {
+        const char* line;
+        bool announced;
+        bool recurring; // "skip" rather than "cancel"
+    } cases[] = {
+        {"0", true, true},
+        {"1", true, true},
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", true, true},
+        {"RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", true, true},
+        {"RRULE:FREQ=DAILY;INTERVAL=2;UNTIL=20300101", true, true},
+        {"2", true, false},
+        {"7", true, false}, // fires and stays where it is: no next time to skip
+        {"off:0", false, false},
+        {"off:2", false, false},
+        {"off:RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", false, false},
+        {"RRULE:FREQ=SOMETIMES", false, false},
+        {"RRULE:FREQ=DAILY;COUNT=3", false, false},
+    };
+    headsUp.SetLeadMinutes(5);
+    headsUp.Check();
+    for (const auto& c : cases)
+        Add(c.line, Now() + 5 * 60 + 1, c.line);
+    clock.AdvanceSeconds(1);
+    std::vector<std::pair<std::string, bool>> got, wanted;
+    for (const HeadsUpAlarm& a : headsUp.Check())
+        got.emplace_back(a.title, a.recurring);
+    for (const auto& c : cases)
+        if (c.announced)
+            wanted.emplace_back(c.line, c.recurring);
+    EXPECT_EQ(got, wanted);
+}
+
 } // namespace
 } // namespace belvarin
