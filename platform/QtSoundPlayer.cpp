@@ -82,7 +82,7 @@ void QtSoundPlayer::Play()
     }
     // Qt sees no output once the server has gone, and does not look again; the server is asked
     // itself whether it is back.
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    if (m_qtOutputLost || QMediaDevices::audioOutputs().isEmpty()) {
         if (const std::optional<SoundCause> why = SoundServerUnreachable()) {
             Report(m_fallback->NothingPlays(*why));
             return;
@@ -102,7 +102,7 @@ void QtSoundPlayer::Start()
     case SoundSource::Chime:
         // Qt's own connection to the sound server is not made again once the server has gone; the
         // media player's backend connects afresh for each file, so a server that is back is used.
-        if (QMediaDevices::defaultAudioOutput().isNull())
+        if (!QtOutputUsable())
             StartMedia(path);
         else
             StartChime(path);
@@ -125,7 +125,7 @@ void QtSoundPlayer::StartFile(const QString& path)
     }
     file.close();
     // QSoundEffect has no output once Qt has lost the sound server (see Start).
-    if (!QMediaDevices::defaultAudioOutput().isNull()) {
+    if (QtOutputUsable()) {
         if (const QString entry = m_cache.Cached(path); !entry.isEmpty()) {
             StartCached(path, entry);
             return;
@@ -227,6 +227,17 @@ void QtSoundPlayer::StartEffect(const QString& path, std::function<void()> onErr
                 if (attempt == m_attempt && m_effect && m_effect->status() == QSoundEffect::Error)
                     onError();
             });
+    // An endless loop that stops by itself lost its output: the sound server went, or Qt's
+    // connection to it is dead. Looked at from the loop, so that an error of the source is told first.
+    connect(m_effect.get(), &QSoundEffect::playingChanged, this, [this, attempt] {
+        if (attempt != m_attempt || !m_effect || m_effect->isPlaying())
+            return;
+        QTimer::singleShot(0, this, [this, attempt] {
+            if (attempt == m_attempt && m_effect && !m_effect->isPlaying() &&
+                m_effect->status() != QSoundEffect::Error)
+                OutputLost();
+        });
+    });
     m_effect->setSource(QUrl::fromLocalFile(path));
     m_effect->setLoopCount(QSoundEffect::Infinite);
     ApplyVolume();
@@ -236,8 +247,30 @@ void QtSoundPlayer::StartEffect(const QString& path, std::function<void()> onErr
 void QtSoundPlayer::Fail(const SoundCause& cause)
 {
     Release();
-    Report(m_fallback->Failed(cause));
+    // What fails because the server has gone is neither the file's fault nor the chime's.
+    if (const std::optional<SoundCause> why = SoundServerUnreachable()) {
+        m_qtOutputLost = true;
+        Report(m_fallback->NothingPlays(*why));
+    } else {
+        Report(m_fallback->Failed(cause));
+    }
     Start();
+}
+
+void QtSoundPlayer::OutputLost()
+{
+    m_qtOutputLost = true;
+    Release();
+    if (const std::optional<SoundCause> why = SoundServerUnreachable())
+        Report(m_fallback->NothingPlays(*why));
+    // Otherwise the server is there and only Qt's connection failed: the same sound again, through
+    // the media player.
+    Start();
+}
+
+bool QtSoundPlayer::QtOutputUsable() const
+{
+    return !m_qtOutputLost && !QMediaDevices::defaultAudioOutput().isNull();
 }
 
 void QtSoundPlayer::Release()
