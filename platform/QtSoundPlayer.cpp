@@ -44,6 +44,9 @@ QtSoundPlayer::QtSoundPlayer(const QString& cacheFolder)
         if (m_media)
             StartLoop();
     });
+    connect(&m_cache, &SoundCache::notDecodable, this, [this](const QString& file) {
+        m_undecodable.Remember(file.toStdString(), {SoundProblem::NotDecodable, {}});
+    });
 }
 
 QtSoundPlayer::~QtSoundPlayer()
@@ -124,6 +127,10 @@ void QtSoundPlayer::StartFile(const QString& path)
         return;
     }
     file.close();
+    if (const std::optional<SoundCause> why = m_undecodable.Verdict(path.toStdString())) {
+        Fail(*why);
+        return;
+    }
     // QSoundEffect has no output once Qt has lost the sound server (see Start).
     if (QtOutputUsable()) {
         if (const QString entry = m_cache.Cached(path); !entry.isEmpty()) {
@@ -162,21 +169,28 @@ void QtSoundPlayer::StartLoop()
     m_output = std::make_unique<QAudioOutput>(QMediaDevices::defaultAudioOutput());
     m_media->setAudioOutput(m_output.get());
     ApplyVolume();
+    // The backend tells its error before the status that says whether the file is to blame: the
+    // failure is taken up from the loop, once both are known.
     connect(m_media.get(), &QMediaPlayer::errorOccurred, this,
             [this, attempt](QMediaPlayer::Error, const QString& text) {
-                if (attempt == m_attempt)
-                    Fail(text.isEmpty() ? SoundCause{SoundProblem::FileNotPlayable, {}}
-                                        : SoundCause{SoundProblem::SystemWords, text.toStdString()});
+                if (attempt != m_attempt)
+                    return;
+                const SoundCause cause = text.isEmpty()
+                                             ? SoundCause{SoundProblem::FileNotPlayable, {}}
+                                             : SoundCause{SoundProblem::SystemWords, text.toStdString()};
+                QTimer::singleShot(0, this, [this, attempt, cause] {
+                    if (attempt == m_attempt)
+                        Fail(cause, m_media && m_media->mediaStatus() == QMediaPlayer::InvalidMedia);
+                });
             });
     QMediaPlayer* round = m_media.get();
     connect(m_media.get(), &QMediaPlayer::mediaStatusChanged, this,
             [this, attempt, round](QMediaPlayer::MediaStatus status) {
                 if (attempt != m_attempt)
                     return;
-                if (status == QMediaPlayer::InvalidMedia)
-                    Fail(m_media && !m_media->errorString().isEmpty()
-                             ? SoundCause{SoundProblem::SystemWords, m_media->errorString().toStdString()}
-                             : SoundCause{SoundProblem::NotDecodable, {}});
+                if (status == QMediaPlayer::InvalidMedia && m_media &&
+                    m_media->error() == QMediaPlayer::NoError)
+                    Fail({SoundProblem::NotDecodable, {}}, true);
                 else if (status == QMediaPlayer::EndOfMedia && round == m_media.get())
                     StartLoop(); // no duration known, or the next round came late: at once
             });
@@ -244,7 +258,7 @@ void QtSoundPlayer::StartEffect(const QString& path, std::function<void()> onErr
     m_effect->play();
 }
 
-void QtSoundPlayer::Fail(const SoundCause& cause)
+void QtSoundPlayer::Fail(const SoundCause& cause, bool undecodable)
 {
     Release();
     // What fails because the server has gone is neither the file's fault nor the chime's.
@@ -252,6 +266,8 @@ void QtSoundPlayer::Fail(const SoundCause& cause)
         m_qtOutputLost = true;
         Report(m_fallback->NothingPlays(*why));
     } else {
+        if (undecodable && m_fallback->Current() == SoundSource::File)
+            m_undecodable.Remember(m_fallback->Path(), cause);
         Report(m_fallback->Failed(cause));
     }
     Start();

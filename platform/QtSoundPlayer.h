@@ -48,8 +48,9 @@ private:
     // The decoded file; when its entry does not play, the file itself through the media player.
     void StartCached(const QString& path, const QString& entry);
     void StartEffect(const QString& path, std::function<void()> onError);
-    // The sound now tried failed: tell, and go on with the next one.
-    void Fail(const SoundCause& cause);
+    // The sound now tried failed: tell, and go on with the next one. `undecodable`: the file holds
+    // no sound the backend decodes, which its next alarms are told at once.
+    void Fail(const SoundCause& cause, bool undecodable = false);
     // A sound of QSoundEffect stopped by itself: said when the server has gone, else played again
     // through the media player.
     void OutputLost();
@@ -60,6 +61,7 @@ private:
 
     std::string m_fileName;
     SoundCache m_cache;
+    UndecodableFiles m_undecodable;
     std::optional<SoundFallback> m_fallback;
     std::unique_ptr<QMediaPlayer> m_media;
     std::unique_ptr<QAudioOutput> m_output;
