@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end cases of how alarms sound: a chosen file at a volume, a fade-in, a ringing limit, a
-file that does not play, a sound server that is gone, and media players paused while it rings.
+file that does not play, a sound server that is gone or dies while an alarm rings and comes back,
+and media players paused while it rings.
 Each listens to its own PulseAudio null sink.
 
     e2e_sound.py BELVARIN_EXE CASE      run one case (see CASES); exit status 0 when it passed

@@ -2,7 +2,8 @@
 """End-to-end cases of the chosen sound decoded ahead into the user's cache: the entry is made at
 the start, only its owner reads it, a changed file is heard as it is now and decoded again, an
 entry that does not play leaves the file itself to ring, and a corrupt file still falls back to the
-built-in chime with its line. Each listens to its own PulseAudio null sink.
+built-in chime with its line, at once at every alarm, as a missing file does. Each listens to its
+own PulseAudio null sink.
 
     e2e_sound_cache.py BELVARIN_EXE CASE      run one case (see CASES); exit status 0 when it passed
 """
