@@ -1,5 +1,7 @@
 #include "alarms/SoundFallback.h"
 
+#include <sys/stat.h>
+
 #include <utility>
 
 namespace belvarin {
@@ -54,6 +56,36 @@ SoundReport SoundFallback::NothingPlays(const SoundCause& cause)
 {
     m_current = SoundSource::None;
     return {SoundTrouble::NoSound, {}, cause};
+}
+
+std::optional<FileState> FileStateOf(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    const auto ns = [](const timespec& t) {
+        return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+    };
+    return FileState{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+                     static_cast<long long>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+void UndecodableFiles::Remember(const std::string& path, const SoundCause& cause)
+{
+    if (const std::optional<FileState> state = FileStateOf(path))
+        m_files.insert_or_assign(path, Entry{*state, cause});
+    else
+        m_files.erase(path);
+}
+
+std::optional<SoundCause> UndecodableFiles::Verdict(const std::string& path) const
+{
+    const auto found = m_files.find(path);
+    if (found == m_files.end() || FileStateOf(path) != found->second.state)
+        return std::nullopt;
+    return found->second.cause;
 }
 
 std::string FileNameOf(const std::string& path)

@@ -44,6 +44,9 @@ QtSoundPlayer::QtSoundPlayer(const QString& cacheFolder)
         if (m_media)
             StartLoop();
     });
+    connect(&m_cache, &SoundCache::notDecodable, this, [this](const QString& file) {
+        m_undecodable.Remember(file.toStdString(), {SoundProblem::NotDecodable, {}});
+    });
 }
 
 QtSoundPlayer::~QtSoundPlayer()
@@ -82,7 +85,7 @@ void QtSoundPlayer::Play()
     }
     // Qt sees no output once the server has gone, and does not look again; the server is asked
     // itself whether it is back.
-    if (QMediaDevices::audioOutputs().isEmpty()) {
+    if (m_qtOutputLost || QMediaDevices::audioOutputs().isEmpty()) {
         if (const std::optional<SoundCause> why = SoundServerUnreachable()) {
             Report(m_fallback->NothingPlays(*why));
             return;
@@ -102,7 +105,7 @@ void QtSoundPlayer::Start()
     case SoundSource::Chime:
         // Qt's own connection to the sound server is not made again once the server has gone; the
         // media player's backend connects afresh for each file, so a server that is back is used.
-        if (QMediaDevices::defaultAudioOutput().isNull())
+        if (!QtOutputUsable())
             StartMedia(path);
         else
             StartChime(path);
@@ -124,8 +127,12 @@ void QtSoundPlayer::StartFile(const QString& path)
         return;
     }
     file.close();
+    if (const std::optional<SoundCause> why = m_undecodable.Verdict(path.toStdString())) {
+        Fail(*why);
+        return;
+    }
     // QSoundEffect has no output once Qt has lost the sound server (see Start).
-    if (!QMediaDevices::defaultAudioOutput().isNull()) {
+    if (QtOutputUsable()) {
         if (const QString entry = m_cache.Cached(path); !entry.isEmpty()) {
             StartCached(path, entry);
             return;
@@ -162,21 +169,28 @@ void QtSoundPlayer::StartLoop()
     m_output = std::make_unique<QAudioOutput>(QMediaDevices::defaultAudioOutput());
     m_media->setAudioOutput(m_output.get());
     ApplyVolume();
+    // The backend tells its error before the status that says whether the file is to blame: the
+    // failure is taken up from the loop, once both are known.
     connect(m_media.get(), &QMediaPlayer::errorOccurred, this,
             [this, attempt](QMediaPlayer::Error, const QString& text) {
-                if (attempt == m_attempt)
-                    Fail(text.isEmpty() ? SoundCause{SoundProblem::FileNotPlayable, {}}
-                                        : SoundCause{SoundProblem::SystemWords, text.toStdString()});
+                if (attempt != m_attempt)
+                    return;
+                const SoundCause cause = text.isEmpty()
+                                             ? SoundCause{SoundProblem::FileNotPlayable, {}}
+                                             : SoundCause{SoundProblem::SystemWords, text.toStdString()};
+                QTimer::singleShot(0, this, [this, attempt, cause] {
+                    if (attempt == m_attempt)
+                        Fail(cause, m_media && m_media->mediaStatus() == QMediaPlayer::InvalidMedia);
+                });
             });
     QMediaPlayer* round = m_media.get();
     connect(m_media.get(), &QMediaPlayer::mediaStatusChanged, this,
             [this, attempt, round](QMediaPlayer::MediaStatus status) {
                 if (attempt != m_attempt)
                     return;
-                if (status == QMediaPlayer::InvalidMedia)
-                    Fail(m_media && !m_media->errorString().isEmpty()
-                             ? SoundCause{SoundProblem::SystemWords, m_media->errorString().toStdString()}
-                             : SoundCause{SoundProblem::NotDecodable, {}});
+                if (status == QMediaPlayer::InvalidMedia && m_media &&
+                    m_media->error() == QMediaPlayer::NoError)
+                    Fail({SoundProblem::NotDecodable, {}}, true);
                 else if (status == QMediaPlayer::EndOfMedia && round == m_media.get())
                     StartLoop(); // no duration known, or the next round came late: at once
             });
@@ -227,17 +241,52 @@ void QtSoundPlayer::StartEffect(const QString& path, std::function<void()> onErr
                 if (attempt == m_attempt && m_effect && m_effect->status() == QSoundEffect::Error)
                     onError();
             });
+    // An endless loop that stops by itself lost its output: the sound server went, or Qt's
+    // connection to it is dead. Looked at from the loop, so that an error of the source is told first.
+    connect(m_effect.get(), &QSoundEffect::playingChanged, this, [this, attempt] {
+        if (attempt != m_attempt || !m_effect || m_effect->isPlaying())
+            return;
+        QTimer::singleShot(0, this, [this, attempt] {
+            if (attempt == m_attempt && m_effect && !m_effect->isPlaying() &&
+                m_effect->status() != QSoundEffect::Error)
+                OutputLost();
+        });
+    });
     m_effect->setSource(QUrl::fromLocalFile(path));
     m_effect->setLoopCount(QSoundEffect::Infinite);
     ApplyVolume();
     m_effect->play();
 }
 
-void QtSoundPlayer::Fail(const SoundCause& cause)
+void QtSoundPlayer::Fail(const SoundCause& cause, bool undecodable)
 {
     Release();
-    Report(m_fallback->Failed(cause));
+    // What fails because the server has gone is neither the file's fault nor the chime's.
+    if (const std::optional<SoundCause> why = SoundServerUnreachable()) {
+        m_qtOutputLost = true;
+        Report(m_fallback->NothingPlays(*why));
+    } else {
+        if (undecodable && m_fallback->Current() == SoundSource::File)
+            m_undecodable.Remember(m_fallback->Path(), cause);
+        Report(m_fallback->Failed(cause));
+    }
     Start();
+}
+
+void QtSoundPlayer::OutputLost()
+{
+    m_qtOutputLost = true;
+    Release();
+    if (const std::optional<SoundCause> why = SoundServerUnreachable())
+        Report(m_fallback->NothingPlays(*why));
+    // Otherwise the server is there and only Qt's connection failed: the same sound again, through
+    // the media player.
+    Start();
+}
+
+bool QtSoundPlayer::QtOutputUsable() const
+{
+    return !m_qtOutputLost && !QMediaDevices::defaultAudioOutput().isNull();
 }
 
 void QtSoundPlayer::Release()

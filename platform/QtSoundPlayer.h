@@ -22,8 +22,10 @@ namespace belvarin {
 // Plays the built-in chime, and the chosen file once it is decoded into the sound cache, through
 // QSoundEffect; a file not yet decoded, or whose decode failed, through QMediaPlayer. Looped, at the
 // chosen volume, faded in and stopped after the ringing limit. What cannot play is reported
-// and the next sound of the fallback is tried. Fresh objects for every Play, so that each restarts
-// from the beginning and a sound server that has come back since is used.
+// and the next sound of the fallback is tried; a server that goes while a sound plays is reported,
+// not blamed on the file. Fresh objects for every Play, so that each restarts from the beginning and
+// a sound server that has come back since is used: once Qt's own connection to the server has
+// broken, which Qt does not mend, everything plays through QMediaPlayer.
 class QtSoundPlayer : public QObject, public SoundPlayer
 {
 public:
@@ -46,13 +48,20 @@ private:
     // The decoded file; when its entry does not play, the file itself through the media player.
     void StartCached(const QString& path, const QString& entry);
     void StartEffect(const QString& path, std::function<void()> onError);
-    // The sound now tried failed: tell, and go on with the next one.
-    void Fail(const SoundCause& cause);
+    // The sound now tried failed: tell, and go on with the next one. `undecodable`: the file holds
+    // no sound the backend decodes, which its next alarms are told at once.
+    void Fail(const SoundCause& cause, bool undecodable = false);
+    // A sound of QSoundEffect stopped by itself: said when the server has gone, else played again
+    // through the media player.
+    void OutputLost();
+    // Whether QSoundEffect can play: Qt has an output and has not lost its server.
+    bool QtOutputUsable() const;
     void Release();
     void ApplyVolume();
 
     std::string m_fileName;
     SoundCache m_cache;
+    UndecodableFiles m_undecodable;
     std::optional<SoundFallback> m_fallback;
     std::unique_ptr<QMediaPlayer> m_media;
     std::unique_ptr<QAudioOutput> m_output;
@@ -69,6 +78,8 @@ private:
     std::chrono::steady_clock::time_point m_started;
     // Signals of a sound already released are not that of the one playing.
     unsigned m_attempt = 0;
+    // Qt's own connection to the sound server broke: it is not made again while the program runs.
+    bool m_qtOutputLost = false;
 };
 
 } // namespace belvarin

@@ -129,9 +129,13 @@ public:
         }
         m_decoder = std::make_unique<QAudioDecoder>();
         connect(m_decoder.get(), &QAudioDecoder::bufferReady, this, [this] { Take(); });
-        connect(m_decoder.get(), &QAudioDecoder::finished, this, [this] { Finish(m_frames > 0); });
+        connect(m_decoder.get(), &QAudioDecoder::finished, this,
+                [this] { Finish(m_frames > 0, m_frames == 0); });
         connect(m_decoder.get(), qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this,
-                [this](QAudioDecoder::Error) { Finish(false); });
+                [this](QAudioDecoder::Error error) {
+                    // A file that cannot be read may be readable by the next alarm.
+                    Finish(false, error == QAudioDecoder::FormatError);
+                });
         m_decoder->setSource(QUrl::fromLocalFile(file));
         m_decoder->start();
     }
@@ -149,7 +153,7 @@ private:
             m_format = format;
         if (format.sampleRate() != m_format.sampleRate() ||
             format.channelCount() != m_format.channelCount() || format.channelCount() <= 0) {
-            Finish(m_frames > 0); // what came before the change is the sound
+            Finish(m_frames > 0, m_frames == 0); // what came before the change is the sound
             return;
         }
         const qint64 limit = std::min(qint64(m_format.sampleRate()) * SoundCache::kLongestSeconds,
@@ -167,7 +171,8 @@ private:
             Finish(true);
     }
 
-    void Finish(bool whole)
+    // `undecodable`: the decoder itself found no sound in the file, not the cache that failed.
+    void Finish(bool whole, bool undecodable = false)
     {
         if (!m_busy)
             return;
@@ -198,7 +203,9 @@ private:
             RemoveOtherEntries(entry);
         QMetaObject::invokeMethod(
             m_cache,
-            [cache = m_cache, file = m_file, key = m_key, entry] { cache->Decoded(file, key, entry); },
+            [cache = m_cache, file = m_file, key = m_key, entry, undecodable] {
+                cache->Decoded(file, key, entry, undecodable);
+            },
             Qt::QueuedConnection);
     }
 
@@ -288,11 +295,14 @@ void SoundCache::DecodeNext()
     QMetaObject::invokeMethod(m_decoder, [decoder = m_decoder, file, key] { decoder->Decode(file, key); });
 }
 
-void SoundCache::Decoded(const QString& file, const QString& key, const QString& entry)
+void SoundCache::Decoded(const QString& file, const QString& key, const QString& entry, bool undecodable)
 {
     m_decoding.clear();
     if (entry.isEmpty())
         m_failed.insert(key);
+    // Only of the file as it was decoded.
+    if (undecodable && EntryKey(file) == key)
+        Q_EMIT notDecodable(file);
     Q_EMIT prepared(file, entry);
     DecodeNext();
 }

@@ -42,11 +42,13 @@ public:
 Q_SIGNALS:
     // A decode of `file` ended; `entry` is empty when it failed.
     void prepared(const QString& file, const QString& entry);
+    // `file`, as it is now, holds no sound the system can decode; before its `prepared`.
+    void notDecodable(const QString& file);
 
 private:
     friend class SoundDecoder;
     void DecodeNext();
-    void Decoded(const QString& file, const QString& key, const QString& entry);
+    void Decoded(const QString& file, const QString& key, const QString& entry, bool undecodable);
 
     QString m_folder;
     QThread* m_thread = nullptr; // started with the first decode

@@ -1,7 +1,10 @@
 #include "alarms/SoundFallback.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace belvarin {
@@ -88,6 +91,63 @@ TEST(SoundFallback, NoOutputSkipsTheChime)
     EXPECT_EQ(report.cause.detail, "Connection refused");
     EXPECT_EQ(fallback.Current(), SoundSource::None);
     EXPECT_EQ(fallback.Path(), "");
+}
+
+TEST(UndecodableFiles, AVerdictHoldsForTheFileAsItWasAndNoLonger)
+{
+    namespace fs = std::filesystem;
+    using test::WriteBytes;
+    const test::TempDir dir;
+    const std::string path = (dir / "broken song.ogg").string();
+    const std::string bytes = "OggS" + std::string(400, '\x5a');
+    const SoundCause cause{SoundProblem::SystemWords, "Could not demultiplex stream."};
+    // Each change leaves the file's name and, where it can, its size and modification time.
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        bool sameFile;
+    } changes[] = {
+        {"nothing", [] {}, true},
+        {"read", [&] { static_cast<void>(test::ReadBytes(path)); }, true},
+        {"another file of another name", [&] { WriteBytes(dir / "other.ogg", "x"); }, true},
+        {"rewritten, another size", [&] { WriteBytes(path, bytes + "more"); }, false},
+        {"rewritten, the same size and modification time",
+         [&] {
+             const auto then = fs::last_write_time(path);
+             WriteBytes(path, std::string(bytes.size(), 'R'));
+             fs::last_write_time(path, then);
+         },
+         false},
+        {"replaced by rename with the same size and time",
+         [&] {
+             const auto then = fs::last_write_time(path);
+             WriteBytes(dir / "fresh.ogg", bytes);
+             fs::last_write_time(dir / "fresh.ogg", then);
+             fs::rename(dir / "fresh.ogg", path);
+         },
+         false},
+        {"made readable by nobody", [&] { fs::permissions(path, fs::perms::none); }, false},
+        {"removed", [&] { fs::remove(path); }, false},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, bytes);
+        UndecodableFiles files;
+        EXPECT_FALSE(files.Verdict(path)) << "no verdict before one is given";
+        files.Remember(path, cause);
+        c.change();
+        const std::optional<SoundCause> verdict = files.Verdict(path);
+        ASSERT_EQ(verdict.has_value(), c.sameFile);
+        if (verdict) {
+            EXPECT_EQ(verdict->problem, cause.problem);
+            EXPECT_EQ(verdict->detail, cause.detail);
+        }
+        EXPECT_FALSE(files.Verdict((dir / "other.ogg").string())) << "a verdict is for its own file";
+        fs::remove(dir / "other.ogg");
+        if (fs::exists(path))
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end cases of how alarms sound: a chosen file at a volume, a fade-in, a ringing limit, a
-file that does not play, a sound server that is gone, and media players paused while it rings.
+file that does not play, a sound server that is gone or dies while an alarm rings and comes back,
+and media players paused while it rings.
 Each listens to its own PulseAudio null sink.
 
     e2e_sound.py BELVARIN_EXE CASE      run one case (see CASES); exit status 0 when it passed
@@ -252,6 +253,92 @@ def pixel(d, x, y):
     return found.group(1).upper() if found else None
 
 
+def flashes(d, wid):
+    """The colours of the window's corner over three seconds: more than one while it flashes."""
+    x, y, w, h = d.geometry(wid)
+    seen = set()
+    for _ in range(6):
+        seen.add(pixel(d, x + 3, y + h - 3))
+        time.sleep(0.5)
+    return len(seen - {None}) >= 2
+
+
+def add_alarm(d, title, seconds):
+    """An alarm with sound through the running program's command line; its second."""
+    due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=seconds)
+    r = subprocess.run([d.exe, "--add", title, "--message", "Sound check", "--at", due.strftime("%H:%M:%S"),
+                        "--sound"], env=d.env, capture_output=True, text=True, timeout=20)
+    if r.returncode != 0:
+        raise Failure("%s was not added: %s" % (title, r.stdout + r.stderr))
+    return due
+
+
+def steady_level(monitor, due, what):
+    """The RMS of two seconds once the alarm is heard."""
+    _, at = heard_within(monitor, ts(due), 4)
+    if at is None:
+        raise Failure("%s is not heard (RMS %.0f)" % (what, monitor.rms(ts(due), ts(due) + 4)))
+    return monitor.rms(at + 0.5, at + 2.5)
+
+
+def server_lost_while_ringing(exe, source):
+    """The server dies while an alarm rings: the window says so and flashes. It comes back: the next
+    two alarms are heard at the level the first rang at, with nothing said. `source` is "chime",
+    "cached file" (the file decoded ahead) or "file" (played by the media player: no cache folder
+    can be made, since its parent is a file)."""
+    with Desktop(exe, LOCALE, sound=True) as d:
+        settings = {"volume": 70}
+        if source != "chime":
+            settings["sound_file"] = make_tone(d, seconds=5)
+        if source == "file":
+            d.env["XDG_CACHE_HOME"] = os.path.join(d.root, "not a folder")
+            open(d.env["XDG_CACHE_HOME"], "w").close()
+        write_settings(d, **settings)
+        due = alarm_in(d, 7)
+        monitor = Monitor(d)
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wid = wait_for_alarm_window(d, due)
+        level = steady_level(monitor, due, "the first alarm")
+        pulse = [s for s in d.services if s.args and s.args[0] == "pulseaudio"][-1]
+        os.killpg(pulse.pid, 9)
+        pulse.wait(5)
+        lost = time.monotonic()
+        lines = wait_for("the line under the message", lambda: message_lines(d, p), 5)
+        print("rang at RMS %.0f; %.1f s after the server died the line reads: %s" %
+              (level, time.monotonic() - lost, lines[0]))
+        if not lines[0].startswith("No sound could be played: "):
+            raise Failure("the line reads %r" % lines[0])
+        if not flashes(d, wid):
+            raise Failure("the window does not flash after the server was lost")
+        stop_alarm(d, wid)
+
+        start_pulse_again(d)
+        monitor = Monitor(d)
+        for i in range(2):
+            due = add_alarm(d, "Back %d" % i, 5)
+            wid = wait_for_alarm_window(d, due)
+            again = steady_level(monitor, due, "alarm %d after the server came back" % i)
+            print("alarm %d after the server came back: RMS %.0f" % (i, again))
+            if abs(20 * math.log10(again / level)) > 3:
+                raise Failure("alarm %d rang at RMS %.0f, not near %.0f" % (i, again, level))
+            stop_alarm(d, wid)
+        if len(message_lines(d, p)) != 1:
+            raise Failure("lines after the server came back: %s" % message_lines(d, p)[1:])
+
+
+def case_server_lost_chime(exe):
+    server_lost_while_ringing(exe, "chime")
+
+
+def case_server_lost_cached_file(exe):
+    server_lost_while_ringing(exe, "cached file")
+
+
+def case_server_lost_file(exe):
+    server_lost_while_ringing(exe, "file")
+
+
 def case_no_sound_server(exe):
     """The server goes before the alarm: the window says so and flashes. It comes back: the next alarm
     is heard, without a restart."""
@@ -275,13 +362,8 @@ def case_no_sound_server(exe):
         print("line: %s" % lines[0])
         if not lines[0].startswith("No sound could be played: "):
             raise Failure("the line reads %r" % lines[0])
-        x, y, w, h = d.geometry(wid)
-        seen = set()
-        for _ in range(6):
-            seen.add(pixel(d, x + 3, y + h - 3))
-            time.sleep(0.5)
-        if len(seen - {None}) < 2:
-            raise Failure("the window does not flash: %s" % seen)
+        if not flashes(d, wid):
+            raise Failure("the window does not flash")
         if os.environ.get("BELVARIN_E2E_SHOTS"):
             d.screenshot(os.path.join(os.environ["BELVARIN_E2E_SHOTS"], "sound-no-server.png"))
         stop_alarm(d, wid)
@@ -367,6 +449,9 @@ CASES = {
     "ring-limit": case_ring_limit,
     "corrupt-file": case_corrupt_file,
     "no-sound-server": case_no_sound_server,
+    "server-lost-chime": case_server_lost_chime,
+    "server-lost-cached-file": case_server_lost_cached_file,
+    "server-lost-file": case_server_lost_file,
     "pause-media": case_pause_media,
 }
 

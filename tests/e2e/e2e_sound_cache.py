@@ -2,7 +2,8 @@
 """End-to-end cases of the chosen sound decoded ahead into the user's cache: the entry is made at
 the start, only its owner reads it, a changed file is heard as it is now and decoded again, an
 entry that does not play leaves the file itself to ring, and a corrupt file still falls back to the
-built-in chime with its line. Each listens to its own PulseAudio null sink.
+built-in chime with its line, at once at every alarm, as a missing file does. Each listens to its
+own PulseAudio null sink.
 
     e2e_sound_cache.py BELVARIN_EXE CASE      run one case (see CASES); exit status 0 when it passed
 """
@@ -12,6 +13,7 @@ import os
 import re
 import stat
 import sys
+import time
 
 from e2e import Desktop, Failure, alarm_record, run_case, wait_for, wait_for_alarm_window
 from e2e_sound import LOUD, RATE, Monitor, heard_within, make_tone, message_lines, stop_alarm, ts, write_settings
@@ -140,10 +142,72 @@ def case_cache_corrupt_file(exe):
             raise Failure("a file that does not decode has an entry: %s" % entries(d))
 
 
+def fallback_at_once(exe, broken, cache=True):
+    """A chosen file that does not play falls back to the built-in chime at once, at every alarm,
+    whether it is missing or does not decode; put right, it is what the next alarm plays. Without a
+    cache folder (its parent is a file) nothing decodes ahead: the media player's verdict on the
+    first alarm holds for the next."""
+    with Desktop(exe, LOCALE, sound=True) as d:
+        if not cache:
+            d.env["XDG_CACHE_HOME"] = os.path.join(d.root, "not a folder")
+            open(d.env["XDG_CACHE_HOME"], "w").close()
+        path = os.path.join(d.root, "broken song.ogg")
+        if broken:
+            with open(path, "wb") as f:
+                f.write(b"OggS" + bytes(range(256)) * 40)
+        write_settings(d, sound_file=path)
+        due = alarms_at(d, [7, 13, 19])
+        monitor = Monitor(d)
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        late = []
+        for i, t in enumerate(due[:2]):
+            wid = wait_for_alarm_window(d, t)
+            heard = monitor.first_heard(ts(t), 2.0)
+            if heard is None:
+                raise Failure("alarm %d: the built-in chime is not heard within 2 s" % i)
+            late.append(heard - ts(t))
+            wait_for("the line of alarm %d" % i, lambda: len(message_lines(d, p)) > i, 3)
+            time.sleep(0.5)  # the window makes room for the line, which moves "Stop alarm" down
+            stop_alarm(d, wid)
+        lines = message_lines(d, p)
+        print("the chime heard %s ms after each second; lines: %s" %
+              (" ".join("%.0f" % (seconds * 1000) for seconds in late), lines))
+        # A missing file falls back within some 30 ms; a wait on the media player takes a second.
+        judged = late if cache else late[1:]
+        if max(judged) > 0.4:
+            raise Failure("the chime began %.0f ms after its second" % (max(judged) * 1000))
+        if not all(re.fullmatch(r"Could not play broken song\.ogg: .+\. Playing the built-in sound\.", line)
+                   for line in lines):
+            raise Failure("the lines read %r" % lines)
+        replace_tone(d, path, 880)
+        heard = heard_tone(monitor, due[2], "the file put right")
+        print("the file put right is heard at %.0f Hz" % heard)
+        if abs(heard - 880) > 30:
+            raise Failure("the file put right is not what rings (%.0f Hz)" % heard)
+        if len(message_lines(d, p)) != len(lines):
+            raise Failure("a line for the file put right: %s" % message_lines(d, p)[len(lines):])
+
+
+def case_fallback_missing(exe):
+    fallback_at_once(exe, broken=False)
+
+
+def case_fallback_undecodable(exe):
+    fallback_at_once(exe, broken=True)
+
+
+def case_fallback_undecodable_no_cache(exe):
+    fallback_at_once(exe, broken=True, cache=False)
+
+
 CASES = {
     "cache-changed": case_cache_changed,
     "cache-damaged": case_cache_damaged,
     "cache-corrupt-file": case_cache_corrupt_file,
+    "fallback-missing": case_fallback_missing,
+    "fallback-undecodable": case_fallback_undecodable,
+    "fallback-undecodable-no-cache": case_fallback_undecodable_no_cache,
 }
 
 

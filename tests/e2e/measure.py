@@ -10,6 +10,9 @@
                                              start of the alarm's second to its first sample on the
                                              sound server's sink
     measure.py BELVARIN_EXE chime [N]        the same with the built-in chime
+    measure.py BELVARIN_EXE undecodable [N]  the same with a chosen file that does not decode, which
+                                             falls back to the built-in chime
+    measure.py BELVARIN_EXE missing [N]      the same with a chosen file that is not there
     measure.py BELVARIN_EXE notify [ALARMS]  how long after the start of its second each of 25 alarms
                                              reaches the notification service (a stand-in of our own,
                                              standin_notifications beside the executable, on a
@@ -211,19 +214,30 @@ def count_polls(tid, seconds):
     return None
 
 
-def measure_sound(exe, count=20, stride=4, locale=LOCALE, chosen=True):
-    """Alarms `stride` seconds apart that play a chosen OGG file (or the built-in chime), each stopped
-    before the next: how long from the start of its second until the first sample is heard on the
-    null sink's monitor."""
-    from e2e_sound import Monitor, make_tone, stop_alarm, write_settings
+def measure_sound(exe, count=20, stride=4, locale=LOCALE, chosen="ogg"):
+    """Alarms `stride` seconds apart that play a chosen OGG file (or the built-in chime, or a chosen
+    file that does not decode or is missing, which fall back to the chime), each stopped before the
+    next: how long from the start of its second until the first sample is heard on the null sink's
+    monitor."""
+    from e2e_sound import Monitor, make_tone, message_lines, stop_alarm, write_settings
+    what = {"ogg": "a chosen OGG file", "chime": "the built-in chime",
+            "undecodable": "the chime after a file that does not decode",
+            "missing": "the chime after a missing file"}[chosen]
     with Desktop(exe, locale, sound=True) as d:
-        if chosen:
+        if chosen == "ogg":
             write_settings(d, sound_file=make_tone(d))
+        elif chosen == "undecodable":
+            broken = os.path.join(d.root, "broken.ogg")
+            with open(broken, "wb") as f:
+                f.write(b"OggS" + bytes(range(256)) * 40)
+            write_settings(d, sound_file=broken)
+        elif chosen == "missing":
+            write_settings(d, sound_file=os.path.join(d.root, "missing.ogg"))
         first = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=8)
         due = [first + datetime.timedelta(seconds=stride * i) for i in range(count)]
         d.write_db(b"".join(alarm_record("S%02d" % i, "m", t, 2, 1, locale) for i, t in enumerate(due)))
         monitor = Monitor(d)
-        d.start()
+        p = d.start()
         wait_for("the main window", d.main_window, 10)
         latencies = []
         for t in due:
@@ -233,11 +247,14 @@ def measure_sound(exe, count=20, stride=4, locale=LOCALE, chosen=True):
                 raise Failure("nothing heard within 1.5 s of the alarm at %s" % t.strftime("%H:%M:%S"))
             latencies.append((heard - t.timestamp()) * 1000)
             wid = wait_for("the alarm window", lambda: d.window_ids("^Attention$"), 1)[0]
+            if chosen in ("undecodable", "missing"):
+                # Its line moves "Stop alarm" down once the window has made room for it.
+                wait_for("the sound line", lambda: len(message_lines(d, p)) >= len(latencies), 3)
+                time.sleep(0.5)
             stop_alarm(d, wid)
         s = stats(latencies)
         print("first sample of %s on the sink, %d alarms, ms after the start of the second: "
-              "min %.1f, median %.1f, p99 %.1f, max %.1f" % (("a chosen OGG file" if chosen else "the built-in chime",
-                                                               count) + s))
+              "min %.1f, median %.1f, p99 %.1f, max %.1f" % ((what, count) + s))
         print("each: " + " ".join("%.0f" % v for v in latencies))
         return latencies
 
@@ -283,7 +300,9 @@ def measure_notify(exe, listed=0, count=25, stride=2, locale=LOCALE):
 
 def main():
     modes = {"fresh": measure_fresh, "burst": measure_burst, "wakeups": measure_wakeups, "sound": measure_sound,
-             "chime": lambda exe, count=20: measure_sound(exe, count, chosen=False), "notify": measure_notify}
+             "chime": lambda exe, count=20: measure_sound(exe, count, chosen="chime"),
+             "undecodable": lambda exe, count=20: measure_sound(exe, count, chosen="undecodable"),
+             "missing": lambda exe, count=20: measure_sound(exe, count, chosen="missing"), "notify": measure_notify}
     if len(sys.argv) not in (3, 4) or sys.argv[2] not in modes:
         print(__doc__)
         return 2

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 // The system's decoder starts GStreamer's PulseAudio device provider, which keeps what it allocated
 // for a sound server it could not reach (none runs here): not ours to free.
@@ -87,6 +89,8 @@ protected:
                          [this](const QString& f, const QString& entry) {
                              told = {f.toStdString(), entry};
                          });
+        QObject::connect(&cache, &SoundCache::notDecodable, &cache,
+                         [this](const QString& f) { notDecodable.push_back(f.toStdString()); });
     }
 
     // Prepares the file and waits, at most `ms`, until the decode has ended: the entry or empty.
@@ -113,6 +117,7 @@ protected:
     SoundCache cache;
     fs::path file;
     std::optional<std::pair<std::string, QString>> told;
+    std::vector<std::string> notDecodable;
 };
 
 TEST_F(SoundCacheTest, AFileIsDecodedIntoAnEntryThatOnlyItsOwnerReads)
@@ -198,16 +203,31 @@ TEST_F(SoundCacheTest, WhatDoesNotDecodeHasNoEntry)
         SCOPED_TRACE(f.what);
         WriteBytes(file, f.bytes);
         fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(10));
+        notDecodable.clear();
         const auto entry = Prepared();
         ASSERT_TRUE(entry) << "the decode ends";
         EXPECT_TRUE(entry->isEmpty());
+        EXPECT_EQ(notDecodable, std::vector<std::string>{file.string()}) << "the player is told";
         EXPECT_TRUE(cache.Cached(Path()).isEmpty());
         EXPECT_TRUE(Entries().isEmpty()) << Entries().join(' ').toStdString();
     }
     WriteBytes(file, Tone(8000, 1, 440));
+    notDecodable.clear();
     const auto entry = Prepared();
     ASSERT_TRUE(entry);
     EXPECT_FALSE(entry->isEmpty()) << "the file mended is decoded";
+    EXPECT_TRUE(notDecodable.empty());
+}
+
+TEST_F(SoundCacheTest, ACacheThatCannotBeWrittenDoesNotBlameTheFile)
+{
+    // The cache folder's parent is a file: no folder can be made there, whoever runs the test.
+    WriteBytes(dir / "cache", "not a folder");
+    WriteBytes(file, Tone(8000, 1, 440));
+    const auto entry = Prepared();
+    ASSERT_TRUE(entry) << "the decode ends";
+    EXPECT_TRUE(entry->isEmpty());
+    EXPECT_TRUE(notDecodable.empty()) << "a sound that decodes is not said to be undecodable";
 }
 
 TEST_F(SoundCacheTest, ALongFileKeepsItsFirstMinutes)
