@@ -836,9 +836,28 @@ def other_belvarin_window(d):
 def stop_alarm(d, wid, what="the alarm window to go"):
     """Clicks "Stop alarm" and waits for the alarm window to leave the screen. The window grows
     downwards for a long message or a sound line, and the buttons stay at its bottom."""
-    _, _, _, height = d.geometry(wid)
-    d.click(wid, STOP_BUTTON[0], height - (ALARM_WINDOW_HEIGHT - STOP_BUTTON[1]))
-    wait_for(what, lambda: not d.window_ids("^Attention$"), 5)
+    def settled_height():
+        # A sound line that has just appeared may still be growing the window: the button is where
+        # two looks 0.2 s apart agree.
+        before = d.geometry(wid)[3]
+        time.sleep(0.2)
+        after = d.geometry(wid)[3]
+        return after if after == before else None
+
+    gone = lambda: not d.window_ids("^Attention$")
+    deadline = time.monotonic() + 5
+    while not gone():
+        height = wait_for("the alarm window to keep its size", settled_height, 5)
+        d.click(wid, STOP_BUTTON[0], height - (ALARM_WINDOW_HEIGHT - STOP_BUTTON[1]))
+        try:
+            wait_for(what, gone, min(1.5, max(0.1, deadline - time.monotonic())))
+            return
+        except Failure:
+            # Missed while the window changed under the pointer: look again and click once more, as a
+            # person would, until the time runs out.
+            if time.monotonic() >= deadline or wid not in d.window_ids("^Attention$"):
+                wait_for(what, gone, 0.1)
+                return
 
 
 def listen_for_sound(d, seconds=8):
