@@ -392,11 +392,10 @@ JoinResult JoinOutsideChanges(AlarmTable& table, const DataLocation& location, A
                 now,
                 {}};
     }
-    if (sameStamp && stamp == now && DigestOf(bytes) == base.Digest()) {
-        // The same content under a stamp too young to tell: trusted once it is old enough.
-        if (StillFor(stamp, timing.stillness))
-            base.Trust();
-        return {JoinResult::Current, {}, {}, now, {}};
+    if (DigestOf(bytes) == base.Digest()) {
+        // The same content under a stamp too young to tell, or only its times changed.
+        base.Set(base.Alarms(), stamp, base.Digest(), StillFor(stamp, timing.stillness));
+        return {JoinResult::Current, {}, {}, stamp, {}};
     }
     if (!StillFor(stamp, timing.stillness))
         return {JoinResult::Unsettled, {}, {}, stamp, {}};
@@ -426,10 +425,10 @@ JoinResult JoinReplacedFile(AlarmTable& table, const DataLocation& location, Rep
                 now,
                 {}};
     const bool still = StillFor(stamp, timing.stillness);
-    if (sameStamp && stamp == now && DigestOf(bytes) == base.Digest()) {
-        if (still)
-            replaced.base.Trust();
-        return {JoinResult::Current, {}, {}, now, {}};
+    if (DigestOf(bytes) == base.Digest()) {
+        // Its times changed (the save unlinked it), its content did not.
+        replaced.base.Set(base.Alarms(), stamp, base.Digest(), still);
+        return {JoinResult::Current, {}, {}, stamp, {}};
     }
     if (!still && !atOnce)
         return {JoinResult::Unsettled, {}, {}, stamp, {}};
