@@ -70,7 +70,9 @@ enum class CloseAction
     Hide
 };
 
-// Start-up sequence, autosave, close rule and Exit of the main window.
+// Start-up sequence, autosave, close rule and Exit of the main window. fileTiming: how long the alarm
+// file must rest before a change from outside is read, and how long a file a save replaced is kept
+// open (none: read at once, nothing kept).
 class Lifecycle : private DatabaseHost
 {
 public:
