@@ -140,6 +140,13 @@ LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, So
 
 bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location, SavedAlarmDatabase& last)
 {
+    Replacement plain;
+    return SaveAlarmDatabaseIfChanged(table, location, last, plain);
+}
+
+bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location, SavedAlarmDatabase& last,
+                                Replacement& replacement)
+{
     const bool sameTable = last.saved && last.table == &table;
     if (sameTable && last.revision == table.Revision())
         return false;
@@ -149,7 +156,14 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
         last.revision = table.Revision();
         return false;
     }
-    SaveAlarmDatabase(table, location);
+    std::error_code ec;
+    // Installed, a new user may have no ~/.local/share yet either.
+    fs::create_directories(location.databaseFile.parent_path(), ec);
+    if (!WriteFileAtomically(
+            location.databaseFile,
+            [&table](const std::function<void(std::string_view)>& put) { ForEachFilePiece(table, put); },
+            replacement))
+        return false;
     last = {true, &table, table.Revision(), hash.Size(), {hash.A(), hash.B()}};
     return true;
 }

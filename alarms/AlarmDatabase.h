@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmDatabaseFormat.h"
+#include "alarms/AtomicFile.h"
 #include "alarms/DataLocation.h"
 #include "alarms/Errors.h"
 
@@ -60,6 +61,10 @@ struct SavedAlarmDatabase
 // SaveAlarmDatabase, unless what it would write is exactly what the last successful save with this
 // state wrote; a table whose revision did not move is not even read. Returns whether it wrote.
 bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location, SavedAlarmDatabase& last);
+// The same, written as WriteFileAtomically writes with `replacement`: false too when its
+// stillCurrent refused.
+bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location, SavedAlarmDatabase& last,
+                                Replacement& replacement);
 
 // Whether SaveAlarmDatabaseIfChanged would write the table now.
 bool AlarmDatabaseChangedSince(const AlarmTable& table, const SavedAlarmDatabase& last);

@@ -7,6 +7,7 @@
 #include "alarms/FileDescriptor.h"
 #include "alarms/FormatChange.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -173,66 +174,166 @@ JoinPlan PlanJoin(const std::vector<BaseAlarm>& base, const AlarmTable& mine, co
     return plan;
 }
 
-void AlarmFileBase::Record(const AlarmTable& table, const FileStamp& stamp)
+void AlarmFileBase::Record(const AlarmTable& table, const FileStamp& stamp, const FileTiming& timing)
 {
     std::vector<BaseAlarm> alarms;
     alarms.reserve(static_cast<std::size_t>(table.AlarmCount()));
     for (int i = 0; i < table.AlarmCount(); ++i)
         alarms.push_back({table.IdAt(i), AlarmFingerprint(table, i)});
-    Set(std::move(alarms), stamp);
+    const bool trusted = StillFor(stamp, timing.stillness);
+    Set(std::move(alarms), stamp, trusted ? ContentDigest{} : DigestOf(table), trusted);
 }
 
 void AlarmFileBase::Set(std::vector<BaseAlarm> alarms, const FileStamp& stamp)
 {
+    Set(std::move(alarms), stamp, {}, true);
+}
+
+void AlarmFileBase::Set(std::vector<BaseAlarm> alarms, const FileStamp& stamp, const ContentDigest& digest,
+                        bool trusted)
+{
     m_recorded = true;
     m_alarms = std::move(alarms);
     m_stamp = stamp;
+    m_digest = digest;
+    m_trusted = trusted;
 }
 
-JoinResult JoinOutsideChanges(AlarmTable& table, const DataLocation& location, AlarmFileBase& base,
-                              SavedAlarmDatabase& saved, const TextFormats& written, bool beforeSave)
+void AlarmFileBase::ForgetVersion()
 {
-    const fs::path& path = location.databaseFile;
-    const FileStamp now = StampOfFile(path);
-    // A file removed from outside is written again by the save: nothing of it is lost that way.
-    if (!now.exists || (base.Recorded() && now == base.Stamp()))
-        return {};
-    std::string bytes;
-    FileStamp stamp;
-    if (const int error = ReadWholeFile(path, bytes, stamp)) {
-        // Gone again, or no file at all (a folder in its place): the save says what it finds.
-        if (error == ENOENT || error == EISDIR)
-            return {};
-        return {JoinResult::Unreadable, {}, FileProblem(ErrorCode::CannotOpenFile, path.string(), error)};
-    }
+    m_stamp = {};
+    m_digest = {};
+    m_trusted = false;
+}
 
+bool StillFor(const FileStamp& stamp, std::chrono::nanoseconds quiet)
+{
+    if (quiet <= std::chrono::nanoseconds::zero())
+        return true;
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    const std::int64_t now = std::int64_t{ts.tv_sec} * 1000000000 + ts.tv_nsec;
+    // A time ahead of the clock (set back, or another machine's) counts from now.
+    return now - std::max(stamp.modified, stamp.changed) >= quiet.count();
+}
+
+namespace {
+
+// FNV-1a and a multiply-rotate hash, a byte at a time, so that the pieces do not matter.
+class DigestBuilder
+{
+public:
+    void Add(std::string_view bytes)
+    {
+        m_digest.size += bytes.size();
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            m_digest.a = (m_digest.a ^ byte) * 1099511628211ULL;
+            m_digest.b = ((m_digest.b + byte) * 0x9E3779B97F4A7C15ULL);
+            m_digest.b ^= m_digest.b >> 29;
+        }
+    }
+    ContentDigest Digest() const { return m_digest; }
+
+private:
+    ContentDigest m_digest{0, 14695981039346656037ULL, 0x243F6A8885A308D3ULL};
+};
+
+} // namespace
+
+ContentDigest DigestOf(std::string_view bytes)
+{
+    DigestBuilder builder;
+    builder.Add(bytes);
+    return builder.Digest();
+}
+
+ContentDigest DigestOf(const AlarmTable& table)
+{
+    DigestBuilder builder;
+    ForEachFilePiece(table, [&builder](std::string_view piece) { builder.Add(piece); });
+    return builder.Digest();
+}
+
+namespace {
+
+// The whole of an open file from its start, and the stamp of what was read; 0 or the errno.
+int ReadOpenFile(int fd, std::string& bytes, FileStamp& stamp)
+{
+    bytes.clear();
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    stamp = StampOf(st);
+    std::string buffer(1 << 16, '\0');
+    for (off_t offset = 0;;) {
+        const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return 0;
+        bytes.append(buffer.data(), static_cast<std::size_t>(n));
+        offset += n;
+    }
+}
+
+// Joins a version read from a file (the alarm file, or one a save replaced) onto the table, and
+// records it in base. saved: the alarm file's own record of what it holds, or nullptr.
+JoinResult JoinBytes(AlarmTable& table, const fs::path& database, const std::string& bytes,
+                     const FileStamp& stamp, AlarmFileBase& base, SavedAlarmDatabase* saved,
+                     const TextFormats& written, const FileTiming& timing)
+{
+    const ContentDigest digest = DigestOf(bytes);
+    const bool trusted = StillFor(stamp, timing.stillness);
     AlarmTable theirs;
     if (ParseAlarmDatabase(bytes, theirs) != LoadResult::Loaded) {
-        // Perhaps a write still under way: looked at again at the next change or save. A save with
-        // nothing new to write leaves it alone too.
-        if (!beforeSave || !AlarmDatabaseChangedSince(table, saved))
-            return {JoinResult::Damaged, {}, {}};
-        const fs::path copy = KeepConflictCopy(path, bytes);
-        base.Set(base.Alarms(), stamp);
-        saved = {}; // the file no longer holds what was last saved: the save writes
-
-        return {JoinResult::Damaged, copy, {}};
+        // Still for a moment and no list of alarms: damaged. Kept, and the program's alarms go back.
+        const fs::path copy = KeepConflictCopy(database, bytes);
+        base.Set(base.Alarms(), stamp, digest, trusted);
+        if (saved)
+            *saved = {}; // the file no longer holds what was last saved: the save writes
+        return {JoinResult::Damaged, copy, {}, stamp, {}};
     }
     SavedAlarmDatabase onDisk;
-    NoteAlarmDatabaseContent(theirs, table, onDisk);
+    if (saved)
+        NoteAlarmDatabaseContent(theirs, table, onDisk);
     RewriteInCurrentFormats(theirs, written);
 
+    // The very version it was taken to be (only its times changed): no change from outside, and the
+    // program's own order stays.
+    bool unchanged = base.Recorded() && static_cast<std::size_t>(theirs.AlarmCount()) == base.Alarms().size();
+    for (int t = 0; unchanged && t < theirs.AlarmCount(); ++t)
+        unchanged = AlarmFingerprint(theirs, t) == base.Alarms()[static_cast<std::size_t>(t)].fingerprint;
+    if (unchanged) {
+        base.Set(base.Alarms(), stamp, digest, trusted);
+        if (saved)
+            *saved = onDisk;
+        return {JoinResult::Joined, {}, {}, stamp, {}};
+    }
+
     JoinPlan plan = PlanJoin(base.Alarms(), table, theirs);
-    JoinResult result{JoinResult::Joined, {}, {}};
+    JoinResult result{JoinResult::Joined, {}, {}, stamp, {}};
     if (plan.conflict)
-        result.copy = KeepConflictCopy(path, SerializeAlarmDatabase(table));
+        result.copy = KeepConflictCopy(database, SerializeAlarmDatabase(table));
     // A touch, or a version with the same alarms: the table and its list stay as they are.
     bool same = plan.entries.size() == static_cast<std::size_t>(table.AlarmCount());
     for (std::size_t r = 0; same && r < plan.entries.size(); ++r)
         same = plan.entries[r].id == table.IdAt(static_cast<int>(r)) &&
                AlarmFingerprint(plan.entries[r].alarm) == AlarmFingerprint(table, static_cast<int>(r));
-    if (!same)
+    if (!same) {
+        std::vector<bool> outside(plan.entries.size());
+        for (std::size_t r = 0; r < plan.entries.size(); ++r)
+            outside[r] = plan.entries[r].id == 0;
         table.Assign(std::move(plan.entries));
+        for (std::size_t r = 0; r < outside.size(); ++r)
+            if (outside[r])
+                result.fromOutside.push_back(table.IdAt(static_cast<int>(r)));
+    }
 
     std::vector<BaseAlarm> alarms(static_cast<std::size_t>(theirs.AlarmCount()));
     for (int t = 0; t < theirs.AlarmCount(); ++t)
@@ -240,9 +341,116 @@ JoinResult JoinOutsideChanges(AlarmTable& table, const DataLocation& location, A
     for (std::size_t r = 0; r < plan.theirsIndex.size(); ++r)
         if (plan.theirsIndex[r] >= 0)
             alarms[static_cast<std::size_t>(plan.theirsIndex[r])].id = table.IdAt(static_cast<int>(r));
-    base.Set(std::move(alarms), stamp);
-    saved = onDisk;
+    base.Set(std::move(alarms), stamp, digest, trusted);
+    if (saved)
+        *saved = onDisk;
     return result;
+}
+
+} // namespace
+
+JoinResult JoinOutsideChanges(AlarmTable& table, const DataLocation& location, AlarmFileBase& base,
+                              SavedAlarmDatabase& saved, const TextFormats& written, bool beforeSave,
+                              const FileTiming& timing)
+{
+    (void)beforeSave; // a damaged version that has been still is kept aside whenever it is found
+    const fs::path& path = location.databaseFile;
+    struct stat st
+    {
+    };
+    if (::stat(path.c_str(), &st) != 0) {
+        // A file removed from outside is written again by the save: nothing of it is lost that way.
+        if (errno == ENOENT)
+            return {};
+        return {JoinResult::PlaceTaken,
+                {},
+                FileProblem(ErrorCode::CannotCreateFile, path.string(), errno),
+                {},
+                {}};
+    }
+    if (!S_ISREG(st.st_mode))
+        return {JoinResult::PlaceTaken,
+                {},
+                FileProblem(ErrorCode::CannotCreateFile, path.string(), EISDIR),
+                {},
+                {}};
+    const FileStamp now = StampOf(st);
+    const bool sameStamp = base.Recorded() && now == base.Stamp();
+    if (sameStamp && base.Trusted())
+        return {JoinResult::Current, {}, {}, now, {}};
+    if (!sameStamp && !StillFor(now, timing.stillness))
+        return {JoinResult::Unsettled, {}, {}, now, {}};
+    std::string bytes;
+    FileStamp stamp;
+    if (const int error = ReadWholeFile(path, bytes, stamp)) {
+        // Gone again, or no file at all (a folder in its place): the next look says what it finds.
+        if (error == ENOENT || error == EISDIR)
+            return {JoinResult::Current, {}, {}, {}, {}};
+        return {JoinResult::Unreadable,
+                {},
+                FileProblem(ErrorCode::CannotOpenFile, path.string(), error),
+                now,
+                {}};
+    }
+    if (DigestOf(bytes) == base.Digest()) {
+        // The same content under a stamp too young to tell, or only its times changed.
+        base.Set(base.Alarms(), stamp, base.Digest(), StillFor(stamp, timing.stillness));
+        return {JoinResult::Current, {}, {}, stamp, {}};
+    }
+    if (!StillFor(stamp, timing.stillness))
+        return {JoinResult::Unsettled, {}, {}, stamp, {}};
+    return JoinBytes(table, path, bytes, stamp, base, &saved, written, timing);
+}
+
+JoinResult JoinReplacedFile(AlarmTable& table, const DataLocation& location, ReplacedAlarmFile& replaced,
+                            const TextFormats& written, const FileTiming& timing, bool atOnce)
+{
+    const fs::path& path = location.databaseFile;
+    struct stat st
+    {
+    };
+    if (replaced.file.fd < 0 || ::fstat(replaced.file.fd, &st) != 0)
+        return {};
+    const FileStamp now = StampOf(st);
+    const AlarmFileBase& base = replaced.base;
+    const bool sameStamp = base.Recorded() && now == base.Stamp();
+    if (sameStamp && base.Trusted())
+        return {JoinResult::Current, {}, {}, now, {}};
+    std::string bytes;
+    FileStamp stamp;
+    if (const int error = ReadOpenFile(replaced.file.fd, bytes, stamp))
+        return {JoinResult::Unreadable,
+                {},
+                FileProblem(ErrorCode::CannotOpenFile, path.string(), error),
+                now,
+                {}};
+    const bool still = StillFor(stamp, timing.stillness);
+    if (DigestOf(bytes) == base.Digest()) {
+        // Its times changed (the save unlinked it), its content did not.
+        replaced.base.Set(base.Alarms(), stamp, base.Digest(), still);
+        return {JoinResult::Current, {}, {}, stamp, {}};
+    }
+    if (!still && !atOnce)
+        return {JoinResult::Unsettled, {}, {}, stamp, {}};
+    if (!still) {
+        // Perhaps half written, and no later moment to read it: kept whole beside the file.
+        const fs::path copy = KeepConflictCopy(path, bytes);
+        replaced.base.Set(base.Alarms(), stamp, DigestOf(bytes), true);
+        return {JoinResult::Damaged, copy, {}, stamp, {}};
+    }
+    return JoinBytes(table, path, bytes, stamp, replaced.base, nullptr, written, timing);
+}
+
+bool ReplacedFileDone(const ReplacedAlarmFile& replaced, const FileTiming& timing)
+{
+    struct stat st
+    {
+    };
+    if (replaced.file.fd < 0 || ::fstat(replaced.file.fd, &st) != 0)
+        return true;
+    const FileStamp now = StampOf(st);
+    return replaced.base.Recorded() && now == replaced.base.Stamp() && replaced.base.Trusted() &&
+           StillFor(now, timing.holdReplaced);
 }
 
 } // namespace belvarin

@@ -5,6 +5,7 @@
 #include "alarms/FileDescriptor.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -130,6 +131,47 @@ int RewriteInPlace(const fs::path& target, const ContentProducer& content)
     return 0;
 }
 
+// Puts the temporary file in the target's place. An existing file is swapped with it in one step, so
+// that the file kept open in `replaced` is exactly the one replaced, whatever another program renamed
+// in the moment before; a missing one is not made up by a rename over what just appeared. Where the
+// file system cannot swap, a plain rename, with the file opened just before. 0 or the errno.
+int SwapIn(const std::string& temporary, const fs::path& target, bool exists, bool other,
+           FileDescriptor& replaced)
+{
+    for (int attempt = 0; !other && attempt < 3; ++attempt) {
+        const unsigned flags = exists ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+        if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), flags) == 0) {
+            if (!exists)
+                return 0;
+            FileDescriptor old(::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            struct stat st
+            {
+            };
+            if (old.fd >= 0 && ::fstat(old.fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+                // Something else came in its place the moment before: put it back.
+                ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+                return EISDIR;
+            }
+            ::unlink(temporary.c_str());
+            replaced = std::move(old); // -1 when the old file may not be read: nothing to join from it
+            return 0;
+        }
+        if (errno == ENOENT && exists)
+            exists = false; // removed the moment before
+        else if (errno == EEXIST && !exists)
+            exists = true; // made the moment before
+        else if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return errno;
+        else
+            break;
+    }
+    if (!other)
+        replaced = FileDescriptor(::open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return errno;
+    return 0;
+}
+
 } // namespace
 
 bool WriteAll(int fd, std::string_view bytes, int& error)
@@ -149,15 +191,23 @@ bool WriteAll(int fd, std::string_view bytes, int& error)
 
 void WriteFileAtomically(const fs::path& path, const ContentProducer& content)
 {
+    Replacement plain;
+    WriteFileAtomically(path, content, plain);
+}
+
+bool WriteFileAtomically(const fs::path& path, const ContentProducer& content, Replacement& replacement)
+{
+    replacement.replaced = FileDescriptor(-1);
     const fs::path target = FollowLinks(path);
     const fs::path folder = target.parent_path();
     // A new file holds the user's alarms: readable by its owner only. An existing one keeps its mode.
     mode_t mode = 0600;
-    bool exists = false;
+    bool exists = false, other = false;
     struct stat st
     {
     };
     if (::stat(target.c_str(), &st) == 0) {
+        other = !S_ISREG(st.st_mode);
         // A file the user made read-only stays untouched, whoever runs the program.
         if ((st.st_mode & 0222) == 0)
             RaiseCreateError(path, EACCES);
@@ -171,9 +221,11 @@ void WriteFileAtomically(const fs::path& path, const ContentProducer& content)
         const int error = errno;
         if (!exists)
             RaiseCreateError(path, error);
+        if (replacement.stillCurrent && !replacement.stillCurrent())
+            return false;
         if (const int inPlace = RewriteInPlace(target, content))
             RaiseCreateError(path, inPlace);
-        return;
+        return true;
     }
     int error = Produce(f.fd, content);
     if (!error && (::fchmod(f.fd, mode) != 0 || ::fsync(f.fd) != 0))
@@ -184,14 +236,18 @@ void WriteFileAtomically(const fs::path& path, const ContentProducer& content)
         ::unlink(tmpl.c_str());
         RaiseCreateError(path, error);
     }
-    if (::rename(tmpl.c_str(), target.c_str()) != 0) {
-        const int renameError = errno;
+    if (replacement.stillCurrent && !replacement.stillCurrent()) {
+        ::unlink(tmpl.c_str());
+        return false;
+    }
+    if (const int renameError = SwapIn(tmpl, target, exists, other, replacement.replaced)) {
         ::unlink(tmpl.c_str());
         RaiseCreateError(path, renameError);
     }
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd >= 0)
         ::fsync(dir.fd);
+    return true;
 }
 
 void RemoveLeftoverTemporaries(const fs::path& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/FileDescriptor.h"
+
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -18,6 +20,21 @@ using ContentProducer = std::function<void(const std::function<void(std::string_
 // Raises CannotCreateFile with path and the system's error number.
 void WriteFileAtomically(const std::filesystem::path& path, const ContentProducer& content);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// What a save of a file that other programs write too needs beyond the plain write.
+struct Replacement
+{
+    // Asked at the last moment before the rename: false leaves the file as it is, nothing written.
+    std::function<bool()> stillCurrent;
+    // The file that the rename replaced, still open (-1 when there was none, or it was rewritten in
+    // place): a change that reached it in the meantime, or reaches it later through a descriptor
+    // another program holds open, is read from here. The swap is atomic where the file system
+    // allows, so that it is the very file that was replaced.
+    FileDescriptor replaced{-1};
+};
+// WriteFileAtomically as above; returns false when replacement.stillCurrent refused.
+bool WriteFileAtomically(const std::filesystem::path& path, const ContentProducer& content,
+                         Replacement& replacement);
 
 // Writes all the bytes to fd, again after an interrupted write; on failure false, with the
 // system's error number in `error`.

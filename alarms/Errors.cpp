@@ -53,6 +53,8 @@ std::string_view ErrorCodeName(ErrorCode code)
         return "OutsideVersionDamaged";
     case ErrorCode::OutsideChangesNotJoined:
         return "OutsideChangesNotJoined";
+    case ErrorCode::AlarmFilePlaceTaken:
+        return "AlarmFilePlaceTaken";
     case ErrorCode::Unexpected:
         return "Unexpected";
     }

@@ -31,6 +31,8 @@ enum class ErrorCode
                              // subject the copy of it
     OutsideChangesNotJoined, // some of the program's changes lost to another program's; subject
                              // the copy of the program's own version
+    AlarmFilePlaceTaken,     // something that is no file (a folder) is where the alarm file belongs:
+                             // file the alarm file, subject the copy the alarms are kept in
     Unexpected,              // anything else that was raised: reason its what()
 };
 

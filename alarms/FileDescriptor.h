@@ -11,6 +11,16 @@ struct FileDescriptor
     explicit FileDescriptor(int f) : fd(f) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd(other.Release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept
+    {
+        if (this != &other) {
+            if (fd >= 0)
+                ::close(fd);
+            fd = other.Release();
+        }
+        return *this;
+    }
     ~FileDescriptor()
     {
         if (fd >= 0)

@@ -144,13 +144,18 @@ Program::Program(Services services) : m_services(std::move(services))
             return SnoozeAlarm(m_table, title, message, sound, minutes, *m_services.clock);
         });
     m_scheduler = std::make_unique<Scheduler>(m_table, *m_firedTap, clock);
+    // An outside change is read once the file has been still for a second; a file a save replaced
+    // is watched for ten seconds more, for an editor that still writes through its descriptor.
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_mainWindow, *m_settings,
-                                              m_services.player.get(), m_services.data, m_services.arguments);
+                                              m_services.player.get(), m_services.data, m_services.arguments,
+                                              FileTiming{std::chrono::seconds(1), std::chrono::seconds(10)});
     m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_scheduler, *m_lifecycle);
     m_editor->SetBeforeChange([lifecycle = m_lifecycle.get()] { lifecycle->BeforeAlarmChange(); });
     // A change on disk from outside is read and shown at once.
     m_alarmFileWatcher = std::make_unique<AlarmFileWatcher>(
         m_services.data.databaseFile, [lifecycle = m_lifecycle.get()] { lifecycle->AlarmFileChanged(); });
+    m_lifecycle->SetWhenOutsideChangePending(
+        [watcher = m_alarmFileWatcher.get()] { watcher->LookAgainSoon(); });
     m_desktop = std::make_unique<DesktopIntegration>(DesktopIntegration::Parts{
         m_table, clock, m_services.bus, *m_mainWindow, *m_alarmWindow, *m_alarmQueue, *m_holders, *m_boxes,
         [this](const AlarmCommand& command) { return RunCommand(command); }});
@@ -209,6 +214,7 @@ Program::~Program()
     m_boxes->CloseAll();
     m_desktop.reset();
     m_table.ShowRowsIn(nullptr);
+    m_lifecycle->SetWhenOutsideChangePending({});
     m_alarmFileWatcher.reset();
     m_lifecycle.reset();
     m_scheduler.reset();

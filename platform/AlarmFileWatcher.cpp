@@ -16,6 +16,12 @@ AlarmFileWatcher::AlarmFileWatcher(fs::path file, std::function<void()> onChange
         if (m_onChange)
             m_onChange();
     });
+    m_again.setSingleShot(true);
+    m_again.setInterval(250ms);
+    connect(&m_again, &QTimer::timeout, this, [this] {
+        if (m_onChange)
+            m_onChange();
+    });
     const auto changed = [this](const QString&) {
         Watch();
         m_settle.start();
@@ -23,6 +29,12 @@ AlarmFileWatcher::AlarmFileWatcher(fs::path file, std::function<void()> onChange
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
     Watch();
+}
+
+void AlarmFileWatcher::LookAgainSoon()
+{
+    if (!m_again.isActive())
+        m_again.start();
 }
 
 void AlarmFileWatcher::Watch()

@@ -18,6 +18,10 @@ class AlarmFileWatcher : public QObject
 public:
     AlarmFileWatcher(std::filesystem::path file, std::function<void()> onChange);
 
+    // Tells once more in a moment, for a change that waits (not yet still, or written into a file
+    // that a save replaced, which no watch sees).
+    void LookAgainSoon();
+
 private:
     // The file, its link's target and the folders of both: a rename over the file ends the watch
     // on the old one, so each change renews the watches.
@@ -27,6 +31,7 @@ private:
     std::function<void()> m_onChange;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
+    QTimer m_again;
 };
 
 } // namespace belvarin

@@ -12,7 +12,7 @@
 
 namespace belvarin {
 
-CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
+CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now, const std::function<bool(int)>& include)
 {
     CatchUpResult result;
     result.checkedUpTo = now;
@@ -22,6 +22,10 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now)
     std::vector<int> removed;
     int i = 0;
     while (i < table.AlarmCount()) {
+        if (include && !include(i)) {
+            ++i;
+            continue;
+        }
         try {
             const std::string& line = table.Field(i, AlarmTable::Periodicity);
             // A rule, or a paused alarm: read as the scheduler reads it. Any other code as before.

@@ -1,11 +1,16 @@
 #include "timekeeping/Lifecycle.h"
 
+#include "alarms/AlarmDatabaseFormat.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/AtomicFile.h"
 #include "alarms/Errors.h"
+#include "alarms/FileCopies.h"
 #include "alarms/FormatChange.h"
 #include "timekeeping/CatchUp.h"
 #include "timekeeping/Clock.h"
 #include "timekeeping/Scheduler.h"
+
+#include <unordered_set>
 
 namespace belvarin {
 
@@ -31,9 +36,9 @@ template <typename F> std::vector<Problem> ErrorOf(F&& save)
 
 Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock, MainWindowPort& window,
                      SettingsPort& settings, SoundPlayer* player, DataLocation data,
-                     std::vector<std::string> arguments)
+                     std::vector<std::string> arguments, FileTiming fileTiming)
     : m_table(table), m_scheduler(scheduler), m_clock(clock), m_window(window), m_settings(settings),
-      m_player(player), m_data(std::move(data)), m_arguments(std::move(arguments))
+      m_player(player), m_data(std::move(data)), m_arguments(std::move(arguments)), m_fileTiming(fileTiming)
 {
     // Fired alarms moved on reach the file at once, as the autosave would write them.
     m_scheduler.SetAfterMoveOn([this] {
@@ -92,7 +97,7 @@ void Lifecycle::Start()
             // A file written under other regional formats (or with two-digit years) is read with
             // them; the next save writes it in the current ones.
             RewriteInCurrentFormats(m_table, WrittenFormats());
-            m_fileBase.Record(m_table, before);
+            m_fileBase.Record(m_table, before, m_fileTiming);
         }
     } catch (const UnreadableFileError& e) {
         // The file stays as it is for the rest of the run: the table was never loaded. What the
@@ -169,7 +174,9 @@ void Lifecycle::Close(CloseAction& action)
     if (m_window.HideOnClose() && ExitRequested != 1) {
         action = CloseAction::None;
         m_window.MinimizeToTray();
+        return;
     }
+    FinishOutsideChanges();
 }
 
 void Lifecycle::RequestExit()
@@ -182,6 +189,19 @@ void Lifecycle::SaveBeforeTermination()
 {
     ExitRequested = 1;
     SaveBoth(false);
+    FinishOutsideChanges();
+}
+
+void Lifecycle::FinishOutsideChanges()
+{
+    for (int round = 0; round < 3 && !m_replaced.empty(); ++round) {
+        bool changed = false;
+        ErrorOf([&] { changed = JoinReplacedFiles(true, false); });
+        if (!changed)
+            break;
+        SaveBoth(false);
+    }
+    m_replaced.clear();
 }
 
 void Lifecycle::SaveAlarmsNow()
@@ -202,17 +222,74 @@ TextFormats Lifecycle::WrittenFormats() const
 
 void Lifecycle::SaveAlarmFile(bool tell)
 {
-    JoinOutsideVersion(true, tell);
-    if (SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms))
-        m_fileBase.Record(m_table, StampOfFile(m_data.databaseFile));
+    // A version that comes in between the join and the rename is read first, a few times over.
+    constexpr int kLastLooks = 5;
+    for (int attempt = 0;; ++attempt) {
+        const JoinResult joined = JoinOutsideVersion(true, tell);
+        if (joined.outcome == JoinResult::PlaceTaken)
+            throw BelvarinError(joined.error);
+        AlarmFileBase before = m_fileBase;
+        bool refused = false;
+        Replacement replacement;
+        replacement.stillCurrent = [&] {
+            if (attempt < kLastLooks && !(StampOfFile(m_data.databaseFile) == joined.seen)) {
+                refused = true;
+                return false;
+            }
+            return true;
+        };
+        if (!SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms, replacement)) {
+            if (refused)
+                continue;
+            break;
+        }
+        m_fileBase.Record(m_table, StampOfFile(m_data.databaseFile), m_fileTiming);
+        if (replacement.replaced.fd >= 0 && m_fileTiming.holdReplaced > std::chrono::nanoseconds::zero()) {
+            // What another program writes into the replaced file, then or later, is not lost.
+            ReplacedAlarmFile replaced{std::move(replacement.replaced), std::move(before)};
+            if (joined.outcome == JoinResult::Unsettled)
+                replaced.base.ForgetVersion();
+            m_replaced.push_back(std::move(replaced));
+        }
+        break;
+    }
+    NotePending();
 }
 
-void Lifecycle::JoinOutsideVersion(bool beforeSave, bool tell)
+JoinResult Lifecycle::JoinOutsideVersion(bool beforeSave, bool tell)
 {
-    const JoinResult joined =
-        JoinOutsideChanges(m_table, m_data, m_fileBase, m_savedAlarms, WrittenFormats(), beforeSave);
+    JoinResult joined = JoinOutsideChanges(m_table, m_data, m_fileBase, m_savedAlarms, WrittenFormats(),
+                                           beforeSave, m_fileTiming);
+    m_fileUnsettled = joined.outcome == JoinResult::Unsettled;
     if (joined.outcome == JoinResult::Unreadable && beforeSave)
         throw BelvarinError(joined.error);
+    if (joined.outcome == JoinResult::PlaceTaken)
+        KeepAlarmsBeside(joined.error, tell);
+    else
+        m_keptCopy.clear();
+    Report(joined, tell);
+    CatchUpFromOutside(joined.fromOutside, tell);
+    return joined;
+}
+
+bool Lifecycle::JoinReplacedFiles(bool atOnce, bool tell)
+{
+    const std::uint64_t revision = m_table.Revision();
+    for (auto it = m_replaced.begin(); it != m_replaced.end();) {
+        const JoinResult joined =
+            JoinReplacedFile(m_table, m_data, *it, WrittenFormats(), m_fileTiming, atOnce);
+        Report(joined, tell);
+        CatchUpFromOutside(joined.fromOutside, tell);
+        if (atOnce || ReplacedFileDone(*it, m_fileTiming))
+            it = m_replaced.erase(it);
+        else
+            ++it;
+    }
+    return m_table.Revision() != revision;
+}
+
+void Lifecycle::Report(const JoinResult& joined, bool tell)
+{
     if (joined.copy.empty() || !tell)
         return;
     const Problem kept(joined.outcome == JoinResult::Damaged ? ErrorCode::OutsideVersionDamaged
@@ -221,14 +298,73 @@ void Lifecycle::JoinOutsideVersion(bool beforeSave, bool tell)
     m_window.ShowWarning({kept});
 }
 
+void Lifecycle::CatchUpFromOutside(const std::vector<std::uint64_t>& ids, bool tell)
+{
+    if (ids.empty() || StartupDone == 0)
+        return;
+    const std::unordered_set<std::uint64_t> fromOutside(ids.begin(), ids.end());
+    const CatchUpResult caughtUp = CatchUpAlarms(
+        m_table, m_clock.Now().Second(), [&](int i) { return fromOutside.count(m_table.IdAt(i)) != 0; });
+    if (!tell)
+        return;
+    const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(caughtUp.missed);
+    if (!notice.Empty())
+        m_window.ShowMissedAlarms(notice);
+    if (!caughtUp.problems.empty())
+        m_window.ShowError(caughtUp.problems);
+}
+
+void Lifecycle::KeepAlarmsBeside(const Problem& placeTaken, bool tell)
+{
+    const std::filesystem::path& file = m_data.databaseFile;
+    if (m_keptCopy.empty()) {
+        std::filesystem::path copy;
+        int error = 0;
+        if (NewCopyBeside(file, "kept", copy, error).fd < 0)
+            throw BelvarinError(FileProblem(ErrorCode::CannotCreateFile, copy.string(), error));
+        m_keptCopy = copy;
+        m_keptRevision = ~m_table.Revision();
+        // Every save tries the file again, whether or not the table changes meanwhile.
+        m_savedAlarms = {};
+        if (tell) {
+            Problem p(ErrorCode::AlarmFilePlaceTaken, copy.string());
+            p.file = placeTaken.subject;
+            m_window.ShowWarning({p});
+        }
+    }
+    if (m_keptRevision != m_table.Revision()) {
+        WriteFileAtomically(m_keptCopy, SerializeAlarmDatabase(m_table));
+        m_keptRevision = m_table.Revision();
+    }
+}
+
+bool Lifecycle::OutsideChangePending() const
+{
+    return m_fileUnsettled || !m_replaced.empty();
+}
+
+void Lifecycle::NotePending()
+{
+    if (OutsideChangePending() && m_whenPending)
+        m_whenPending();
+}
+
 void Lifecycle::AlarmFileChanged()
 {
     if (!m_alarmsLoaded)
         return;
     // Read at once, so that the list shows it; what cannot be read waits for the next save.
-    const std::vector<Problem> error = ErrorOf([this] { JoinOutsideVersion(false, true); });
+    const std::vector<Problem> error = ErrorOf([this] {
+        const JoinResult joined = JoinOutsideVersion(false, true);
+        const bool replacedChanged = JoinReplacedFiles(false, true);
+        // The program's alarms go back at once over a damaged version kept aside, and what reached
+        // a replaced file goes into the file at once.
+        if (joined.outcome == JoinResult::Damaged || replacedChanged)
+            SaveAlarmFile(true);
+    });
     if (!error.empty())
         m_window.ShowError(error);
+    NotePending();
 }
 
 void Lifecycle::BeforeAlarmChange()

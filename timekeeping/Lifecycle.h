@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,13 +70,15 @@ enum class CloseAction
     Hide
 };
 
-// Start-up sequence, autosave, close rule and Exit of the main window.
+// Start-up sequence, autosave, close rule and Exit of the main window. fileTiming: how long the alarm
+// file must rest before a change from outside is read, and how long a file a save replaced is kept
+// open (none: read at once, nothing kept).
 class Lifecycle : private DatabaseHost
 {
 public:
     Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock, MainWindowPort& window,
               SettingsPort& settings, SoundPlayer* player, DataLocation data,
-              std::vector<std::string> arguments);
+              std::vector<std::string> arguments, FileTiming fileTiming = {});
     ~Lifecycle() override;
     Lifecycle(const Lifecycle&) = delete;
     Lifecycle& operator=(const Lifecycle&) = delete;
@@ -98,6 +101,11 @@ public:
     // The alarm file (or its link's target) changed on disk: a version from outside is read and
     // joined with the program's own unsaved changes at once, so that the list shows it.
     void AlarmFileChanged();
+    // Whether a change from outside waits for a later look (AlarmFileChanged): one not yet still, or
+    // a file a save replaced that another program may still write into.
+    bool OutsideChangePending() const;
+    // Called whenever a change from outside starts to wait for a later look.
+    void SetWhenOutsideChangePending(std::function<void()> work) { m_whenPending = std::move(work); }
 
     std::int32_t StartupDone = 0;
     std::int32_t ExitRequested = 0;
@@ -121,7 +129,20 @@ private:
     // Every save of the alarm file: a version from outside is read and joined first, so that no save
     // writes over content the program has not read. tell: a conflict copy is reported.
     void SaveAlarmFile(bool tell);
-    void JoinOutsideVersion(bool beforeSave, bool tell);
+    JoinResult JoinOutsideVersion(bool beforeSave, bool tell);
+    // What reached the files that saves replaced; returns whether the table changed. atOnce: the
+    // program ends, nothing waits.
+    bool JoinReplacedFiles(bool atOnce, bool tell);
+    // Before the program ends: what still reached a replaced file is joined and saved.
+    void FinishOutsideChanges();
+    // A copy kept or a conflict: said once, when tell.
+    void Report(const JoinResult& joined, bool tell);
+    // Alarms that came in from outside already past get the start's catch-up at once.
+    void CatchUpFromOutside(const std::vector<std::uint64_t>& ids, bool tell);
+    // The file's place is taken by something that is no file: the alarms go to a copy beside it,
+    // named once in a warning, and kept current there until a save can write the file again.
+    void KeepAlarmsBeside(const Problem& placeTaken, bool tell);
+    void NotePending();
     // The formats the file was written with, as far as the preferences know.
     TextFormats WrittenFormats() const;
 
@@ -150,6 +171,12 @@ private:
     AlarmFileBase m_fileBase;
     Streak m_settingsStreak;
     Streak m_alarmsStreak;
+    FileTiming m_fileTiming;
+    std::vector<ReplacedAlarmFile> m_replaced;
+    bool m_fileUnsettled = false;
+    std::function<void()> m_whenPending;
+    std::filesystem::path m_keptCopy; // where the alarms are while the file's place is taken
+    std::uint64_t m_keptRevision = 0;
 };
 
 } // namespace belvarin

@@ -890,6 +890,10 @@ Starten Sie das Programm neu!
         <extracomment>%1 is an alarm&apos;s title, %2 what is wrong with it.</extracomment>
         <translation>Wecker „%1“: %2</translation>
     </message>
+    <message>
+        <source>Something that is not a file has been put in the place of the alarm file %1, so the alarms cannot be saved there. Belvarin keeps trying; until then, and at exit, it keeps its alarms in %2</source>
+        <translation>Am Platz der Alarmdatei %1 liegt etwas, das keine Datei ist, daher können die Alarme dort nicht gespeichert werden. Belvarin versucht es weiter; bis dahin und beim Beenden hält es seine Alarme in %2</translation>
+    </message>
 </context>
 <context>
     <name>ICalendar</name>

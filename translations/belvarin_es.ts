@@ -890,6 +890,10 @@ Restart the application!
         <extracomment>%1 is an alarm&apos;s title, %2 what is wrong with it.</extracomment>
         <translation>Alarma «%1»: %2</translation>
     </message>
+    <message>
+        <source>Something that is not a file has been put in the place of the alarm file %1, so the alarms cannot be saved there. Belvarin keeps trying; until then, and at exit, it keeps its alarms in %2</source>
+        <translation>Algo que no es un archivo se ha puesto en el lugar del archivo de alarmas %1, así que las alarmas no se pueden guardar allí. Belvarin sigue intentándolo; hasta entonces, y al salir, guarda sus alarmas en %2</translation>
+    </message>
 </context>
 <context>
     <name>ICalendar</name>

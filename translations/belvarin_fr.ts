@@ -890,6 +890,10 @@ Redémarrez l&apos;application !
         <extracomment>%1 is an alarm&apos;s title, %2 what is wrong with it.</extracomment>
         <translation>Alarme « %1 » : %2</translation>
     </message>
+    <message>
+        <source>Something that is not a file has been put in the place of the alarm file %1, so the alarms cannot be saved there. Belvarin keeps trying; until then, and at exit, it keeps its alarms in %2</source>
+        <translation>Quelque chose qui n’est pas un fichier a été mis à la place du fichier d’alarmes %1 : les alarmes ne peuvent pas y être enregistrées. Belvarin continue d’essayer ; d’ici là, et à la fermeture, il garde ses alarmes dans %2</translation>
+    </message>
 </context>
 <context>
     <name>ICalendar</name>

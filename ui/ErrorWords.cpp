@@ -93,6 +93,13 @@ QString Words(const Problem& p)
                    "not be joined with it: those alarms stay as the other program left them. Belvarin's own "
                    "version was kept as %1")
             .arg(subject);
+    case ErrorCode::AlarmFilePlaceTaken:
+        return QCoreApplication::translate(
+                   "ErrorWords",
+                   "Something that is not a file has been put in the place of the alarm file %1, so the "
+                   "alarms cannot be saved there. Belvarin keeps trying; until then, and at exit, it keeps "
+                   "its alarms in %2")
+            .arg(Text(p.file), subject);
     case ErrorCode::Unexpected:
         break;
     }

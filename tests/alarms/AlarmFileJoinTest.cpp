@@ -221,29 +221,35 @@ TEST_F(JoinOutsideChangesTest, WhatCannotBeJoinedIsKeptAsTheProgramsVersionBesid
     EXPECT_EQ(Copies().size(), 1u);
 }
 
-TEST_F(JoinOutsideChangesTest, AnOutsideVersionThatIsNoAlarmFileIsKeptAsideOnlyBeforeASaveThatWrites)
+TEST_F(JoinOutsideChangesTest, AnOutsideVersionThatIsNoAlarmFileIsKeptAsideOnceStillAndTheAlarmsGoBack)
 {
+    using namespace std::chrono_literals;
+    const FileTiming timing{300ms, 300ms};
     Loaded({"A"});
     ASSERT_TRUE(SaveAlarmDatabaseIfChanged(table, Location(), saved));
     base.Record(table, StampOfFile(Db()));
     const std::string halfWritten = "E\r\nm\r\n24.12.2026\r\n";
     WriteBytesFromOutside(halfWritten);
-    EXPECT_EQ(Join(false).outcome, JoinResult::Damaged);
-    EXPECT_TRUE(Copies().empty()) << "perhaps a write still under way";
-    EXPECT_EQ(TextsOf(table), std::vector<std::string>{"A"});
+    for (const bool beforeSave : {false, true}) {
+        EXPECT_EQ(
+            JoinOutsideChanges(table, Location(), base, saved, UserFormats(), beforeSave, timing).outcome,
+            JoinResult::Unsettled);
+        EXPECT_TRUE(Copies().empty()) << "perhaps a write still under way";
+        EXPECT_EQ(TextsOf(table), std::vector<std::string>{"A"});
+    }
 
-    EXPECT_EQ(Join(true).outcome, JoinResult::Damaged);
-    EXPECT_TRUE(Copies().empty()) << "a save with nothing new to write leaves it alone";
-    EXPECT_FALSE(SaveAlarmDatabaseIfChanged(table, Location(), saved));
-
-    Append(table, "D");
-    const JoinResult joined = Join(true);
+    // Still for the moment: damaged. Kept aside, and the program's alarms, unchanged, go back.
+    ::usleep(350000);
+    const JoinResult joined =
+        JoinOutsideChanges(table, Location(), base, saved, UserFormats(), false, timing);
     EXPECT_EQ(joined.outcome, JoinResult::Damaged);
     ASSERT_EQ(Copies(), std::vector<fs::path>{joined.copy});
     EXPECT_EQ(ReadBytes(joined.copy), halfWritten);
-    EXPECT_EQ(Join(true).outcome, JoinResult::Current) << "the save may now write";
+    EXPECT_EQ(TextsOf(table), std::vector<std::string>{"A"});
+    EXPECT_EQ(Join(true).outcome, JoinResult::Current) << "kept once";
     EXPECT_TRUE(SaveAlarmDatabaseIfChanged(table, Location(), saved));
-    EXPECT_EQ(ReadBytes(Db()), SerializeAlarmDatabase(TableOf({"A", "D"})));
+    EXPECT_EQ(ReadBytes(Db()), SerializeAlarmDatabase(TableOf({"A"})));
+    EXPECT_EQ(Copies().size(), 1u);
 }
 
 TEST_F(JoinOutsideChangesTest, AChangedFileThatCannotBeReadIsNotWrittenOver)

@@ -128,8 +128,44 @@ def case_terminated_in_the_tray_with_the_notice_open(exe, locale="en_US.UTF-8"):
             raise Failure("the preferences were not saved at the end: %r" % stored)
 
 
+def case_damaged_from_outside(exe, locale="en_US.UTF-8"):
+    """A copy of the file cut short, renamed over it from outside while the program runs: once still,
+    it is kept beside the file, one box says so, and the program's alarms (an added one too) go back
+    into the file, with a terminate signal and with a kill after it."""
+    for ending in ("sigterm", "sigkill"):
+        with Desktop(exe, locale) as d:
+            later = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(days=3)
+            abc = b"".join(alarm_record(t, "m", later, 0, 0, locale) for t in ("A", "B", "C"))
+            d.write_db(abc)
+            p = d.start()
+            wait_for("the start-up", lambda: d.rows(p) == 3, 10)
+            status, out, err = run_command(d, "--add", "D", "--message", "m", "--in", "2h")
+            if status != 0:
+                raise Failure("--add: status %d, %s" % (status, err))
+            with_d = d.read_db()
+            damaged = abc[:-9]
+            write_from_outside(d, damaged)
+            wait_for("the box about the damaged version",
+                     lambda: any("not a list of alarms" in t for t in message_box_texts(d, p)), 10)
+            wait_for("the alarms written back", lambda: d.read_db() == with_d, 5)
+            time.sleep(1)
+            p.send_signal(signal.SIGTERM if ending == "sigterm" else signal.SIGKILL)
+            p.wait(10)
+            if d.read_db() != with_d:
+                raise Failure("%s: the file holds %r" % (ending, d.read_db()))
+            copies = [n for n in os.listdir(os.path.dirname(d.db_path())) if n.startswith("alarm.blv.conflict-")]
+            if len(copies) != 1:
+                raise Failure("%s: copies beside the file: %r" % (ending, copies))
+            with open(os.path.join(os.path.dirname(d.db_path()), copies[0]), "rb") as f:
+                if f.read() != damaged:
+                    raise Failure("%s: the copy does not hold the damaged version" % ending)
+            if len([t for t in message_box_texts(d, p) if "not a list of alarms" in t]) != 1:
+                raise Failure("%s: boxes %r" % (ending, message_box_texts(d, p)))
+
+
 CASES = {
     "outside-changes": case_changes_from_outside_are_kept,
+    "damaged-from-outside": case_damaged_from_outside,
     "silent-instance": case_start_meeting_a_silent_instance,
     "tray-notice-sigterm": case_terminated_in_the_tray_with_the_notice_open,
 }

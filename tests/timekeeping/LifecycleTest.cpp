@@ -10,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <thread>
+#include <unistd.h>
 
 namespace belvarin {
 namespace {
@@ -96,10 +100,10 @@ protected:
     void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
     void TearDown() override { SetUserFormats({}); }
 
-    Lifecycle& Make(std::vector<std::string> args = {"belvarin"})
+    Lifecycle& Make(std::vector<std::string> args = {"belvarin"}, FileTiming timing = {})
     {
         lifecycle = std::make_unique<Lifecycle>(table, scheduler, clock, recorder, recorder, &player,
-                                                PortableDataLocation(dir.Path()), std::move(args));
+                                                PortableDataLocation(dir.Path()), std::move(args), timing);
         recorder.onClose = [this] {
             CloseAction action = CloseAction::Hide;
             lifecycle->Close(action);
@@ -417,12 +421,14 @@ TEST_F(LifecycleTest, StoresWithNothingChangedAreNotWrittenAgain)
     l.Start();
     l.Autosave(); // the first save of the run writes
     EXPECT_EQ(ReadBytes(Db()), "new\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n");
-    WriteBytes(Db(), "marker");
+    // Written from outside with an alarm of its own: read, and then nothing new to write.
+    const std::string marker = "marker\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n";
+    WriteBytes(Db(), marker);
     l.Autosave();
     l.SaveBeforeTermination();
     CloseAction action = CloseAction::Hide;
     l.Close(action);
-    EXPECT_EQ(ReadBytes(Db()), "marker") << "the autosave, the terminate and the close saves";
+    EXPECT_EQ(ReadBytes(Db()), marker) << "the autosave, the terminate and the close saves";
     table.SetField(0, AlarmTable::Title, "changed");
     l.Autosave();
     EXPECT_EQ(ReadBytes(Db()), "changed\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n");
@@ -587,6 +593,237 @@ TEST_F(LifecycleTest, TerminationSavesOnlyWhatWasLoaded)
     CloseAction action = CloseAction::Hide;
     l.Close(action);
     EXPECT_EQ(action, CloseAction::Hide) << "with `hide` ticked, the close after it still ends the program";
+}
+
+// One record of the alarm file: a daily alarm at 09:00 on 25.12.2026 with that title and message.
+std::string Record(const std::string& title, const std::string& message = "m")
+{
+    return title + "\r\n" + message + "\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n";
+}
+
+std::vector<std::filesystem::path> CopiesBeside(const std::filesystem::path& db, const std::string& kind)
+{
+    std::vector<std::filesystem::path> copies;
+    if (!std::filesystem::exists(db.parent_path()))
+        return copies;
+    for (const auto& entry : std::filesystem::directory_iterator(db.parent_path()))
+        if (entry.path().filename().string().starts_with(db.filename().string() + "." + kind + "-"))
+            copies.push_back(entry.path());
+    return copies;
+}
+
+TEST_F(LifecycleTest, ADamagedVersionFromOutsideIsKeptAsideOnceAndTheProgramsAlarmsGoBack)
+{
+    const std::string abc = Record("A") + Record("B") + Record("C");
+    const std::string damaged = abc.substr(0, abc.size() - 9);
+    const std::pair<const char*, std::function<void(Lifecycle&)>> endings[] = {
+        {"seen, then a terminate signal",
+         [](Lifecycle& l) {
+             l.AlarmFileChanged();
+             l.SaveBeforeTermination();
+         }},
+        {"seen, then killed", [](Lifecycle& l) { l.AlarmFileChanged(); }},
+        {"only the autosave", [](Lifecycle& l) { l.Autosave(); }},
+        {"only a terminate signal", [](Lifecycle& l) { l.SaveBeforeTermination(); }},
+    };
+    for (const auto& [what, ending] : endings) {
+        SCOPED_TRACE(what);
+        for (const auto& copy : CopiesBeside(Db(), "conflict"))
+            std::filesystem::remove(copy);
+        recorder.warnings.clear();
+        table = AlarmTable();
+        WriteBytes(Db(), abc);
+        Lifecycle& l = Make();
+        l.Start();
+        l.Autosave();
+        table.AppendAlarm("D", "m", "25.12.2026", "09:00:00", "0", "1");
+        l.SaveAlarmsNow();
+        WriteFromOutside(Db(), damaged);
+        ending(l);
+        l.Autosave();
+        EXPECT_EQ(ReadBytes(Db()), abc + Record("D")) << "the program's alarms are written back";
+        const auto copies = CopiesBeside(Db(), "conflict");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadBytes(copies[0]), damaged);
+        if (std::string(what).starts_with("seen")) {
+            ASSERT_EQ(recorder.warnings.size(), 1u) << "said once";
+            EXPECT_EQ(recorder.warnings[0],
+                      std::vector<Problem>{Problem(ErrorCode::OutsideVersionDamaged, copies[0].string())});
+        }
+    }
+}
+
+TEST_F(LifecycleTest, AlarmsThatComeInFromOutsideAlreadyPastAreCaughtUpAtOnce)
+{
+    struct Case
+    {
+        const char* title;
+        const char* date;
+        const char* time;
+        const char* periodicity;
+        const char* movedTo; // nullptr: removed
+    };
+    // Now is 24.12.2026 08:00:00.
+    const Case cases[] = {
+        {"daily, still ahead today", "23.12.2026", "09:00:00", "0", "24.12.2026"},
+        {"daily, passed today", "23.12.2026", "07:00:00", "0", "25.12.2026"},
+        {"weekly", "20.12.2026", "10:00:00", "1", "27.12.2026"},
+        {"once, passed", "24.12.2026", "07:30:00", "2", nullptr},
+        {"ahead", "26.12.2026", "07:00:00", "2", "26.12.2026"},
+    };
+    WriteBytes(Db(), Record("mine"));
+    Lifecycle& l = Make();
+    l.Start();
+    std::string outside = Record("mine");
+    for (const Case& c : cases)
+        outside += std::string(c.title) + "\r\nm\r\n" + c.date + "\r\n" + c.time + "\r\n" + c.periodicity +
+                   "\r\n0\r\n";
+    WriteFromOutside(Db(), outside);
+    l.AlarmFileChanged();
+
+    std::vector<MissedAlarm> missed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const int i = [&] {
+            for (int k = 0; k < table.AlarmCount(); ++k)
+                if (table.Field(k, AlarmTable::Title) == c.title)
+                    return k;
+            return -1;
+        }();
+        if (!c.movedTo) {
+            EXPECT_EQ(i, -1);
+        } else {
+            ASSERT_GE(i, 0);
+            EXPECT_EQ(table.Field(i, AlarmTable::Date), c.movedTo);
+        }
+        const WallSecond due =
+            MakeWallSecond(ParseDateText(c.date, UserFormats()), ParseTimeText(c.time, UserFormats()));
+        if (std::string(c.title) != "ahead")
+            missed.push_back(
+                {c.title, due,
+                 c.movedTo ? std::optional<int>(ParseDateText(c.movedTo, UserFormats())) : std::nullopt});
+    }
+    std::stable_sort(missed.begin(), missed.end(),
+                     [](const MissedAlarm& a, const MissedAlarm& b) { return a.due < b.due; });
+    ASSERT_EQ(recorder.notices.size(), 1u);
+    EXPECT_EQ(recorder.notices[0].alarms, missed);
+
+    // The moment still ahead today rings today.
+    clock.Set(2026, 12, 24, 9, 0, 0);
+    scheduler.Tick();
+    EXPECT_EQ(window.shownTitles, std::vector<std::string>{"daily, still ahead today"});
+}
+
+TEST_F(LifecycleTest, SomethingThatIsNoFileInTheFilesPlaceIsToldAtOnceAndTheAlarmsAreKeptBesideIt)
+{
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> obstacles[] = {
+        {"a folder", [](const std::filesystem::path& db) { std::filesystem::create_directory(db); }},
+        {"a loop of links",
+         [](const std::filesystem::path& db) { std::filesystem::create_symlink(db.filename(), db); }},
+    };
+    for (const auto& [what, obstacle] : obstacles) {
+        SCOPED_TRACE(what);
+        for (const auto& copy : CopiesBeside(Db(), "kept"))
+            std::filesystem::remove(copy);
+        recorder.warnings.clear();
+        table = AlarmTable();
+        WriteBytes(Db(), Record("A"));
+        Lifecycle& l = Make();
+        l.Start();
+        std::filesystem::remove(Db());
+        obstacle(Db());
+        l.AlarmFileChanged();
+        ASSERT_EQ(recorder.warnings.size(), 1u) << "said at once";
+        ASSERT_EQ(recorder.warnings[0].size(), 1u);
+        const Problem& told = recorder.warnings[0][0];
+        EXPECT_EQ(ErrorCodeName(told.code), "AlarmFilePlaceTaken");
+        EXPECT_EQ(told.file, Db().string());
+        EXPECT_EQ(CopiesBeside(Db(), "kept"), std::vector<std::filesystem::path>{told.subject});
+        EXPECT_EQ(ReadBytes(told.subject), Record("A"));
+
+        table.AppendAlarm("B", "m", "25.12.2026", "09:00:00", "0", "1");
+        l.Autosave();
+        l.Autosave();
+        l.SaveBeforeTermination();
+        EXPECT_EQ(ReadBytes(told.subject), Record("A") + Record("B")) << "the copy at exit";
+        EXPECT_EQ(recorder.warnings.size(), 1u);
+
+        // Retried: once the place is free, the file gets them again.
+        std::filesystem::remove(Db());
+        l.Autosave();
+        EXPECT_EQ(ReadBytes(Db()), Record("A") + Record("B"));
+    }
+}
+
+// Looks again, as the program does, until nothing waits; bounded.
+void Settle(Lifecycle& l)
+{
+    using namespace std::chrono_literals;
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    do {
+        std::this_thread::sleep_for(20ms);
+        l.AlarmFileChanged();
+    } while (l.OutsideChangePending() && std::chrono::steady_clock::now() < end);
+    EXPECT_FALSE(l.OutsideChangePending()) << "still waiting after 5 s";
+}
+
+TEST_F(LifecycleTest, WhatAnotherProgramWritesAroundASaveIsJoinedNotLost)
+{
+    using namespace std::chrono_literals;
+    const std::string abc = Record("A", "a") + Record("B") + Record("C");
+    struct Case
+    {
+        const char* what;
+        // Before the command's save: may open the file and hand back the descriptor (or -1).
+        std::function<int(const std::filesystem::path&)> before;
+        // Right after the save, through that descriptor or on the file.
+        std::function<void(const std::filesystem::path&, int)> after;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"an append through a descriptor held open across the save",
+         [](const std::filesystem::path& db) { return ::open(db.c_str(), O_WRONLY | O_APPEND); },
+         [](const std::filesystem::path&, int fd) {
+             ASSERT_GT(::write(fd, Record("E").data(), Record("E").size()), 0);
+         },
+         abc + Record("E") + Record("Mine")},
+        {"a truncate, then the whole file written later through the same descriptor",
+         [](const std::filesystem::path& db) { return ::open(db.c_str(), O_WRONLY | O_TRUNC); },
+         [abc](const std::filesystem::path&, int fd) {
+             std::this_thread::sleep_for(50ms);
+             const std::string edited = abc + Record("E");
+             ASSERT_GT(::write(fd, edited.data(), edited.size()), 0);
+         },
+         abc + Record("E") + Record("Mine")},
+        {"a same-size edit in place right after the save", [](const std::filesystem::path&) { return -1; },
+         [](const std::filesystem::path& db, int) {
+             const int fd = ::open(db.c_str(), O_WRONLY);
+             ASSERT_EQ(::pwrite(fd, "x", 1, 3), 1); // A's message
+             ::close(fd);
+         },
+         Record("A", "x") + Record("B") + Record("C") + Record("Mine")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder.warnings.clear();
+        table = AlarmTable();
+        WriteBytes(Db(), abc);
+        std::this_thread::sleep_for(250ms); // the file as it was is old news
+        Lifecycle& l = Make({"belvarin"}, FileTiming{200ms, 600ms});
+        l.Start();
+        const int fd = c.before(Db());
+        // A command from another process: the file's version first, then the add, saved at once.
+        l.AlarmFileChanged();
+        table.AppendAlarm("Mine", "m", "25.12.2026", "09:00:00", "0", "1");
+        l.SaveAlarmsNow();
+        c.after(Db(), fd);
+        if (fd >= 0)
+            ::close(fd);
+        Settle(l);
+        l.SaveBeforeTermination();
+        EXPECT_EQ(ReadBytes(Db()), c.expected);
+        EXPECT_TRUE(recorder.warnings.empty());
+    }
 }
 
 } // namespace
