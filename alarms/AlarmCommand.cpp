@@ -28,8 +28,14 @@ CommandAnswer Refused(EditOutcome outcome)
     return Refused(CommandProblem{CommandProblem::Code::Edit, {}, outcome, {}});
 }
 
+ActedAlarm Acted(const AlarmTable& table, int i)
+{
+    return {i + 1, AlarmKey(table, i), table.Field(i, AlarmTable::Title)};
+}
+
 // Saves a change and answers with `out`, or undoes it and answers with the failure.
-CommandAnswer Saved(const std::function<void()>& save, const std::function<void()>& undo, std::string out)
+CommandAnswer Saved(const std::function<void()>& save, const std::function<void()>& undo, std::string out,
+                    std::optional<ActedAlarm> alarm = std::nullopt)
 {
     try {
         save();
@@ -42,13 +48,15 @@ CommandAnswer Saved(const std::function<void()>& save, const std::function<void(
     }
     CommandAnswer done;
     done.out = std::move(out);
+    done.alarm = std::move(alarm);
     return done;
 }
 
-CommandAnswer Done(std::string out)
+CommandAnswer Done(std::string out, std::optional<ActedAlarm> alarm = std::nullopt)
 {
     CommandAnswer done;
     done.out = std::move(out);
+    done.alarm = std::move(alarm);
     return done;
 }
 
@@ -83,7 +91,7 @@ CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, cons
             if (const int i = table.IndexOfId(added); i >= 0)
                 table.RemoveAlarm(i);
         },
-        ListLine(table, r.index, words));
+        ListLine(table, r.index, words), Acted(table, r.index));
 }
 
 CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, const std::function<void()>& save,
@@ -95,11 +103,12 @@ CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, const std::functi
     if (chosen.index < 0)
         return Refused(std::move(chosen.problem));
     const std::string line = ListLine(table, chosen.index, words);
+    ActedAlarm acted = Acted(table, chosen.index);
     AlarmTable::Alarm alarm = table.AlarmAt(chosen.index);
     const std::uint64_t id = table.IdAt(chosen.index);
     table.RemoveAlarm(chosen.index);
     return Saved(
-        save, [&] { table.PutBack(chosen.index, std::move(alarm), id); }, line);
+        save, [&] { table.PutBack(chosen.index, std::move(alarm), id); }, line, std::move(acted));
 }
 
 CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond now,
@@ -110,6 +119,7 @@ CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond 
         return Refused(std::move(chosen.problem));
     const std::optional<int> index = chosen.index;
     const std::string before = ListLine(table, *index, words);
+    const ActedAlarm actedBefore = Acted(table, *index);
     const AlarmTable::Alarm was = table.AlarmAt(*index);
     const std::uint64_t id = table.IdAt(*index);
     const RepeatActionOutcome outcome =
@@ -125,7 +135,7 @@ CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond 
     case RepeatActionOutcome::Unreadable:
         return Refused({CommandProblem::Code::UnreadableMoment, {row}});
     case RepeatActionOutcome::Unchanged:
-        return Done(before);
+        return Done(before, actedBefore);
     case RepeatActionOutcome::Removed:
     case RepeatActionOutcome::Done:
         break;
@@ -139,7 +149,7 @@ CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond 
             else
                 table.ReplaceAlarm(*index, was, AlarmTable::RowText(was));
         },
-        removed ? before : ListLine(table, *index, words));
+        removed ? before : ListLine(table, *index, words), removed ? actedBefore : Acted(table, *index));
 }
 
 CommandAnswer ExportIcs(const AlarmTable& table)

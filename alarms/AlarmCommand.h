@@ -66,6 +66,17 @@ struct AlarmCommand
     bool operator==(const AlarmCommand&) const = default;
 };
 
+// The alarm a command added or acted on, as the line of its answer lists it: its row (from 1), its
+// key (AlarmKey) and its title.
+struct ActedAlarm
+{
+    int row = 0;
+    std::string key;
+    std::string title;
+
+    bool operator==(const ActedAlarm&) const = default;
+};
+
 // What a command answers, as codes and values: app/ puts it in words (a CommandReply).
 struct CommandAnswer
 {
@@ -75,8 +86,26 @@ struct CommandAnswer
     std::exception_ptr saveError;           // what the save raised: nothing changed
     std::optional<CalendarImport> imported; // --import-ics: what came of each event
     std::vector<ExportNote> notes;          // --export-ics
+    std::optional<ActedAlarm> alarm;        // add, delete, skip, off, on: the alarm of `out`'s line
 
     bool operator==(const CommandAnswer&) const = default;
+};
+
+// What the running program answers a command handed to it (over its socket, from the bus, from a
+// notification), before any words: the command's own answer once it ran, or why it did not run.
+struct InstanceAnswer
+{
+    enum class State
+    {
+        Answered,
+        Starting,  // the start-up has not loaded the table yet: ask again in a moment
+        NotLoaded, // the start-up's load failed: the table is not the file's
+        NotTakenUp // the caller's time ran out before the command came up: not carried out
+    };
+    State state = State::Answered;
+    CommandAnswer answer; // Answered
+
+    bool operator==(const InstanceAnswer&) const = default;
 };
 
 // What a command answers: the exit status and the texts for standard output and standard error.
@@ -92,6 +121,8 @@ struct CommandReply
 inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandFailed = 1; // not saved, or no answer
 inline constexpr int kCommandUsage = 2;  // bad usage, or refused by the editor's rules
+// The running program's answer while its start-up has not loaded the table: ask again in a moment.
+inline constexpr int kCommandAskAgain = -1;
 
 // The largest calendar file --import-ics reads; far more than any list of alarms needs.
 inline constexpr std::size_t kLongestCalendarFile = std::size_t{16} << 20;

@@ -34,8 +34,6 @@ namespace {
 constexpr int kAnswerTimeoutMs = 10000;
 // Another command holding the lock is waited for longer: it loads and saves the whole file.
 constexpr int kTurnTimeoutMs = 30000;
-// The answer of an instance whose start-up has not loaded the table yet: ask again.
-constexpr int kAskAgain = -1;
 
 // A damaged file is dealt with as the program deals with it (kept aside, emptied); the command
 // then changes nothing and says why.
@@ -128,7 +126,7 @@ CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, co
                             "AlarmCommandLine",
                             "belvarin: the running Belvarin gave an answer that is not understood.\n")
                             .toStdString()};
-            if (reply->status != kAskAgain)
+            if (reply->status != kCommandAskAgain)
                 return *reply;
         }
         // The lock's holder does not listen (an instance starting or ending, or another command
@@ -246,35 +244,32 @@ bool IsCalendarImportLine(const std::string& line)
     return line.starts_with(std::string(kCommandPrefix) + "kind=import-ics\t");
 }
 
+InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, TableState state, WallSecond now,
+                             const std::function<void()>& save, const std::function<bool()>& goAhead,
+                             const CalendarRead* calendar)
+{
+    if (state == TableState::Starting)
+        return {InstanceAnswer::State::Starting, {}};
+    if (state == TableState::NotLoaded)
+        return {InstanceAnswer::State::NotLoaded, {}};
+    if (goAhead && !goAhead())
+        return {InstanceAnswer::State::NotTakenUp, {}};
+    return {InstanceAnswer::State::Answered,
+            RunAlarmCommand(table, command, now, save, CommandListingWords(), calendar)};
+}
+
 std::string AnswerCommandLine(PreparedCommand prepared, AlarmTable& table, TableState state, WallSecond now,
                               const std::function<void()>& save, const std::function<bool()>& goAhead)
 {
-    const std::optional<AlarmCommand>& command = prepared.command;
-    if (!command)
+    if (!prepared.command)
         return EncodeReply(
             {kCommandUsage,
              {},
              QCoreApplication::translate("AlarmCommandLine",
                                          "belvarin: the running Belvarin does not know this command.\n")
                  .toStdString()});
-    if (state == TableState::Starting)
-        return EncodeReply({kAskAgain, {}, {}});
-    if (state == TableState::NotLoaded)
-        return EncodeReply({kCommandFailed,
-                            {},
-                            QCoreApplication::translate("AlarmCommandLine",
-                                                        "belvarin: the running Belvarin has not loaded its "
-                                                        "alarms, so it neither lists nor changes them.\n")
-                                .toStdString()});
-    if (goAhead && !goAhead())
-        return EncodeReply({kCommandFailed,
-                            {},
-                            QCoreApplication::translate("AlarmCommandLine",
-                                                        "belvarin: Belvarin did not take up the command in "
-                                                        "time, so it did not carry it out.\n")
-                                .toStdString()});
-    return EncodeReply(CommandReplyWords(RunAlarmCommand(table, *command, now, save, CommandListingWords(),
-                                                         prepared.calendar ? &*prepared.calendar : nullptr)));
+    return EncodeReply(InstanceReplyWords(RunInInstance(*prepared.command, table, state, now, save, goAhead,
+                                                        prepared.calendar ? &*prepared.calendar : nullptr)));
 }
 
 std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableState state, WallSecond now,

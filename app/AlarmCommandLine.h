@@ -48,7 +48,13 @@ PreparedCommand PrepareCommandLine(const std::string& line, WallSecond now);
 // True for a line of --import-ics, whose preparing is worth a thread of its own.
 bool IsCalendarImportLine(const std::string& line);
 
-// The running instance's side: one protocol line in, the reply line out. goAhead is asked just
+// The running instance's side, typed: the command run on the table as it stands, or why it is not.
+// goAhead is asked just before the command runs; when it says no, the command is not carried out.
+InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, TableState state, WallSecond now,
+                             const std::function<void()>& save, const std::function<bool()>& goAhead,
+                             const CalendarRead* calendar = nullptr);
+
+// The same for the socket: one protocol line in, the reply line out. goAhead is asked just
 // before the command runs; when it says no, the command is not carried out.
 std::string AnswerCommandLine(PreparedCommand prepared, AlarmTable& table, TableState state, WallSecond now,
                               const std::function<void()>& save, const std::function<bool()>& goAhead);

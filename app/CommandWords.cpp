@@ -20,6 +20,19 @@ QString Shown(const std::string& text)
     return QString::fromStdString(ControlsEscaped(text));
 }
 
+QString SaveFailedWords(const std::exception_ptr& saveError)
+{
+    QString why;
+    try {
+        std::rethrow_exception(saveError);
+    } catch (const std::exception& e) {
+        why = CaughtErrorWords(e);
+    } catch (...) {
+    }
+    //: %1 says why, as the error of the save has it.
+    return QCoreApplication::translate("AlarmCommand", "the change could not be saved: %1").arg(why);
+}
+
 QString Value(const CommandProblem& problem, std::size_t i)
 {
     return i < problem.values.size() ? Shown(problem.values[i]) : QString();
@@ -255,21 +268,46 @@ CommandReply CommandReplyWords(const CommandAnswer& answer)
         reply.err += CommandErrorLine(ExportNoteWords(note));
     if (answer.problem)
         reply.err += CommandErrorLine(CommandProblemWords(answer.problem));
-    if (answer.saveError) {
-        QString why;
-        try {
-            std::rethrow_exception(answer.saveError);
-        } catch (const std::exception& e) {
-            why = CaughtErrorWords(e);
-        } catch (...) {
-        }
-        //: %1 says why, as the error of the save has it.
-        reply.err +=
-            QCoreApplication::translate("AlarmCommand", "belvarin: the change could not be saved: %1\n")
-                .arg(why)
-                .toStdString();
-    }
+    if (answer.saveError)
+        reply.err += CommandErrorLine(SaveFailedWords(answer.saveError));
     return reply;
+}
+
+QString NotCarriedOutWords(const InstanceAnswer& answer)
+{
+    switch (answer.state) {
+    case InstanceAnswer::State::Starting:
+        break;
+    case InstanceAnswer::State::NotLoaded:
+        return QCoreApplication::translate("AlarmCommandLine",
+                                           "the running Belvarin has not loaded its alarms, so it neither "
+                                           "lists nor changes them.");
+    case InstanceAnswer::State::NotTakenUp:
+        return QCoreApplication::translate("AlarmCommandLine",
+                                           "Belvarin did not take up the command in time, so it did not "
+                                           "carry it out.");
+    case InstanceAnswer::State::Answered:
+        if (answer.answer.problem)
+            return CommandProblemWords(answer.answer.problem);
+        if (answer.answer.saveError)
+            return SaveFailedWords(answer.answer.saveError);
+        break;
+    }
+    return {};
+}
+
+CommandReply InstanceReplyWords(const InstanceAnswer& answer)
+{
+    switch (answer.state) {
+    case InstanceAnswer::State::Answered:
+        return CommandReplyWords(answer.answer);
+    case InstanceAnswer::State::Starting:
+        return {kCommandAskAgain, {}, {}};
+    case InstanceAnswer::State::NotLoaded:
+    case InstanceAnswer::State::NotTakenUp:
+        break;
+    }
+    return {kCommandFailed, {}, CommandErrorLine(NotCarriedOutWords(answer))};
 }
 
 QString BusRefusalWords(AlarmsBusObject::Refusal refusal)

@@ -35,8 +35,14 @@ QString ImportReportWords(const CalendarImport& import);
 // A note of --export-ics, without the program's name.
 QString ExportNoteWords(const ExportNote& note);
 
+// Why a command was not carried out (refused, not saved, not run), without the program's name;
+// empty when it was.
+QString NotCarriedOutWords(const InstanceAnswer& answer);
+
 // The answer as the command line prints it: the exit status, standard output and standard error.
 CommandReply CommandReplyWords(const CommandAnswer& answer);
+// The same for the running program's answer, as its socket sends it back.
+CommandReply InstanceReplyWords(const InstanceAnswer& answer);
 
 // The D-Bus interface's own refusals.
 QString BusRefusalWords(AlarmsBusObject::Refusal refusal);

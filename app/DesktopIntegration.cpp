@@ -51,6 +51,7 @@ DesktopIntegration::DesktopIntegration(Parts parts) : m_parts(std::move(parts))
     };
     handlers.snooze = [this](int minutes) { return m_parts.alarmWindow.SnoozeFor(minutes); };
     handlers.problemWords = CommandProblemWords;
+    handlers.notCarriedOutWords = NotCarriedOutWords;
     handlers.refusalWords = BusRefusalWords;
     m_busObject = std::make_unique<AlarmsBusObject>(std::move(handlers));
     m_busObject->Register(m_parts.bus);

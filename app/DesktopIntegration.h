@@ -44,7 +44,7 @@ public:
         AlarmQueue& queue;
         LiveSettings& holders;
         MessageBoxes& boxes;
-        std::function<CommandReply(const AlarmCommand&)> run;
+        std::function<InstanceAnswer(const AlarmCommand&)> run;
     };
     explicit DesktopIntegration(Parts parts);
     ~DesktopIntegration();

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmCommand.h"
 #include "app/AlarmCommandLine.h"
+#include "app/CommandWords.h"
 #include "app/DesktopIntegration.h"
 #include "platform/AlarmFileWatcher.h"
 #include "platform/CommandProtocol.h"
@@ -185,27 +186,32 @@ void Program::TakeCommand(std::string line, std::function<bool()> goAhead,
 
 std::string Program::AnswerPrepared(PreparedCommand prepared, const std::function<bool()>& goAhead)
 {
+    if (!prepared.command)
+        return AnswerCommandLine(std::move(prepared), m_table, TableState::Loaded, 0, {}, {});
+    const InstanceAnswer answer =
+        RunHere(*prepared.command, goAhead, prepared.calendar ? &*prepared.calendar : nullptr);
+    return EncodeReply(InstanceReplyWords(answer));
+}
+
+InstanceAnswer Program::RunHere(const AlarmCommand& command, const std::function<bool()>& goAhead,
+                                const CalendarRead* calendar)
+{
     // A command acts on the file as it is now, also when the watcher has not told of a change yet.
     m_lifecycle->AlarmFileChanged();
     const TableState state = !m_lifecycle->StartupRan()    ? TableState::Starting
                              : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
                                                            : TableState::NotLoaded;
-    return AnswerCommandLine(
-        std::move(prepared), m_table, state, m_services.clock->Now().Second(),
-        [this] { m_lifecycle->SaveAlarmsNow(); }, goAhead);
+    return RunInInstance(
+        command, m_table, state, m_services.clock->Now().Second(), [this] { m_lifecycle->SaveAlarmsNow(); },
+        goAhead, calendar);
 }
 
-CommandReply Program::RunCommand(const AlarmCommand& command)
+InstanceAnswer Program::RunCommand(const AlarmCommand& command)
 {
-    const auto reply = DecodeReply(AnswerCommand(EncodeCommand(command)));
+    InstanceAnswer answer = RunHere(command, {}, nullptr);
     if (m_desktop)
         m_desktop->ShowNextAlarm();
-    return reply ? *reply
-                 : CommandReply{
-                       kCommandFailed,
-                       {},
-                       QCoreApplication::translate("Program", "belvarin: the command was not understood\n")
-                           .toStdString()};
+    return answer;
 }
 
 Program::~Program()

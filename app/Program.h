@@ -27,6 +27,8 @@ struct AlarmCommand;
 struct PreparedCommand;
 class BackgroundReads;
 struct CommandReply;
+struct CalendarRead;
+struct InstanceAnswer;
 
 // The one place that wires the program. It creates, in this order: the services it is given, the
 // alarm table, the message boxes, the main window, the editor, Customize, the alarm window and About (each
@@ -63,11 +65,13 @@ public:
     void TakeCommand(std::string line, std::function<bool()> goAhead,
                      std::function<void(const std::string&)> answer);
     // A command from the desktop (the D-Bus interface, a notification's action): the same path as
-    // the command line's, through AnswerCommand.
-    CommandReply RunCommand(const AlarmCommand& command);
+    // the command line's, typed, without the socket's text.
+    InstanceAnswer RunCommand(const AlarmCommand& command);
 
 private:
     std::string AnswerPrepared(PreparedCommand prepared, const std::function<bool()>& goAhead);
+    InstanceAnswer RunHere(const AlarmCommand& command, const std::function<bool()>& goAhead,
+                           const CalendarRead* calendar);
 
     Services m_services;
     AlarmTable m_table;

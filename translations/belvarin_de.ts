@@ -141,11 +141,9 @@
         <translation>„%1“ ist keine iCalendar-Datei: sie enthält keinen Kalender (BEGIN:VCALENDAR)</translation>
     </message>
     <message>
-        <source>belvarin: the change could not be saved: %1
-</source>
+        <source>the change could not be saved: %1</source>
         <extracomment>%1 says why, as the error of the save has it.</extracomment>
-        <translation>belvarin: Die Änderung konnte nicht gespeichert werden: %1
-</translation>
+        <translation>Die Änderung konnte nicht gespeichert werden: %1</translation>
     </message>
     <message numerus="yes">
         <source>there is no alarm %1 (the list has %n alarms)</source>
@@ -192,10 +190,8 @@
 </translation>
     </message>
     <message>
-        <source>belvarin: the running Belvarin has not loaded its alarms, so it neither lists nor changes them.
-</source>
-        <translation>belvarin: Das laufende Belvarin hat seine Wecker nicht geladen und kann sie daher weder auflisten noch ändern.
-</translation>
+        <source>the running Belvarin has not loaded its alarms, so it neither lists nor changes them.</source>
+        <translation>Das laufende Belvarin hat seine Wecker nicht geladen und kann sie daher weder auflisten noch ändern.</translation>
     </message>
     <message>
         <source>belvarin: cannot read &apos;%1&apos;: %2
@@ -234,10 +230,8 @@
 </translation>
     </message>
     <message>
-        <source>belvarin: Belvarin did not take up the command in time, so it did not carry it out.
-</source>
-        <translation>belvarin: Belvarin hat den Befehl nicht rechtzeitig angenommen und ihn daher nicht ausgeführt.
-</translation>
+        <source>Belvarin did not take up the command in time, so it did not carry it out.</source>
+        <translation>Belvarin hat den Befehl nicht rechtzeitig angenommen und ihn daher nicht ausgeführt.</translation>
     </message>
 </context>
 <context>
@@ -1100,15 +1094,6 @@ Starten Sie das Programm neu!
             <numerusform>... und %n weiterer</numerusform>
             <numerusform>... und %n weitere</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>belvarin: the command was not understood
-</source>
-        <translation>belvarin: Der Befehl wurde nicht verstanden
-</translation>
     </message>
 </context>
 <context>

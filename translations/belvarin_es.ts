@@ -141,11 +141,9 @@
         <translation>«%1» no es un archivo iCalendar: no contiene ningún calendario (BEGIN:VCALENDAR)</translation>
     </message>
     <message>
-        <source>belvarin: the change could not be saved: %1
-</source>
+        <source>the change could not be saved: %1</source>
         <extracomment>%1 says why, as the error of the save has it.</extracomment>
-        <translation>belvarin: no se pudo guardar el cambio: %1
-</translation>
+        <translation>no se pudo guardar el cambio: %1</translation>
     </message>
     <message numerus="yes">
         <source>there is no alarm %1 (the list has %n alarms)</source>
@@ -192,10 +190,8 @@
 </translation>
     </message>
     <message>
-        <source>belvarin: the running Belvarin has not loaded its alarms, so it neither lists nor changes them.
-</source>
-        <translation>belvarin: el Belvarin en marcha no ha cargado sus alarmas, así que no puede listarlas ni cambiarlas.
-</translation>
+        <source>the running Belvarin has not loaded its alarms, so it neither lists nor changes them.</source>
+        <translation>el Belvarin en marcha no ha cargado sus alarmas, así que no puede listarlas ni cambiarlas.</translation>
     </message>
     <message>
         <source>belvarin: cannot read &apos;%1&apos;: %2
@@ -234,10 +230,8 @@
 </translation>
     </message>
     <message>
-        <source>belvarin: Belvarin did not take up the command in time, so it did not carry it out.
-</source>
-        <translation>belvarin: Belvarin no aceptó la orden a tiempo, así que no la ejecutó.
-</translation>
+        <source>Belvarin did not take up the command in time, so it did not carry it out.</source>
+        <translation>Belvarin no aceptó la orden a tiempo, así que no la ejecutó.</translation>
     </message>
 </context>
 <context>
@@ -1100,15 +1094,6 @@ Restart the application!
             <numerusform>... y %n más</numerusform>
             <numerusform>... y %n más</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>belvarin: the command was not understood
-</source>
-        <translation>belvarin: no se entendió la orden
-</translation>
     </message>
 </context>
 <context>

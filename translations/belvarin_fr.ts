@@ -141,11 +141,9 @@
         <translation>« %1 » n&apos;est pas un fichier iCalendar : il ne contient aucun calendrier (BEGIN:VCALENDAR)</translation>
     </message>
     <message>
-        <source>belvarin: the change could not be saved: %1
-</source>
+        <source>the change could not be saved: %1</source>
         <extracomment>%1 says why, as the error of the save has it.</extracomment>
-        <translation>belvarin : la modification n&apos;a pas pu être enregistrée : %1
-</translation>
+        <translation>la modification n&apos;a pas pu être enregistrée : %1</translation>
     </message>
     <message numerus="yes">
         <source>there is no alarm %1 (the list has %n alarms)</source>
@@ -192,10 +190,8 @@
 </translation>
     </message>
     <message>
-        <source>belvarin: the running Belvarin has not loaded its alarms, so it neither lists nor changes them.
-</source>
-        <translation>belvarin : le Belvarin en cours n&apos;a pas chargé ses alarmes ; il ne peut donc ni les lister ni les modifier.
-</translation>
+        <source>the running Belvarin has not loaded its alarms, so it neither lists nor changes them.</source>
+        <translation>le Belvarin en cours n&apos;a pas chargé ses alarmes ; il ne peut donc ni les lister ni les modifier.</translation>
     </message>
     <message>
         <source>belvarin: cannot read &apos;%1&apos;: %2
@@ -234,10 +230,8 @@
 </translation>
     </message>
     <message>
-        <source>belvarin: Belvarin did not take up the command in time, so it did not carry it out.
-</source>
-        <translation>belvarin : Belvarin n&apos;a pas pris la commande à temps, il ne l&apos;a donc pas exécutée.
-</translation>
+        <source>Belvarin did not take up the command in time, so it did not carry it out.</source>
+        <translation>Belvarin n&apos;a pas pris la commande à temps, il ne l&apos;a donc pas exécutée.</translation>
     </message>
 </context>
 <context>
@@ -1100,15 +1094,6 @@ Redémarrez l&apos;application !
             <numerusform>... et %n autre</numerusform>
             <numerusform>... et %n autres</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>belvarin: the command was not understood
-</source>
-        <translation>belvarin : la commande n&apos;a pas été comprise
-</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "platform/dbus/AlarmsBusObject.h"
 
 #include "alarms/CommandArguments.h"
-#include "alarms/LineEscape.h"
 #include "platform/dbus/AlarmsInterfaceXml.h"
 
 #include <QDBusArgument>
@@ -12,9 +11,7 @@
 #include <QVariantMap>
 
 #include <chrono>
-#include <string_view>
 #include <unistd.h>
-#include <vector>
 
 namespace belvarin {
 
@@ -35,55 +32,10 @@ QString ErrorName(const char* which)
     return QString::fromLatin1(kAlarmsService) + QStringLiteral(".Error.") + QLatin1String(which);
 }
 
-// The command line's message without its program name and line end.
-QString MessageText(std::string text)
+QString Utf8(const std::string& text)
 {
-    // The name may be followed by a blank before the colon where a language writes one.
-    for (const std::string_view prefix : {"belvarin: ", "belvarin : "})
-        if (text.starts_with(prefix)) {
-            text.erase(0, prefix.size());
-            break;
-        }
-    while (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return QString::fromStdString(text);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
-
-QString LineText(std::string line)
-{
-    if (!line.empty() && line.back() == '\n')
-        line.pop_back();
-    return QString::fromStdString(line);
-}
-
-// The key and title of a line of the text listing: the fields hold no tab of their own.
-struct ListedAlarm
-{
-    QString key;
-    QString title;
-};
-ListedAlarm ReadListLine(std::string_view line)
-{
-    if (line.ends_with('\n'))
-        line.remove_suffix(1);
-    std::vector<std::string_view> fields;
-    for (std::size_t from = 0;;) {
-        const std::size_t tab = line.find('\t', from);
-        fields.push_back(line.substr(from, tab == std::string_view::npos ? tab : tab - from));
-        if (tab == std::string_view::npos)
-            break;
-        from = tab + 1;
-    }
-    constexpr std::size_t kTitleField = 4;
-    if (fields.size() <= kTitleField)
-        return {};
-    const std::string title = Unescaped(fields[kTitleField]).value_or(std::string(fields[kTitleField]));
-    return {QString::fromUtf8(fields.back().data(), qsizetype(fields.back().size())),
-            QString::fromUtf8(title.data(), qsizetype(title.size()))};
-}
-
-// The answer of an instance whose start-up has not loaded the table yet: ask again in a moment.
-constexpr int kAskAgain = -1;
 
 } // namespace
 
@@ -146,8 +98,7 @@ void AlarmsBusObject::SendFired()
         const auto& [title, message] = m_fired.front();
         QDBusMessage fired = QDBusMessage::createSignal(QString::fromLatin1(kAlarmsObjectPath), Interface(),
                                                         QStringLiteral("AlarmFired"));
-        fired << QString::fromUtf8(title.data(), qsizetype(title.size()))
-              << QString::fromUtf8(message.data(), qsizetype(message.size()));
+        fired << Utf8(title) << Utf8(message);
         m_bus.send(fired);
         m_fired.pop_front();
     }
@@ -272,37 +223,38 @@ void AlarmsBusObject::Answer(const QDBusMessage& message, const AlarmCommand& co
         if (there.isValid() && !there.value())
             return;
     }
-    const CommandReply reply = m_handlers.run(command);
-    if (reply.status == kAskAgain) {
+    const InstanceAnswer reply = m_handlers.run(command);
+    if (reply.state == InstanceAnswer::State::Starting) {
         // Before the start-up has loaded the alarms: the caller waits a moment, as the command line does.
         QTimer::singleShot(20ms, this, [this, message, command] { Answer(message, command); });
         return;
     }
-    if (reply.status == kCommandUsage) {
-        Reply(message.createErrorReply(ErrorName("Refused"), MessageText(reply.err)));
-        return;
-    }
-    if (reply.status != kCommandDone) {
-        Reply(message.createErrorReply(ErrorName("NotSaved"), MessageText(reply.err)));
+    const CommandAnswer& answered = reply.answer;
+    if (reply.state != InstanceAnswer::State::Answered || answered.status != kCommandDone) {
+        const bool refused =
+            reply.state == InstanceAnswer::State::Answered && answered.status == kCommandUsage;
+        Reply(message.createErrorReply(ErrorName(refused ? "Refused" : "NotSaved"),
+                                       m_handlers.notCarriedOutWords(reply)));
         return;
     }
     QDBusMessage answer = message.createReply();
+    const ActedAlarm acted = answered.alarm.value_or(ActedAlarm{});
     switch (command.kind) {
-    case AlarmCommand::Kind::Add:
-        // The line starts with the new alarm's row.
-        answer << QString::fromStdString(reply.out).section(QLatin1Char('\t'), 0, 0).toInt()
-               << LineText(reply.out);
+    case AlarmCommand::Kind::Add: {
+        std::string line = answered.out;
+        if (line.ends_with('\n'))
+            line.pop_back();
+        answer << acted.row << QString::fromStdString(line);
         break;
+    }
     case AlarmCommand::Kind::List:
-        answer << QString::fromStdString(reply.out);
+        answer << QString::fromStdString(answered.out);
         break;
     case AlarmCommand::Kind::Delete:
     case AlarmCommand::Kind::Skip:
         // The row forms answer nothing, as they always did; the key forms the alarm acted on.
-        if (!command.key.empty()) {
-            const ListedAlarm acted = ReadListLine(reply.out);
-            answer << acted.key << acted.title;
-        }
+        if (!command.key.empty())
+            answer << Utf8(acted.key) << Utf8(acted.title);
         break;
     case AlarmCommand::Kind::Off: // the bus offers neither these nor the calendar commands
     case AlarmCommand::Kind::On:

@@ -31,13 +31,15 @@ public:
     struct Handlers
     {
         // Runs a command as the command line's would run in this instance, saved as it saves.
-        std::function<CommandReply(const AlarmCommand&)> run;
+        std::function<InstanceAnswer(const AlarmCommand&)> run;
         // The alarm on screen: "Stop alarm", Snooze for so many minutes. False when none is on screen.
         std::function<bool()> stopRinging;
         std::function<bool(int minutes)> snooze;
         // The words of the refusals a user reads, in the user's language. The protocol's own errors
         // (an unknown method or property, wrong arguments) are for the caller's developer, in English.
         std::function<QString(const CommandProblem&)> problemWords;
+        // Why a command was not carried out: refused, not saved, or not run.
+        std::function<QString(const InstanceAnswer&)> notCarriedOutWords;
         std::function<QString(Refusal)> refusalWords;
     };
     explicit AlarmsBusObject(Handlers handlers, QObject* parent = nullptr);

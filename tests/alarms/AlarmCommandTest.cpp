@@ -107,10 +107,11 @@ protected:
             table, c, kNow, [this] { ++saves; }, test::EnglishListingWords());
     }
 
-    static CommandAnswer Listed(std::string out)
+    static CommandAnswer Listed(std::string out, std::optional<ActedAlarm> alarm = std::nullopt)
     {
         CommandAnswer answer;
         answer.out = std::move(out);
+        answer.alarm = std::move(alarm);
         return answer;
     }
 
@@ -147,8 +148,8 @@ TEST_F(AlarmCommandTest, AddStoresWhatTheEditorStoresSavesAndPrintsTheNewLine)
     c.sound = true;
     const CommandAnswer r = Run(c);
     ASSERT_EQ(table.AlarmCount(), 1);
-    EXPECT_EQ(r,
-              Listed("1\t2026-12-24 11:00:00\t[2]\tsound\tTea\tkettle\\non\t" + AlarmKey(table, 0) + "\n"));
+    EXPECT_EQ(r, Listed("1\t2026-12-24 11:00:00\t[2]\tsound\tTea\tkettle\\non\t" + AlarmKey(table, 0) + "\n",
+                        ActedAlarm{1, AlarmKey(table, 0), "Tea"}));
     const AlarmTable::Alarm a = table.AlarmAt(0);
     EXPECT_EQ(a.title, "Tea");
     EXPECT_EQ(a.message, "kettle\x0Bon");
@@ -227,7 +228,8 @@ TEST_F(AlarmCommandTest, DeleteRemovesTheListedRowAndAFailedSaveSaysSo)
     del.kind = AlarmCommand::Kind::Delete;
     del.row = 2;
     const std::string bKey = AlarmKey(table, 1);
-    EXPECT_EQ(Run(del), Listed("2\t2026-12-24 09:32:00\t[2]\tsilent\tb\t2\t" + bKey + "\n"));
+    EXPECT_EQ(Run(del),
+              Listed("2\t2026-12-24 09:32:00\t[2]\tsilent\tb\t2\t" + bKey + "\n", ActedAlarm{2, bKey, "b"}));
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"a", "c"}));
 
     // By key: the alarm with it, wherever it stands now.

@@ -127,6 +127,44 @@ TEST(CommandWords, AFailedSaveNamesWhatTheSaveRaised)
     EXPECT_EQ(reply.err, "belvarin: the change could not be saved: Cannot create file /x/alarm.blv\n");
 }
 
+// The bus answers in the words the socket's line carries after the program's name: one source for
+// both, whatever the reason a command was not carried out.
+TEST(CommandWords, WhatWasNotCarriedOutHasTheSameWordsOnTheBusAndTheSocket)
+{
+    using State = InstanceAnswer::State;
+    const auto notRun = [](State state) {
+        InstanceAnswer answer;
+        answer.state = state;
+        return answer;
+    };
+    InstanceAnswer saveFailed;
+    saveFailed.answer.status = kCommandFailed;
+    saveFailed.answer.saveError = std::make_exception_ptr(std::runtime_error("Disk full"));
+    InstanceAnswer refused;
+    refused.answer.status = kCommandUsage;
+    refused.answer.problem = {Code::RowPastList, {"5", "1"}};
+    const struct
+    {
+        InstanceAnswer answer;
+        int status;
+        std::string words;
+    } cases[] = {
+        {notRun(State::NotLoaded), kCommandFailed,
+         "the running Belvarin has not loaded its alarms, so it neither lists nor changes them."},
+        {notRun(State::NotTakenUp), kCommandFailed,
+         "Belvarin did not take up the command in time, so it did not carry it out."},
+        {saveFailed, kCommandFailed, "the change could not be saved: Disk full"},
+        {refused, kCommandUsage, "there is no alarm 5 (the list has 1 alarm)"},
+        {notRun(State::Starting), kCommandAskAgain, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NotCarriedOutWords(c.answer).toStdString(), c.words);
+        const CommandReply reply = InstanceReplyWords(c.answer);
+        EXPECT_EQ(reply.status, c.status) << c.words;
+        EXPECT_EQ(reply.err, c.words.empty() ? "" : "belvarin: " + c.words + "\n");
+    }
+}
+
 // Titles, summaries and values in a message come from files and command lines: their control
 // characters are escaped, as --list escapes them, so that a message never steers the terminal.
 TEST(CommandWords, TextsFromFilesAreShownWithTheirControlsEscaped)
