@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmCommand.h"
-#include "platform/dbus/AlarmsBusObject.h"
+#include "desktop/AlarmsBusObject.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "alarms/AlarmCommand.h"
 #include "app/AlarmCommandLine.h"
 #include "app/CommandWords.h"
-#include "app/DesktopIntegration.h"
+#include "desktop/DesktopSession.h"
 #include "platform/AlarmFileWatcher.h"
 #include "platform/CommandProtocol.h"
 #include "settings/Settings.h"
@@ -17,12 +17,14 @@
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
+#include "ui/Guarded.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
 #include "ui/QtLiveSettings.h"
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QSystemTrayIcon>
 
 #include <atomic>
 #include <memory>
@@ -157,9 +159,35 @@ Program::Program(Services services) : m_services(std::move(services))
         m_services.data.databaseFile, [lifecycle = m_lifecycle.get()] { lifecycle->AlarmFileChanged(); });
     m_lifecycle->SetWhenOutsideChangePending(
         [watcher = m_alarmFileWatcher.get()] { watcher->LookAgainSoon(); });
-    m_desktop = std::make_unique<DesktopIntegration>(DesktopIntegration::Parts{
-        m_table, clock, m_services.bus, *m_mainWindow, *m_alarmWindow, *m_alarmQueue, *m_holders, *m_boxes,
-        [this](const AlarmCommand& command) { return RunCommand(command); }});
+    m_desktop = std::make_unique<DesktopSession>(
+        DesktopSession::Parts{m_table,
+                              clock,
+                              m_services.bus,
+                              *m_alarmWindow,
+                              *m_alarmQueue,
+                              *m_holders,
+                              m_mainWindow.get(),
+                              [this](const AlarmCommand& command) { return RunCommand(command); },
+                              // The notification's Stop and Snooze are the window's own.
+                              {[this] { Guarded(*m_boxes, [this] { m_alarmWindow->StopClicked(); }); },
+                               [this] { Guarded(*m_boxes, [this] { m_alarmWindow->SnoozeClicked(); }); }},
+                              {{},
+                               [this] {
+                                   if (!m_alarmQueue->Current())
+                                       return false;
+                                   m_alarmWindow->StopClicked();
+                                   return true;
+                               },
+                               [this](int minutes) { return m_alarmWindow->SnoozeFor(minutes); },
+                               CommandProblemWords,
+                               NotCarriedOutWords,
+                               BusRefusalWords},
+                              CommandListingWords(),
+                              [this](const QString& tip) { m_mainWindow->trayIcon->setToolTip(tip); }});
+    QObject::connect(m_alarmWindow.get(), &AlarmWindow::alarmDealtWith, m_alarmWindow.get(), [this] {
+        if (m_desktop)
+            m_desktop->AlarmDealtWith();
+    });
     m_mainWindow->SetAfterCheck([this] { m_desktop->AfterCheck(); });
 }
 

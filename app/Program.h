@@ -22,7 +22,7 @@ class AboutBox;
 class AlarmWindow;
 class MessageBoxes;
 class AlarmPortTap;
-class DesktopIntegration;
+class DesktopSession;
 struct AlarmCommand;
 struct PreparedCommand;
 class BackgroundReads;
@@ -91,7 +91,7 @@ private:
     // The desktop around the alarm window, told of each alarm that fires and goes on screen.
     std::unique_ptr<AlarmPortTap> m_firedTap;
     std::unique_ptr<AlarmPortTap> m_onScreenTap;
-    std::unique_ptr<DesktopIntegration> m_desktop;
+    std::unique_ptr<DesktopSession> m_desktop;
     // The calendars being read; they are waited for before the rest goes.
     std::unique_ptr<BackgroundReads> m_reads;
 };

@@ -4,7 +4,7 @@
 
 #include "alarms/AlarmDatabase.h"
 #include "alarms/ProgramFolder.h"
-#include "platform/MprisMediaPlayers.h"
+#include "desktop/MprisMediaPlayers.h"
 #include "platform/QtSoundPlayer.h"
 #include "settings/AutostartEntry.h"
 #include "settings/QSettingsStore.h"

@@ -3,7 +3,7 @@
 
 Usage: check_catalogues.py SOURCE_DIR LUPDATE
 
-Each catalogue is read into a scratch copy by lupdate from ui/ and app/, as a translator's update
+Each catalogue is read into a scratch copy by lupdate from ui/, desktop/ and app/, as a translator's update
 would, so that a text added to the code without a translation shows as unfinished. Then every entry
 must be finished and not obsolete, and its translation (each plural form of a count) must keep the
 source's placeholders (%1, %2, %n) and its leading and trailing line breaks, which the program's
@@ -68,7 +68,7 @@ def main():
             # Without -no-obsolete: an entry whose source text left the code stays in the copy,
             # marked vanished, and is found below.
             subprocess.run([lupdate, "-silent", "-locations", "none",
-                            str(root / "ui"), str(root / "app"), "-ts", str(copy)], check=True)
+                            str(root / "ui"), str(root / "desktop"), str(root / "app"), "-ts", str(copy)], check=True)
             found.extend(problems_of(copy, name))
     for problem in found:
         print(problem)

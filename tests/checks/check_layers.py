@@ -3,7 +3,8 @@
 
 alarms/ may include only alarms/; timekeeping/ alarms/ and itself; neither may include Qt. settings/
 must not include a window or the timekeeping layer. platform/ may use the logic but no window and
-not the shell; ui/ may use platform/ and the logic but not the shell; tests/ never include a window's
+not the shell; desktop/ (beside platform/) may use the logic but no window, platform/ nor the
+shell; ui/ may use platform/ and the logic but not the shell; tests/ never include a window's
 generated form. Standard headers are always
 allowed. CMake enforces the same: each folder's target puts only its own folder on the include path
 of what links it.
@@ -17,13 +18,14 @@ ALLOWED = {
     "timekeeping": {"alarms", "timekeeping"},
     "settings": {"alarms", "settings"},
     "platform": {"alarms", "timekeeping", "settings", "platform"},
+    "desktop": {"alarms", "timekeeping", "settings", "desktop"},
     "ui": {"alarms", "timekeeping", "settings", "platform", "ui"},
 }
 NO_QT = {"alarms", "timekeeping"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^(Q[A-Za-z]|Qt[A-Z]|qt|q[a-z]+\.h$)")
 GENERATED_FORM = re.compile(r"^ui_\w+\.h$")  # what uic makes of a window's .ui file
-LAYER_DIRS = {"alarms", "timekeeping", "settings", "platform", "ui", "app", "tests", "bench", "fuzz", "resources"}
+LAYER_DIRS = {"alarms", "timekeeping", "settings", "platform", "desktop", "ui", "app", "tests", "bench", "fuzz", "resources"}
 
 
 def problems(root):

@@ -1,7 +1,7 @@
-#include "platform/dbus/AlarmsBusObject.h"
+#include "desktop/AlarmsBusObject.h"
 
 #include "alarms/CommandArguments.h"
-#include "platform/dbus/AlarmsInterfaceXml.h"
+#include "desktop/AlarmsInterfaceXml.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>

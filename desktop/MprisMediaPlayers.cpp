@@ -1,4 +1,4 @@
-#include "platform/MprisMediaPlayers.h"
+#include "desktop/MprisMediaPlayers.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

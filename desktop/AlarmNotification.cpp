@@ -1,0 +1,51 @@
+#include "desktop/AlarmNotification.h"
+
+#include "alarms/MessageText.h"
+#include "desktop/Notifications.h"
+#include "settings/LiveSettings.h"
+#include "timekeeping/AlarmQueue.h"
+
+#include <QCoreApplication>
+
+namespace belvarin {
+
+AlarmNotification::AlarmNotification(QDBusConnection bus, const AlarmQueue& queue,
+                                     const LiveSettings& holders, Actions actions)
+    : m_queue(queue), m_holders(holders), m_notification(std::make_unique<DesktopNotification>(bus))
+{
+    QObject::connect(m_notification.get(), &DesktopNotification::actionInvoked, m_notification.get(),
+                     [actions = std::move(actions)](const QString& key) {
+                         if (key == QLatin1String("stop"))
+                             actions.stop();
+                         else if (key == QLatin1String("snooze"))
+                             actions.snooze();
+                     });
+}
+
+AlarmNotification::~AlarmNotification() = default;
+
+void AlarmNotification::OnScreen(const QueuedAlarm& alarm)
+{
+    if (m_holders.Integer(Holder::notify) != 1)
+        return;
+    const std::string_view title = DisplayPrefix(alarm.title);
+    NotificationContent content;
+    content.summary = QString::fromUtf8(title.data(), qsizetype(title.size()));
+    content.body = QString::fromStdString(DisplayMessage(DisplayPrefix(alarm.message)));
+    content.urgency = 2;
+    content.category = QStringLiteral("x-belvarin.alarm");
+    content.expireMs = 0;
+    content.actions = {QStringLiteral("stop"),
+                       QCoreApplication::translate("DesktopIntegration", "Stop alarm"),
+                       QStringLiteral("snooze"), QCoreApplication::translate("DesktopIntegration", "Snooze")};
+    if (m_queue.Current())
+        m_notification->Show(content);
+}
+
+void AlarmNotification::DealtWith()
+{
+    if (!m_queue.Current())
+        m_notification->Close();
+}
+
+} // namespace belvarin

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDBusConnection>
+
+#include <functional>
+#include <memory>
+
+namespace belvarin {
+
+class AlarmQueue;
+class DesktopNotification;
+class LiveSettings;
+struct QueuedAlarm;
+
+// The desktop notification of the alarm on screen, with Stop and Snooze, which are the window's own.
+// One notification serves every alarm: the next alarm on screen takes it over.
+class AlarmNotification
+{
+public:
+    struct Actions
+    {
+        std::function<void()> stop;
+        std::function<void()> snooze;
+    };
+    AlarmNotification(QDBusConnection bus, const AlarmQueue& queue, const LiveSettings& holders,
+                      Actions actions);
+    ~AlarmNotification();
+    AlarmNotification(const AlarmNotification&) = delete;
+    AlarmNotification& operator=(const AlarmNotification&) = delete;
+
+    // The alarm that has just gone on screen, when the preferences ask for a notification.
+    void OnScreen(const QueuedAlarm& alarm);
+    // The window's alarm was dealt with: the notification goes, unless the next alarm has taken it.
+    void DealtWith();
+
+private:
+    const AlarmQueue& m_queue;
+    const LiveSettings& m_holders;
+    std::unique_ptr<DesktopNotification> m_notification;
+};
+
+} // namespace belvarin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "alarms/Calendar.h"
+
+#include <QDBusConnection>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QObject;
+
+namespace belvarin {
+
+class AlarmTable;
+class Clock;
+class DesktopNotification;
+class HeadsUp;
+class LiveSettings;
+struct AlarmCommand;
+struct HeadsUpAlarm;
+
+// The heads-ups before alarms on the desktop: each announced once, with "Skip this time" or
+// "Cancel alarm", and gone when its alarm comes. Their actions go through `run`, the command
+// line's path.
+class HeadsUpNotifications
+{
+public:
+    HeadsUpNotifications(const AlarmTable& table, const Clock& clock, QDBusConnection bus,
+                         const LiveSettings& holders, QObject* context,
+                         std::function<void(const AlarmCommand&)> run);
+    ~HeadsUpNotifications();
+    HeadsUpNotifications(const HeadsUpNotifications&) = delete;
+    HeadsUpNotifications& operator=(const HeadsUpNotifications&) = delete;
+
+    // After an alarm check: the heads-ups whose alarm came go, the new ones are announced.
+    void Check();
+
+private:
+    void Announce(const HeadsUpAlarm& alarm);
+
+    const AlarmTable& m_table;
+    const Clock& m_clock;
+    QDBusConnection m_bus;
+    const LiveSettings& m_holders;
+    QObject* m_context;
+    std::function<void(const AlarmCommand&)> m_run;
+    std::unique_ptr<HeadsUp> m_headsUp;
+    // The heads-ups on the desktop, by their alarm's moment: each goes when its alarm comes.
+    std::vector<std::pair<WallSecond, QPointer<DesktopNotification>>> m_shown;
+};
+
+} // namespace belvarin

@@ -1,0 +1,40 @@
+#include "desktop/TrayToolTip.h"
+
+#include "alarms/AlarmTable.h"
+#include "alarms/NextAlarm.h"
+#include "alarms/TextFormats.h"
+#include "timekeeping/Clock.h"
+
+#include <QCoreApplication>
+
+namespace belvarin {
+
+TrayToolTip::TrayToolTip(const AlarmTable& table, const Clock& clock, ListingWords words, Show show)
+    : m_table(table), m_clock(clock), m_words(std::move(words)), m_show(std::move(show))
+{
+}
+
+void TrayToolTip::Update()
+{
+    const WallSecond now = m_clock.Now().Second();
+    if (m_table.Revision() == m_revision && (m_nextMoment == 0 || now < m_nextMoment))
+        return;
+    m_revision = m_table.Revision();
+    const std::optional<NextAlarm> next = FindNextAlarm(m_table, now);
+    m_nextMoment = next ? next->moment : 0;
+    QString tip = QCoreApplication::translate("DesktopIntegration", "Belvarin\n");
+    QString line;
+    if (next) {
+        const std::string& title = m_table.Field(next->index, AlarmTable::Title);
+        tip += QCoreApplication::translate("DesktopIntegration", "Next: ") +
+               QString::fromUtf8(title.data(), qsizetype(title.size())) + QStringLiteral(", ") +
+               QString::fromStdString(DateText(DayOf(next->moment), UserFormats())) + QLatin1Char(' ') +
+               QString::fromStdString(TimeText(SecondOfDay(next->moment), UserFormats()));
+        line = QString::fromStdString(ListLine(m_table, next->index, m_words)).chopped(1);
+    } else {
+        tip += QCoreApplication::translate("DesktopIntegration", "No alarms");
+    }
+    m_show(tip, line);
+}
+
+} // namespace belvarin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "alarms/AlarmListing.h"
+#include "alarms/Calendar.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace belvarin {
+
+class AlarmTable;
+class Clock;
+
+// The tray icon's tooltip ("Next: ...") and the bus's NextAlarm line, kept up with the table and
+// the clock: worked out again only when the alarms changed or the next alarm's moment has come.
+class TrayToolTip
+{
+public:
+    using Show = std::function<void(const QString& tip, const QString& nextAlarmLine)>;
+    TrayToolTip(const AlarmTable& table, const Clock& clock, ListingWords words, Show show);
+
+    void Update();
+
+private:
+    const AlarmTable& m_table;
+    const Clock& m_clock;
+    ListingWords m_words;
+    Show m_show;
+    std::uint64_t m_revision = ~std::uint64_t{0};
+    WallSecond m_nextMoment = 0;
+};
+
+} // namespace belvarin
