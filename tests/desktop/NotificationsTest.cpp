@@ -1,5 +1,11 @@
 #include "desktop/Notifications.h"
 
+#include "alarms/AlarmTable.h"
+#include "desktop/DesktopSession.h"
+#include "settings/LiveSettings.h"
+#include "support/Fakes.h"
+#include "timekeeping/AlarmQueue.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QElapsedTimer>
@@ -186,6 +192,39 @@ TEST_F(NotificationsTest, WithoutAServiceNothingIsLeftOver)
     n.Show(Content("Now", "someone")); // the failed call left no id behind
     ASSERT_TRUE(Until([&] { return server.calls.size() == 1; }));
     EXPECT_EQ(server.calls[0], "Notify 1 replaces 0: Now / someone");
+}
+
+// The notification of an alarm need not wait for its window to be drawn: it goes as the window is
+// shown, while the window has not been painted yet.
+TEST_F(NotificationsTest, TheAlarmOnScreenIsNotifiedBeforeItsWindowIsPainted)
+{
+    StartServer();
+    AlarmTable table;
+    test::FakeClock clock(2026, 12, 24, 9, 30);
+    test::FakeAlarmWindow window;
+    window.holdWork = true; // not painted yet
+    AlarmQueue queue(window);
+    PlainLiveSettings holders;
+    DesktopSession session({table,
+                            clock,
+                            *client,
+                            queue,
+                            queue,
+                            holders,
+                            nullptr,
+                            [](const AlarmCommand&) { return InstanceAnswer{}; },
+                            {[] {}, [] {}},
+                            {},
+                            {},
+                            [](const QString&) {}});
+    queue.SetTitle("Tea");
+    queue.SetMessage("kettle");
+    queue.Show();
+    ASSERT_NE(queue.Current(), nullptr);
+    session.OnScreen(*queue.Current());
+    EXPECT_TRUE(Until([&] { return !server.calls.isEmpty(); })) << "no Notify while the window is unpainted";
+    EXPECT_EQ(server.calls, QStringList{QStringLiteral("Notify 1 replaces 0: Tea / kettle")});
+    EXPECT_EQ(window.shownTitles, std::vector<std::string>{"Tea"});
 }
 
 } // namespace
