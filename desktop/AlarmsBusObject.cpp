@@ -1,12 +1,11 @@
 #include "desktop/AlarmsBusObject.h"
 
 #include "alarms/CommandArguments.h"
+#include "desktop/AlarmsAdaptor.h"
 #include "desktop/AlarmsInterfaceXml.h"
 
-#include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
-#include <QDBusVariant>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -19,7 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kNextAlarm = QStringLiteral("NextAlarm");
 
 QString Interface()
@@ -42,6 +40,7 @@ QString Utf8(const std::string& text)
 AlarmsBusObject::AlarmsBusObject(Handlers handlers, QObject* parent)
     : QDBusVirtualObject(parent), m_handlers(std::move(handlers)), m_bus(QString())
 {
+    new AlarmsAdaptor(this);
 }
 
 AlarmsBusObject::~AlarmsBusObject()
@@ -55,7 +54,10 @@ AlarmsBusObject::~AlarmsBusObject()
 bool AlarmsBusObject::Register(QDBusConnection bus)
 {
     m_bus = bus;
-    if (!bus.isConnected() || !bus.registerVirtualObject(QString::fromLatin1(kAlarmsObjectPath), this))
+    // As a node of its own sub-paths the object also exports its adaptors (the bus library reads the
+    // option as ExportAdaptors): what the gate lets through reaches the generated adaptor.
+    if (!bus.isConnected() ||
+        !bus.registerVirtualObject(QString::fromLatin1(kAlarmsObjectPath), this, QDBusConnection::SubPath))
         return false;
     // Another Belvarin (of another alarm file) may hold the name: it keeps it.
     const auto taken = bus.interface()->registerService(QString::fromLatin1(kAlarmsService),
@@ -76,7 +78,8 @@ void AlarmsBusObject::SetNextAlarm(const QString& line)
     m_nextAlarm = line;
     if (!m_registered)
         return;
-    QDBusMessage changed = QDBusMessage::createSignal(QString::fromLatin1(kAlarmsObjectPath), kProperties,
+    QDBusMessage changed = QDBusMessage::createSignal(QString::fromLatin1(kAlarmsObjectPath),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("PropertiesChanged"));
     changed << Interface() << QVariantMap{{kNextAlarm, m_nextAlarm}} << QStringList();
     m_bus.send(changed);
@@ -108,12 +111,8 @@ void AlarmsBusObject::SendFired()
 
 QString AlarmsBusObject::introspect(const QString&) const
 {
-    // The interface element of the shipped file; the bus library adds its own standard ones.
-    const QString xml = QString::fromUtf8(kAlarmsInterfaceXml);
-    const qsizetype from = xml.indexOf(QStringLiteral("<interface"));
-    const QString end = QStringLiteral("</interface>");
-    const qsizetype to = xml.lastIndexOf(end);
-    return from < 0 || to < 0 ? QString() : xml.mid(from, to + end.size() - from) + QLatin1Char('\n');
+    // The generated adaptor's interface is introspected by the bus library itself.
+    return {};
 }
 
 bool AlarmsBusObject::FromOwnUser(const QDBusMessage& message) const
@@ -131,87 +130,105 @@ void AlarmsBusObject::Reply(const QDBusMessage& reply)
 
 bool AlarmsBusObject::handleMessage(const QDBusMessage& message, const QDBusConnection&)
 {
-    if (message.type() != QDBusMessage::MethodCallMessage)
+    // The gate in front of everything the object answers, its methods, properties and
+    // introspection: what it lets through goes on to the bus library's own dispatch, to the
+    // generated adaptor.
+    if (message.type() != QDBusMessage::MethodCallMessage || FromOwnUser(message))
         return false;
-    if (!FromOwnUser(message)) {
-        Reply(message.createErrorReply(QDBusError::AccessDenied,
-                                       QStringLiteral("the alarms answer only the user they belong to")));
-        return true;
-    }
-    if (message.interface() == kProperties) {
-        Properties(message);
-        return true;
-    }
-    if (!message.interface().isEmpty() && message.interface() != Interface())
-        return false;
-    const QString member = message.member();
-    const QString signature = message.signature();
-    const auto wrongArguments = [&] {
-        Reply(message.createErrorReply(
-            QDBusError::InvalidArgs,
-            QStringLiteral("%1 takes other arguments than (%2)").arg(member, signature)));
-        return true;
-    };
-    const QVariantList args = message.arguments();
-    AlarmCommand command;
-    if (member == QLatin1String("Add")) {
-        if (signature != QLatin1String("ssssb"))
-            return wrongArguments();
-        command.kind = AlarmCommand::Kind::Add;
-        command.title = args[0].toString().toStdString();
-        command.message = args[1].toString().toStdString();
-        SetWhen(command, args[2].toString().toStdString());
-        if (const CommandProblem problem = SetRepeat(command, args[3].toString().toStdString())) {
-            Reply(message.createErrorReply(ErrorName("Refused"), m_handlers.problemWords(problem)));
-            return true;
-        }
-        command.sound = args[4].toBool();
-    } else if (member == QLatin1String("List")) {
-        if (!signature.isEmpty())
-            return wrongArguments();
-        command.kind = AlarmCommand::Kind::List;
-        command.json = true;
-    } else if (member == QLatin1String("Delete") || member == QLatin1String("Skip")) {
-        if (signature != QLatin1String("i"))
-            return wrongArguments();
-        command.kind =
-            member == QLatin1String("Delete") ? AlarmCommand::Kind::Delete : AlarmCommand::Kind::Skip;
-        command.row = args[0].toInt();
-    } else if (member == QLatin1String("DeleteAlarm") || member == QLatin1String("SkipAlarm")) {
-        // By key: a row the caller read may name another alarm by the time it calls.
-        if (signature != QLatin1String("s"))
-            return wrongArguments();
-        command.kind =
-            member == QLatin1String("DeleteAlarm") ? AlarmCommand::Kind::Delete : AlarmCommand::Kind::Skip;
-        command.key = args[0].toString().toStdString();
-        if (command.key.empty()) {
-            Reply(message.createErrorReply(
-                ErrorName("Refused"),
-                m_handlers.problemWords({CommandProblem::Code::NoAlarmWithKey, {command.key}})));
-            return true;
-        }
-    } else if (member == QLatin1String("StopRinging") || member == QLatin1String("Snooze")) {
-        const bool snooze = member == QLatin1String("Snooze");
-        if (signature != QLatin1String(snooze ? "u" : ""))
-            return wrongArguments();
-        const uint minutes = snooze ? args[0].toUInt() : 0;
-        if (snooze && (minutes < 1 || minutes > 1440)) {
-            Reply(message.createErrorReply(ErrorName("Refused"),
-                                           m_handlers.refusalWords(Refusal::SnoozeLength)));
-            return true;
-        }
-        const bool done = snooze ? m_handlers.snooze(int(minutes)) : m_handlers.stopRinging();
-        Reply(done ? message.createReply()
-                   : message.createErrorReply(
-                         ErrorName("Refused"),
-                         m_handlers.refusalWords(snooze ? Refusal::NoSnooze : Refusal::NothingOnScreen)));
-        return true;
-    } else {
-        return false;
-    }
-    message.setDelayedReply(true);
-    Answer(message, command);
+    Reply(message.createErrorReply(QDBusError::AccessDenied,
+                                   QStringLiteral("the alarms answer only the user they belong to")));
     return true;
+}
+
+int AlarmsBusObject::Add(const QString& title, const QString& text, const QString& when,
+                         const QString& repeat, bool sound, QString&)
+{
+    AlarmCommand command;
+    command.kind = AlarmCommand::Kind::Add;
+    command.title = title.toStdString();
+    command.message = text.toStdString();
+    SetWhen(command, when.toStdString());
+    if (const CommandProblem problem = SetRepeat(command, repeat.toStdString())) {
+        sendErrorReply(ErrorName("Refused"), m_handlers.problemWords(problem));
+        return 0;
+    }
+    command.sound = sound;
+    Run(command);
+    return 0;
+}
+
+QString AlarmsBusObject::List()
+{
+    AlarmCommand command;
+    command.kind = AlarmCommand::Kind::List;
+    command.json = true;
+    Run(command);
+    return {};
+}
+
+void AlarmsBusObject::Delete(int row)
+{
+    RunOnRow(AlarmCommand::Kind::Delete, row);
+}
+
+void AlarmsBusObject::Skip(int row)
+{
+    RunOnRow(AlarmCommand::Kind::Skip, row);
+}
+
+QString AlarmsBusObject::DeleteAlarm(const QString& key, QString&)
+{
+    RunOnKey(AlarmCommand::Kind::Delete, key);
+    return {};
+}
+
+QString AlarmsBusObject::SkipAlarm(const QString& key, QString&)
+{
+    RunOnKey(AlarmCommand::Kind::Skip, key);
+    return {};
+}
+
+void AlarmsBusObject::StopRinging()
+{
+    if (!m_handlers.stopRinging())
+        sendErrorReply(ErrorName("Refused"), m_handlers.refusalWords(Refusal::NothingOnScreen));
+}
+
+void AlarmsBusObject::Snooze(uint minutes)
+{
+    if (minutes < 1 || minutes > 1440)
+        sendErrorReply(ErrorName("Refused"), m_handlers.refusalWords(Refusal::SnoozeLength));
+    else if (!m_handlers.snooze(int(minutes)))
+        sendErrorReply(ErrorName("Refused"), m_handlers.refusalWords(Refusal::NoSnooze));
+}
+
+void AlarmsBusObject::RunOnRow(AlarmCommand::Kind kind, int row)
+{
+    AlarmCommand command;
+    command.kind = kind;
+    command.row = row;
+    Run(command);
+}
+
+void AlarmsBusObject::RunOnKey(AlarmCommand::Kind kind, const QString& key)
+{
+    // By key: a row the caller read may name another alarm by the time it calls.
+    AlarmCommand command;
+    command.kind = kind;
+    command.key = key.toStdString();
+    if (command.key.empty()) {
+        sendErrorReply(ErrorName("Refused"),
+                       m_handlers.problemWords({CommandProblem::Code::NoAlarmWithKey, {command.key}}));
+        return;
+    }
+    Run(command);
+}
+
+void AlarmsBusObject::Run(const AlarmCommand& command)
+{
+    // Answered when the command has run, which may be after the start-up has loaded the alarms.
+    setDelayedReply(true);
+    Answer(message(), command);
 }
 
 void AlarmsBusObject::Answer(const QDBusMessage& message, const AlarmCommand& command)
@@ -263,29 +280,6 @@ void AlarmsBusObject::Answer(const QDBusMessage& message, const AlarmCommand& co
         break;
     }
     Reply(answer);
-}
-
-void AlarmsBusObject::Properties(const QDBusMessage& message)
-{
-    const QVariantList args = message.arguments();
-    const QString member = message.member();
-    const bool ours = !args.isEmpty() && args[0].toString() == Interface();
-    if (member == QLatin1String("Get") && message.signature() == QLatin1String("ss")) {
-        if (!ours || args[1].toString() != kNextAlarm) {
-            Reply(message.createErrorReply(QDBusError::UnknownProperty,
-                                           QStringLiteral("no property %1").arg(args[1].toString())));
-            return;
-        }
-        Reply(message.createReply(QVariant::fromValue(QDBusVariant(m_nextAlarm))));
-    } else if (member == QLatin1String("GetAll") && message.signature() == QLatin1String("s")) {
-        Reply(message.createReply(ours ? QVariantMap{{kNextAlarm, m_nextAlarm}} : QVariantMap()));
-    } else if (member == QLatin1String("Set")) {
-        Reply(message.createErrorReply(QDBusError::PropertyReadOnly,
-                                       QStringLiteral("the properties are read-only")));
-    } else {
-        Reply(
-            message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("no method %1").arg(member)));
-    }
 }
 
 } // namespace belvarin

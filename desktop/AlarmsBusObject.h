@@ -3,6 +3,7 @@
 #include "alarms/AlarmCommand.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QString>
@@ -15,11 +16,14 @@
 namespace belvarin {
 
 // The alarms on the session bus (the interface of resources/linux/alarms-interface.xml.in): a thin
-// face over the command runner the command line uses, beside the single-instance socket. It answers
-// only callers of the user's own uid, whoever else the bus lets in.
-class AlarmsBusObject : public QDBusVirtualObject
+// face over the command runner the command line uses, beside the single-instance socket. The
+// interface's methods and its property are those of an adaptor generated from the interface file,
+// in front of which this object stands as a gate: it answers only callers of the user's own uid,
+// whoever else the bus lets in.
+class AlarmsBusObject : public QDBusVirtualObject, protected QDBusContext
 {
     Q_OBJECT
+    Q_PROPERTY(QString NextAlarm READ NextAlarmLine)
 public:
     // The interface's own refusals.
     enum class Refusal
@@ -56,12 +60,28 @@ public:
     // clicks are answered meanwhile.
     void AlarmFired(const std::string& title, const std::string& message);
 
+    QString NextAlarmLine() const { return m_nextAlarm; }
+
+    // The interface's methods, as the generated adaptor calls them. Those that run a command answer
+    // once it has run; what they return here is not sent.
+    int Add(const QString& title, const QString& text, const QString& when, const QString& repeat, bool sound,
+            QString& line);
+    QString List();
+    void Delete(int row);
+    void Skip(int row);
+    QString DeleteAlarm(const QString& key, QString& alarmTitle);
+    QString SkipAlarm(const QString& key, QString& alarmTitle);
+    void StopRinging();
+    void Snooze(uint minutes);
+
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
 private:
+    void RunOnRow(AlarmCommand::Kind kind, int row);
+    void RunOnKey(AlarmCommand::Kind kind, const QString& key);
+    void Run(const AlarmCommand& command);
     void Answer(const QDBusMessage& message, const AlarmCommand& command);
-    void Properties(const QDBusMessage& message);
     bool FromOwnUser(const QDBusMessage& message) const;
     void Reply(const QDBusMessage& reply);
     void SendFired();

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from xml.etree import ElementTree
 
 from e2e import (Desktop, Failure, STOP_BUTTON, Skipped, alarm_record, listed, listen_for_sound, read_line,
                  run_command, stop_alarm, wait_autosave, wait_for, wait_for_alarm_window, run_case)
@@ -281,10 +282,14 @@ def case_bus_commands(exe, locale="en_US.UTF-8"):
         time.sleep(0.5)
         xml = subprocess.run(["gdbus", "introspect", "--session", "--dest", APP_ID, "--object-path", OBJECT,
                               "--xml"], env=d.env, capture_output=True, text=True, timeout=30).stdout
-        for part in ('<interface name="%s">' % INTERFACE, '<method name="Add">', '<property name="NextAlarm" type="s"',
-                     '<signal name="AlarmFired">'):
-            if part not in xml:
-                raise Failure("the introspection lacks %r: %s" % (part, xml))
+        # Read as XML: the order of an element's attributes is the bus library's.
+        ours = [i for i in ElementTree.fromstring(xml) if i.tag == "interface" and i.get("name") == INTERFACE]
+        for tag, name, attributes in (("method", "Add", {}), ("property", "NextAlarm", {"type": "s"}),
+                                      ("signal", "AlarmFired", {})):
+            found = [e for e in (ours[0] if ours else []) if e.tag == tag and e.get("name") == name and
+                     all(e.get(k) == v for k, v in attributes.items())]
+            if not found:
+                raise Failure("the introspection lacks the %s %s of %s: %s" % (tag, name, INTERFACE, xml))
 
         out = gdbus_ok(d, "Add", "Tea", "The kettle", "10m", "", "true")
         # The listed line ends in the alarm's key.
