@@ -389,6 +389,64 @@ TEST(Colors, SixteenIdentifiersWithTheirColours)
     EXPECT_STREQ(kColorIdentifiers[12].text, "clBlue");
 }
 
+// What a set leaves and whom it tells: each value by its row's rule, and one `changed` of its own
+// key only when the value really changed, so that a window that follows a preference and writes
+// it back never loops and a control set from code runs no second handler.
+TEST(Preferences, ASetFollowsItsRuleAndTellsOnlyOfARealChange)
+{
+    struct Row
+    {
+        Preference key;
+        int set;
+        int kept;
+    };
+    const Row rows[] = {
+        {Preference::alphaLevel, 300, 255},
+        {Preference::alphaLevel, -5, 0},
+        {Preference::alphaLevel, 128, 128},
+        {Preference::volume, 250, 100},
+        {Preference::volume, -3, 0},
+        {Preference::notify, 2, 0},
+        {Preference::notify, 1, 1},
+        {Preference::snoozeMinutes, 7, 10},
+        {Preference::snoozeMinutes, 30, 30},
+        {Preference::fadeInSeconds, 12, 0},
+        {Preference::ringLimitMinutes, 5, 5},
+        {Preference::headsUpMinutes, 20, 0},
+        {Preference::headsUpMinutes, 15, 15},
+        {Preference::windowLeft, -400, -400},
+        {Preference::windowTop, SettingOf(Preference::windowTop).initial, 132},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(SettingOf(row.key).name + std::string(" set to ") + std::to_string(row.set));
+        Preferences preferences;
+        const int before = preferences.Integer(row.key);
+        std::vector<Preference> told;
+        QObject::connect(&preferences, &Preferences::changed, [&](Preference key) { told.push_back(key); });
+        preferences.SetInteger(row.key, row.set);
+        EXPECT_EQ(preferences.Integer(row.key), row.kept);
+        EXPECT_EQ(told, row.kept == before ? std::vector<Preference>{} : std::vector<Preference>{row.key});
+        preferences.SetInteger(row.key, row.kept);
+        EXPECT_EQ(told.size(), row.kept == before ? 0u : 1u) << "the same value again tells no one";
+    }
+
+    // A choice takes the list's own spelling, or none; a tick and a text tell once per change.
+    Preferences preferences;
+    std::vector<Preference> told;
+    QObject::connect(&preferences, &Preferences::changed, [&](Preference key) { told.push_back(key); });
+    preferences.SetText(Preference::windowColor, "CLRED");
+    EXPECT_EQ(preferences.Text(Preference::windowColor), "clRed");
+    preferences.SetText(Preference::windowColor, "clred");
+    preferences.SetText(Preference::fontColor, "clSkyBlue");
+    EXPECT_EQ(preferences.Text(Preference::fontColor), "");
+    preferences.SetOn(Preference::hideOnClose, true);
+    preferences.SetOn(Preference::hideOnClose, true);
+    preferences.SetText(Preference::soundFile, "/music/a b.ogg");
+    preferences.SetText(Preference::soundFile, "/music/a b.ogg");
+    EXPECT_EQ(told, (std::vector<Preference>{Preference::windowColor, Preference::hideOnClose,
+                                             Preference::soundFile}));
+}
+
 TEST(Preferences, EachPreferenceTakesTheCallsOfItsKind)
 {
     Preferences preferences;
