@@ -34,8 +34,6 @@ namespace {
 constexpr int kAnswerTimeoutMs = 10000;
 // Another command holding the lock is waited for longer: it loads and saves the whole file.
 constexpr int kTurnTimeoutMs = 30000;
-// The answer of an instance whose start-up has not loaded the table yet: ask again.
-constexpr int kAskAgain = -1;
 
 // A damaged file is dealt with as the program deals with it (kept aside, emptied); the command
 // then changes nothing and says why.

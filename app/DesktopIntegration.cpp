@@ -82,7 +82,7 @@ void DesktopIntegration::Fired(const QueuedAlarm& alarm)
 
 void DesktopIntegration::OnScreen(const QueuedAlarm& alarm)
 {
-    if (!m_alarmNotification || m_parts.holders.Integer(Holder::notify) != 1)
+    if (!m_alarmNotification || m_parts.preferences.Integer(Preference::notify) != 1)
         return;
     const std::string_view title = DisplayPrefix(alarm.title);
     NotificationContent content;
@@ -130,7 +130,7 @@ void DesktopIntegration::AfterCheckShown()
             it->second->Close();
         it = m_headsUps.erase(it);
     }
-    m_headsUp->SetLeadMinutes(m_parts.holders.Integer(Holder::heads_up));
+    m_headsUp->SetLeadMinutes(m_parts.preferences.Integer(Preference::headsUpMinutes));
     for (const HeadsUpAlarm& alarm : m_headsUp->Check())
         AnnounceHeadsUp(alarm);
     ShowNextAlarm();

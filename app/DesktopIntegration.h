@@ -23,7 +23,7 @@ class AlarmsBusObject;
 class Clock;
 class DesktopNotification;
 class HeadsUp;
-class LiveSettings;
+class Preferences;
 class MainWindow;
 struct HeadsUpAlarm;
 
@@ -42,7 +42,7 @@ public:
         MainWindow& mainWindow;
         AlarmWindow& alarmWindow;
         AlarmQueue& queue;
-        LiveSettings& holders;
+        const Preferences& preferences;
         MessageBoxes& boxes;
         std::function<CommandReply(const AlarmCommand&)> run;
     };

@@ -18,7 +18,6 @@
 #include "ui/CustomizeDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
-#include "ui/QtLiveSettings.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -32,34 +31,35 @@ namespace belvarin {
 
 namespace {
 
-// The two settings operations over the store, the holders and the start-up entry.
+// The two settings operations over the store, the preferences and the start-up entry.
 class StoredSettings : public SettingsPort
 {
 public:
-    StoredSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry, std::string executable)
-        : m_store(store), m_holders(holders), m_entry(entry), m_executable(std::move(executable))
+    StoredSettings(SettingsStore& store, Preferences& preferences, StartupEntry& entry,
+                   std::string executable)
+        : m_store(store), m_preferences(preferences), m_entry(entry), m_executable(std::move(executable))
     {
     }
-    void LoadSettings() override { belvarin::LoadSettings(m_store, m_holders); }
+    void LoadSettings() override { belvarin::LoadSettings(m_store, m_preferences); }
     // Unchanged values since the last successful save leave the file alone.
     void SaveSettings() override
     {
-        belvarin::SaveSettings(m_store, m_holders, m_entry, m_executable, m_saved);
+        belvarin::SaveSettings(m_store, m_preferences, m_entry, m_executable, m_saved);
     }
     TextFormats AlarmFileFormats() const override
     {
-        return {m_holders.Remembered(Holder::alarm_date_format),
-                m_holders.Remembered(Holder::alarm_time_format)};
+        return {m_preferences.Text(Preference::alarmDateFormat),
+                m_preferences.Text(Preference::alarmTimeFormat)};
     }
     void RememberAlarmFileFormats(const TextFormats& formats) override
     {
-        m_holders.Remember(Holder::alarm_date_format, formats.shortDate);
-        m_holders.Remember(Holder::alarm_time_format, formats.longTime);
+        m_preferences.SetText(Preference::alarmDateFormat, formats.shortDate);
+        m_preferences.SetText(Preference::alarmTimeFormat, formats.longTime);
     }
 
 private:
     SettingsStore& m_store;
-    LiveSettings& m_holders;
+    Preferences& m_preferences;
     StartupEntry& m_entry;
     std::string m_executable;
     SavedSettings m_saved;
@@ -111,20 +111,20 @@ private:
 Program::Program(Services services) : m_services(std::move(services))
 {
     const Clock& clock = *m_services.clock;
+    m_preferences = std::make_unique<Preferences>();
     m_boxes = std::make_unique<MessageBoxes>();
     m_mainWindow = std::make_unique<MainWindow>(clock, m_table, *m_boxes);
     m_editor =
         std::make_unique<AlarmEditor>(m_table, *m_mainWindow->alarmList, clock, *m_boxes, m_mainWindow.get());
-    m_customize = std::make_unique<CustomizeDialog>(*m_boxes, m_mainWindow.get());
+    m_customize = std::make_unique<CustomizeDialog>(*m_boxes, *m_preferences, m_mainWindow.get());
     m_alarmWindow = std::make_unique<AlarmWindow>(m_services.player.get(), clock, *m_boxes);
     m_about = std::make_unique<AboutBox>(m_services.openUrl, m_mainWindow.get());
 
-    m_holders = std::make_unique<QtLiveSettings>(*m_customize, *m_alarmWindow);
     m_customize->ShowLookOn(*m_alarmWindow);
     m_customize->TestSoundOn(m_services.player.get());
     m_alarmWindow->SetMediaPlayers(m_services.mediaPlayers.get());
-    m_alarmWindow->TakeLookFrom(*m_holders, *m_services.store);
-    m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_holders, *m_services.startupEntry,
+    m_alarmWindow->TakeLookFrom(*m_preferences, *m_services.store);
+    m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_preferences, *m_services.startupEntry,
                                                   m_services.executablePath);
 
     // Fired alarms wait their turn here: the alarm window shows one at a time. The desktop hears of
@@ -150,6 +150,7 @@ Program::Program(Services services) : m_services(std::move(services))
                                               m_services.player.get(), m_services.data, m_services.arguments,
                                               FileTiming{std::chrono::seconds(1), std::chrono::seconds(10)});
     m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_scheduler, *m_lifecycle);
+    m_mainWindow->ReadPreferencesFrom(*m_preferences);
     m_editor->SetBeforeChange([lifecycle = m_lifecycle.get()] { lifecycle->BeforeAlarmChange(); });
     // A change on disk from outside is read and shown at once.
     m_alarmFileWatcher = std::make_unique<AlarmFileWatcher>(
@@ -157,8 +158,8 @@ Program::Program(Services services) : m_services(std::move(services))
     m_lifecycle->SetWhenOutsideChangePending(
         [watcher = m_alarmFileWatcher.get()] { watcher->LookAgainSoon(); });
     m_desktop = std::make_unique<DesktopIntegration>(DesktopIntegration::Parts{
-        m_table, clock, m_services.bus, *m_mainWindow, *m_alarmWindow, *m_alarmQueue, *m_holders, *m_boxes,
-        [this](const AlarmCommand& command) { return RunCommand(command); }});
+        m_table, clock, m_services.bus, *m_mainWindow, *m_alarmWindow, *m_alarmQueue, *m_preferences,
+        *m_boxes, [this](const AlarmCommand& command) { return RunCommand(command); }});
     m_mainWindow->SetAfterCheck([this] { m_desktop->AfterCheck(); });
 }
 
@@ -222,13 +223,13 @@ Program::~Program()
     m_alarmQueue.reset();
     m_onScreenTap.reset();
     m_settings.reset();
-    m_holders.reset();
     m_about.reset();
     m_alarmWindow.reset();
     m_customize.reset();
     m_editor.reset();
     m_mainWindow.reset();
     m_boxes.reset();
+    m_preferences.reset();
 }
 
 } // namespace belvarin

@@ -12,7 +12,7 @@ namespace belvarin {
 class AlarmFileWatcher;
 class AlarmQueue;
 class Lifecycle;
-class QtLiveSettings;
+class Preferences;
 class Scheduler;
 class SettingsPort;
 class MainWindow;
@@ -29,10 +29,11 @@ class BackgroundReads;
 struct CommandReply;
 
 // The one place that wires the program. It creates, in this order: the services it is given, the
-// alarm table, the message boxes, the main window, the editor, Customize, the alarm window and About (each
-// handed the references it needs), the live settings holders over the Customize dialog and the alarm window,
-// then the queue of fired alarms in front of the alarm window, the scheduler and the start-up/close
-// lifecycle, which are handed to the main window last. Everything is destroyed in the reverse order.
+// alarm table, the preferences, the message boxes, the main window, the editor, Customize (which edits
+// the preferences), the alarm window and About (each handed the references it needs; the windows
+// and timers read and observe the preferences), then the queue of fired alarms in front of the alarm window,
+// the scheduler and the start-up/close lifecycle, which are handed to the main window last. Everything is
+// destroyed in the reverse order.
 //
 // Where new features go: logic that changes alarms (snooze, a command-line add) is a function in
 // alarms/ or timekeeping/ over the AlarmTable, like StoreAlarmInput; this object hands it the table
@@ -49,6 +50,7 @@ public:
     MainWindow& mainWindow() { return *m_mainWindow; }
     AlarmEditor& editor() { return *m_editor; }
     CustomizeDialog& customizeDialog() { return *m_customize; }
+    Preferences& preferences() { return *m_preferences; }
     AboutBox& aboutBox() { return *m_about; }
     AlarmWindow& alarmWindow() { return *m_alarmWindow; }
     // The boxes every window shows its messages in; tests answer them in advance.
@@ -71,13 +73,13 @@ private:
 
     Services m_services;
     AlarmTable m_table;
+    std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<MessageBoxes> m_boxes;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<AlarmEditor> m_editor;
     std::unique_ptr<CustomizeDialog> m_customize;
     std::unique_ptr<AlarmWindow> m_alarmWindow;
     std::unique_ptr<AboutBox> m_about;
-    std::unique_ptr<QtLiveSettings> m_holders;
     std::unique_ptr<SettingsPort> m_settings;
     std::unique_ptr<AlarmQueue> m_alarmQueue;
     std::unique_ptr<Scheduler> m_scheduler;

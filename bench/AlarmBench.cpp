@@ -4,7 +4,7 @@
 #include "alarms/NextAlarm.h"
 #include "alarms/RowList.h"
 #include "alarms/TextFormats.h"
-#include "settings/LiveSettings.h"
+#include "settings/Preferences.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "timekeeping/AlarmWindowPort.h"
@@ -317,19 +317,22 @@ public:
 class BenchSettings : public SettingsPort
 {
 public:
-    void LoadSettings() override { belvarin::LoadSettings(store, holders); }
-    void SaveSettings() override { belvarin::SaveSettings(store, holders, entry, "/opt/belvarin", saved); }
+    void LoadSettings() override { belvarin::LoadSettings(store, preferences); }
+    void SaveSettings() override
+    {
+        belvarin::SaveSettings(store, preferences, entry, "/opt/belvarin", saved);
+    }
     TextFormats AlarmFileFormats() const override
     {
-        return {holders.Remembered(Holder::alarm_date_format), holders.Remembered(Holder::alarm_time_format)};
+        return {preferences.Text(Preference::alarmDateFormat), preferences.Text(Preference::alarmTimeFormat)};
     }
     void RememberAlarmFileFormats(const TextFormats& f) override
     {
-        holders.Remember(Holder::alarm_date_format, f.shortDate);
-        holders.Remember(Holder::alarm_time_format, f.longTime);
+        preferences.SetText(Preference::alarmDateFormat, f.shortDate);
+        preferences.SetText(Preference::alarmTimeFormat, f.longTime);
     }
     ValueStore store;
-    PlainLiveSettings holders;
+    Preferences preferences;
     NoEntry entry;
     SavedSettings saved;
 };

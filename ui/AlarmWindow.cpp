@@ -4,6 +4,7 @@
 #include "alarms/MediaPlayers.h"
 #include "alarms/MessageText.h"
 #include "alarms/SoundPlayer.h"
+#include "settings/Colors.h"
 #include "settings/Settings.h"
 #include "settings/WindowPlacement.h"
 #include "timekeeping/AlarmQueue.h"
@@ -108,8 +109,8 @@ QStringList WrappedLines(const QString& text, const QFont& font, int width, int 
 AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), sound(player),
       ui(std::make_unique<Ui::AlarmWindow>()), m_boxes(boxes), m_clock(clock),
-      m_left(SettingOf(Holder::Left).initial), m_top(SettingOf(Holder::Top).initial),
-      m_snoozeMinutes(SettingOf(Holder::snooze).initial)
+      m_left(SettingOf(Preference::windowLeft).initial), m_top(SettingOf(Preference::windowTop).initial),
+      m_snoozeMinutes(SettingOf(Preference::snoozeMinutes).initial)
 {
     ui->setupUi(this);
     // Shown on top, the keyboard stays where the user types: a key meant for another window must
@@ -179,10 +180,57 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
 
 AlarmWindow::~AlarmWindow() = default;
 
-void AlarmWindow::TakeLookFrom(LiveSettings& holders, SettingsStore& store)
+void AlarmWindow::TakeLookFrom(Preferences& preferences, SettingsStore& store)
 {
-    m_holders = &holders;
+    m_preferences = &preferences;
     m_store = &store;
+    RememberPlace();
+    RememberSnooze();
+    connect(&preferences, &Preferences::changed, this, [this](Preference key) {
+        const Preferences& p = *m_preferences;
+        switch (key) {
+        case Preference::windowColor:
+            SetWindowColor(ColorValue(p.Text(key)));
+            SetMessageColor(ColorValue(p.Text(key)));
+            return;
+        case Preference::fontColor:
+            SetFontColor(ColorValue(p.Text(key)));
+            return;
+        case Preference::fontName:
+            SetFontName(QString::fromStdString(p.Text(key)));
+            return;
+        case Preference::alphaLevel:
+            SetAlphaLevel(p.Integer(key));
+            return;
+        case Preference::windowLeft:
+            if (p.Integer(key) != m_left)
+                SetLeft(p.Integer(key));
+            return;
+        case Preference::windowTop:
+            if (p.Integer(key) != m_top)
+                SetTop(p.Integer(key));
+            return;
+        case Preference::snoozeMinutes:
+            SetSnoozeMinutes(p.Integer(key));
+            return;
+        default:
+            return;
+        }
+    });
+}
+
+void AlarmWindow::RememberPlace()
+{
+    if (!m_preferences)
+        return;
+    m_preferences->SetInteger(Preference::windowLeft, m_left);
+    m_preferences->SetInteger(Preference::windowTop, m_top);
+}
+
+void AlarmWindow::RememberSnooze()
+{
+    if (m_preferences)
+        m_preferences->SetInteger(Preference::snoozeMinutes, m_snoozeMinutes);
 }
 
 void AlarmWindow::SetTitle(const std::string& title)
@@ -212,6 +260,7 @@ void AlarmWindow::Show()
         const QRect desktop = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
         m_left = std::max(0, (desktop.width() - width()) / 2);
         m_top = std::max(0, (desktop.height() - height()) / 2);
+        RememberPlace();
     }
     m_logNextPaint = lcAlarmWindow().isDebugEnabled();
     m_awaitingPaint = true;
@@ -288,11 +337,13 @@ void AlarmWindow::Activated()
     // value in the settings file must not silence an alarm.
     std::exception_ptr positionError;
     try {
-        RestorePosition(*m_store, *m_holders);
+        // A position read places the window again, as it is, even when it did not change.
+        if (RestorePosition(*m_store, *m_preferences) && isVisible())
+            PlaceWindow();
     } catch (const std::exception&) {
         positionError = std::current_exception();
     }
-    const AlarmWindowLook look = LookOf(*m_holders);
+    const AlarmWindowLook look = LookOf(*m_preferences);
     SetWindowColor(look.windowColor);
     SetMessageColor(look.windowColor);
     SetFontColor(look.fontColor);
@@ -336,10 +387,10 @@ void AlarmWindow::AlarmDone()
 void AlarmWindow::StartSound()
 {
     ClearTrouble();
-    sound->Choose(m_holders ? SoundChoiceOf(*m_holders) : SoundChoice{},
+    sound->Choose(m_preferences ? SoundChoiceOf(*m_preferences) : SoundChoice{},
                   [this](const SoundReport& report) { ShowTrouble(report); });
     sound->Play();
-    if (m_mediaPlayers && m_holders && m_holders->IsTicked(Holder::pause_media))
+    if (m_mediaPlayers && m_preferences && m_preferences->IsOn(Preference::pauseMedia))
         m_mediaPlayers->PausePlaying();
 }
 
@@ -384,7 +435,7 @@ void AlarmWindow::ShowTrouble(const SoundReport& report)
     if (report.trouble == SoundTrouble::NoSound && !m_flash->isActive()) {
         m_flashOn = false;
         // The bell stops with the ringing limit, as a sound would; the flashing goes on.
-        const int limit = m_holders ? SoundChoiceOf(*m_holders).stopAfterSeconds : 0;
+        const int limit = m_preferences ? SoundChoiceOf(*m_preferences).stopAfterSeconds : 0;
         m_bellUntil = limit > 0 ? std::chrono::steady_clock::now() + std::chrono::seconds(limit)
                                 : std::chrono::steady_clock::time_point::max();
         FlashStep();
@@ -450,9 +501,10 @@ void AlarmWindow::SnoozeClicked()
 
 void AlarmWindow::SetSnoozeMinutes(int minutes)
 {
-    if (!IsSnoozeChoice(minutes))
+    if (!IsChoice(kSnoozeMinutes, minutes))
         return;
     m_snoozeMinutes = minutes;
+    RememberSnooze();
     for (QAction* action : ui->snooze->menu()->actions())
         action->setChecked(action->data().toInt() == minutes);
     ui->snooze->setToolTip(
@@ -502,6 +554,8 @@ void AlarmWindow::closeEvent(QCloseEvent* event)
 void AlarmWindow::SetLeft(int left)
 {
     m_left = left;
+    if (m_preferences)
+        m_preferences->SetInteger(Preference::windowLeft, left);
     if (isVisible())
         PlaceWindow();
 }
@@ -509,6 +563,8 @@ void AlarmWindow::SetLeft(int left)
 void AlarmWindow::SetTop(int top)
 {
     m_top = top;
+    if (m_preferences)
+        m_preferences->SetInteger(Preference::windowTop, top);
     if (isVisible())
         PlaceWindow();
 }
@@ -763,6 +819,7 @@ bool AlarmWindow::Drag(QWidget* control, QEvent* event)
             move(m_left, y());
             m_top = target.y();
             move(x(), m_top);
+            RememberPlace();
         }
         return true;
     case QEvent::MouseButtonRelease:

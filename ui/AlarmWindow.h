@@ -26,15 +26,15 @@ class MessageBoxes;
 
 class AlarmQueue;
 class Clock;
-class LiveSettings;
+class Preferences;
 class MediaPlayers;
 class SettingsStore;
 class SoundPlayer;
 struct SoundReport;
 
 // The alarm window: a due alarm's title and message, "Stop alarm", "Snooze", and the looped sound.
-// Each activation takes the look from the live settings holders (the Customize dialog's controls)
-// and the remembered position from the store, and starts the sound when `sn` is ticked; dragging the
+// It follows the look in the preferences, each activation takes it again with the remembered
+// position from the store, and starts the sound when `sn` is ticked; dragging the
 // surface or the message moves it. Snooze adds the alarm on screen again, through the handler the
 // program gives it, for the duration last chosen on the button's menu.
 class AlarmWindow : public QWidget, public AlarmWindowPort
@@ -44,8 +44,9 @@ public:
     AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& boxes, QWidget* parent = nullptr);
     ~AlarmWindow() override;
 
-    // Where each activation reads its look and its remembered position.
-    void TakeLookFrom(LiveSettings& holders, SettingsStore& store);
+    // Where the window reads its look, snooze duration and position, and where each activation
+    // reads the remembered position; the window's own moves and snooze choice go to the preferences.
+    void TakeLookFrom(Preferences& preferences, SettingsStore& store);
 
     // What the scheduler sets.
     void SetTitle(const std::string& title) override;
@@ -61,8 +62,8 @@ public:
     void SetFontName(const QString& family);
     void SetAlphaLevel(int value);
 
-    // The remembered position, `Left` and `Top`: what the settings load and save and a drag
-    // changes. The window is shown there unless that would leave most of it off every screen.
+    // The position, `windowLeft` and `windowTop` in the preferences: what the settings load and
+    // save and a drag changes. The window is shown there unless that would leave most of it off every screen.
     int Left() const { return m_left; }
     int Top() const { return m_top; }
     void SetLeft(int left);
@@ -153,7 +154,10 @@ private:
     // Called from the paints: the first one of an exposed window after a Show puts it on screen.
     void Painted();
     void RunAfterShown();
-    // Starts the sound as the holders choose it, and pauses the media players if asked.
+    // The position and snooze duration the window has now, into the preferences.
+    void RememberPlace();
+    void RememberSnooze();
+    // Starts the sound as the preferences choose it, and pauses the media players if asked.
     void StartSound();
     void ShowTrouble(const SoundReport& report);
     void ClearTrouble();
@@ -163,7 +167,7 @@ private:
 
     const Clock& m_clock;
     QSize m_formSize; // as the form gives it
-    LiveSettings* m_holders = nullptr;
+    Preferences* m_preferences = nullptr;
     SettingsStore* m_store = nullptr;
     AlarmQueue* m_queue = nullptr;
     int m_left;

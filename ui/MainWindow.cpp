@@ -5,6 +5,7 @@
 #include "alarms/TextFormats.h"
 #include "platform/SecondTimer.h"
 #include "platform/TrayHost.h"
+#include "settings/Preferences.h"
 #include "timekeeping/Clock.h"
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
@@ -224,7 +225,7 @@ void MainWindow::ShowWarning(const std::vector<Problem>& problems)
 
 bool MainWindow::HideOnClose() const
 {
-    return m_customize->hideOnClose->isChecked();
+    return m_preferences && m_preferences->IsOn(Preference::hideOnClose);
 }
 
 RowList& MainWindow::Rows()

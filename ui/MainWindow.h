@@ -30,6 +30,7 @@ class AlarmEditor;
 class CustomizeDialog;
 class AboutBox;
 class AlarmWindow;
+class Preferences;
 
 // The main window: the alarm list, the clock, the actions and menus, the notification-area icon.
 //
@@ -51,6 +52,8 @@ public:
     // The other windows and the logic, once they exist.
     void Wire(AlarmEditor& editor, CustomizeDialog& customize, AboutBox& about, AlarmWindow& alarmWindow,
               Scheduler& scheduler, Lifecycle& lifecycle);
+    // The preferences the close rule reads.
+    void ReadPreferencesFrom(const Preferences& preferences) { m_preferences = &preferences; }
 
     void UpdateClock();
     void CheckAlarms();
@@ -121,6 +124,7 @@ private:
     const Clock& m_clock;
     AlarmEditor* m_editor = nullptr;
     CustomizeDialog* m_customize = nullptr;
+    const Preferences* m_preferences = nullptr;
     AboutBox* m_about = nullptr;
     AlarmWindow* m_alarmWindow = nullptr;
     Scheduler* m_scheduler = nullptr;

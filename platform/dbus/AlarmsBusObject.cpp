@@ -82,9 +82,6 @@ ListedAlarm ReadListLine(std::string_view line)
             QString::fromUtf8(title.data(), qsizetype(title.size()))};
 }
 
-// The answer of an instance whose start-up has not loaded the table yet: ask again in a moment.
-constexpr int kAskAgain = -1;
-
 } // namespace
 
 AlarmsBusObject::AlarmsBusObject(Handlers handlers, QObject* parent)

@@ -1,12 +1,12 @@
+#include "settings/Preferences.h"
 #include "support/FormsFixture.h"
-#include "support/HolderKinds.h"
+#include "support/PreferenceKinds.h"
 #include "support/Widgets.h"
 #include "ui/AboutBox.h"
 #include "ui/AlarmListView.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/MainWindow.h"
-#include "ui/QtLiveSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,27 +83,27 @@ TEST_F(CustomizeTest, StartingStateByObjectNames)
         << "the status bar stays below every group";
 }
 
-// The Desktop group's controls are the live holders of `notify` and `heads_up`: what the store holds
+// The Desktop group's controls edit `notify` and `heads_up`: what the store holds
 // shows there, and what the user picks is saved; a value Customize does not offer changes nothing.
 TEST_F(CustomizeTest, TheDesktopPreferencesLoadIntoTheirControlsAndSaveFromThem)
 {
-    QtLiveSettings holders(*customize, *alarmWindow);
+    Preferences& preferences = program->preferences();
     MemorySettingsStore settings;
     settings.values["notify"] = 0;
     settings.values["heads_up"] = 15;
-    LoadSettings(settings, holders);
+    LoadSettings(settings, preferences);
     EXPECT_FALSE(customize->desktopNotification->isChecked());
     EXPECT_EQ(customize->headsUpCombo->currentText(), "15 minutes");
     settings.values["notify"] = 1;
     settings.values["heads_up"] = 7;
-    LoadSettings(settings, holders);
+    LoadSettings(settings, preferences);
     EXPECT_TRUE(customize->desktopNotification->isChecked());
     EXPECT_EQ(customize->headsUpCombo->currentText(), "15 minutes");
 
     customize->desktopNotification->setChecked(false);
     customize->headsUpCombo->setCurrentIndex(customize->headsUpCombo->findText("30 minutes"));
-    EXPECT_EQ(holders.Integer(Holder::notify), 0);
-    EXPECT_EQ(holders.Integer(Holder::heads_up), 30);
+    EXPECT_EQ(preferences.Integer(Preference::notify), 0);
+    EXPECT_EQ(preferences.Integer(Preference::headsUpMinutes), 30);
 }
 
 TEST_F(CustomizeTest, ArrowKeysDoNotMoveTheSliderPageKeysDo)
@@ -291,8 +291,7 @@ TEST_F(AboutTest, ShowsTheProductAndHandsTheLinksToTheDesktop)
 
 TEST_F(CustomizeTest, EachControlTakesTheCallsOfItsKind)
 {
-    QtLiveSettings holders(*customize, *alarmWindow);
-    ExpectHoldersFollowTheTable(holders);
+    ExpectPreferencesFollowTheTable(program->preferences());
 }
 
 } // namespace

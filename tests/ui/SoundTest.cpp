@@ -1,3 +1,4 @@
+#include "settings/Preferences.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
 #include "ui/AlarmListView.h"
@@ -6,12 +7,14 @@
 #include "ui/MainWindow.h"
 #include "ui/SoundGroup.h"
 
+#include "settings/Preferences.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+
 #include <QToolButton>
 
 namespace belvarin::test {
@@ -188,6 +191,35 @@ TEST_F(SoundTest, TestPlaysFiveSecondsAsAnAlarmWouldAndSaysWhatWentWrong)
     customize->show();
     sound->testButton->click();
     EXPECT_TRUE(sound->testResult->text().isEmpty()) << "each test says only its own trouble";
+}
+
+// The preferences are the one truth: what they hold (as a load leaves it) shows in the controls,
+// and the Test and an alarm play the same sound from it, the Test cut to five seconds.
+TEST_F(SoundTest, TheTestAndAnAlarmPlayWhatThePreferencesHold)
+{
+    Preferences& preferences = program->preferences();
+    preferences.SetText(Preference::soundFile, "/music/dawn.ogg");
+    preferences.SetInteger(Preference::volume, 35);
+    preferences.SetInteger(Preference::fadeInSeconds, 30);
+    preferences.SetInteger(Preference::ringLimitMinutes, 1);
+    EXPECT_EQ(sound->File(), "/music/dawn.ogg");
+    EXPECT_EQ(sound->volumeSlider->value(), 35);
+    EXPECT_EQ(sound->fadeCombo->currentData().toInt(), 30);
+    EXPECT_EQ(sound->limitCombo->currentData().toInt(), 1);
+    customize->show();
+    sound->testButton->click();
+    ASSERT_EQ(player->plays, 1);
+    const auto expect = [this](int stopAfterSeconds) {
+        EXPECT_EQ(player->played.file, "/music/dawn.ogg");
+        EXPECT_EQ(player->played.volume, 35);
+        EXPECT_EQ(player->played.fadeInSeconds, 30);
+        EXPECT_EQ(player->played.stopAfterSeconds, stopAfterSeconds);
+    };
+    expect(5);
+    customize->reject();
+    Fire();
+    ASSERT_EQ(player->plays, 2);
+    expect(60);
 }
 
 TEST_F(SoundTest, ATroubleLineShowsUnderTheMessageUntilTheAlarmIsDealtWith)
