@@ -50,9 +50,9 @@ public:
 } // namespace
 
 CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation& data, SettingsStore& store,
-                                 WallSecond now)
+                                 const TextFormats& current, WallSecond now)
 {
-    AlarmTable table;
+    AlarmTable table(current);
     CommandLineHost host;
     // As the program's start-up reads it: with the formats it was written with.
     const TextFormats written = StoredAlarmFileFormats(store);
@@ -60,7 +60,7 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
         if (LoadAlarmDatabase(table, data, nullptr, host) != LoadResult::Loaded)
             return {kCommandFailed, {}, CommandErrorLine(QString::fromStdString(host.message))};
         const bool known = !written.shortDate.empty() && !written.longTime.empty();
-        RewriteInCurrentFormats(table, known ? written : UserFormats());
+        RewriteInCurrentFormats(table, known ? written : current);
     } catch (const std::exception& e) {
         return {kCommandFailed, {}, CommandErrorLine(CaughtErrorWords(e))};
     }
@@ -74,9 +74,9 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
         CommandListingWords()));
     // The file is now in the current formats, and the preferences must say so, as after the
     // program's own saves.
-    if (saved && !(written == UserFormats())) {
+    if (saved && !(written == current)) {
         try {
-            StoreAlarmFileFormats(store, UserFormats());
+            StoreAlarmFileFormats(store, current);
         } catch (const std::exception& e) {
             reply.err += QCoreApplication::translate("AlarmCommandLine",
                                                      "belvarin: the change is saved, but the preferences "
@@ -90,13 +90,14 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
 
 namespace {
 
-CommandReply RunHere(const AlarmCommand& command, const DataLocation& data)
+CommandReply RunHere(const AlarmCommand& command, const DataLocation& data, const TextFormats& formats)
 {
     QSettingsStore store;
-    return RunAlarmCommandHere(command, data, store, SystemClock().Now().Second());
+    return RunAlarmCommandHere(command, data, store, formats, SystemClock().Now().Second());
 }
 
-CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data)
+CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data,
+                     const TextFormats& formats)
 {
     // The running program takes the command up to then; if it has not, the command is surely not
     // carried out.
@@ -107,7 +108,7 @@ CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, co
     while (true) {
         SingleInstance instance(instanceKey);
         if (instance.TryLock())
-            return RunHere(command, data);
+            return RunHere(command, data, formats);
         const auto answer = instance.SendCommand(line, deadline);
         if (answer.delivery == SingleInstance::Delivery::NoAnswer)
             break;
@@ -211,7 +212,8 @@ CommandReply WriteCalendarFile(const AlarmCommand& command, CommandReply reply)
 
 } // namespace
 
-int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, const DataLocation& data)
+int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, const DataLocation& data,
+                        const TextFormats& formats)
 {
     AlarmCommand command = given;
     if (command.kind == AlarmCommand::Kind::ImportIcs)
@@ -219,7 +221,7 @@ int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, c
             std::fputs(problem.c_str(), stderr);
             return kCommandUsage;
         }
-    CommandReply reply = Deliver(command, instanceKey, data);
+    CommandReply reply = Deliver(command, instanceKey, data, formats);
     if (command.kind == AlarmCommand::Kind::ExportIcs && reply.status == kCommandDone)
         reply = WriteCalendarFile(command, std::move(reply));
     // Written by length: no byte of a field ends the output early.

@@ -217,7 +217,7 @@ TextFormats Lifecycle::WrittenFormats() const
 {
     const TextFormats remembered = m_settings.AlarmFileFormats();
     const bool known = !remembered.shortDate.empty() && !remembered.longTime.empty();
-    return known ? remembered : UserFormats();
+    return known ? remembered : m_table.Formats();
 }
 
 void Lifecycle::SaveAlarmFile(bool tell)
@@ -377,9 +377,9 @@ void Lifecycle::BeforeAlarmChange()
 
 bool Lifecycle::RememberCurrentFormats()
 {
-    if (m_settings.AlarmFileFormats() == UserFormats())
+    if (m_settings.AlarmFileFormats() == m_table.Formats())
         return false;
-    m_settings.RememberAlarmFileFormats(UserFormats());
+    m_settings.RememberAlarmFileFormats(m_table.Formats());
     return true;
 }
 

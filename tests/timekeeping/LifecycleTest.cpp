@@ -5,6 +5,7 @@
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
+#include "support/TestFormats.h"
 #include "timekeeping/Scheduler.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ public:
             RaiseError(ErrorCode::FailedToSetData, "Belvarin");
     }
 
-    TextFormats AlarmFileFormats() const override { return remembered ? *remembered : UserFormats(); }
+    TextFormats AlarmFileFormats() const override { return remembered ? *remembered : kDottedFormats; }
     void RememberAlarmFileFormats(const TextFormats& formats) override
     {
         log.push_back("remember formats");
@@ -97,9 +98,6 @@ public:
 class LifecycleTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
-    void TearDown() override { SetUserFormats({}); }
-
     Lifecycle& Make(std::vector<std::string> args = {"belvarin"}, FileTiming timing = {})
     {
         lifecycle = std::make_unique<Lifecycle>(table, scheduler, clock, recorder, recorder, &player,
@@ -114,7 +112,7 @@ protected:
     std::filesystem::path Db() const { return AlarmDatabasePath(dir.Path()); }
 
     test::TempDir dir;
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     test::FakeClock clock{2026, 12, 24, 8, 0, 0};
     test::FakeAlarmWindow window;
     Recorder recorder;
@@ -181,7 +179,7 @@ TEST_F(LifecycleTest, AnAlarmAddedToTheFileFromOutsideSurvivesEverySave)
     };
     for (const auto& save : saves) {
         WriteBytes(Db(), kOverdueAndFuture);
-        table = AlarmTable();
+        table = AlarmTable(kDottedFormats);
         Lifecycle& l = Make();
         l.Start();
         WriteFromOutside(Db(), ReadBytes(Db()) + kAppended);
@@ -279,7 +277,7 @@ TEST_F(LifecycleTest, ACommandsSaveNotesTheFormatsOfTheFileAtOnce)
     EXPECT_EQ(ReadBytes(Db()), "tea\r\nm\r\n03.07.2027\r\n21:30:00\r\n0\r\n1\r\n"
                                "t\r\nm\r\n25.12.2026\r\n10:00:00\r\n0\r\n1\r\n");
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"remember formats", "save settings"}));
-    EXPECT_EQ(recorder.remembered, UserFormats());
+    EXPECT_EQ(recorder.remembered, kDottedFormats);
 }
 
 TEST_F(LifecycleTest, OnlyAnExactFirstArgumentTrayGoesToTheTray)
@@ -290,7 +288,7 @@ TEST_F(LifecycleTest, OnlyAnExactFirstArgumentTrayGoesToTheTray)
     };
     for (const auto& [args, tray] : cases) {
         recorder.log.clear();
-        AlarmTable t;
+        AlarmTable t{kDottedFormats};
         Scheduler s(t, window, clock);
         Lifecycle l(t, s, clock, recorder, recorder, nullptr, PortableDataLocation(dir.Path()), args);
         l.Start();
@@ -342,7 +340,7 @@ TEST_F(LifecycleTest, FileOfOtherFormatsIsReadWithTheRememberedOnesAndWrittenInT
                                "odd\r\nm\r\nsoon\r\nlater\r\n1\r\n0\r\n");
     // The preferences name the new formats right after the file has them, in one write.
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"remember formats", "save settings"}));
-    EXPECT_EQ(recorder.remembered, UserFormats());
+    EXPECT_EQ(recorder.remembered, kDottedFormats);
     recorder.log.clear();
     l.Autosave();
     EXPECT_EQ(recorder.log, std::vector<std::string>{"save settings"});
@@ -453,7 +451,7 @@ TEST_F(LifecycleTest, CloseRule)
         closeActions.clear();
         recorder.log.clear();
         recorder.hide = c.hide;
-        AlarmTable fresh;
+        AlarmTable fresh{kDottedFormats};
         table = fresh;
         Lifecycle& l = Make();
         l.Start();
@@ -631,7 +629,7 @@ TEST_F(LifecycleTest, ADamagedVersionFromOutsideIsKeptAsideOnceAndTheProgramsAla
         for (const auto& copy : CopiesBeside(Db(), "conflict"))
             std::filesystem::remove(copy);
         recorder.warnings.clear();
-        table = AlarmTable();
+        table = AlarmTable(kDottedFormats);
         WriteBytes(Db(), abc);
         Lifecycle& l = Make();
         l.Start();
@@ -697,11 +695,11 @@ TEST_F(LifecycleTest, AlarmsThatComeInFromOutsideAlreadyPastAreCaughtUpAtOnce)
             EXPECT_EQ(table.Field(i, AlarmTable::Date), c.movedTo);
         }
         const WallSecond due =
-            MakeWallSecond(ParseDateText(c.date, UserFormats()), ParseTimeText(c.time, UserFormats()));
+            MakeWallSecond(ParseDateText(c.date, kDottedFormats), ParseTimeText(c.time, kDottedFormats));
         if (std::string(c.title) != "ahead")
             missed.push_back(
                 {c.title, due,
-                 c.movedTo ? std::optional<int>(ParseDateText(c.movedTo, UserFormats())) : std::nullopt});
+                 c.movedTo ? std::optional<int>(ParseDateText(c.movedTo, kDottedFormats)) : std::nullopt});
     }
     std::stable_sort(missed.begin(), missed.end(),
                      [](const MissedAlarm& a, const MissedAlarm& b) { return a.due < b.due; });
@@ -726,7 +724,7 @@ TEST_F(LifecycleTest, SomethingThatIsNoFileInTheFilesPlaceIsToldAtOnceAndTheAlar
         for (const auto& copy : CopiesBeside(Db(), "kept"))
             std::filesystem::remove(copy);
         recorder.warnings.clear();
-        table = AlarmTable();
+        table = AlarmTable(kDottedFormats);
         WriteBytes(Db(), Record("A"));
         Lifecycle& l = Make();
         l.Start();
@@ -806,7 +804,7 @@ TEST_F(LifecycleTest, WhatAnotherProgramWritesAroundASaveIsJoinedNotLost)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         recorder.warnings.clear();
-        table = AlarmTable();
+        table = AlarmTable(kDottedFormats);
         WriteBytes(Db(), abc);
         std::this_thread::sleep_for(250ms); // the file as it was is old news
         Lifecycle& l = Make({"belvarin"}, FileTiming{200ms, 600ms});
