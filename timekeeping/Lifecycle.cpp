@@ -94,6 +94,9 @@ void Lifecycle::Start()
         const FileStamp before = StampOfFile(m_data.databaseFile);
         if (LoadAlarmDatabase(m_table, m_data, m_player, *this) == LoadResult::Loaded) {
             m_alarmsLoaded = true;
+            // What was read is what the file holds: the first save of the run leaves it alone.
+            if (before.exists)
+                NoteLoadedAlarmDatabase(m_table, before.size, m_savedAlarms);
             // A file written under other regional formats (or with two-digit years) is read with
             // them; the next save writes it in the current ones.
             RewriteInCurrentFormats(m_table, WrittenFormats());

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -430,6 +431,46 @@ TEST_F(LifecycleTest, StoresWithNothingChangedAreNotWrittenAgain)
     table.SetField(0, AlarmTable::Title, "changed");
     l.Autosave();
     EXPECT_EQ(ReadBytes(Db()), "changed\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n");
+}
+
+TEST_F(LifecycleTest, TheFirstAutosaveOfARunWritesOnlyWhatDiffersFromTheFile)
+{
+    const std::string future = "new\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n";
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        std::optional<TextFormats> writtenIn; // none: the current formats
+        bool written;
+        std::string after;
+    } cases[] = {
+        {"as the program wrote it", future, std::nullopt, false, future},
+        {"an alarm the catch-up moves on", kOverdueAndFuture, std::nullopt, true, future},
+        {"other formats", "new\r\nm\r\n12/25/2026\r\n09:00:00 AM\r\n0\r\n1\r\n",
+         TextFormats{"%m/%d/%Y", "%I:%M:%S %p"}, true, future},
+        {"empty lines at the end", future + "\r\n\r\n", std::nullopt, true, future},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lifecycle.reset();
+        table = AlarmTable(kDottedFormats);
+        recorder.remembered = c.writtenIn;
+        WriteBytes(Db(), c.bytes);
+        struct stat before
+        {
+        };
+        ASSERT_EQ(::stat(Db().c_str(), &before), 0);
+        Lifecycle& l = Make();
+        l.Start();
+        l.Autosave();
+        struct stat after
+        {
+        };
+        ASSERT_EQ(::stat(Db().c_str(), &after), 0);
+        // A save replaces the file by a new one.
+        EXPECT_EQ(after.st_ino != before.st_ino, c.written);
+        EXPECT_EQ(ReadBytes(Db()), c.after);
+    }
 }
 
 TEST_F(LifecycleTest, CloseRule)
