@@ -179,6 +179,14 @@ bool AlarmDatabaseChangedSince(const AlarmTable& table, const SavedAlarmDatabase
     return last.size != hash.Size() || last.hashes[0] != hash.A() || last.hashes[1] != hash.B();
 }
 
+void NoteLoadedAlarmDatabase(const AlarmTable& table, std::uint64_t fileSize, SavedAlarmDatabase& last)
+{
+    ContentHash hash;
+    ForEachFilePiece(table, [&hash](std::string_view piece) { hash.Add(piece); });
+    if (hash.Size() == fileSize)
+        last = {true, &table, table.Revision(), hash.Size(), {hash.A(), hash.B()}};
+}
+
 void NoteAlarmDatabaseContent(const AlarmTable& content, const AlarmTable& table, SavedAlarmDatabase& last)
 {
     ContentHash hash;

@@ -13,12 +13,6 @@ using namespace std::chrono;
 
 namespace {
 
-TextFormats& Current()
-{
-    static TextFormats formats;
-    return formats;
-}
-
 std::tm TmOf(int dayNumber, int secondOfDay)
 {
     const year_month_day ymd = CivilDate(dayNumber);
@@ -188,16 +182,6 @@ TextFormats TextFormats::FromLocale()
 std::string WithFourDigitYear(const std::string& pattern)
 {
     return ReplaceYear(pattern, true);
-}
-
-const TextFormats& UserFormats()
-{
-    return Current();
-}
-
-void SetUserFormats(TextFormats formats)
-{
-    Current() = std::move(formats);
 }
 
 std::string DateText(int dayNumber, const TextFormats& formats)

@@ -28,12 +28,6 @@ struct TextFormats
 // The pattern with each two-digit year (%y, and the one in %D) written with four digits.
 std::string WithFourDigitYear(const std::string& pattern);
 
-// The formats in force for the whole process: the locale's from start-up on, explicit ones in tests.
-// The text functions below take their formats as an argument; a caller without formats of its own
-// passes these, so that every reading of them shows at its call.
-const TextFormats& UserFormats();
-void SetUserFormats(TextFormats formats);
-
 std::string DateText(int dayNumber, const TextFormats& formats);
 std::string TimeText(int secondOfDay, const TextFormats& formats);
 

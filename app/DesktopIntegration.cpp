@@ -143,9 +143,10 @@ void DesktopIntegration::AnnounceHeadsUp(const HeadsUpAlarm& alarm)
     const std::string_view title = DisplayPrefix(alarm.title);
     NotificationContent content;
     //: A heads-up notification's summary: the alarm's title, and the time it comes at.
-    content.summary = QCoreApplication::translate("DesktopIntegration", "%1 at %2")
-                          .arg(QString::fromUtf8(title.data(), qsizetype(title.size())),
-                               QString::fromStdString(TimeText(SecondOfDay(alarm.moment), UserFormats())));
+    content.summary =
+        QCoreApplication::translate("DesktopIntegration", "%1 at %2")
+            .arg(QString::fromUtf8(title.data(), qsizetype(title.size())),
+                 QString::fromStdString(TimeText(SecondOfDay(alarm.moment), m_parts.table.Formats())));
     content.body = QString::fromStdString(DisplayMessage(DisplayPrefix(alarm.message)));
     content.urgency = 1;
     content.category = QStringLiteral("x-belvarin.heads-up");
@@ -189,8 +190,9 @@ void DesktopIntegration::ShowNextAlarm()
         const std::string& title = m_parts.table.Field(next->index, AlarmTable::Title);
         tip += QCoreApplication::translate("DesktopIntegration", "Next: ") +
                QString::fromUtf8(title.data(), qsizetype(title.size())) + QStringLiteral(", ") +
-               QString::fromStdString(DateText(DayOf(next->moment), UserFormats())) + QLatin1Char(' ') +
-               QString::fromStdString(TimeText(SecondOfDay(next->moment), UserFormats()));
+               QString::fromStdString(DateText(DayOf(next->moment), m_parts.table.Formats())) +
+               QLatin1Char(' ') +
+               QString::fromStdString(TimeText(SecondOfDay(next->moment), m_parts.table.Formats()));
         line = QString::fromStdString(ListLine(m_parts.table, next->index, CommandListingWords())).chopped(1);
     } else {
         tip += QCoreApplication::translate("DesktopIntegration", "No alarms");

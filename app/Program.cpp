@@ -108,7 +108,7 @@ private:
     std::vector<Read> m_reads;
 };
 
-Program::Program(Services services) : m_services(std::move(services))
+Program::Program(Services services) : m_services(std::move(services)), m_table(m_services.formats)
 {
     const Clock& clock = *m_services.clock;
     m_preferences = std::make_unique<Preferences>();

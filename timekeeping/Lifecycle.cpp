@@ -94,6 +94,9 @@ void Lifecycle::Start()
         const FileStamp before = StampOfFile(m_data.databaseFile);
         if (LoadAlarmDatabase(m_table, m_data, m_player, *this) == LoadResult::Loaded) {
             m_alarmsLoaded = true;
+            // What was read is what the file holds: the first save of the run leaves it alone.
+            if (before.exists)
+                NoteLoadedAlarmDatabase(m_table, before.size, m_savedAlarms);
             // A file written under other regional formats (or with two-digit years) is read with
             // them; the next save writes it in the current ones.
             RewriteInCurrentFormats(m_table, WrittenFormats());
@@ -217,7 +220,7 @@ TextFormats Lifecycle::WrittenFormats() const
 {
     const TextFormats remembered = m_settings.AlarmFileFormats();
     const bool known = !remembered.shortDate.empty() && !remembered.longTime.empty();
-    return known ? remembered : UserFormats();
+    return known ? remembered : m_table.Formats();
 }
 
 void Lifecycle::SaveAlarmFile(bool tell)
@@ -377,9 +380,9 @@ void Lifecycle::BeforeAlarmChange()
 
 bool Lifecycle::RememberCurrentFormats()
 {
-    if (m_settings.AlarmFileFormats() == UserFormats())
+    if (m_settings.AlarmFileFormats() == m_table.Formats())
         return false;
-    m_settings.RememberAlarmFileFormats(UserFormats());
+    m_settings.RememberAlarmFileFormats(m_table.Formats());
     return true;
 }
 

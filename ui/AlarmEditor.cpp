@@ -95,7 +95,7 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
         b->setGeometry(8, y, 170, 20);
         y += 22;
     }
-    customDialog = new RepeatRuleDialog(this);
+    customDialog = new RepeatRuleDialog(m_table.Formats(), this);
     connect(customRadio, &QRadioButton::clicked, this, GuardedSlot(m_boxes, [this] { CustomClicked(); }));
     connect(periodicityGroup, &QButtonGroup::idClicked, this, [this](int id) {
         if (id != kCustom)
@@ -103,8 +103,8 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     });
     SetPeriodicityIndex(0);
 
-    dateEdit->setDisplayFormat(PickerFormat(UserFormats().shortDate, QStringLiteral("yyyy-MM-dd")));
-    timeEdit->setDisplayFormat(PickerFormat(UserFormats().longTime, QStringLiteral("HH:mm:ss")));
+    dateEdit->setDisplayFormat(PickerFormat(m_table.Formats().shortDate, QStringLiteral("yyyy-MM-dd")));
+    timeEdit->setDisplayFormat(PickerFormat(m_table.Formats().longTime, QStringLiteral("HH:mm:ss")));
     dateEdit->setMinimumDate(QDate(1900, 1, 1));
     messageEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
@@ -214,9 +214,9 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     messageEdit->setPlainText(
         Leading(QString::fromStdString(DisplayMessage(DisplayPrefix(m_table.Field(r, AlarmTable::Message)))),
                 kMessageLimit));
-    const CalendarValue date = StrToDateTime(m_table.Field(r, AlarmTable::Date), UserFormats());
+    const CalendarValue date = StrToDateTime(m_table.Field(r, AlarmTable::Date), m_table.Formats());
     dateEdit->setDate(kDayZero.addDays(static_cast<qint64>(date)));
-    const CalendarValue time = StrToDateTime(m_table.Field(r, AlarmTable::Time), UserFormats());
+    const CalendarValue time = StrToDateTime(m_table.Field(r, AlarmTable::Time), m_table.Formats());
     timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
     const std::string& line = m_table.Field(r, AlarmTable::Periodicity);
     const StoredRepeat stored = ReadStoredRepeat(line);

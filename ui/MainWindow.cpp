@@ -49,8 +49,8 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     ui->Label2->setFont(clockFont);
     alarmList = ui->ListView;
     alarmList->setFont(base);
-    alarmList->FitColumnsTo(DateText(DayNumber(2026, 12, 28), UserFormats()),
-                            TimeText(12 * 3600 + 58 * 60 + 58, UserFormats()));
+    alarmList->FitColumnsTo(DateText(DayNumber(2026, 12, 28), table.Formats()),
+                            TimeText(12 * 3600 + 58 * 60 + 58, table.Formats()));
 
     ui->glBitBtn3->setDefaultAction(ui->add_al);
     ui->glBitBtn1->setDefaultAction(ui->Modify);
@@ -214,7 +214,7 @@ void MainWindow::ShowDatabaseError(const Problem& damaged)
 
 void MainWindow::ShowMissedAlarms(const MissedAlarmsNotice& notice)
 {
-    const MissedAlarmsWords words = NoticeWords(notice);
+    const MissedAlarmsWords words = NoticeWords(notice, table.Formats());
     m_boxes.ShowNotice(words.text, words.details, this);
 }
 
@@ -237,9 +237,9 @@ void MainWindow::UpdateClock()
 {
     const WallTime now = m_clock.Now();
     const QString time = QCoreApplication::translate("MainWindow", "Time: ") +
-                         QString::fromStdString(CalendarText(now.TimeOfDay(), UserFormats()));
+                         QString::fromStdString(CalendarText(now.TimeOfDay(), table.Formats()));
     const QString date = QCoreApplication::translate("MainWindow", "Date: ") +
-                         QString::fromStdString(CalendarText(now.Today(), UserFormats()));
+                         QString::fromStdString(CalendarText(now.Today(), table.Formats()));
     if (ui->Label1->text() != time)
         ui->Label1->setText(time);
     if (ui->Label2->text() != date)

@@ -372,7 +372,7 @@ TEST_F(EditorTest, LineBreaksInTheMessageSurviveTheFile)
     PressOk();
     EXPECT_EQ(mainWindow->table.messages()[0], "first\vsecond\v\vfourth");
     SaveAlarmDatabase(mainWindow->table, folder.Path());
-    AlarmTable loaded;
+    AlarmTable loaded{kDottedFormats};
     FakeDatabaseHost host;
     ASSERT_EQ(LoadAlarmDatabase(loaded, folder.Path(), nullptr, host), LoadResult::Loaded);
     ASSERT_EQ(loaded.AlarmCount(), 1);

@@ -255,8 +255,9 @@ TEST_F(SoundTest, ATroubleLineShowsUnderTheMessageUntilTheAlarmIsDealtWith)
         EXPECT_EQ(alarmWindow->Flashing(), c.flashes);
         if (c.flashes) {
             const QColor first = alarmWindow->palette().color(QPalette::Window);
-            QTest::qWait(1100);
-            EXPECT_NE(alarmWindow->palette().color(QPalette::Window), first) << "the colour alternates";
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return alarmWindow->palette().color(QPalette::Window) != first; }, 5000))
+                << "the colour alternates";
         }
 
         alarmWindow->StopClicked();

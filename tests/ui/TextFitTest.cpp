@@ -549,7 +549,7 @@ TEST_P(TextFitTest, EveryWindowAndMenu)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
     check.Window(editor);
 
-    RepeatRuleDialog repeat(editor);
+    RepeatRuleDialog repeat(kDottedFormats, editor);
     repeat.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&repeat));
     for (int unit = 0; unit < repeat.unitCombo->count(); ++unit) {
