@@ -124,22 +124,22 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
     const QFont base = FormFont(11);
     setFont(base);
     const QFont title = FormFont(kTitlePixels, true);
-    ui->Label2->setFont(title);
-    ui->Label2->setAutoFillBackground(false);
-    ui->Label2->setAttribute(Qt::WA_NoMousePropagation); // a press on the title starts no drag
-    ui->Label1->setFont(base);
-    ui->Label1->viewport()->setCursor(Qt::CrossCursor);
-    ui->Label1->setTextInteractionFlags(Qt::NoTextInteraction);
-    ui->Label1->viewport()->installEventFilter(this);
-    ui->Label2->installEventFilter(this);
+    ui->titleLabel->setFont(title);
+    ui->titleLabel->setAutoFillBackground(false);
+    ui->titleLabel->setAttribute(Qt::WA_NoMousePropagation); // a press on the title starts no drag
+    ui->messageText->setFont(base);
+    ui->messageText->viewport()->setCursor(Qt::CrossCursor);
+    ui->messageText->setTextInteractionFlags(Qt::NoTextInteraction);
+    ui->messageText->viewport()->installEventFilter(this);
+    ui->titleLabel->installEventFilter(this);
     FitTitle();
     MeasureMessage();
     LayOut();
-    connect(ui->Button1, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { StopClicked(); }));
+    connect(ui->stopButton, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { StopClicked(); }));
 
     // A click snoozes for the last chosen duration; a choice from the menu snoozes for it and is
     // remembered.
-    auto* menu = new QMenu(ui->snooze);
+    auto* menu = new QMenu(ui->snoozeButton);
     auto* choices = new QActionGroup(menu);
     for (const int minutes : kSnoozeMinutes) {
         QAction* action = menu->addAction(
@@ -153,9 +153,9 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
                     Snooze(minutes);
                 }));
     }
-    ui->snooze->setMenu(menu);
+    ui->snoozeButton->setMenu(menu);
     SetSnoozeMinutes(m_snoozeMinutes);
-    connect(ui->snooze, &QToolButton::clicked, this, GuardedSlot(m_boxes, [this] { SnoozeClicked(); }));
+    connect(ui->snoozeButton, &QToolButton::clicked, this, GuardedSlot(m_boxes, [this] { SnoozeClicked(); }));
     UpdateSnooze();
     m_activationGrace = new QTimer(this);
     m_activationGrace->setSingleShot(true);
@@ -167,7 +167,7 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
     connect(m_afterShownLimit, &QTimer::timeout, this, [this] { RunAfterShown(); });
 
     soundLine = new QLabel(this);
-    soundLine->setObjectName(QStringLiteral("sound_line"));
+    soundLine->setObjectName(QStringLiteral("soundLine"));
     soundLine->setTextFormat(Qt::PlainText);
     soundLine->setWordWrap(true);
     soundLine->setAttribute(Qt::WA_TransparentForMouseEvents); // a drag on it moves the window
@@ -188,19 +188,19 @@ void AlarmWindow::TakeLookFrom(LiveSettings& holders, SettingsStore& store)
 void AlarmWindow::SetTitle(const std::string& title)
 {
     const std::string_view shown = DisplayPrefix(title);
-    ui->Label2->setText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
+    ui->titleLabel->setText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
     FitTitle();
 }
 
 void AlarmWindow::SetMessage(const std::string& message)
 {
-    ui->Label1->setPlainText(QString::fromStdString(DisplayMessage(DisplayPrefix(message))));
+    ui->messageText->setPlainText(QString::fromStdString(DisplayMessage(DisplayPrefix(message))));
     MeasureMessage();
 }
 
 void AlarmWindow::TickSound()
 {
-    ui->sn->setChecked(true);
+    ui->soundMark->setChecked(true);
     m_soundPending = true;
 }
 
@@ -300,7 +300,7 @@ void AlarmWindow::Activated()
     translucent = look.alphaBlend;
     ApplyOpacity();
     m_soundPending = false;
-    if (ui->sn->isChecked() && sound)
+    if (ui->soundMark->isChecked() && sound)
         StartSound();
     if (positionError)
         std::rethrow_exception(positionError);
@@ -316,7 +316,7 @@ void AlarmWindow::AlarmDone()
     if (sound)
         sound->Stop();
     ClearTrouble();
-    ui->sn->setChecked(false);
+    ui->soundMark->setChecked(false);
     m_soundPending = false;
     const bool hadAlarm = m_queue && m_queue->Current();
     if (!m_queue || !m_queue->Done()) {
@@ -380,7 +380,7 @@ void AlarmWindow::ShowTrouble(const SoundReport& report)
     LogMessageLine(text);
     soundLine->setText(text);
     soundLine->show();
-    MakeRoomUnderMessage(soundLine->heightForWidth(ui->Label1->width()) + 4);
+    MakeRoomUnderMessage(soundLine->heightForWidth(ui->messageText->width()) + 4);
     if (report.trouble == SoundTrouble::NoSound && !m_flash->isActive()) {
         m_flashOn = false;
         // The bell stops with the ringing limit, as a sound would; the flashing goes on.
@@ -415,7 +415,7 @@ void AlarmWindow::FlashStep()
     const int flashColor = QApplication::palette(this).color(QPalette::Highlight).rgb() & 0xFFFFFF;
     const int rgb = m_flashOn ? flashColor : m_windowColor;
     SetRole(this, QPalette::Window, rgb);
-    SetRole(ui->Label1, QPalette::Base, rgb);
+    SetRole(ui->messageText, QPalette::Base, rgb);
     // The X bell, where the display has one: the one sound left.
     if (m_flashOn && std::chrono::steady_clock::now() < m_bellUntil)
         QApplication::beep();
@@ -453,9 +453,9 @@ void AlarmWindow::SetSnoozeMinutes(int minutes)
     if (!IsSnoozeChoice(minutes))
         return;
     m_snoozeMinutes = minutes;
-    for (QAction* action : ui->snooze->menu()->actions())
+    for (QAction* action : ui->snoozeButton->menu()->actions())
         action->setChecked(action->data().toInt() == minutes);
-    ui->snooze->setToolTip(
+    ui->snoozeButton->setToolTip(
         minutes == 60 ? QCoreApplication::translate("AlarmWindow", "Snooze for 1 hour")
                       : QCoreApplication::translate("AlarmWindow", "Snooze for %1 minutes").arg(minutes));
 }
@@ -483,7 +483,7 @@ bool AlarmWindow::Snooze(int minutes)
 
 void AlarmWindow::UpdateSnooze()
 {
-    ui->snooze->setEnabled(AlarmOnScreen());
+    ui->snoozeButton->setEnabled(AlarmOnScreen());
 }
 
 void AlarmWindow::HideSample()
@@ -535,13 +535,13 @@ void AlarmWindow::SetWindowColor(int rgb)
 
 void AlarmWindow::SetMessageColor(int rgb)
 {
-    SetRole(ui->Label1, QPalette::Base, rgb);
+    SetRole(ui->messageText, QPalette::Base, rgb);
 }
 
 void AlarmWindow::SetFontColor(int rgb)
 {
-    SetRole(ui->Label1, QPalette::Text, rgb);
-    SetRole(ui->Label2, QPalette::WindowText, rgb);
+    SetRole(ui->messageText, QPalette::Text, rgb);
+    SetRole(ui->titleLabel, QPalette::WindowText, rgb);
     SetRole(soundLine, QPalette::WindowText, rgb);
 }
 
@@ -549,7 +549,7 @@ void AlarmWindow::SetFontName(const QString& family)
 {
     if (family.isEmpty())
         return;
-    for (QWidget* w : {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Label2)}) {
+    for (QWidget* w : {static_cast<QWidget*>(ui->messageText), static_cast<QWidget*>(ui->titleLabel)}) {
         if (w->font().family() == family && w->font().families().size() <= 1)
             continue;
         QFont f = w->font();
@@ -582,7 +582,7 @@ void AlarmWindow::FitTitle()
     // The whole title: on one line in the title's size or smaller, down to a size still easy to
     // read; then on two lines in the largest size they fit in. Only a longer title than the editor
     // lets through is cut, at the end of the second line.
-    QLabel* l = ui->Label2;
+    QLabel* l = ui->titleLabel;
     const QString text = l->text().left(kTitleLayoutLimit);
     QFont f = l->font();
     m_titleLines.clear();
@@ -614,7 +614,7 @@ void AlarmWindow::FitTitle()
 
 void AlarmWindow::PaintTitleLines()
 {
-    QLabel* l = ui->Label2;
+    QLabel* l = ui->titleLabel;
     QPainter painter(l);
     painter.setFont(l->font());
     painter.setPen(l->palette().color(QPalette::WindowText));
@@ -629,7 +629,7 @@ void AlarmWindow::MeasureMessage()
 {
     // The message's whole height as the box lays it out, lines broken as it breaks them; the box
     // has no frame. Past the tallest the window may grow to, the rest is not laid out.
-    QPlainTextEdit* box = ui->Label1;
+    QPlainTextEdit* box = ui->messageText;
     const qreal margin = box->document()->documentMargin();
     const int width = kMessageWidth - int(2 * margin);
     const int tallest = Tallest();
@@ -676,17 +676,17 @@ void AlarmWindow::LayOut()
     const bool scrolls = m_messageHeight > messageHeight;
     const int height = chrome + messageHeight;
 
-    ui->Label2->setGeometry(kTitleLeft, kTitleTop, TitleWidth(), m_titleHeight);
-    ui->Label1->setGeometry(kMessageLeft, messageTop, kMessageWidth, messageHeight);
-    ui->Label1->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    ui->titleLabel->setGeometry(kTitleLeft, kTitleTop, TitleWidth(), m_titleHeight);
+    ui->messageText->setGeometry(kMessageLeft, messageTop, kMessageWidth, messageHeight);
+    ui->messageText->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (!scrolls)
-        ui->Label1->verticalScrollBar()->setValue(0);
+        ui->messageText->verticalScrollBar()->setValue(0);
     if (m_roomUnderMessage > 0)
         soundLine->setGeometry(kMessageLeft, messageTop + messageHeight + 3, kMessageWidth,
                                m_roomUnderMessage - 4);
     const int buttonsTop = messageTop + messageHeight + m_roomUnderMessage + kButtonGap;
-    ui->Button1->move(ui->Button1->x(), buttonsTop);
-    ui->snooze->move(ui->snooze->x(), buttonsTop);
+    ui->stopButton->move(ui->stopButton->x(), buttonsTop);
+    ui->snoozeButton->move(ui->snoozeButton->x(), buttonsTop);
     if (size() != QSize(m_formSize.width(), height))
         setFixedSize(m_formSize.width(), height);
 }
@@ -719,7 +719,7 @@ bool AlarmWindow::event(QEvent* event)
 
 bool AlarmWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->Label2 && event->type() == QEvent::Paint) {
+    if (watched == ui->titleLabel && event->type() == QEvent::Paint) {
         LogPaint();
         Painted();
         if (m_titleLines.size() > 1) {
@@ -727,13 +727,13 @@ bool AlarmWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == ui->Label1->viewport()) {
+    if (watched == ui->messageText->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            return Drag(ui->Label1->viewport(), event);
+            return Drag(ui->messageText->viewport(), event);
         default:
             break;
         }
@@ -801,7 +801,7 @@ void AlarmWindow::LogPaint()
         const WallTime now = m_clock.Now();
         qCDebug(lcAlarmWindow, "alarm window painted %.3f ms into second %02d:%02d:%02d: %s", ms,
                 now.secondOfDay / 3600, now.secondOfDay / 60 % 60, now.secondOfDay % 60,
-                qUtf8Printable(ui->Label2->text()));
+                qUtf8Printable(ui->titleLabel->text()));
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(CommandAnswerTest, AskedAgainBeforeTheStartUpThenListedSavedAndFired)
         mainWindow->CheckAlarms();
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Kettle");
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Kettle");
     EXPECT_TRUE(player->playing);
     EXPECT_TRUE(WaitFor([this] { return mainWindow->alarmList->RowCount() == 1; }))
         << "deleted once it was on screen";

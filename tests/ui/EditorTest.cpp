@@ -45,7 +45,7 @@ protected:
         editor->show();
     }
     // OK, clicked as the user does.
-    void PressOk() { QTest::mouseClick(Child<QPushButton>(editor, "glBitBtn1"), Qt::LeftButton); }
+    void PressOk() { QTest::mouseClick(Child<QPushButton>(editor, "okButton"), Qt::LeftButton); }
     void Fill(const QString& title, const QString& message, QDate date, QTime time)
     {
         editor->titleEdit->setText(title);
@@ -69,12 +69,12 @@ TEST_F(EditorTest, StartingStateAndNote)
     EXPECT_EQ(editor->windowTitle(), "Add alarm");
     EXPECT_EQ(editor->size(), QSize(423, 311));
     EXPECT_EQ(Child<QLabel>(editor, "titleLabel")->text(), "Alarm title: ");
-    EXPECT_EQ(Child<QGroupBox>(editor, "del_ch")->title(), "Periodicity * ");
+    EXPECT_EQ(Child<QGroupBox>(editor, "periodicityBox")->title(), "Periodicity * ");
     EXPECT_EQ(editor->PeriodicityIndex(), 0);
-    EXPECT_TRUE(Child<QPushButton>(editor, "glBitBtn1")->isDefault())
+    EXPECT_TRUE(Child<QPushButton>(editor, "okButton")->isDefault())
         << "Enter in a one-line field presses OK";
-    EXPECT_FALSE(Child<QPushButton>(editor, "glBitBtn1")->autoDefault());
-    EXPECT_EQ(Child<QLabel>(editor, "Label4")->text(),
+    EXPECT_FALSE(Child<QPushButton>(editor, "okButton")->autoDefault());
+    EXPECT_EQ(Child<QLabel>(editor, "periodicityHelp")->text(),
               "* - Select the periodicity of the action. If you choose \"Daily\",  the action will be "
               "repetead daily, "
               "at the same hour, until you delete the action; if you choose \"Weekly \" the action will be "

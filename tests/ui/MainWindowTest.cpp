@@ -47,33 +47,33 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     EXPECT_EQ(mainWindow->minimumSize(), mainWindow->maximumSize()) << "fixed size";
     EXPECT_FALSE(mainWindow->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(mainWindow->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: ");
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label2")->text(), "Date: ");
-    EXPECT_EQ(Child<QPushButton>(mainWindow, "glBitBtn4")->width(), 0);
+    EXPECT_EQ(Child<QLabel>(mainWindow, "timeLabel")->text(), "Time: ");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "dateLabel")->text(), "Date: ");
+    EXPECT_EQ(Child<QPushButton>(mainWindow, "startupFocusButton")->width(), 0);
 
     const std::pair<QAction*, const char*> actions[] = {
-        {Child<QAction>(mainWindow, "Exit"), "Exit"},
-        {Child<QAction>(mainWindow, "Tray_miniz"), "Minimize in tray"},
-        {Child<QAction>(mainWindow, "restore"), "Restore"},
-        {Child<QAction>(mainWindow, "add_al"), "Add alarm"},
-        {Child<QAction>(mainWindow, "About"), "About"},
-        {Child<QAction>(mainWindow, "Customize"), "Customize"},
-        {Child<QAction>(mainWindow, "Delete"), "Delete"},
-        {Child<QAction>(mainWindow, "Modify"), "Modify"}};
+        {Child<QAction>(mainWindow, "exitAction"), "Exit"},
+        {Child<QAction>(mainWindow, "minimizeAction"), "Minimize in tray"},
+        {Child<QAction>(mainWindow, "restoreAction"), "Restore"},
+        {Child<QAction>(mainWindow, "addAlarmAction"), "Add alarm"},
+        {Child<QAction>(mainWindow, "aboutAction"), "About"},
+        {Child<QAction>(mainWindow, "customizeAction"), "Customize"},
+        {Child<QAction>(mainWindow, "deleteAction"), "Delete"},
+        {Child<QAction>(mainWindow, "modifyAction"), "Modify"}};
     for (const auto& [action, text] : actions)
         EXPECT_EQ(action->text(), text);
-    EXPECT_EQ(Child<QAction>(mainWindow, "Exit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    EXPECT_EQ(Child<QToolButton>(mainWindow, "glBitBtn3")->defaultAction(),
-              Child<QAction>(mainWindow, "add_al"));
-    EXPECT_EQ(Child<QToolButton>(mainWindow, "glBitBtn1")->defaultAction(),
-              Child<QAction>(mainWindow, "Modify"));
-    EXPECT_EQ(Child<QToolButton>(mainWindow, "glBitBtn2")->defaultAction(),
-              Child<QAction>(mainWindow, "Delete"));
+    EXPECT_EQ(Child<QAction>(mainWindow, "exitAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(Child<QToolButton>(mainWindow, "addButton")->defaultAction(),
+              Child<QAction>(mainWindow, "addAlarmAction"));
+    EXPECT_EQ(Child<QToolButton>(mainWindow, "modifyButton")->defaultAction(),
+              Child<QAction>(mainWindow, "modifyAction"));
+    EXPECT_EQ(Child<QToolButton>(mainWindow, "deleteButton")->defaultAction(),
+              Child<QAction>(mainWindow, "deleteAction"));
 
     const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
     EXPECT_EQ(bar[0]->text(), "Options");
-    EXPECT_EQ(bar[1], Child<QAction>(mainWindow, "About"));
+    EXPECT_EQ(bar[1], Child<QAction>(mainWindow, "aboutAction"));
     QStringList options;
     for (QAction* a : bar[0]->menu()->actions())
         options << (a->isSeparator() ? "-" : a->text());
@@ -226,9 +226,9 @@ TEST_F(MainWindowTest, RemovedRowsLeaveTheListAsARegenerationWould)
 TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
 {
     StartUp();
-    Child<QAction>(mainWindow, "Modify")->trigger();
+    Child<QAction>(mainWindow, "modifyAction")->trigger();
     mainWindow->RowDoubleClicked();
-    Child<QAction>(mainWindow, "Delete")->trigger();
+    Child<QAction>(mainWindow, "deleteAction")->trigger();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].text, "Select a belvarin!");
     EXPECT_EQ(messages[1].text, "Select a belvarin!");
@@ -239,12 +239,12 @@ TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
 
     messages.clear();
     mainWindow->alarmList->SelectRow(0);
-    Child<QAction>(mainWindow, "Delete")->trigger();
+    Child<QAction>(mainWindow, "deleteAction")->trigger();
     EXPECT_TRUE(messages.empty()) << "no question asked";
     EXPECT_EQ(mainWindow->table.titles(), std::vector<std::string>{"Stand-up"});
     EXPECT_EQ(mainWindow->alarmList->RowCount(), 1);
     EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), -1);
-    Child<QAction>(mainWindow, "Delete")->trigger();
+    Child<QAction>(mainWindow, "deleteAction")->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Select a belvarin to delete!");
 }
@@ -298,12 +298,12 @@ TEST_F(MainWindowTest, ClockLinesFollowTheClockWhileShown)
 {
     CreateForms();
     mainWindow->UpdateClock();
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: 09:00:00");
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label2")->text(), "Date: 24.12.2026");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "timeLabel")->text(), "Time: 09:00:00");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "dateLabel")->text(), "Date: 24.12.2026");
     clock->AdvanceSeconds(86400 + 61);
     mainWindow->UpdateClock();
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: 09:01:01");
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label2")->text(), "Date: 25.12.2026");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "timeLabel")->text(), "Time: 09:01:01");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "dateLabel")->text(), "Date: 25.12.2026");
 
     // Hidden, nothing is drawn and nothing ticks; shown again, the lines are right at once.
     mainWindow->show();
@@ -312,7 +312,7 @@ TEST_F(MainWindowTest, ClockLinesFollowTheClockWhileShown)
     EXPECT_FALSE(mainWindow->clockTimer->isActive());
     clock->AdvanceSeconds(3600);
     mainWindow->show();
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: 10:01:01");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "timeLabel")->text(), "Time: 10:01:01");
     EXPECT_TRUE(mainWindow->clockTimer->isActive());
 }
 
@@ -351,7 +351,7 @@ TEST_F(MainWindowTest, ExitFromTheTrayMenuWhileHiddenSavesAndEnds)
     StartUp();
     customize->hideOnClose->setChecked(true);
     mainWindow->show();
-    Child<QAction>(mainWindow, "Tray_miniz")->trigger();
+    Child<QAction>(mainWindow, "minimizeAction")->trigger();
     mainWindow->hide(); // in the notification area, whatever the platform offers
     mainWindow->table.AppendAlarm("From the tray", "m", "26.12.2026", "10:00:00", "2", "0");
     mainWindow->trayMenu->actions().last()->trigger();

@@ -209,17 +209,19 @@ TEST_F(SoundTest, ATroubleLineShowsUnderTheMessageUntilTheAlarmIsDealtWith)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         Fire();
-        const QRect stop = Child<QPushButton>(alarmWindow, "Button1")->geometry();
+        const QRect stop = Child<QPushButton>(alarmWindow, "stopButton")->geometry();
         player->Trouble(c.report);
-        QLabel* line = alarmWindow->findChild<QLabel*>("sound_line");
+        QLabel* line = alarmWindow->findChild<QLabel*>("soundLine");
         ASSERT_TRUE(line);
         EXPECT_TRUE(line->isVisible());
         EXPECT_EQ(line->text(), c.line);
-        EXPECT_GE(line->geometry().top(), Child<QPlainTextEdit>(alarmWindow, "Label1")->geometry().bottom());
+        EXPECT_GE(line->geometry().top(),
+                  Child<QPlainTextEdit>(alarmWindow, "messageText")->geometry().bottom());
         EXPECT_GT(alarmWindow->height(), 138);
-        EXPECT_GE(Child<QPushButton>(alarmWindow, "Button1")->geometry().top(), line->geometry().bottom())
+        EXPECT_GE(Child<QPushButton>(alarmWindow, "stopButton")->geometry().top(), line->geometry().bottom())
             << "the buttons move down";
-        EXPECT_TRUE(alarmWindow->rect().contains(Child<QToolButton>(alarmWindow, "snooze")->geometry()));
+        EXPECT_TRUE(
+            alarmWindow->rect().contains(Child<QToolButton>(alarmWindow, "snoozeButton")->geometry()));
         EXPECT_EQ(alarmWindow->Flashing(), c.flashes);
         if (c.flashes) {
             const QColor first = alarmWindow->palette().color(QPalette::Window);
@@ -236,7 +238,7 @@ TEST_F(SoundTest, ATroubleLineShowsUnderTheMessageUntilTheAlarmIsDealtWith)
         player->Trouble(c.report);
         EXPECT_FALSE(line->isVisibleTo(alarmWindow)) << "a late report";
         EXPECT_FALSE(alarmWindow->Flashing());
-        EXPECT_EQ(Child<QPushButton>(alarmWindow, "Button1")->geometry(), stop);
+        EXPECT_EQ(Child<QPushButton>(alarmWindow, "stopButton")->geometry(), stop);
         EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255)) << "back to its colour";
     }
 }
