@@ -215,9 +215,9 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     messageEdit->setPlainText(
         Leading(QString::fromStdString(DisplayMessage(DisplayPrefix(m_table.Field(r, AlarmTable::Message)))),
                 kMessageLimit));
-    const CalendarValue date = StrToDateTime(m_table.Field(r, AlarmTable::Date), UserFormats());
+    const CalendarValue date = ReadCalendarText(m_table.Field(r, AlarmTable::Date), UserFormats());
     dateEdit->setDate(kDayZero.addDays(static_cast<qint64>(date)));
-    const CalendarValue time = StrToDateTime(m_table.Field(r, AlarmTable::Time), UserFormats());
+    const CalendarValue time = ReadCalendarText(m_table.Field(r, AlarmTable::Time), UserFormats());
     timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
     const std::string& line = m_table.Field(r, AlarmTable::Periodicity);
     const StoredRepeat stored = ReadStoredRepeat(line);

@@ -213,7 +213,7 @@ TEST_F(KeyboardTest, MainWindowKeys)
     EXPECT_EQ(mainWindow->table.titles(), (std::vector<std::string>{"Dentist", "Stand-up"}));
 
     QTest::keyClick(mainWindow->alarmList, Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(mainWindow->lifecycle().ExitRequested, 1) << "Ctrl+Q quits as Ctrl+E does";
+    EXPECT_TRUE(mainWindow->lifecycle().ExitRequested()) << "Ctrl+Q quits as Ctrl+E does";
 }
 
 TEST_F(KeyboardTest, MainWindowTabReachesEveryControlInTheOrderTheyStand)

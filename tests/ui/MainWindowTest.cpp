@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, ExitEndsEvenWithHideTickedAndCtrlEIsItsKey)
     mainWindow->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
     QTest::keyClick(mainWindow, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(mainWindow->lifecycle().ExitRequested, 1);
+    EXPECT_TRUE(mainWindow->lifecycle().ExitRequested());
     EXPECT_FALSE(mainWindow->isVisible());
 }
 
@@ -355,7 +355,7 @@ TEST_F(MainWindowTest, ExitFromTheTrayMenuWhileHiddenSavesAndEnds)
     mainWindow->hide(); // in the notification area, whatever the platform offers
     mainWindow->table.AppendAlarm("From the tray", "m", "26.12.2026", "10:00:00", "2", "0");
     mainWindow->trayMenu->actions().last()->trigger();
-    EXPECT_EQ(mainWindow->lifecycle().ExitRequested, 1);
+    EXPECT_TRUE(mainWindow->lifecycle().ExitRequested());
     EXPECT_NE(ReadBytes(Db()).find("From the tray\r\n"), std::string::npos);
 }
 
