@@ -7,7 +7,6 @@
 #include "platform/TrayHost.h"
 #include "timekeeping/Clock.h"
 #include "timekeeping/Lifecycle.h"
-#include "timekeeping/Scheduler.h"
 #include "ui/AboutBox.h"
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmListView.h"
@@ -25,7 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace belvarin {
@@ -114,28 +112,6 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     connect(skipNext, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { SkipNextClicked(); }));
     connect(turnOffOn, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { TurnOffOnClicked(); }));
 
-    // No shortcut shows here: keys do not reach a menu of the notification area.
-    trayMenu = new QMenu(this);
-    trayMenu->setObjectName(QStringLiteral("trayMenu"));
-    QAction* trayRestore = trayMenu->addAction(ui->restoreAction->text());
-    trayRestore->setObjectName(QStringLiteral("trayRestore"));
-    connect(trayRestore, &QAction::triggered, ui->restoreAction, &QAction::trigger);
-    QAction* trayExit = trayMenu->addAction(ui->exitAction->text());
-    trayExit->setObjectName(QStringLiteral("trayExit"));
-    connect(trayExit, &QAction::triggered, ui->exitAction, &QAction::trigger);
-
-    trayIcon = new QSystemTrayIcon(windowIcon(), this);
-    trayIcon->setObjectName(QStringLiteral("trayIcon"));
-    trayIcon->setToolTip(QStringLiteral("Belvarin"));
-    trayIcon->setContextMenu(trayMenu);
-    trayIcon->show();
-    const bool statusNotifier = TrayIsStatusNotifier(); // what Qt chose at show()
-    connect(trayIcon, &QSystemTrayIcon::activated, this,
-            [this, statusNotifier](QSystemTrayIcon::ActivationReason reason) {
-                if (ActivationRestores(reason, statusNotifier))
-                    Restore();
-            });
-
     connect(ui->exitAction, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { ExitClicked(); }));
     connect(ui->minimizeAction, &QAction::triggered, this,
             GuardedSlot(m_boxes, [this] { MinimizeInTrayClicked(); }));
@@ -150,27 +126,10 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
             GuardedSlot(m_boxes, [this] { RowDoubleClicked(); }));
     connect(alarmList, &AlarmListView::EnterPressed, ui->modifyAction, &QAction::trigger);
 
-    // alarmTimer ticks at the start of each second, and before clockTimer when both are due: the alarm
-    // window comes first.
-    alarmTimer = new SecondTimer(this);
-    alarmTimer->setObjectName(QStringLiteral("alarmTimer"));
-    connect(alarmTimer, &SecondTimer::timeout, this, GuardedSlot(m_boxes, [this] { CheckAlarms(); }));
-    // The clock lines change at each boundary while they can be seen, and not at all in the trayIcon.
+    // The clock lines change at each boundary while they can be seen, and not at all in the tray.
     clockTimer = new SecondTimer(this);
     clockTimer->setObjectName(QStringLiteral("clockTimer"));
     connect(clockTimer, &SecondTimer::timeout, this, GuardedSlot(m_boxes, [this] { UpdateClock(); }));
-    // The autosave keeps its ten-second rhythm in the middle of a second: a long save then never
-    // delays the alarm check at the next boundary. Only the first interval is longer, to get there.
-    autosaveTimer = new QTimer(this);
-    autosaveTimer->setObjectName(QStringLiteral("autosaveTimer"));
-    autosaveTimer->setTimerType(Qt::PreciseTimer);
-    autosaveTimer->setInterval(10s + std::chrono::milliseconds(MsUntilMidSecond(m_clock.Now())));
-    connect(autosaveTimer, &QTimer::timeout, this, GuardedSlot(m_boxes, [this] {
-                if (autosaveTimer->intervalAsDuration() != 10s)
-                    autosaveTimer->setInterval(10s);
-                Autosave();
-            }));
-    autosaveTimer->start();
 
     // Client area 585 x 256 below the menu bar; the window cannot be resized.
     setFixedSize(585, 256 + menuBar()->sizeHint().height());
@@ -186,13 +145,12 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
 MainWindow::~MainWindow() = default;
 
 void MainWindow::Wire(AlarmEditor& editor, CustomizeDialog& customize, AboutBox& about,
-                      AlarmWindow& alarmWindow, Scheduler& scheduler, Lifecycle& lifecycle)
+                      AlarmWindow& alarmWindow, Lifecycle& lifecycle)
 {
     m_editor = &editor;
     m_customize = &customize;
     m_about = &about;
     m_alarmWindow = &alarmWindow;
-    m_scheduler = &scheduler;
     m_lifecycle = &lifecycle;
 }
 
@@ -208,7 +166,7 @@ void MainWindow::ShowError(const std::vector<Problem>& problems)
 
 void MainWindow::ShowDatabaseError(const Problem& damaged)
 {
-    // The program ends after it, so it waits for the user; alarmTimer has not started yet.
+    // The program ends after it, so it waits for the user; the alarm check has not started yet.
     m_boxes.ShowMessageAndWait(ProblemWords(damaged), QMessageBox::Critical);
 }
 
@@ -251,27 +209,24 @@ void MainWindow::UpdateClock()
             w->setGeometry(w->geometry().adjusted(-grow, 0, 0, 0));
 }
 
-void MainWindow::ArmAlarmTimer()
+void MainWindow::ObserveTray(const TrayIcon& tray)
 {
-    if (!alarmTimer->isActive())
-        alarmTimer->start();
+    m_tray = &tray;
 }
 
-void MainWindow::CheckAlarms()
+QAction& MainWindow::RestoreAction()
 {
-    m_scheduler->Tick();
-    if (m_afterCheck)
-        m_afterCheck();
+    return *ui->restoreAction;
 }
 
-void MainWindow::Autosave()
+QAction& MainWindow::ExitAction()
 {
-    m_lifecycle->Autosave();
+    return *ui->exitAction;
 }
 
 bool MainWindow::TrayUsable() const
 {
-    return trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+    return m_tray && m_tray->Usable();
 }
 
 void MainWindow::Minimize()

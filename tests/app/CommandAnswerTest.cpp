@@ -1,4 +1,5 @@
 #include "alarms/AlarmKey.h"
+#include "app/Heartbeat.h"
 #include "platform/CommandProtocol.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
@@ -50,7 +51,7 @@ TEST_F(CommandAnswerTest, AskedAgainBeforeTheStartUpThenListedSavedAndFired)
         << "saved at once";
     for (int i = 0; i < 2; ++i) {
         clock->AdvanceSeconds(1);
-        mainWindow->CheckAlarms();
+        program->heartbeat().CheckAlarms();
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Kettle");

@@ -5,6 +5,7 @@
 #include "ui/MainWindow.h"
 
 #include "alarms/MessageText.h"
+#include "app/Heartbeat.h"
 #include "support/Widgets.h"
 
 #include <QCheckBox>
@@ -129,7 +130,7 @@ TEST_F(AlarmWindowTest, StopShowsEachWaitingAlarmInTurn)
     mainWindow->table.AppendAlarm("Third", "m3", "24.12.2026", "09:00:02", "2", "1");
     for (int i = 0; i < 2; ++i) {
         clock->AdvanceSeconds(1);
-        mainWindow->CheckAlarms();
+        program->heartbeat().CheckAlarms();
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "First")
@@ -161,7 +162,7 @@ TEST_F(AlarmWindowTest, ClosedByTheWindowManagerItMovesOnAsStopDoes)
     mainWindow->table.AppendAlarm("First", "", "24.12.2026", "09:00:01", "2", "1");
     mainWindow->table.AppendAlarm("Second", "", "24.12.2026", "09:00:01", "2", "0");
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     alarmWindow->close();
     EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Second");
@@ -181,7 +182,7 @@ TEST_F(AlarmWindowTest, ARememberedPositionOffEveryScreenShowsCentredAndStaysSto
         store->values["Y"] = y;
         ShowAndWait();
         EXPECT_EQ(alarmWindow->pos(), centred) << x << ", " << y;
-        mainWindow->Autosave();
+        mainWindow->lifecycle().Autosave();
         EXPECT_EQ(std::get<int>(store->values["X"]), x) << "stored as it was until the user moves it";
         EXPECT_EQ(std::get<int>(store->values["Y"]), y);
         alarmWindow->StopClicked();
@@ -287,7 +288,7 @@ TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne
     mainWindow->table.AppendAlarm("Tea", "kettle\x0Bon", "24.12.2026", "09:00:01", "2", "1");
     mainWindow->table.AppendAlarm("Silent", "m", "24.12.2026", "09:00:01", "0", "0");
     clock->Set(2026, 12, 24, 9, 0, 1, 640); // late in the second: the copy is due on a whole one
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 1; })) << "moved on once on screen";
     EXPECT_TRUE(snooze->isEnabled());
@@ -319,7 +320,7 @@ TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne
     EXPECT_EQ(mainWindow->table.AlarmAt(2).periodicity, "2")
         << "a copy of a daily alarm is deleted after it fires";
     EXPECT_EQ(mainWindow->table.AlarmAt(2).sound, "0");
-    mainWindow->Autosave();
+    mainWindow->lifecycle().Autosave();
     EXPECT_EQ(std::get<int>(store->values.at("snooze")), 60);
     EXPECT_EQ(ReadBytes(Db()), "Silent\r\nm\r\n25.12.2026\r\n09:00:01\r\n0\r\n0\r\n"
                                "Tea\r\nkettle\x0Bon\r\n24.12.2026\r\n09:10:01\r\n2\r\n1\r\n"
@@ -340,7 +341,7 @@ TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScree
     // An old record without a title: the editor's rule refuses the copy, and the alarm stays.
     mainWindow->table.AppendAlarm("", "m", "24.12.2026", "09:00:01", "2", "1");
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 0; })) << "moved on once on screen";
     EXPECT_TRUE(Child<QToolButton>(alarmWindow, "snoozeButton")->isEnabled());
@@ -394,7 +395,7 @@ TEST_F(AlarmWindowTest, TheAlarmIsOnScreenBeforeTheListChanges)
     QObject::connect(mainWindow->alarmList->model(), &QAbstractItemModel::modelReset, &order, rowsChanged);
     QObject::connect(mainWindow->alarmList->model(), &QAbstractItemModel::rowsRemoved, &order, rowsChanged);
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     EXPECT_EQ(mainWindow->table.AlarmCount(), 1001);
     ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 1000; }));
     ASSERT_FALSE(order.seen.empty());

@@ -1,3 +1,4 @@
+#include "app/Heartbeat.h"
 #include "support/FormsFixture.h"
 #include "support/HolderKinds.h"
 #include "support/Widgets.h"
@@ -163,7 +164,7 @@ TEST_F(CustomizeTest, TheSampleShowsTheOpacityOfARealAlarmAtEveryLevel)
         mainWindow->table.RebuildRows(*mainWindow->alarmList);
         clock->AdvanceSeconds(1);
         ++second;
-        mainWindow->CheckAlarms();
+        program->heartbeat().CheckAlarms();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
         EXPECT_NEAR(alarmWindow->windowOpacity(), opacity, 0.001) << "a real alarm at " << level;
         alarmWindow->StopClicked();
@@ -177,7 +178,7 @@ TEST_F(CustomizeTest, ClosingHidesTheSampleButNotARealAlarm)
     mainWindow->table.RebuildRows(*mainWindow->alarmList);
     customize->show();
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     EXPECT_EQ(player->plays, 1);
     customize->reject();
@@ -206,7 +207,7 @@ TEST_F(CustomizeTest, PreferencesSurviveARestart)
     alarmWindow->SetLeft(77);
     alarmWindow->SetTop(88);
     const QString family = customize->fontCombo->currentText();
-    mainWindow->Autosave();
+    mainWindow->lifecycle().Autosave();
     EXPECT_EQ(entry->installed, (folder / "belvarin").string());
 
     DestroyForms();
@@ -250,7 +251,7 @@ TEST_F(CustomizeTest, AFamilyThatIsNotInstalledFallsBackToTheDesktopFontWhichIsS
             << "this machine has Tahoma";
         ASSERT_GE(customize->DesktopFontIndex(), 0);
         EXPECT_EQ(customize->fontCombo->currentIndex(), customize->DesktopFontIndex()) << stored;
-        mainWindow->Autosave();
+        mainWindow->lifecycle().Autosave();
         EXPECT_EQ(std::get<std::string>(store->values.at("font")),
                   customize->fontCombo->currentText().toStdString());
     }

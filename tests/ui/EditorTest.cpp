@@ -1,5 +1,6 @@
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
+#include "app/Heartbeat.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
 #include "timekeeping/Scheduler.h"
@@ -280,7 +281,7 @@ TEST_F(EditorTest, ModifyKeepsItsTargetWhenAnAlarmFiresMeanwhile)
     mainWindow->table.RebuildRows(*mainWindow->alarmList);
     OpenModify(1);
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms(); // once the alarm window is on screen: removes the first alarm
+    program->heartbeat().CheckAlarms(); // once the alarm window is on screen: removes the first alarm
     ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 1; }));
     EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), -1);
     editor->messageEdit->setPlainText("changed");

@@ -2,6 +2,8 @@
 // and the list's menu, Esc on the alarm window; and the look that follows the palette and the font.
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
+#include "app/Heartbeat.h"
+#include "platform/TrayHost.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
 #include "timekeeping/Lifecycle.h"
@@ -277,7 +279,7 @@ TEST_F(KeyboardTest, EscStopsTheAlarmOnceItsWindowHasTheFocusAndNotBefore)
     ShowMainWindow();
     mainWindow->table.AppendAlarm("Tea", "m", "24.12.2026", "09:00:01", "2", "1");
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     EXPECT_TRUE(alarmWindow->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(alarmWindow->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -296,7 +298,7 @@ TEST_F(KeyboardTest, EscStopsTheAlarmOnceItsWindowHasTheFocusAndNotBefore)
 
 TEST_F(KeyboardTest, TrayMenuShowsNoShortcutAndTheWindowsMenusShowWorkingOnes)
 {
-    for (QAction* a : mainWindow->trayMenu->actions())
+    for (QAction* a : program->tray().menu->actions())
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
     const std::pair<QAction*, QKeySequence> shortcuts[] = {
         {Child<QAction>(mainWindow, "addAlarmAction"), QKeySequence(Qt::CTRL | Qt::Key_N)},
@@ -329,7 +331,7 @@ protected:
         mainWindow->table.AppendAlarm(title, message, "24.12.2026",
                                       QTime(0, 0).addSecs(next).toString("HH:mm:ss").toStdString(), "2", "0");
         clock->AdvanceSeconds(1);
-        mainWindow->CheckAlarms();
+        program->heartbeat().CheckAlarms();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     }
     int HalfTheScreen() const { return alarmWindow->screen()->availableGeometry().height() / 2; }
@@ -473,7 +475,7 @@ TEST_F(DarkPaletteTest, LinksAndGridLinesFollowThePaletteTheAlarmWindowKeepsTheU
 
     mainWindow->table.AppendAlarm("Tea", "m", "24.12.2026", "09:00:01", "2", "0");
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255)) << "the chosen clBlue";
     EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->palette().color(QPalette::Text),

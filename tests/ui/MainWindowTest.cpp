@@ -1,7 +1,9 @@
 #include "ui/MainWindow.h"
 #include "alarms/AlarmDatabase.h"
 #include "alarms/MessageText.h"
+#include "app/Heartbeat.h"
 #include "platform/SecondTimer.h"
+#include "platform/TrayHost.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
 #include "timekeeping/Lifecycle.h"
@@ -84,11 +86,11 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
         context << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(context, QStringList({"Add alarm", "-", "Minimize in tray", "-", "About", "-", "Exit"}));
     QStringList trayItems;
-    for (QAction* a : mainWindow->trayMenu->actions())
+    for (QAction* a : program->tray().menu->actions())
         trayItems << a->text() + "|" + a->shortcut().toString();
     EXPECT_EQ(trayItems, QStringList({"Restore|", "Exit|"})) << "no key reaches the tray's menu";
-    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin");
-    EXPECT_EQ(mainWindow->trayIcon->contextMenu(), mainWindow->trayMenu);
+    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin");
+    EXPECT_EQ(program->tray().icon->contextMenu(), program->tray().menu);
 
     QHeaderView* h = mainWindow->alarmList->header();
     const char* headers[] = {"Name", "Message", "Date", "Hour", "Periodicity"};
@@ -102,8 +104,8 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     EXPECT_EQ(mainWindow->alarmList->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), -1);
     EXPECT_FALSE(mainWindow->clockTimer->isActive()) << "the clock runs only while it can be seen";
-    EXPECT_TRUE(mainWindow->autosaveTimer->isActive());
-    EXPECT_FALSE(mainWindow->alarmTimer->isActive());
+    EXPECT_TRUE(program->heartbeat().autosaveTimer->isActive());
+    EXPECT_FALSE(program->heartbeat().alarmTimer->isActive());
 }
 
 TEST_F(MainWindowTest, ListColumnsComeFromTheRowTextSplitAtBackquotes)
@@ -157,7 +159,7 @@ TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
     EXPECT_EQ(mainWindow->table.dates()[0], "25.12.2026") << "caught up to its next occurrence";
     EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(0), "Old`m`25.12.2026`08:00:00`0");
     EXPECT_EQ(mainWindow->alarmList->model()->index(0, 4).data().toString(), "Daily");
-    EXPECT_TRUE(mainWindow->alarmTimer->isActive());
+    EXPECT_TRUE(program->heartbeat().alarmTimer->isActive());
     ASSERT_EQ(messages.size(), 1u) << "the notice of the missed alarm, and nothing else";
     EXPECT_EQ(messages[0].text,
               "This alarm came due while Belvarin was not running:\n\n23.12.2026 08:00:00  Old  (moved to "
@@ -169,20 +171,20 @@ TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
 TEST_F(MainWindowTest, TheTooltipNamesTheNextAlarm)
 {
     StartUp();
-    mainWindow->CheckAlarms();
-    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNext: Stand-up, 25.12.2026 10:00:00");
+    program->heartbeat().CheckAlarms();
+    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Stand-up, 25.12.2026 10:00:00");
     mainWindow->table.RemoveAlarm(1);
-    mainWindow->CheckAlarms();
-    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNext: Dentist, 28.12.2026 09:30:00");
+    program->heartbeat().CheckAlarms();
+    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Dentist, 28.12.2026 09:30:00");
     // Its moment passes without a firing (a time text no second has): the next one is named.
     mainWindow->table.AppendAlarm("Later", "m", "29.12.2026", "08:00:00", "2", "0");
     mainWindow->table.SetField(0, AlarmTable::Time, "9:30:00");
     clock->AdvanceSeconds(4 * 86400 + 3600);
-    mainWindow->CheckAlarms();
-    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNext: Later, 29.12.2026 08:00:00");
+    program->heartbeat().CheckAlarms();
+    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Later, 29.12.2026 08:00:00");
     mainWindow->table.RemoveAlarms({0, 1});
-    mainWindow->CheckAlarms();
-    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNo alarms");
+    program->heartbeat().CheckAlarms();
+    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNo alarms");
 }
 
 TEST_F(MainWindowTest, StartUpRunsWhenTheLoopFirstRunsAfterShow)
@@ -354,7 +356,7 @@ TEST_F(MainWindowTest, ExitFromTheTrayMenuWhileHiddenSavesAndEnds)
     Child<QAction>(mainWindow, "minimizeAction")->trigger();
     mainWindow->hide(); // in the notification area, whatever the platform offers
     mainWindow->table.AppendAlarm("From the tray", "m", "26.12.2026", "10:00:00", "2", "0");
-    mainWindow->trayMenu->actions().last()->trigger();
+    program->tray().menu->actions().last()->trigger();
     EXPECT_TRUE(mainWindow->lifecycle().ExitRequested());
     EXPECT_NE(ReadBytes(Db()).find("From the tray\r\n"), std::string::npos);
 }
@@ -370,7 +372,7 @@ TEST_F(MainWindowTest, ErrorInATimerTickIsReportedAndTheTimerGoesOn)
     ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }, 3000));
     EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(messages[0].text.startsWith("List index out of bounds"));
-    EXPECT_TRUE(mainWindow->alarmTimer->isActive());
+    EXPECT_TRUE(program->heartbeat().alarmTimer->isActive());
 }
 
 TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
@@ -414,7 +416,7 @@ TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
     EXPECT_TRUE(WaitFor([&] { return ticks >= 3; }));
     failing.stop();
     EXPECT_EQ(boxes().size(), 4u);
-    EXPECT_TRUE(mainWindow->alarmTimer->isActive());
+    EXPECT_TRUE(program->heartbeat().alarmTimer->isActive());
     program->messageBoxes().CloseAll();
     EXPECT_TRUE(boxes().empty());
 }

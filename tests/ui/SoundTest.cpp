@@ -1,3 +1,4 @@
+#include "app/Heartbeat.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
 #include "ui/AlarmListView.h"
@@ -47,7 +48,7 @@ protected:
         mainWindow->table.AppendAlarm(title, "m", "24.12.2026", second, "2", "1");
         mainWindow->table.RebuildRows(*mainWindow->alarmList);
         clock->AdvanceSeconds(1);
-        mainWindow->CheckAlarms();
+        program->heartbeat().CheckAlarms();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     }
 
@@ -122,7 +123,7 @@ TEST_F(SoundTest, PreferencesSurviveARestartAndTheAlarmPlaysThem)
     Pick(sound->fadeCombo, 2);  // 30 s
     Pick(sound->limitCombo, 2); // 5 minutes
     sound->pauseMedia->setChecked(true);
-    mainWindow->Autosave();
+    mainWindow->lifecycle().Autosave();
     EXPECT_EQ(std::get<std::string>(store->values.at("sound_file")), "/music/ring.flac");
     EXPECT_EQ(std::get<int>(store->values.at("ring_limit")), 5);
 
@@ -150,7 +151,7 @@ TEST_F(SoundTest, TheChosenFileIsGotReadyWhenChosenAndAtTheNextStart)
     sound->chooseFile = [] { return QStringLiteral("/music/dawn.ogg"); };
     Pick(sound->soundCombo, sound->soundCombo->count() - 1);
     EXPECT_EQ(player->prepared, std::vector<std::string>{"/music/dawn.ogg"});
-    mainWindow->Autosave();
+    mainWindow->lifecycle().Autosave();
 
     DestroyForms();
     player->prepared.clear();
