@@ -8,6 +8,7 @@
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
 #include "ui/SoundGroup.h"
+#include "ui/SoundWords.h"
 #include "ui_CustomizeDialog.h"
 
 #include <QCheckBox>
@@ -249,7 +250,7 @@ void CustomizeDialog::TestSoundClicked()
     const SoundChoice choice{soundGroup->File(), soundGroup->Volume(), soundGroup->FadeInSeconds(),
                              kTestSeconds};
     m_player->Choose(choice, [result](const SoundReport& report) {
-        const QString text = AlarmWindow::TroubleText(report);
+        const QString text = SoundTroubleWords(report);
         LogMessageLine(text);
         // A fallback and then nothing at all: both are said.
         result->setText(result->text().isEmpty() ? text : result->text() + QLatin1Char('\n') + text);

@@ -6,6 +6,7 @@
 #include "ui/CustomizeDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/SoundGroup.h"
+#include "ui/SoundWords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -275,7 +276,7 @@ TEST(SoundWords, EachCauseReadsAsTheLineTheUserKnows)
          "Could not play %2 100%.ogg: %1 odd. Playing the built-in sound."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AlarmWindow::TroubleText(c.report), c.line);
+        EXPECT_EQ(SoundTroubleWords(c.report), c.line);
 }
 
 TEST_F(SoundTest, MediaPlayersPauseOnlyWhenAskedAndResumeWhenTheAlarmIsDealtWith)
