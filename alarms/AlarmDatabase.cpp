@@ -102,7 +102,7 @@ LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, So
     if (player) {
         FileDescriptor sound(::open(soundPath.c_str(), O_RDONLY | O_CLOEXEC));
         if (sound.fd >= 0)
-            player->SetFileName(soundPath.string());
+            player->SetChimeFile(soundPath.string());
     }
 
     RemoveLeftoverTemporaries(dbPath);

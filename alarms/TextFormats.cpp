@@ -241,7 +241,7 @@ std::string CalendarText(CalendarValue value, const TextFormats& formats)
            TimeText(SecondOfDayFromFraction(value - whole), formats);
 }
 
-CalendarValue StrToDateTime(std::string_view text, const TextFormats& formats)
+CalendarValue ReadCalendarText(std::string_view text, const TextFormats& formats)
 {
     int day = 0;
     int second = -1;

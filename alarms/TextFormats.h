@@ -47,6 +47,6 @@ std::string CalendarText(CalendarValue value, const TextFormats& formats);
 
 // The framework's text-to-date-and-time reading: a date, optionally followed by a time of day, or
 // a time of day alone. Raises NotADateAndTime.
-CalendarValue StrToDateTime(std::string_view text, const TextFormats& formats);
+CalendarValue ReadCalendarText(std::string_view text, const TextFormats& formats);
 
 } // namespace belvarin

@@ -7,6 +7,7 @@
 #include "alarms/TextFormats.h"
 #include "app/CommandWords.h"
 #include "platform/Notifications.h"
+#include "platform/TrayHost.h"
 #include "platform/dbus/AlarmsBusObject.h"
 #include "settings/Settings.h"
 #include "timekeeping/Clock.h"
@@ -197,7 +198,7 @@ void DesktopIntegration::ShowNextAlarm()
     } else {
         tip += QCoreApplication::translate("DesktopIntegration", "No alarms");
     }
-    m_parts.mainWindow.trayIcon->setToolTip(tip);
+    m_parts.tray.SetToolTip(tip);
     if (m_busObject)
         m_busObject->SetNextAlarm(line);
 }

@@ -25,6 +25,7 @@ class DesktopNotification;
 class HeadsUp;
 class Preferences;
 class MainWindow;
+class TrayIcon;
 struct HeadsUpAlarm;
 
 // The desktop around the alarm window: the notification of the alarm on screen with Stop and
@@ -40,6 +41,7 @@ public:
         const Clock& clock;
         QDBusConnection bus;
         MainWindow& mainWindow;
+        TrayIcon& tray;
         AlarmWindow& alarmWindow;
         AlarmQueue& queue;
         const Preferences& preferences;

@@ -3,8 +3,10 @@
 #include "alarms/AlarmCommand.h"
 #include "app/AlarmCommandLine.h"
 #include "app/DesktopIntegration.h"
+#include "app/Heartbeat.h"
 #include "platform/AlarmFileWatcher.h"
 #include "platform/CommandProtocol.h"
+#include "platform/TrayHost.h"
 #include "settings/Settings.h"
 #include "timekeeping/AlarmPortTap.h"
 #include "timekeeping/AlarmQueue.h"
@@ -113,7 +115,21 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     const Clock& clock = *m_services.clock;
     m_preferences = std::make_unique<Preferences>();
     m_boxes = std::make_unique<MessageBoxes>();
+    // Before the main window's clock, so that the alarm check comes first when both are due.
+    m_heartbeat = std::make_unique<Heartbeat>(clock, *m_boxes,
+                                              Heartbeat::Work{[this] {
+                                                                  m_scheduler->Tick();
+                                                                  m_desktop->AfterCheck();
+                                                              },
+                                                              [this] { m_lifecycle->Autosave(); }});
     m_mainWindow = std::make_unique<MainWindow>(clock, m_table, *m_boxes);
+    m_tray = std::make_unique<TrayIcon>(m_mainWindow->windowIcon(), m_mainWindow->RestoreAction(),
+                                        m_mainWindow->ExitAction(), m_mainWindow.get());
+    m_mainWindow->ObserveTray(*m_tray);
+    QObject::connect(m_tray.get(), &TrayIcon::restoreAsked, m_mainWindow.get(),
+                     [window = m_mainWindow.get()] { window->Restore(); });
+    QObject::connect(m_mainWindow.get(), &MainWindow::alarmCheckAsked, m_heartbeat.get(),
+                     [heartbeat = m_heartbeat.get()] { heartbeat->StartAlarmCheck(); });
     m_editor =
         std::make_unique<AlarmEditor>(m_table, *m_mainWindow->alarmList, clock, *m_boxes, m_mainWindow.get());
     m_customize = std::make_unique<CustomizeDialog>(*m_boxes, *m_preferences, m_mainWindow.get());
@@ -149,7 +165,7 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_mainWindow, *m_settings,
                                               m_services.player.get(), m_services.data, m_services.arguments,
                                               FileTiming{std::chrono::seconds(1), std::chrono::seconds(10)});
-    m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_scheduler, *m_lifecycle);
+    m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_lifecycle);
     m_mainWindow->ReadPreferencesFrom(*m_preferences);
     m_editor->SetBeforeChange([lifecycle = m_lifecycle.get()] { lifecycle->BeforeAlarmChange(); });
     // A change on disk from outside is read and shown at once.
@@ -158,9 +174,8 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     m_lifecycle->SetWhenOutsideChangePending(
         [watcher = m_alarmFileWatcher.get()] { watcher->LookAgainSoon(); });
     m_desktop = std::make_unique<DesktopIntegration>(DesktopIntegration::Parts{
-        m_table, clock, m_services.bus, *m_mainWindow, *m_alarmWindow, *m_alarmQueue, *m_preferences,
+        m_table, clock, m_services.bus, *m_mainWindow, *m_tray, *m_alarmWindow, *m_alarmQueue, *m_preferences,
         *m_boxes, [this](const AlarmCommand& command) { return RunCommand(command); }});
-    m_mainWindow->SetAfterCheck([this] { m_desktop->AfterCheck(); });
 }
 
 std::string Program::AnswerCommand(const std::string& line)
@@ -213,6 +228,7 @@ Program::~Program()
 {
     m_reads.reset();
     m_boxes->CloseAll();
+    m_heartbeat.reset();
     m_desktop.reset();
     m_table.ShowRowsIn(nullptr);
     m_lifecycle->SetWhenOutsideChangePending({});
@@ -227,6 +243,7 @@ Program::~Program()
     m_alarmWindow.reset();
     m_customize.reset();
     m_editor.reset();
+    m_tray.reset();
     m_mainWindow.reset();
     m_boxes.reset();
     m_preferences.reset();

@@ -23,17 +23,20 @@ class AlarmWindow;
 class MessageBoxes;
 class AlarmPortTap;
 class DesktopIntegration;
+class Heartbeat;
+class TrayIcon;
 struct AlarmCommand;
 struct PreparedCommand;
 class BackgroundReads;
 struct CommandReply;
 
 // The one place that wires the program. It creates, in this order: the services it is given, the
-// alarm table, the preferences, the message boxes, the main window, the editor, Customize (which edits
-// the preferences), the alarm window and About (each handed the references it needs; the windows
-// and timers read and observe the preferences), then the queue of fired alarms in front of the alarm window,
-// the scheduler and the start-up/close lifecycle, which are handed to the main window last. Everything is
-// destroyed in the reverse order.
+// alarm table, the preferences, the message boxes, the heartbeat (the alarm check and the autosave,
+// whose work it names), the main window and the tray icon it hides in, the editor, Customize (which
+// edits the preferences), the alarm window and About (each handed the references it needs; the windows
+// and timers read and observe the preferences), then the queue of fired alarms in front of the alarm
+// window, the scheduler and the start-up/close lifecycle, which are handed to the main window last.
+// Everything is destroyed in the reverse order.
 //
 // Where new features go: logic that changes alarms (snooze, a command-line add) is a function in
 // alarms/ or timekeeping/ over the AlarmTable, like StoreAlarmInput; this object hands it the table
@@ -53,6 +56,9 @@ public:
     Preferences& preferences() { return *m_preferences; }
     AboutBox& aboutBox() { return *m_about; }
     AlarmWindow& alarmWindow() { return *m_alarmWindow; }
+    // The alarm check and the autosave, and the icon in the notification area.
+    Heartbeat& heartbeat() { return *m_heartbeat; }
+    TrayIcon& tray() { return *m_tray; }
     // The boxes every window shows its messages in; tests answer them in advance.
     MessageBoxes& messageBoxes() { return *m_boxes; }
 
@@ -75,7 +81,9 @@ private:
     AlarmTable m_table;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<MessageBoxes> m_boxes;
+    std::unique_ptr<Heartbeat> m_heartbeat;
     std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<AlarmEditor> m_editor;
     std::unique_ptr<CustomizeDialog> m_customize;
     std::unique_ptr<AlarmWindow> m_alarmWindow;

@@ -9,6 +9,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PreferenceControls.h"
 #include "ui/SoundGroup.h"
+#include "ui/SoundWords.h"
 #include "ui_CustomizeDialog.h"
 
 #include <QCheckBox>
@@ -236,7 +237,7 @@ void CustomizeDialog::TestSoundClicked()
     }
     result->clear();
     m_player->Choose(TrialSoundChoice(m_preferences, kTestSeconds), [result](const SoundReport& report) {
-        const QString text = AlarmWindow::TroubleText(report);
+        const QString text = SoundTroubleWords(report);
         LogMessageLine(text);
         // A fallback and then nothing at all: both are said.
         result->setText(result->text().isEmpty() ? text : result->text() + QLatin1Char('\n') + text);

@@ -133,7 +133,7 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
     l.Start();
     EXPECT_EQ(recorder.log,
               (std::vector<std::string>{"focus", "load settings", "rows", "timer2", "missed notice"}));
-    EXPECT_EQ(l.StartupDone, 1);
+    EXPECT_TRUE(l.StartupRan());
     EXPECT_EQ(table.titles(), std::vector<std::string>{"new"}) << "the catch-up ran";
     ASSERT_EQ(recorder.notices.size(), 1u);
     EXPECT_EQ(
@@ -519,7 +519,7 @@ TEST_F(LifecycleTest, DamagedDatabaseEndsTheProgramEvenWithHideTicked)
     recorder.hide = true;
     Lifecycle& l = Make();
     l.Start();
-    EXPECT_EQ(l.ExitRequested, 1);
+    EXPECT_TRUE(l.ExitRequested());
     EXPECT_EQ(closeActions, std::vector<CloseAction>{CloseAction::Hide}) << "the close was not cancelled";
     ASSERT_EQ(recorder.databaseErrors.size(), 1u);
     EXPECT_EQ(recorder.databaseErrors[0].code, ErrorCode::DatabaseDamaged);
