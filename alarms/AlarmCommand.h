@@ -121,8 +121,8 @@ struct CommandReply
 inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandFailed = 1; // not saved, or no answer
 inline constexpr int kCommandUsage = 2;  // bad usage, or refused by the editor's rules
-// The running program's answer while its start-up has not loaded the table: ask again in a moment.
-inline constexpr int kCommandAskAgain = -1;
+// The answer of an instance whose start-up has not loaded the table yet: ask again in a moment.
+inline constexpr int kAskAgain = -1;
 
 // The largest calendar file --import-ics reads; far more than any list of alarms needs.
 inline constexpr std::size_t kLongestCalendarFile = std::size_t{16} << 20;

@@ -102,7 +102,7 @@ LoadResult LoadAlarmDatabase(AlarmTable& table, const DataLocation& location, So
     if (player) {
         FileDescriptor sound(::open(soundPath.c_str(), O_RDONLY | O_CLOEXEC));
         if (sound.fd >= 0)
-            player->SetFileName(soundPath.string());
+            player->SetChimeFile(soundPath.string());
     }
 
     RemoveLeftoverTemporaries(dbPath);
@@ -177,6 +177,14 @@ bool AlarmDatabaseChangedSince(const AlarmTable& table, const SavedAlarmDatabase
     ContentHash hash;
     ForEachFilePiece(table, [&hash](std::string_view piece) { hash.Add(piece); });
     return last.size != hash.Size() || last.hashes[0] != hash.A() || last.hashes[1] != hash.B();
+}
+
+void NoteLoadedAlarmDatabase(const AlarmTable& table, std::uint64_t fileSize, SavedAlarmDatabase& last)
+{
+    ContentHash hash;
+    ForEachFilePiece(table, [&hash](std::string_view piece) { hash.Add(piece); });
+    if (hash.Size() == fileSize)
+        last = {true, &table, table.Revision(), hash.Size(), {hash.A(), hash.B()}};
 }
 
 void NoteAlarmDatabaseContent(const AlarmTable& content, const AlarmTable& table, SavedAlarmDatabase& last)

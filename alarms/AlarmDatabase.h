@@ -69,6 +69,11 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
 // Whether SaveAlarmDatabaseIfChanged would write the table now.
 bool AlarmDatabaseChangedSince(const AlarmTable& table, const SavedAlarmDatabase& last);
 
+// After the start-up read `table` from a file of fileSize bytes: `last` describes it as what the file
+// holds when it writes back to as many bytes (a file it would write otherwise is written by the next
+// save), so that a table left as it was read is never written again, not even hashed.
+void NoteLoadedAlarmDatabase(const AlarmTable& table, std::uint64_t fileSize, SavedAlarmDatabase& last);
+
 // After the file was read again: `last` describes `content` as what the file holds, so that the next
 // SaveAlarmDatabaseIfChanged of `table` writes only when the table's content differs from it.
 void NoteAlarmDatabaseContent(const AlarmTable& content, const AlarmTable& table, SavedAlarmDatabase& last);

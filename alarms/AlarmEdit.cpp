@@ -66,9 +66,9 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
     AlarmTable::Alarm alarm{
         title,
         kept.message ? message : StoredMessage(message),
-        kept.moment ? table.Field(opened, AlarmTable::Date) : CalendarText(input.day, UserFormats()),
+        kept.moment ? table.Field(opened, AlarmTable::Date) : CalendarText(input.day, table.Formats()),
         kept.moment ? table.Field(opened, AlarmTable::Time)
-                    : CalendarText(input.secondOfDay / double(kSecondsPerDay), UserFormats()),
+                    : CalendarText(input.secondOfDay / double(kSecondsPerDay), table.Formats()),
         {},
         kept.sound ? table.Field(opened, AlarmTable::Sound) : AlarmTable::SoundField(input.sound)};
     if (opened >= 0) {

@@ -290,7 +290,7 @@ JoinResult JoinBytes(AlarmTable& table, const fs::path& database, const std::str
 {
     const ContentDigest digest = DigestOf(bytes);
     const bool trusted = StillFor(stamp, timing.stillness);
-    AlarmTable theirs;
+    AlarmTable theirs(table.Formats());
     if (ParseAlarmDatabase(bytes, theirs) != LoadResult::Loaded) {
         // Still for a moment and no list of alarms: damaged. Kept, and the program's alarms go back.
         const fs::path copy = KeepConflictCopy(database, bytes);

@@ -43,7 +43,7 @@ std::string AlarmKey(const AlarmTable& table, int i)
     // keeps the key.
     const std::string& time = table.Field(i, AlarmTable::Time);
     int second = 0;
-    hash.Add(TryParseTimeText(time, second, UserFormats()) ? std::to_string(second) : "text:" + time);
+    hash.Add(TryParseTimeText(time, second, table.Formats()) ? std::to_string(second) : "text:" + time);
     // Whether the alarm is on is no part of who it is: turning it off and on keeps the key.
     hash.Add(WithEnabled(table.Field(i, AlarmTable::Periodicity), true));
     hash.Add(table.Field(i, AlarmTable::Sound));

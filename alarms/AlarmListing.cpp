@@ -27,7 +27,8 @@ ListedMoment ListedMomentOf(const AlarmTable& table, int i)
     const std::string& dateText = table.Field(i, AlarmTable::Date);
     const std::string& timeText = table.Field(i, AlarmTable::Time);
     int day = 0, second = 0;
-    if (!TryParseDateText(dateText, day, UserFormats()) || !TryParseTimeText(timeText, second, UserFormats()))
+    if (!TryParseDateText(dateText, day, table.Formats()) ||
+        !TryParseTimeText(timeText, second, table.Formats()))
         return {dateText, timeText};
     const std::string iso = IsoText(MakeWallSecond(day, second));
     return {iso.substr(0, 10), iso.substr(11)};

@@ -11,9 +11,9 @@
 namespace belvarin {
 
 AlarmTable::AlarmTable(const AlarmTable& other)
-    : m_titles(other.m_titles), m_messages(other.m_messages), m_dates(other.m_dates), m_times(other.m_times),
-      m_periodicities(other.m_periodicities), m_sounds(other.m_sounds), m_ids(other.m_ids),
-      m_whenKeys(other.m_whenKeys), m_nextId(other.m_nextId)
+    : m_formats(other.m_formats), m_titles(other.m_titles), m_messages(other.m_messages),
+      m_dates(other.m_dates), m_times(other.m_times), m_periodicities(other.m_periodicities),
+      m_sounds(other.m_sounds), m_ids(other.m_ids), m_whenKeys(other.m_whenKeys), m_nextId(other.m_nextId)
 {
 }
 
@@ -22,6 +22,7 @@ AlarmTable& AlarmTable::operator=(const AlarmTable& other)
     if (this == &other)
         return *this;
     ++m_revision;
+    m_formats = other.m_formats;
     m_titles = other.m_titles;
     m_messages = other.m_messages;
     m_dates = other.m_dates;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "alarms/TextFormats.h"
+
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace belvarin {
@@ -34,9 +37,17 @@ public:
     };
 
     AlarmTable() = default;
-    // A copy takes the alarms, never the list: each table keeps the list it shows its rows in.
+    // formats: those its date and time texts are written in; whoever writes the file hands in the
+    // current ones, and every reader or writer of the texts takes them from here.
+    explicit AlarmTable(TextFormats formats) : m_formats(std::move(formats)) {}
+    // A copy takes the alarms and their formats, never the list: each table keeps the list it shows
+    // its rows in.
     AlarmTable(const AlarmTable& other);
     AlarmTable& operator=(const AlarmTable& other);
+
+    const TextFormats& Formats() const { return m_formats; }
+    // Once its texts are written in other formats (RewriteInCurrentFormats).
+    void SetFormats(TextFormats formats) { m_formats = std::move(formats); }
 
     int AlarmCount() const { return static_cast<int>(m_titles.size()); }
     void AppendAlarm(std::string title, std::string message, std::string date, std::string time,
@@ -116,6 +127,7 @@ public:
     static std::string RowText(const Alarm& alarm);
 
 private:
+    TextFormats m_formats;
     std::vector<std::string> m_titles, m_messages, m_dates, m_times, m_periodicities, m_sounds;
     std::vector<std::uint64_t> m_ids;
     // A hash of each alarm's date and time texts, kept with every change of either.

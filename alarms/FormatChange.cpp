@@ -44,8 +44,15 @@ template <typename Read> bool ReadWithEitherNames(Read&& read)
 
 } // namespace
 
+int RewriteInCurrentFormats(AlarmTable& table, const TextFormats& written)
+{
+    const TextFormats current = table.Formats();
+    return RewriteInCurrentFormats(table, written, current);
+}
+
 int RewriteInCurrentFormats(AlarmTable& table, const TextFormats& written, const TextFormats& current)
 {
+    table.SetFormats(current);
     const bool changed = !(written == current);
     int rewritten = 0;
     auto rewrite = [&](int i, AlarmTable::Column column, std::string text) {

@@ -11,8 +11,10 @@ class AlarmTable;
 // with them is rewritten in the current ones; one that reads only with the current ones is kept (a
 // save may have written the file after its formats were last remembered). Dates read in their
 // two-digit form are rewritten with four digits in any case. Texts that read with neither stay as
-// they are, for the start-up check to report. Returns the number of texts rewritten.
-int RewriteInCurrentFormats(AlarmTable& table, const TextFormats& written,
-                            const TextFormats& current = UserFormats());
+// they are, for the start-up check to report. Returns the number of texts rewritten. current: the
+// table's own formats.
+int RewriteInCurrentFormats(AlarmTable& table, const TextFormats& written);
+// The same into `current`, which the table takes as its formats.
+int RewriteInCurrentFormats(AlarmTable& table, const TextFormats& written, const TextFormats& current);
 
 } // namespace belvarin

@@ -470,8 +470,8 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
     for (int i = 0; i < table.AlarmCount(); ++i) {
         const AlarmTable::Alarm a = table.AlarmAt(i);
         int day = 0, second = 0;
-        if (!TryParseDateText(a.date, day, UserFormats()) ||
-            !TryParseTimeText(a.time, second, UserFormats())) {
+        if (!TryParseDateText(a.date, day, table.Formats()) ||
+            !TryParseTimeText(a.time, second, table.Formats())) {
             result.notes.push_back({ExportNote::Code::MomentUnreadable, i + 1, a.title, {}});
             continue;
         }

@@ -6,7 +6,7 @@
 
 namespace belvarin {
 
-bool TryStrToInt(std::string_view text, int& value)
+bool TryReadInteger(std::string_view text, int& value)
 {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
@@ -54,10 +54,10 @@ bool TryStrToInt(std::string_view text, int& value)
     return true;
 }
 
-int StrToInt(std::string_view text)
+int ReadInteger(std::string_view text)
 {
     int value = 0;
-    if (!TryStrToInt(text, value))
+    if (!TryReadInteger(text, value))
         RaiseError(ErrorCode::NotAnInteger, std::string(text));
     return value;
 }

@@ -13,12 +13,12 @@ std::optional<NextAlarm> FindNextAlarm(const AlarmTable& table, WallSecond now)
 {
     // Long lists share few distinct dates and times: each text is read once.
     std::unordered_map<std::string_view, std::optional<int>> days, seconds;
-    const auto read = [](auto& memo, const std::string& text, bool date) {
+    const auto read = [&table](auto& memo, const std::string& text, bool date) {
         auto [it, fresh] = memo.try_emplace(text);
         if (fresh) {
             int value = 0;
-            if (date ? TryParseDateText(text, value, UserFormats())
-                     : TryParseTimeText(text, value, UserFormats()))
+            if (date ? TryParseDateText(text, value, table.Formats())
+                     : TryParseTimeText(text, value, table.Formats()))
                 it->second = value;
         }
         return it->second;

@@ -18,7 +18,7 @@ std::optional<Periodicity> ExactPeriodicity(std::string_view code)
 
 std::optional<Periodicity> LenientPeriodicity(std::string_view code)
 {
-    const int value = StrToInt(code);
+    const int value = ReadInteger(code);
     if (value >= 0 && value <= 2)
         return static_cast<Periodicity>(value);
     return std::nullopt;

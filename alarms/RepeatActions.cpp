@@ -13,8 +13,8 @@ namespace {
 std::optional<WallSecond> StoredMoment(const AlarmTable& table, int i)
 {
     int day = 0, second = 0;
-    if (!TryParseDateText(table.Field(i, AlarmTable::Date), day, UserFormats()) ||
-        !TryParseTimeText(table.Field(i, AlarmTable::Time), second, UserFormats()))
+    if (!TryParseDateText(table.Field(i, AlarmTable::Date), day, table.Formats()) ||
+        !TryParseTimeText(table.Field(i, AlarmTable::Time), second, table.Formats()))
         return std::nullopt;
     return MakeWallSecond(day, second);
 }
@@ -44,11 +44,11 @@ RepeatActionOutcome MoveOn(AlarmTable& table, int i, WallSecond moment, WallSeco
 
 void MoveAlarmTo(AlarmTable& table, int i, WallSecond moment)
 {
-    table.SetField(i, AlarmTable::Date, DateText(DayOf(moment), UserFormats()));
+    table.SetField(i, AlarmTable::Date, DateText(DayOf(moment), table.Formats()));
     int second = 0;
-    if (!TryParseTimeText(table.Field(i, AlarmTable::Time), second, UserFormats()) ||
+    if (!TryParseTimeText(table.Field(i, AlarmTable::Time), second, table.Formats()) ||
         second != SecondOfDay(moment))
-        table.SetField(i, AlarmTable::Time, TimeText(SecondOfDay(moment), UserFormats()));
+        table.SetField(i, AlarmTable::Time, TimeText(SecondOfDay(moment), table.Formats()));
 }
 
 RepeatActionOutcome SkipNextOccurrence(AlarmTable& table, int i)

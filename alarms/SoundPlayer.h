@@ -58,7 +58,7 @@ public:
 
     virtual ~SoundPlayer() = default;
     // The built-in chime.
-    virtual void SetFileName(const std::string& path) = 0;
+    virtual void SetChimeFile(const std::string& path) = 0;
     // Loops the chosen sound from its start; a second Play restarts it. A sound that cannot be
     // played is reported to the trouble handler, at once or from the event loop.
     virtual void Play() = 0;

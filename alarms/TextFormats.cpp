@@ -13,12 +13,6 @@ using namespace std::chrono;
 
 namespace {
 
-TextFormats& Current()
-{
-    static TextFormats formats;
-    return formats;
-}
-
 std::tm TmOf(int dayNumber, int secondOfDay)
 {
     const year_month_day ymd = CivilDate(dayNumber);
@@ -190,16 +184,6 @@ std::string WithFourDigitYear(const std::string& pattern)
     return ReplaceYear(pattern, true);
 }
 
-const TextFormats& UserFormats()
-{
-    return Current();
-}
-
-void SetUserFormats(TextFormats formats)
-{
-    Current() = std::move(formats);
-}
-
 std::string DateText(int dayNumber, const TextFormats& formats)
 {
     return Strftime(formats.shortDate, TmOf(dayNumber, 0));
@@ -257,7 +241,7 @@ std::string CalendarText(CalendarValue value, const TextFormats& formats)
            TimeText(SecondOfDayFromFraction(value - whole), formats);
 }
 
-CalendarValue StrToDateTime(std::string_view text, const TextFormats& formats)
+CalendarValue ReadCalendarText(std::string_view text, const TextFormats& formats)
 {
     int day = 0;
     int second = -1;

@@ -28,12 +28,6 @@ struct TextFormats
 // The pattern with each two-digit year (%y, and the one in %D) written with four digits.
 std::string WithFourDigitYear(const std::string& pattern);
 
-// The formats in force for the whole process: the locale's from start-up on, explicit ones in tests.
-// The text functions below take their formats as an argument; a caller without formats of its own
-// passes these, so that every reading of them shows at its call.
-const TextFormats& UserFormats();
-void SetUserFormats(TextFormats formats);
-
 std::string DateText(int dayNumber, const TextFormats& formats);
 std::string TimeText(int secondOfDay, const TextFormats& formats);
 
@@ -53,6 +47,6 @@ std::string CalendarText(CalendarValue value, const TextFormats& formats);
 
 // The framework's text-to-date-and-time reading: a date, optionally followed by a time of day, or
 // a time of day alone. Raises NotADateAndTime.
-CalendarValue StrToDateTime(std::string_view text, const TextFormats& formats);
+CalendarValue ReadCalendarText(std::string_view text, const TextFormats& formats);
 
 } // namespace belvarin

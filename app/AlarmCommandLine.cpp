@@ -48,9 +48,9 @@ public:
 } // namespace
 
 CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation& data, SettingsStore& store,
-                                 WallSecond now)
+                                 const TextFormats& current, WallSecond now)
 {
-    AlarmTable table;
+    AlarmTable table(current);
     CommandLineHost host;
     // As the program's start-up reads it: with the formats it was written with.
     const TextFormats written = StoredAlarmFileFormats(store);
@@ -58,7 +58,7 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
         if (LoadAlarmDatabase(table, data, nullptr, host) != LoadResult::Loaded)
             return {kCommandFailed, {}, CommandErrorLine(QString::fromStdString(host.message))};
         const bool known = !written.shortDate.empty() && !written.longTime.empty();
-        RewriteInCurrentFormats(table, known ? written : UserFormats());
+        RewriteInCurrentFormats(table, known ? written : current);
     } catch (const std::exception& e) {
         return {kCommandFailed, {}, CommandErrorLine(CaughtErrorWords(e))};
     }
@@ -72,9 +72,9 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
         CommandListingWords()));
     // The file is now in the current formats, and the preferences must say so, as after the
     // program's own saves.
-    if (saved && !(written == UserFormats())) {
+    if (saved && !(written == current)) {
         try {
-            StoreAlarmFileFormats(store, UserFormats());
+            StoreAlarmFileFormats(store, current);
         } catch (const std::exception& e) {
             reply.err += QCoreApplication::translate("AlarmCommandLine",
                                                      "belvarin: the change is saved, but the preferences "
@@ -88,13 +88,14 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
 
 namespace {
 
-CommandReply RunHere(const AlarmCommand& command, const DataLocation& data)
+CommandReply RunHere(const AlarmCommand& command, const DataLocation& data, const TextFormats& formats)
 {
     QSettingsStore store;
-    return RunAlarmCommandHere(command, data, store, SystemClock().Now().Second());
+    return RunAlarmCommandHere(command, data, store, formats, SystemClock().Now().Second());
 }
 
-CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data)
+CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data,
+                     const TextFormats& formats)
 {
     // The running program takes the command up to then; if it has not, the command is surely not
     // carried out.
@@ -105,7 +106,7 @@ CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, co
     while (true) {
         SingleInstance instance(instanceKey);
         if (instance.TryLock())
-            return RunHere(command, data);
+            return RunHere(command, data, formats);
         const auto answer = instance.SendCommand(line, deadline);
         if (answer.delivery == SingleInstance::Delivery::NoAnswer)
             break;
@@ -126,7 +127,7 @@ CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, co
                             "AlarmCommandLine",
                             "belvarin: the running Belvarin gave an answer that is not understood.\n")
                             .toStdString()};
-            if (reply->status != kCommandAskAgain)
+            if (reply->status != kAskAgain)
                 return *reply;
         }
         // The lock's holder does not listen (an instance starting or ending, or another command
@@ -209,7 +210,8 @@ CommandReply WriteCalendarFile(const AlarmCommand& command, CommandReply reply)
 
 } // namespace
 
-int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, const DataLocation& data)
+int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, const DataLocation& data,
+                        const TextFormats& formats)
 {
     AlarmCommand command = given;
     if (command.kind == AlarmCommand::Kind::ImportIcs)
@@ -217,7 +219,7 @@ int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, c
             std::fputs(problem.c_str(), stderr);
             return kCommandUsage;
         }
-    CommandReply reply = Deliver(command, instanceKey, data);
+    CommandReply reply = Deliver(command, instanceKey, data, formats);
     if (command.kind == AlarmCommand::Kind::ExportIcs && reply.status == kCommandDone)
         reply = WriteCalendarFile(command, std::move(reply));
     // Written by length: no byte of a field ends the output early.

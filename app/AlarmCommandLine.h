@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmCommand.h"
 #include "alarms/DataLocation.h"
+#include "alarms/TextFormats.h"
 
 #include <QString>
 
@@ -17,8 +18,10 @@ class AlarmTable;
 // and returns the exit status. When Belvarin runs, the running instance does the work and its list
 // shows the change at once; when none runs, this process takes the single-instance lock (so that
 // none starts meanwhile), loads the alarm file from `data`, runs the command and saves
-// with the same atomic save. Either way RunAlarmCommand makes the change.
-int RunAlarmCommandLine(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data);
+// with the same atomic save, writing dates and times in `formats`. Either way RunAlarmCommand makes
+// the change.
+int RunAlarmCommandLine(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data,
+                        const TextFormats& formats);
 
 class SettingsStore;
 
@@ -26,7 +29,7 @@ class SettingsStore;
 // program's start-up does (with the formats the preferences name), runs the command, saves in the
 // current formats and notes them in the preferences.
 CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation& data, SettingsStore& store,
-                                 WallSecond now);
+                                 const TextFormats& current, WallSecond now);
 
 // Where the running instance's start-up is: before it, the table is not loaded yet and the command
 // is asked again in a moment; after a load that failed, the table is not the file's.

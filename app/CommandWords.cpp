@@ -302,7 +302,7 @@ CommandReply InstanceReplyWords(const InstanceAnswer& answer)
     case InstanceAnswer::State::Answered:
         return CommandReplyWords(answer.answer);
     case InstanceAnswer::State::Starting:
-        return {kCommandAskAgain, {}, {}};
+        return {kAskAgain, {}, {}};
     case InstanceAnswer::State::NotLoaded:
     case InstanceAnswer::State::NotTakenUp:
         break;

@@ -3,9 +3,11 @@
 #include "alarms/AlarmCommand.h"
 #include "app/AlarmCommandLine.h"
 #include "app/CommandWords.h"
+#include "app/Heartbeat.h"
 #include "desktop/DesktopSession.h"
 #include "platform/AlarmFileWatcher.h"
 #include "platform/CommandProtocol.h"
+#include "platform/TrayHost.h"
 #include "settings/Settings.h"
 #include "timekeeping/AlarmPortTap.h"
 #include "timekeeping/AlarmQueue.h"
@@ -20,11 +22,9 @@
 #include "ui/Guarded.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
-#include "ui/QtLiveSettings.h"
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QSystemTrayIcon>
 
 #include <atomic>
 #include <memory>
@@ -35,34 +35,35 @@ namespace belvarin {
 
 namespace {
 
-// The two settings operations over the store, the holders and the start-up entry.
+// The two settings operations over the store, the preferences and the start-up entry.
 class StoredSettings : public SettingsPort
 {
 public:
-    StoredSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry, std::string executable)
-        : m_store(store), m_holders(holders), m_entry(entry), m_executable(std::move(executable))
+    StoredSettings(SettingsStore& store, Preferences& preferences, StartupEntry& entry,
+                   std::string executable)
+        : m_store(store), m_preferences(preferences), m_entry(entry), m_executable(std::move(executable))
     {
     }
-    void LoadSettings() override { belvarin::LoadSettings(m_store, m_holders); }
+    void LoadSettings() override { belvarin::LoadSettings(m_store, m_preferences); }
     // Unchanged values since the last successful save leave the file alone.
     void SaveSettings() override
     {
-        belvarin::SaveSettings(m_store, m_holders, m_entry, m_executable, m_saved);
+        belvarin::SaveSettings(m_store, m_preferences, m_entry, m_executable, m_saved);
     }
     TextFormats AlarmFileFormats() const override
     {
-        return {m_holders.Remembered(Holder::alarm_date_format),
-                m_holders.Remembered(Holder::alarm_time_format)};
+        return {m_preferences.Text(Preference::alarmDateFormat),
+                m_preferences.Text(Preference::alarmTimeFormat)};
     }
     void RememberAlarmFileFormats(const TextFormats& formats) override
     {
-        m_holders.Remember(Holder::alarm_date_format, formats.shortDate);
-        m_holders.Remember(Holder::alarm_time_format, formats.longTime);
+        m_preferences.SetText(Preference::alarmDateFormat, formats.shortDate);
+        m_preferences.SetText(Preference::alarmTimeFormat, formats.longTime);
     }
 
 private:
     SettingsStore& m_store;
-    LiveSettings& m_holders;
+    Preferences& m_preferences;
     StartupEntry& m_entry;
     std::string m_executable;
     SavedSettings m_saved;
@@ -111,23 +112,37 @@ private:
     std::vector<Read> m_reads;
 };
 
-Program::Program(Services services) : m_services(std::move(services))
+Program::Program(Services services) : m_services(std::move(services)), m_table(m_services.formats)
 {
     const Clock& clock = *m_services.clock;
+    m_preferences = std::make_unique<Preferences>();
     m_boxes = std::make_unique<MessageBoxes>();
+    // Before the main window's clock, so that the alarm check comes first when both are due.
+    m_heartbeat = std::make_unique<Heartbeat>(clock, *m_boxes,
+                                              Heartbeat::Work{[this] {
+                                                                  m_scheduler->Tick();
+                                                                  m_desktop->AfterCheck();
+                                                              },
+                                                              [this] { m_lifecycle->Autosave(); }});
     m_mainWindow = std::make_unique<MainWindow>(clock, m_table, *m_boxes);
+    m_tray = std::make_unique<TrayIcon>(m_mainWindow->windowIcon(), m_mainWindow->RestoreAction(),
+                                        m_mainWindow->ExitAction(), m_mainWindow.get());
+    m_mainWindow->ObserveTray(*m_tray);
+    QObject::connect(m_tray.get(), &TrayIcon::restoreAsked, m_mainWindow.get(),
+                     [window = m_mainWindow.get()] { window->Restore(); });
+    QObject::connect(m_mainWindow.get(), &MainWindow::alarmCheckAsked, m_heartbeat.get(),
+                     [heartbeat = m_heartbeat.get()] { heartbeat->StartAlarmCheck(); });
     m_editor =
         std::make_unique<AlarmEditor>(m_table, *m_mainWindow->alarmList, clock, *m_boxes, m_mainWindow.get());
-    m_customize = std::make_unique<CustomizeDialog>(*m_boxes, m_mainWindow.get());
+    m_customize = std::make_unique<CustomizeDialog>(*m_boxes, *m_preferences, m_mainWindow.get());
     m_alarmWindow = std::make_unique<AlarmWindow>(m_services.player.get(), clock, *m_boxes);
     m_about = std::make_unique<AboutBox>(m_services.openUrl, m_mainWindow.get());
 
-    m_holders = std::make_unique<QtLiveSettings>(*m_customize, *m_alarmWindow);
     m_customize->ShowLookOn(*m_alarmWindow);
     m_customize->TestSoundOn(m_services.player.get());
     m_alarmWindow->SetMediaPlayers(m_services.mediaPlayers.get());
-    m_alarmWindow->TakeLookFrom(*m_holders, *m_services.store);
-    m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_holders, *m_services.startupEntry,
+    m_alarmWindow->TakeLookFrom(*m_preferences, *m_services.store);
+    m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_preferences, *m_services.startupEntry,
                                                   m_services.executablePath);
 
     // Fired alarms wait their turn here: the alarm window shows one at a time. The desktop hears of
@@ -152,7 +167,8 @@ Program::Program(Services services) : m_services(std::move(services))
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_mainWindow, *m_settings,
                                               m_services.player.get(), m_services.data, m_services.arguments,
                                               FileTiming{std::chrono::seconds(1), std::chrono::seconds(10)});
-    m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_scheduler, *m_lifecycle);
+    m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_lifecycle);
+    m_mainWindow->ReadPreferencesFrom(*m_preferences);
     m_editor->SetBeforeChange([lifecycle = m_lifecycle.get()] { lifecycle->BeforeAlarmChange(); });
     // A change on disk from outside is read and shown at once.
     m_alarmFileWatcher = std::make_unique<AlarmFileWatcher>(
@@ -165,7 +181,7 @@ Program::Program(Services services) : m_services(std::move(services))
                               m_services.bus,
                               *m_alarmWindow,
                               *m_alarmQueue,
-                              *m_holders,
+                              *m_preferences,
                               m_mainWindow.get(),
                               [this](const AlarmCommand& command) { return RunCommand(command); },
                               // The notification's Stop and Snooze are the window's own.
@@ -183,12 +199,11 @@ Program::Program(Services services) : m_services(std::move(services))
                                NotCarriedOutWords,
                                BusRefusalWords},
                               CommandListingWords(),
-                              [this](const QString& tip) { m_mainWindow->trayIcon->setToolTip(tip); }});
+                              [this](const QString& tip) { m_tray->SetToolTip(tip); }});
     QObject::connect(m_alarmWindow.get(), &AlarmWindow::alarmDealtWith, m_alarmWindow.get(), [this] {
         if (m_desktop)
             m_desktop->AlarmDealtWith();
     });
-    m_mainWindow->SetAfterCheck([this] { m_desktop->AfterCheck(); });
 }
 
 std::string Program::AnswerCommand(const std::string& line)
@@ -246,6 +261,7 @@ Program::~Program()
 {
     m_reads.reset();
     m_boxes->CloseAll();
+    m_heartbeat.reset();
     m_desktop.reset();
     m_table.ShowRowsIn(nullptr);
     m_lifecycle->SetWhenOutsideChangePending({});
@@ -256,13 +272,14 @@ Program::~Program()
     m_alarmQueue.reset();
     m_onScreenTap.reset();
     m_settings.reset();
-    m_holders.reset();
     m_about.reset();
     m_alarmWindow.reset();
     m_customize.reset();
     m_editor.reset();
+    m_tray.reset();
     m_mainWindow.reset();
     m_boxes.reset();
+    m_preferences.reset();
 }
 
 } // namespace belvarin

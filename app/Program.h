@@ -12,7 +12,7 @@ namespace belvarin {
 class AlarmFileWatcher;
 class AlarmQueue;
 class Lifecycle;
-class QtLiveSettings;
+class Preferences;
 class Scheduler;
 class SettingsPort;
 class MainWindow;
@@ -23,6 +23,8 @@ class AlarmWindow;
 class MessageBoxes;
 class AlarmPortTap;
 class DesktopSession;
+class Heartbeat;
+class TrayIcon;
 struct AlarmCommand;
 struct PreparedCommand;
 class BackgroundReads;
@@ -31,10 +33,12 @@ struct CalendarRead;
 struct InstanceAnswer;
 
 // The one place that wires the program. It creates, in this order: the services it is given, the
-// alarm table, the message boxes, the main window, the editor, Customize, the alarm window and About (each
-// handed the references it needs), the live settings holders over the Customize dialog and the alarm window,
-// then the queue of fired alarms in front of the alarm window, the scheduler and the start-up/close
-// lifecycle, which are handed to the main window last. Everything is destroyed in the reverse order.
+// alarm table, the preferences, the message boxes, the heartbeat (the alarm check and the autosave,
+// whose work it names), the main window and the tray icon it hides in, the editor, Customize (which
+// edits the preferences), the alarm window and About (each handed the references it needs; the windows
+// and timers read and observe the preferences), then the queue of fired alarms in front of the alarm
+// window, the scheduler and the start-up/close lifecycle, which are handed to the main window last.
+// Everything is destroyed in the reverse order.
 //
 // Where new features go: logic that changes alarms (snooze, a command-line add) is a function in
 // alarms/ or timekeeping/ over the AlarmTable, like StoreAlarmInput; this object hands it the table
@@ -51,8 +55,12 @@ public:
     MainWindow& mainWindow() { return *m_mainWindow; }
     AlarmEditor& editor() { return *m_editor; }
     CustomizeDialog& customizeDialog() { return *m_customize; }
+    Preferences& preferences() { return *m_preferences; }
     AboutBox& aboutBox() { return *m_about; }
     AlarmWindow& alarmWindow() { return *m_alarmWindow; }
+    // The alarm check and the autosave, and the icon in the notification area.
+    Heartbeat& heartbeat() { return *m_heartbeat; }
+    TrayIcon& tray() { return *m_tray; }
     // The boxes every window shows its messages in; tests answer them in advance.
     MessageBoxes& messageBoxes() { return *m_boxes; }
 
@@ -75,13 +83,15 @@ private:
 
     Services m_services;
     AlarmTable m_table;
+    std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<MessageBoxes> m_boxes;
+    std::unique_ptr<Heartbeat> m_heartbeat;
     std::unique_ptr<MainWindow> m_mainWindow;
+    std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<AlarmEditor> m_editor;
     std::unique_ptr<CustomizeDialog> m_customize;
     std::unique_ptr<AlarmWindow> m_alarmWindow;
     std::unique_ptr<AboutBox> m_about;
-    std::unique_ptr<QtLiveSettings> m_holders;
     std::unique_ptr<SettingsPort> m_settings;
     std::unique_ptr<AlarmQueue> m_alarmQueue;
     std::unique_ptr<Scheduler> m_scheduler;

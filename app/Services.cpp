@@ -23,6 +23,8 @@ DataLocation RealDataLocation()
 Services RealServices(int argc, char** argv)
 {
     Services s;
+    // The user's locale, then its formats, before any window or the alarm file reads a date.
+    s.formats = TextFormats::FromUserLocale();
     s.clock = std::make_shared<SystemClock>();
     s.store = std::make_shared<QSettingsStore>();
     s.player = std::make_shared<QtSoundPlayer>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/DataLocation.h"
+#include "alarms/TextFormats.h"
 
 #include <QDBusConnection>
 
@@ -32,6 +33,8 @@ struct Services
     DataLocation data;
     std::string executablePath;
     std::vector<std::string> arguments;
+    // The date and time formats the alarm file is written in from now on: the user's locale's.
+    TextFormats formats;
     // Hands a link to the desktop; false when it could not be opened.
     std::function<bool(const std::string& url)> openUrl;
     // The user's session bus: notifications and the alarms' D-Bus interface. Not connected unless

@@ -34,12 +34,12 @@ int main(int argc, char** argv)
     if (early.command) {
         QCoreApplication core(argc, argv);
         InstallTranslations(core);
-        SetUserFormats(TextFormats::FromUserLocale());
+        const TextFormats formats = TextFormats::FromUserLocale();
         const DataLocation data = RealDataLocation();
         return RunAlarmCommandLine(
             *early.command,
             InstanceKey(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), data.databaseFile),
-            data);
+            data, formats);
     }
     ChooseDefaultPlatform();
     BelvarinApplication app(argc, argv);
@@ -75,8 +75,6 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The user's locale, then its formats, before any window or the alarm file reads a date.
-    SetUserFormats(TextFormats::FromUserLocale());
     // Services, table, windows, scheduler and lifecycle, in that order; undone in reverse at return.
     Program program(RealServices(argc, argv));
     MainWindow& mainWindow = program.mainWindow();

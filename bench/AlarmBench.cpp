@@ -4,7 +4,7 @@
 #include "alarms/NextAlarm.h"
 #include "alarms/RowList.h"
 #include "alarms/TextFormats.h"
-#include "settings/LiveSettings.h"
+#include "settings/Preferences.h"
 #include "settings/Settings.h"
 #include "settings/SettingsStore.h"
 #include "timekeeping/AlarmWindowPort.h"
@@ -59,16 +59,18 @@ public:
     WallTime now;
 };
 
+// The formats every table of these benchmarks is written in.
+const TextFormats kFormats{"%d.%m.%Y", "%H:%M:%S"};
+
 // Alarms spread over the coming year, none of them on the benchmark's day.
 AlarmTable MakeTable(int n)
 {
-    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
-    AlarmTable t;
+    AlarmTable t(kFormats);
     const int first = DayNumber(2027, 1, 1);
     for (int i = 0; i < n; ++i)
         t.AppendAlarm("Alarm number " + std::to_string(i),
                       "A message of a typical length for alarm " + std::to_string(i),
-                      DateText(first + i % 365, UserFormats()), TimeText((i * 37) % 86400, UserFormats()),
+                      DateText(first + i % 365, kFormats), TimeText((i * 37) % 86400, kFormats),
                       std::to_string(i % 3), i % 2 ? "1" : "0");
     return t;
 }
@@ -155,12 +157,11 @@ template <typename Periodicity> void FireMany(benchmark::State& state, int n, Pe
     const int second = 9 * 3600;
     for (auto _ : state) {
         state.PauseTiming();
-        SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
-        AlarmTable table;
+        AlarmTable table(kFormats);
         for (int i = 0; i < n; ++i)
             table.AppendAlarm("Alarm number " + std::to_string(i),
                               "A message of a typical length for alarm " + std::to_string(i),
-                              DateText(day, UserFormats()), TimeText(second, UserFormats()), periodicity(i),
+                              DateText(day, kFormats), TimeText(second, kFormats), periodicity(i),
                               i % 2 ? "1" : "0");
         Rows rows;
         table.ShowRowsIn(&rows);
@@ -257,7 +258,7 @@ void BM_LoadAlarmDatabase(benchmark::State& state)
     }
     NoHost host;
     for (auto _ : state) {
-        auto table = std::make_unique<AlarmTable>();
+        auto table = std::make_unique<AlarmTable>(kFormats);
         LoadAlarmDatabase(*table, Folder(), nullptr, host);
         benchmark::DoNotOptimize(table->AlarmCount());
         // Freeing a million alarms is no part of the load, which runs once per run.
@@ -317,19 +318,22 @@ public:
 class BenchSettings : public SettingsPort
 {
 public:
-    void LoadSettings() override { belvarin::LoadSettings(store, holders); }
-    void SaveSettings() override { belvarin::SaveSettings(store, holders, entry, "/opt/belvarin", saved); }
+    void LoadSettings() override { belvarin::LoadSettings(store, preferences); }
+    void SaveSettings() override
+    {
+        belvarin::SaveSettings(store, preferences, entry, "/opt/belvarin", saved);
+    }
     TextFormats AlarmFileFormats() const override
     {
-        return {holders.Remembered(Holder::alarm_date_format), holders.Remembered(Holder::alarm_time_format)};
+        return {preferences.Text(Preference::alarmDateFormat), preferences.Text(Preference::alarmTimeFormat)};
     }
     void RememberAlarmFileFormats(const TextFormats& f) override
     {
-        holders.Remember(Holder::alarm_date_format, f.shortDate);
-        holders.Remember(Holder::alarm_time_format, f.longTime);
+        preferences.SetText(Preference::alarmDateFormat, f.shortDate);
+        preferences.SetText(Preference::alarmTimeFormat, f.longTime);
     }
     ValueStore store;
-    PlainLiveSettings holders;
+    Preferences preferences;
     NoEntry entry;
     SavedSettings saved;
 };
@@ -344,7 +348,7 @@ void AutosaveTick(benchmark::State& state, bool touch)
         AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
         SaveAlarmDatabase(table, folder);
     }
-    AlarmTable table;
+    AlarmTable table(kFormats);
     NoWindow window;
     SteppingClock clock;
     clock.now.day = DayNumber(2026, 12, 24);
@@ -381,6 +385,48 @@ void BM_AutosaveTickSameContent(benchmark::State& state)
     AutosaveTick(state, true);
 }
 BENCHMARK(BM_AutosaveTickSameContent)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The first autosave of a run, the file on disk unchanged since the start-up read it: the time it
+// holds the GUI thread, and how many of them wrote the alarm file anyway.
+void BM_AutosaveFirstOfARunUnchanged(benchmark::State& state)
+{
+    const std::filesystem::path folder = Folder() / "first-autosave";
+    std::filesystem::create_directories(folder);
+    {
+        AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
+        SaveAlarmDatabase(table, folder);
+    }
+    const std::filesystem::path file = AlarmDatabasePath(folder);
+    std::int64_t writes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto table = std::make_unique<AlarmTable>(kFormats);
+        NoWindow window;
+        SteppingClock clock;
+        clock.now.day = DayNumber(2026, 12, 24);
+        clock.now.secondOfDay = 9 * 3600;
+        Scheduler scheduler(*table, window, clock);
+        NoMainWindow main;
+        BenchSettings settings;
+        // The preferences name the formats the file was written in, as after any earlier run.
+        settings.RememberAlarmFileFormats(kFormats);
+        auto lifecycle =
+            std::make_unique<Lifecycle>(*table, scheduler, clock, main, settings, nullptr,
+                                        PortableDataLocation(folder), std::vector<std::string>{"belvarin"});
+        lifecycle->Start();
+        const auto before = std::filesystem::last_write_time(file);
+        state.ResumeTiming();
+        lifecycle->Autosave();
+        state.PauseTiming();
+        if (std::filesystem::last_write_time(file) != before)
+            ++writes;
+        lifecycle.reset();
+        table.reset();
+        state.ResumeTiming();
+    }
+    state.counters["writes"] = benchmark::Counter(static_cast<double>(writes));
+}
+BENCHMARK(BM_AutosaveFirstOfARunUnchanged)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildRows(benchmark::State& state)
 {

@@ -55,7 +55,6 @@ void BM_ImportCalendar(benchmark::State& state)
 {
     setenv("TZ", "Europe/Berlin", 1);
     tzset();
-    SetUserFormats({});
     const std::string calendar = MakeCalendar(int(state.range(0)));
     const WallSecond now = MakeWallSecond(DayNumber(2026, 12, 24), 9 * 3600 + 30 * 60);
     for (auto _ : state) {

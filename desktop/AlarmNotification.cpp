@@ -2,7 +2,7 @@
 
 #include "alarms/MessageText.h"
 #include "desktop/Notifications.h"
-#include "settings/LiveSettings.h"
+#include "settings/Preferences.h"
 #include "timekeeping/AlarmQueue.h"
 
 #include <QCoreApplication>
@@ -10,8 +10,8 @@
 namespace belvarin {
 
 AlarmNotification::AlarmNotification(QDBusConnection bus, const AlarmQueue& queue,
-                                     const LiveSettings& holders, Actions actions)
-    : m_queue(queue), m_holders(holders), m_notification(std::make_unique<DesktopNotification>(bus))
+                                     const Preferences& preferences, Actions actions)
+    : m_queue(queue), m_preferences(preferences), m_notification(std::make_unique<DesktopNotification>(bus))
 {
     QObject::connect(m_notification.get(), &DesktopNotification::actionInvoked, m_notification.get(),
                      [actions = std::move(actions)](const QString& key) {
@@ -26,7 +26,7 @@ AlarmNotification::~AlarmNotification() = default;
 
 void AlarmNotification::OnScreen(const QueuedAlarm& alarm)
 {
-    if (m_holders.Integer(Holder::notify) != 1)
+    if (m_preferences.Integer(Preference::notify) != 1)
         return;
     const std::string_view title = DisplayPrefix(alarm.title);
     NotificationContent content;

@@ -9,7 +9,7 @@ namespace belvarin {
 
 class AlarmQueue;
 class DesktopNotification;
-class LiveSettings;
+class Preferences;
 struct QueuedAlarm;
 
 // The desktop notification of the alarm on screen, with Stop and Snooze, which are the window's own.
@@ -22,7 +22,7 @@ public:
         std::function<void()> stop;
         std::function<void()> snooze;
     };
-    AlarmNotification(QDBusConnection bus, const AlarmQueue& queue, const LiveSettings& holders,
+    AlarmNotification(QDBusConnection bus, const AlarmQueue& queue, const Preferences& preferences,
                       Actions actions);
     ~AlarmNotification();
     AlarmNotification(const AlarmNotification&) = delete;
@@ -35,7 +35,7 @@ public:
 
 private:
     const AlarmQueue& m_queue;
-    const LiveSettings& m_holders;
+    const Preferences& m_preferences;
     std::unique_ptr<DesktopNotification> m_notification;
 };
 

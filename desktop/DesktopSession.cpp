@@ -9,10 +9,10 @@ namespace belvarin {
 
 DesktopSession::DesktopSession(Parts parts) : m_alarmWindow(parts.alarmWindow)
 {
-    m_alarmNotification = std::make_unique<AlarmNotification>(parts.bus, parts.queue, parts.holders,
+    m_alarmNotification = std::make_unique<AlarmNotification>(parts.bus, parts.queue, parts.preferences,
                                                               std::move(parts.alarmActions));
     m_headsUps = std::make_unique<HeadsUpNotifications>(
-        parts.table, parts.clock, parts.bus, parts.holders, parts.context,
+        parts.table, parts.clock, parts.bus, parts.preferences, parts.context,
         [run = parts.run](const AlarmCommand& command) { run(command); });
     AlarmsBusObject::Handlers handlers = std::move(parts.busHandlers);
     handlers.run = parts.run;

@@ -20,7 +20,7 @@ class AlarmTable;
 class AlarmWindowPort;
 class Clock;
 class HeadsUpNotifications;
-class LiveSettings;
+class Preferences;
 class TrayToolTip;
 
 // What speaks to the desktop session around the alarm window: the notification of the alarm on
@@ -37,7 +37,7 @@ public:
         QDBusConnection bus;
         AlarmWindowPort& alarmWindow; // to wait for what it shows to be on screen
         const AlarmQueue& queue;
-        const LiveSettings& holders;
+        const Preferences& preferences;
         QObject* context; // the heads-ups' parent
         std::function<InstanceAnswer(const AlarmCommand&)> run;
         AlarmNotification::Actions alarmActions;

@@ -1,10 +1,11 @@
 #include "desktop/HeadsUpNotifications.h"
 
 #include "alarms/AlarmCommand.h"
+#include "alarms/AlarmTable.h"
 #include "alarms/MessageText.h"
 #include "alarms/TextFormats.h"
 #include "desktop/Notifications.h"
-#include "settings/LiveSettings.h"
+#include "settings/Preferences.h"
 #include "timekeeping/Clock.h"
 #include "timekeeping/HeadsUp.h"
 
@@ -13,9 +14,9 @@
 namespace belvarin {
 
 HeadsUpNotifications::HeadsUpNotifications(const AlarmTable& table, const Clock& clock, QDBusConnection bus,
-                                           const LiveSettings& holders, QObject* context,
+                                           const Preferences& preferences, QObject* context,
                                            std::function<void(const AlarmCommand&)> run)
-    : m_table(table), m_clock(clock), m_bus(std::move(bus)), m_holders(holders), m_context(context),
+    : m_table(table), m_clock(clock), m_bus(std::move(bus)), m_preferences(preferences), m_context(context),
       m_run(std::move(run)), m_headsUp(std::make_unique<HeadsUp>(table, clock))
 {
 }
@@ -40,7 +41,7 @@ void HeadsUpNotifications::Check()
             it->second->Close();
         it = m_shown.erase(it);
     }
-    m_headsUp->SetLeadMinutes(m_holders.Integer(Holder::heads_up));
+    m_headsUp->SetLeadMinutes(m_preferences.Integer(Preference::headsUpMinutes));
     for (const HeadsUpAlarm& alarm : m_headsUp->Check())
         Announce(alarm);
 }
@@ -52,9 +53,10 @@ void HeadsUpNotifications::Announce(const HeadsUpAlarm& alarm)
     const std::string_view title = DisplayPrefix(alarm.title);
     NotificationContent content;
     //: A heads-up notification's summary: the alarm's title, and the time it comes at.
-    content.summary = QCoreApplication::translate("DesktopIntegration", "%1 at %2")
-                          .arg(QString::fromUtf8(title.data(), qsizetype(title.size())),
-                               QString::fromStdString(TimeText(SecondOfDay(alarm.moment), UserFormats())));
+    content.summary =
+        QCoreApplication::translate("DesktopIntegration", "%1 at %2")
+            .arg(QString::fromUtf8(title.data(), qsizetype(title.size())),
+                 QString::fromStdString(TimeText(SecondOfDay(alarm.moment), m_table.Formats())));
     content.body = QString::fromStdString(DisplayMessage(DisplayPrefix(alarm.message)));
     content.urgency = 1;
     content.category = QStringLiteral("x-belvarin.heads-up");

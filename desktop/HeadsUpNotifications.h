@@ -18,7 +18,7 @@ class AlarmTable;
 class Clock;
 class DesktopNotification;
 class HeadsUp;
-class LiveSettings;
+class Preferences;
 struct AlarmCommand;
 struct HeadsUpAlarm;
 
@@ -29,7 +29,7 @@ class HeadsUpNotifications
 {
 public:
     HeadsUpNotifications(const AlarmTable& table, const Clock& clock, QDBusConnection bus,
-                         const LiveSettings& holders, QObject* context,
+                         const Preferences& preferences, QObject* context,
                          std::function<void(const AlarmCommand&)> run);
     ~HeadsUpNotifications();
     HeadsUpNotifications(const HeadsUpNotifications&) = delete;
@@ -44,7 +44,7 @@ private:
     const AlarmTable& m_table;
     const Clock& m_clock;
     QDBusConnection m_bus;
-    const LiveSettings& m_holders;
+    const Preferences& m_preferences;
     QObject* m_context;
     std::function<void(const AlarmCommand&)> m_run;
     std::unique_ptr<HeadsUp> m_headsUp;

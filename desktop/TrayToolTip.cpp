@@ -28,8 +28,8 @@ void TrayToolTip::Update()
         const std::string& title = m_table.Field(next->index, AlarmTable::Title);
         tip += QCoreApplication::translate("DesktopIntegration", "Next: ") +
                QString::fromUtf8(title.data(), qsizetype(title.size())) + QStringLiteral(", ") +
-               QString::fromStdString(DateText(DayOf(next->moment), UserFormats())) + QLatin1Char(' ') +
-               QString::fromStdString(TimeText(SecondOfDay(next->moment), UserFormats()));
+               QString::fromStdString(DateText(DayOf(next->moment), m_table.Formats())) + QLatin1Char(' ') +
+               QString::fromStdString(TimeText(SecondOfDay(next->moment), m_table.Formats()));
         line = QString::fromStdString(ListLine(m_table, next->index, m_words)).chopped(1);
     } else {
         tip += QCoreApplication::translate("DesktopIntegration", "No alarms");

@@ -59,7 +59,7 @@ QtSoundPlayer::~QtSoundPlayer()
     m_effect.reset();
 }
 
-void QtSoundPlayer::SetFileName(const std::string& path)
+void QtSoundPlayer::SetChimeFile(const std::string& path)
 {
     m_fileName = path;
 }

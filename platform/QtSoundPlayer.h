@@ -33,7 +33,7 @@ public:
     explicit QtSoundPlayer(const QString& cacheFolder = SoundCache::UserFolder());
     ~QtSoundPlayer() override;
 
-    void SetFileName(const std::string& path) override;
+    void SetChimeFile(const std::string& path) override;
     void Play() override;
     void Stop() override;
     void Prepare(const std::string& file) override;

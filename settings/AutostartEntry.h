@@ -18,8 +18,6 @@ public:
     void Install(const std::string& executablePath) override;
     void Remove() override;
 
-    const std::string& FilePath() const { return m_filePath; }
-
     // The whole file for an executable.
     static std::string Contents(const std::string& executablePath);
     // The Exec value: the path quoted and escaped as the desktop-entry format requires, then " -tray".

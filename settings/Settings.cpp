@@ -22,68 +22,58 @@ void Note(std::vector<Problem>& errors, const BelvarinError& e)
     errors.insert(errors.end(), e.Problems().begin(), e.Problems().end());
 }
 
-// Puts one stored value into its holder; raises what the store raises.
-void LoadValue(SettingsStore& store, LiveSettings& holders, const SettingDefinition& s)
+// Puts one stored value into its preference; raises what the store raises.
+bool LoadValue(SettingsStore& store, Preferences& preferences, const SettingDefinition& s)
 {
     switch (s.kind) {
-    case HolderKind::CheckBox:
+    case PreferenceKind::Tick:
         if (store.ValueExists(s.name) && store.ReadInteger(s.name) == 1)
-            holders.Tick(s.holder);
-        return;
-    case HolderKind::ComboBox: {
+            preferences.SetOn(s.key, true);
+        return false;
+    case PreferenceKind::Choice: {
         const std::string text = store.ValueExists(s.name) ? store.ReadString(s.name) : s.missingDefault;
-        holders.SelectItem(s.holder, holders.FindItem(s.holder, text));
-        return;
+        preferences.SetText(s.key, text);
+        // A family that is not installed (Tahoma rarely is) falls back to the desktop's own, so the
+        // sample and the next save have a font rather than none.
+        if (s.key == Preference::fontName && preferences.Text(s.key).empty())
+            preferences.SetText(s.key, preferences.FontFallback());
+        return false;
     }
-    case HolderKind::Remembered:
+    case PreferenceKind::Text:
         if (store.ValueExists(s.name))
-            holders.Remember(s.holder, store.ReadString(s.name));
-        return;
-    case HolderKind::Text:
-        if (store.ValueExists(s.name))
-            holders.SetText(s.holder, store.ReadString(s.name));
-        return;
-    case HolderKind::Position:
+            preferences.SetText(s.key, store.ReadString(s.name));
+        return false;
+    case PreferenceKind::Position:
         // The position is restored only when the user asked for it.
-        if (!holders.IsTicked(Holder::rp))
-            return;
+        if (!preferences.IsOn(Preference::rememberPosition))
+            return false;
         [[fallthrough]];
-    case HolderKind::Integer:
-        if (store.ValueExists(s.name))
-            holders.SetInteger(s.holder, store.ReadInteger(s.name));
-        return;
+    case PreferenceKind::Integer:
+        if (!store.ValueExists(s.name))
+            return false;
+        preferences.SetInteger(s.key, store.ReadInteger(s.name));
+        return true;
     }
+    return false;
 }
 
-void SaveValue(SettingsStore& store, const LiveSettings& holders, const SettingDefinition& s)
+void SaveValue(SettingsStore& store, const Preferences& preferences, const SettingDefinition& s)
 {
-    if (s.kind == HolderKind::Remembered) {
-        store.WriteString(s.name, holders.Remembered(s.holder));
-        return;
-    }
-    if (s.kind == HolderKind::Text) {
-        store.WriteString(s.name, holders.Text(s.holder));
-        return;
-    }
-    if (s.type == ValueType::String) {
-        store.WriteString(s.name, holders.ItemText(s.holder));
-        return;
-    }
-    store.WriteInteger(s.name, s.kind == HolderKind::CheckBox ? (holders.IsTicked(s.holder) ? 1 : 0)
-                                                              : holders.Integer(s.holder));
+    if (s.type == ValueType::String)
+        store.WriteString(s.name, preferences.Text(s.key));
+    else if (s.kind == PreferenceKind::Tick)
+        store.WriteInteger(s.name, preferences.IsOn(s.key) ? 1 : 0);
+    else
+        store.WriteInteger(s.name, preferences.Integer(s.key));
 }
 
 // A value as SaveValue writes it, with its type, to compare one save with the next.
-std::string ValueText(const LiveSettings& holders, const SettingDefinition& s)
+std::string ValueText(const Preferences& preferences, const SettingDefinition& s)
 {
-    if (s.kind == HolderKind::Remembered)
-        return "s" + holders.Remembered(s.holder);
-    if (s.kind == HolderKind::Text)
-        return "s" + holders.Text(s.holder);
     if (s.type == ValueType::String)
-        return "s" + holders.ItemText(s.holder);
-    return "i" + std::to_string(s.kind == HolderKind::CheckBox ? (holders.IsTicked(s.holder) ? 1 : 0)
-                                                               : holders.Integer(s.holder));
+        return "s" + preferences.Text(s.key);
+    return "i" + std::to_string(s.kind == PreferenceKind::Tick ? (preferences.IsOn(s.key) ? 1 : 0)
+                                                               : preferences.Integer(s.key));
 }
 
 void CloseReadKey(SettingsStore& store)
@@ -97,19 +87,25 @@ void CloseReadKey(SettingsStore& store)
 
 } // namespace
 
-AlarmWindowLook LookOf(const LiveSettings& holders)
+AlarmWindowLook LookOf(const Preferences& preferences)
 {
-    return {ColorValue(holders.ItemText(Holder::color)), ColorValue(holders.ItemText(Holder::color_font)),
-            holders.ItemText(Holder::font), holders.Integer(Holder::alphab) != 0};
+    return {ColorValue(preferences.Text(Preference::windowColor)),
+            ColorValue(preferences.Text(Preference::fontColor)), preferences.Text(Preference::fontName),
+            preferences.Integer(Preference::alphaLevel) != 0};
 }
 
-SoundChoice SoundChoiceOf(const LiveSettings& holders)
+SoundChoice SoundChoiceOf(const Preferences& preferences)
 {
-    return {holders.Text(Holder::sound_file), holders.Integer(Holder::volume),
-            holders.Integer(Holder::fade_in), holders.Integer(Holder::ring_limit) * 60};
+    return TrialSoundChoice(preferences, preferences.Integer(Preference::ringLimitMinutes) * 60);
 }
 
-void LoadSettings(SettingsStore& store, LiveSettings& holders)
+SoundChoice TrialSoundChoice(const Preferences& preferences, int seconds)
+{
+    return {preferences.Text(Preference::soundFile), preferences.Integer(Preference::volume),
+            preferences.Integer(Preference::fadeInSeconds), seconds};
+}
+
+void LoadSettings(SettingsStore& store, Preferences& preferences)
 {
     if (const std::optional<Problem> why = store.Unreadable())
         throw UnreadableFileError(*why);
@@ -117,7 +113,7 @@ void LoadSettings(SettingsStore& store, LiveSettings& holders)
     store.OpenKey(kSettingsKey);
     for (const SettingDefinition& s : kSettings) {
         try {
-            LoadValue(store, holders, s);
+            LoadValue(store, preferences, s);
         } catch (const BelvarinError& e) {
             Note(errors, e);
         }
@@ -126,46 +122,48 @@ void LoadSettings(SettingsStore& store, LiveSettings& holders)
     RaiseIfAny(std::move(errors));
 }
 
-void RestorePosition(SettingsStore& store, LiveSettings& holders)
+bool RestorePosition(SettingsStore& store, Preferences& preferences)
 {
-    if (!holders.IsTicked(Holder::rp))
-        return;
+    if (!preferences.IsOn(Preference::rememberPosition))
+        return false;
+    bool read = false;
     std::vector<Problem> errors;
     store.OpenKey(kSettingsKey);
     for (const SettingDefinition& s : kSettings) {
-        if (s.kind != HolderKind::Position)
+        if (s.kind != PreferenceKind::Position)
             continue;
         try {
-            LoadValue(store, holders, s);
+            read = LoadValue(store, preferences, s) || read;
         } catch (const BelvarinError& e) {
             Note(errors, e);
         }
     }
     CloseReadKey(store);
     RaiseIfAny(std::move(errors));
+    return read;
 }
 
-void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry,
+void SaveSettings(SettingsStore& store, const Preferences& preferences, StartupEntry& entry,
                   const std::string& executablePath)
 {
     SavedSettings fresh;
-    SaveSettings(store, holders, entry, executablePath, fresh);
+    SaveSettings(store, preferences, entry, executablePath, fresh);
 }
 
-void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry,
+void SaveSettings(SettingsStore& store, const Preferences& preferences, StartupEntry& entry,
                   const std::string& executablePath, SavedSettings& last)
 {
     std::vector<std::string> values;
     values.reserve(kSettings.size());
     for (const SettingDefinition& s : kSettings)
-        values.push_back(ValueText(holders, s));
+        values.push_back(ValueText(preferences, s));
 
     std::vector<Problem> errors;
     if (!last.saved || values != last.values) {
         store.OpenKey(kSettingsKey);
         for (const SettingDefinition& s : kSettings) {
             try {
-                SaveValue(store, holders, s);
+                SaveValue(store, preferences, s);
             } catch (const BelvarinError& e) {
                 Note(errors, e);
             }
@@ -179,7 +177,7 @@ void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& ent
             last = {true, std::move(values)};
     }
     try {
-        if (holders.IsTicked(Holder::check_start))
+        if (preferences.IsOn(Preference::startAtLogin))
             entry.Install(executablePath);
         else
             entry.Remove();
@@ -189,13 +187,13 @@ void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& ent
     RaiseIfAny(std::move(errors));
 }
 
-void RequireHolderKind(Holder holder, std::initializer_list<HolderKind> kinds, const char* what)
+void RequireKind(Preference key, std::initializer_list<PreferenceKind> kinds, const char* what)
 {
-    const HolderKind kind = SettingOf(holder).kind;
-    for (const HolderKind k : kinds)
+    const PreferenceKind kind = SettingOf(key).kind;
+    for (const PreferenceKind k : kinds)
         if (k == kind)
             return;
-    throw std::invalid_argument(std::string("not a holder of ") + what);
+    throw std::invalid_argument(std::string("not a preference of ") + what);
 }
 
 } // namespace belvarin
@@ -209,11 +207,11 @@ TextFormats StoredAlarmFileFormats(SettingsStore& store)
         return formats;
     store.OpenKey(kSettingsKey);
     try {
-        const auto read = [&store](Holder holder) {
-            const char* name = SettingOf(holder).name;
+        const auto read = [&store](Preference key) {
+            const char* name = SettingOf(key).name;
             return store.ValueExists(name) ? store.ReadString(name) : std::string();
         };
-        formats = {read(Holder::alarm_date_format), read(Holder::alarm_time_format)};
+        formats = {read(Preference::alarmDateFormat), read(Preference::alarmTimeFormat)};
     } catch (const BelvarinError&) {
         formats = {};
     }
@@ -227,8 +225,8 @@ void StoreAlarmFileFormats(SettingsStore& store, const TextFormats& formats)
     if (const std::optional<Problem> why = store.Unreadable())
         throw UnreadableFileError(*why);
     store.OpenKey(kSettingsKey);
-    store.WriteString(SettingOf(Holder::alarm_date_format).name, formats.shortDate);
-    store.WriteString(SettingOf(Holder::alarm_time_format).name, formats.longTime);
+    store.WriteString(SettingOf(Preference::alarmDateFormat).name, formats.shortDate);
+    store.WriteString(SettingOf(Preference::alarmTimeFormat).name, formats.longTime);
     store.CloseKey();
 }
 

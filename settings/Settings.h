@@ -1,10 +1,11 @@
 #pragma once
 
 #include "alarms/SoundPlayer.h"
-#include "settings/LiveSettings.h"
+#include "settings/Preferences.h"
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,111 +31,112 @@ enum class ValueType
     String
 };
 
-// What kind of control holds a value, and so how it is read and written.
-enum class HolderKind
+// What a value is, and so how it is loaded, saved and set.
+enum class PreferenceKind
 {
-    CheckBox,   // stored as 1 (ticked) or 0; only exactly 1 ticks it
-    ComboBox,   // stored as the selected item's text
-    Integer,    // the track bar
-    Position,   // the alarm window's position, restored only with `rp` ticked
-    Remembered, // a text no control shows (LiveSettings::Remembered)
-    Text        // a text a control shows (LiveSettings::Text)
+    Tick,     // stored as 1 (on) or 0; only exactly 1 turns it on
+    Choice,   // one of a list of texts, stored as the choice's text
+    Integer,  // set by its IntegerRule
+    Position, // the alarm window's position, restored only with rememberPosition on
+    Text      // any text
 };
 
-// One row per stored value; the operations and the holders read everything from here.
+// How an integer preference takes a value it is set to.
+enum class IntegerRule
+{
+    Any,
+    Level,     // clamped into 0..255 (AlphaLevel)
+    Percent,   // clamped into 0..100
+    OneOrZero, // 1 stays 1, anything else is 0
+    Choice     // one of the row's choices, or left as it was
+};
+
+// The snooze durations the alarm window offers, in minutes.
+inline constexpr std::array<int, 5> kSnoozeMinutes{5, 10, 15, 30, 60};
+// The fade-in times Customize offers, in seconds, and the ringing limits, in minutes (0: never).
+inline constexpr std::array<int, 4> kFadeInSeconds{0, 10, 30, 60};
+inline constexpr std::array<int, 5> kRingLimitMinutes{0, 1, 5, 10, 30};
+// The heads-up lead times Customize offers, in minutes; 0 is off.
+inline constexpr std::array<int, 5> kHeadsUpMinutes{0, 5, 10, 15, 30};
+
+constexpr bool IsChoice(std::span<const int> choices, int value)
+{
+    for (const int c : choices)
+        if (c == value)
+            return true;
+    return false;
+}
+
+// One row per stored value; the operations and the preferences read everything from here.
 struct SettingDefinition
 {
-    const char* name;
-    Holder holder;
+    const char* name; // the stored key
+    Preference key;
     ValueType type;
-    HolderKind kind;
-    const char* missingDefault; // the item a combo box gets when its value is missing
-    int initial;                // an integer holder's value before anything is loaded
+    PreferenceKind kind;
+    const char* missingDefault; // the text a choice gets when its value is missing
+    int initial;                // an integer's value before anything is loaded
+    IntegerRule rule = IntegerRule::Any;
+    std::span<const int> choices = {};
 };
 
 // The stored values, in the order both operations handle them: the ten of the preferences, then
 // the formats the alarm file was last written with, so that a file written under other regional
 // formats is still read; then how alarms sound, then the desktop's preferences.
-inline constexpr std::array<SettingDefinition, 19> kSettings{{
-    {"start", Holder::check_start, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
-    {"hide", Holder::hide, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
-    {"font", Holder::font, ValueType::String, HolderKind::ComboBox, "Tahoma", 0},
-    {"color", Holder::color, ValueType::String, HolderKind::ComboBox, "clBlue", 0},
-    {"color_font", Holder::color_font, ValueType::String, HolderKind::ComboBox, "clBlack", 0},
-    {"alpha", Holder::alphab, ValueType::Integer, HolderKind::Integer, nullptr, 255},
-    {"poz", Holder::rp, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
-    {"X", Holder::Left, ValueType::Integer, HolderKind::Position, nullptr, 214},
-    {"Y", Holder::Top, ValueType::Integer, HolderKind::Position, nullptr, 132},
-    {"snooze", Holder::snooze, ValueType::Integer, HolderKind::Integer, nullptr, 10},
-    {"alarm_date_format", Holder::alarm_date_format, ValueType::String, HolderKind::Remembered, nullptr, 0},
-    {"alarm_time_format", Holder::alarm_time_format, ValueType::String, HolderKind::Remembered, nullptr, 0},
-    {"sound_file", Holder::sound_file, ValueType::String, HolderKind::Text, nullptr, 0},
-    {"volume", Holder::volume, ValueType::Integer, HolderKind::Integer, nullptr, 100},
-    {"fade_in", Holder::fade_in, ValueType::Integer, HolderKind::Integer, nullptr, 0},
-    {"ring_limit", Holder::ring_limit, ValueType::Integer, HolderKind::Integer, nullptr, 0},
-    {"pause_media", Holder::pause_media, ValueType::Integer, HolderKind::CheckBox, nullptr, 0},
+inline constexpr std::array<SettingDefinition, kPreferenceCount> kSettings{{
+    {"start", Preference::startAtLogin, ValueType::Integer, PreferenceKind::Tick, nullptr, 0},
+    {"hide", Preference::hideOnClose, ValueType::Integer, PreferenceKind::Tick, nullptr, 0},
+    {"font", Preference::fontName, ValueType::String, PreferenceKind::Choice, "Tahoma", 0},
+    {"color", Preference::windowColor, ValueType::String, PreferenceKind::Choice, "clBlue", 0},
+    {"color_font", Preference::fontColor, ValueType::String, PreferenceKind::Choice, "clBlack", 0},
+    {"alpha", Preference::alphaLevel, ValueType::Integer, PreferenceKind::Integer, nullptr, 255,
+     IntegerRule::Level},
+    {"poz", Preference::rememberPosition, ValueType::Integer, PreferenceKind::Tick, nullptr, 0},
+    {"X", Preference::windowLeft, ValueType::Integer, PreferenceKind::Position, nullptr, 214},
+    {"Y", Preference::windowTop, ValueType::Integer, PreferenceKind::Position, nullptr, 132},
+    {"snooze", Preference::snoozeMinutes, ValueType::Integer, PreferenceKind::Integer, nullptr, 10,
+     IntegerRule::Choice, kSnoozeMinutes},
+    {"alarm_date_format", Preference::alarmDateFormat, ValueType::String, PreferenceKind::Text, nullptr, 0},
+    {"alarm_time_format", Preference::alarmTimeFormat, ValueType::String, PreferenceKind::Text, nullptr, 0},
+    {"sound_file", Preference::soundFile, ValueType::String, PreferenceKind::Text, nullptr, 0},
+    {"volume", Preference::volume, ValueType::Integer, PreferenceKind::Integer, nullptr, 100,
+     IntegerRule::Percent},
+    {"fade_in", Preference::fadeInSeconds, ValueType::Integer, PreferenceKind::Integer, nullptr, 0,
+     IntegerRule::Choice, kFadeInSeconds},
+    {"ring_limit", Preference::ringLimitMinutes, ValueType::Integer, PreferenceKind::Integer, nullptr, 0,
+     IntegerRule::Choice, kRingLimitMinutes},
+    {"pause_media", Preference::pauseMedia, ValueType::Integer, PreferenceKind::Tick, nullptr, 0},
     // Customize's "Desktop" group: a notification beside the alarm window (1 on), the heads-up lead
     // in minutes (0 off).
-    {"notify", Holder::notify, ValueType::Integer, HolderKind::Integer, nullptr, 1},
-    {"heads_up", Holder::heads_up, ValueType::Integer, HolderKind::Integer, nullptr, 0},
+    {"notify", Preference::notify, ValueType::Integer, PreferenceKind::Integer, nullptr, 1,
+     IntegerRule::OneOrZero},
+    {"heads_up", Preference::headsUpMinutes, ValueType::Integer, PreferenceKind::Integer, nullptr, 0,
+     IntegerRule::Choice, kHeadsUpMinutes},
 }};
-
-// The snooze durations the alarm window offers, in minutes.
-inline constexpr std::array<int, 5> kSnoozeMinutes{5, 10, 15, 30, 60};
-constexpr bool IsSnoozeChoice(int minutes)
-{
-    for (const int m : kSnoozeMinutes)
-        if (m == minutes)
-            return true;
-    return false;
-}
-static_assert(IsSnoozeChoice(10), "the first snooze duration is one of the choices");
-
-// The fade-in times Customize offers, in seconds, and the ringing limits, in minutes (0: never).
-inline constexpr std::array<int, 4> kFadeInSeconds{0, 10, 30, 60};
-inline constexpr std::array<int, 5> kRingLimitMinutes{0, 1, 5, 10, 30};
-constexpr bool IsFadeInChoice(int seconds)
-{
-    for (const int s : kFadeInSeconds)
-        if (s == seconds)
-            return true;
-    return false;
-}
-constexpr bool IsRingLimitChoice(int minutes)
-{
-    for (const int m : kRingLimitMinutes)
-        if (m == minutes)
-            return true;
-    return false;
-}
-
-// The heads-up lead times Customize offers, in minutes; 0 is off.
-inline constexpr std::array<int, 5> kHeadsUpMinutes{0, 5, 10, 15, 30};
-constexpr bool IsHeadsUpChoice(int minutes)
-{
-    for (const int m : kHeadsUpMinutes)
-        if (m == minutes)
-            return true;
-    return false;
-}
 
 static_assert(
     [] {
-        for (const SettingDefinition& s : kSettings)
-            if ((s.kind == HolderKind::ComboBox || s.kind == HolderKind::Remembered ||
-                 s.kind == HolderKind::Text) != (s.type == ValueType::String))
+        for (std::size_t i = 0; i < kSettings.size(); ++i) {
+            const SettingDefinition& s = kSettings[i];
+            if (static_cast<std::size_t>(s.key) != i)
                 return false;
+            if ((s.kind == PreferenceKind::Choice || s.kind == PreferenceKind::Text) !=
+                (s.type == ValueType::String))
+                return false;
+            if ((s.rule == IntegerRule::Choice) != !s.choices.empty())
+                return false;
+            if (s.rule == IntegerRule::Choice && !IsChoice(s.choices, s.initial))
+                return false;
+        }
         return true;
     }(),
-    "a combo box and a remembered text store a string, every other holder an integer");
+    "rows in the order of Preference; a choice and a text store a string, every other value an "
+    "integer; an integer of choices starts at one of them");
 
-// The row of a holder; every holder has exactly one.
-constexpr const SettingDefinition& SettingOf(Holder holder)
+// The row of a preference.
+constexpr const SettingDefinition& SettingOf(Preference key)
 {
-    for (const SettingDefinition& s : kSettings)
-        if (s.holder == holder)
-            return s;
-    throw std::invalid_argument("a holder without a stored value");
+    return kSettings[static_cast<std::size_t>(key)];
 }
 
 // The alarm window's alpha level, 0 (clear) to 255 (opaque): a value outside goes to the nearer end.
@@ -143,10 +145,10 @@ constexpr int AlphaLevel(int value)
     return value < 0 ? 0 : value > 255 ? 255 : value;
 }
 
-// Raises std::invalid_argument naming `what` unless the holder is held by a control of this kind.
-void RequireHolderKind(Holder holder, std::initializer_list<HolderKind> kinds, const char* what);
+// Raises std::invalid_argument naming `what` unless the preference is of one of these kinds.
+void RequireKind(Preference key, std::initializer_list<PreferenceKind> kinds, const char* what);
 
-// The alarm window's look as the holders give it; a colour of -1 names none.
+// The alarm window's look as the preferences give it; a colour of -1 names none.
 struct AlarmWindowLook
 {
     int windowColor = -1;
@@ -154,19 +156,21 @@ struct AlarmWindowLook
     std::string fontName;
     bool alphaBlend = true;
 };
-AlarmWindowLook LookOf(const LiveSettings& holders);
+AlarmWindowLook LookOf(const Preferences& preferences);
 
-// How an alarm sounds as the holders say, rung until stopped or for the ringing limit.
-SoundChoice SoundChoiceOf(const LiveSettings& holders);
+// How an alarm sounds as the preferences say, rung until stopped or for the ringing limit.
+SoundChoice SoundChoiceOf(const Preferences& preferences);
+// The same sound, stopped after `seconds`: what a trial of it plays.
+SoundChoice TrialSoundChoice(const Preferences& preferences, int seconds);
 
-// Puts the stored values into the holders. A value that cannot be read leaves its holder as it
+// Puts the stored values into the preferences. A value that cannot be read leaves its preference as it
 // was; the others still load, and one error naming every such value is raised at the end. A store
 // that cannot be read at all raises UnreadableFileError and loads nothing.
-void LoadSettings(SettingsStore& store, LiveSettings& holders);
+void LoadSettings(SettingsStore& store, Preferences& preferences);
 
-// Writes all the values, then installs or removes the start-up entry by check_start. Writes what it
+// Writes all the values, then installs or removes the start-up entry by startAtLogin. Writes what it
 // can, then raises one error naming everything that failed.
-void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry,
+void SaveSettings(SettingsStore& store, const Preferences& preferences, StartupEntry& entry,
                   const std::string& executablePath);
 
 // What the last successful SaveSettings of a run wrote to the store, one text per value.
@@ -179,12 +183,13 @@ struct SavedSettings
 // SaveSettings that leaves the store alone when every value is what the last successful save with
 // this state wrote (the start-up entry is looked after all the same; it is rewritten only when it
 // differs).
-void SaveSettings(SettingsStore& store, LiveSettings& holders, StartupEntry& entry,
+void SaveSettings(SettingsStore& store, const Preferences& preferences, StartupEntry& entry,
                   const std::string& executablePath, SavedSettings& last);
 
-// The alarm window's remembered position, by the same rule as the load: only with `rp` ticked, each
-// of X and Y that the store holds. Raises one error naming each value that could not be read.
-void RestorePosition(SettingsStore& store, LiveSettings& holders);
+// The alarm window's remembered position, by the same rule as the load: only with rememberPosition
+// on, each of X and Y that the store holds; true when it read one. Raises one error naming each
+// value that could not be read.
+bool RestorePosition(SettingsStore& store, Preferences& preferences);
 
 } // namespace belvarin
 

@@ -46,12 +46,12 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now, const std::functi
                     continue;
                 }
             }
-            const int day = ParseDateText(table.Field(i, AlarmTable::Date), UserFormats());
+            const int day = ParseDateText(table.Field(i, AlarmTable::Date), table.Formats());
             if (day > today) {
                 ++i;
                 continue;
             }
-            const int second = ParseTimeText(table.Field(i, AlarmTable::Time), UserFormats());
+            const int second = ParseTimeText(table.Field(i, AlarmTable::Time), table.Formats());
             const WallSecond moment = MakeWallSecond(day, second);
             if (moment > now) {
                 ++i;
@@ -82,7 +82,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now, const std::functi
             }
             if (periodicity)
                 if (const auto next = NextOccurrence(PeriodicityCode(*periodicity), moment, now)) {
-                    table.SetField(i, AlarmTable::Date, DateText(DayOf(*next), UserFormats()));
+                    table.SetField(i, AlarmTable::Date, DateText(DayOf(*next), table.Formats()));
                     result.missed.push_back({table.Field(i, AlarmTable::Title), moment, DayOf(*next)});
                 }
         } catch (const BelvarinError& e) {

@@ -41,14 +41,15 @@ std::vector<HeadsUpAlarm> HeadsUp::Check()
 
     std::vector<std::pair<WallSecond, int>> due;
     if (from == ahead) {
-        for (const int i : m_table.AlarmsAt(DateText(DayOf(ahead), UserFormats()),
-                                            TimeText(SecondOfDay(ahead), UserFormats())))
+        for (const int i : m_table.AlarmsAt(DateText(DayOf(ahead), m_table.Formats()),
+                                            TimeText(SecondOfDay(ahead), m_table.Formats())))
             due.emplace_back(ahead, i);
     } else {
         // A late check: the texts of each second passed over, built once for all alarms.
         std::unordered_map<std::string, std::unordered_map<std::string, WallSecond>> seconds;
         for (WallSecond s = from; s <= ahead; ++s)
-            seconds[DateText(DayOf(s), UserFormats())].emplace(TimeText(SecondOfDay(s), UserFormats()), s);
+            seconds[DateText(DayOf(s), m_table.Formats())].emplace(
+                TimeText(SecondOfDay(s), m_table.Formats()), s);
         const int n = m_table.AlarmCount();
         for (int i = 0; i < n; ++i) {
             const auto day = seconds.find(m_table.dates()[i]);

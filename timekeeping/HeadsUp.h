@@ -40,7 +40,6 @@ public:
 
     // 0 switches it off (and a negative lead). A new lead starts afresh from the current moment.
     void SetLeadMinutes(int minutes);
-    int LeadMinutes() const { return m_leadMinutes; }
 
     // The alarms whose heads-up came since the previous check, in table order by second.
     std::vector<HeadsUpAlarm> Check();

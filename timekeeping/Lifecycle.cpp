@@ -42,7 +42,7 @@ Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock
 {
     // Fired alarms moved on reach the file at once, as the autosave would write them.
     m_scheduler.SetAfterMoveOn([this] {
-        if (StartupDone != 0)
+        if (m_startupDone)
             SaveBoth(true);
     });
     // After a forward clock jump beyond the scheduler's look-back, the catch-up's notice and
@@ -65,9 +65,9 @@ Lifecycle::~Lifecycle()
 void Lifecycle::Start()
 {
     m_window.FocusHiddenButton();
-    if (StartupDone != 0)
+    if (m_startupDone)
         return;
-    StartupDone = 1;
+    m_startupDone = true;
 
     if (m_arguments.size() > 1 && m_arguments[1] == "-tray")
         m_window.MinimizeToTray();
@@ -94,6 +94,9 @@ void Lifecycle::Start()
         const FileStamp before = StampOfFile(m_data.databaseFile);
         if (LoadAlarmDatabase(m_table, m_data, m_player, *this) == LoadResult::Loaded) {
             m_alarmsLoaded = true;
+            // What was read is what the file holds: the first save of the run leaves it alone.
+            if (before.exists)
+                NoteLoadedAlarmDatabase(m_table, before.size, m_savedAlarms);
             // A file written under other regional formats (or with two-digit years) is read with
             // them; the next save writes it in the current ones.
             RewriteInCurrentFormats(m_table, WrittenFormats());
@@ -171,7 +174,7 @@ void Lifecycle::Autosave()
 void Lifecycle::Close(CloseAction& action)
 {
     SaveBoth(true);
-    if (m_window.HideOnClose() && ExitRequested != 1) {
+    if (m_window.HideOnClose() && !m_exitRequested) {
         action = CloseAction::None;
         m_window.MinimizeToTray();
         return;
@@ -181,13 +184,13 @@ void Lifecycle::Close(CloseAction& action)
 
 void Lifecycle::RequestExit()
 {
-    ExitRequested = 1;
+    m_exitRequested = true;
     m_window.CloseMainWindow();
 }
 
 void Lifecycle::SaveBeforeTermination()
 {
-    ExitRequested = 1;
+    m_exitRequested = true;
     SaveBoth(false);
     FinishOutsideChanges();
 }
@@ -217,7 +220,7 @@ TextFormats Lifecycle::WrittenFormats() const
 {
     const TextFormats remembered = m_settings.AlarmFileFormats();
     const bool known = !remembered.shortDate.empty() && !remembered.longTime.empty();
-    return known ? remembered : UserFormats();
+    return known ? remembered : m_table.Formats();
 }
 
 void Lifecycle::SaveAlarmFile(bool tell)
@@ -300,7 +303,7 @@ void Lifecycle::Report(const JoinResult& joined, bool tell)
 
 void Lifecycle::CatchUpFromOutside(const std::vector<std::uint64_t>& ids, bool tell)
 {
-    if (ids.empty() || StartupDone == 0)
+    if (ids.empty() || !m_startupDone)
         return;
     const std::unordered_set<std::uint64_t> fromOutside(ids.begin(), ids.end());
     const CatchUpResult caughtUp = CatchUpAlarms(
@@ -377,9 +380,9 @@ void Lifecycle::BeforeAlarmChange()
 
 bool Lifecycle::RememberCurrentFormats()
 {
-    if (m_settings.AlarmFileFormats() == UserFormats())
+    if (m_settings.AlarmFileFormats() == m_table.Formats())
         return false;
-    m_settings.RememberAlarmFileFormats(UserFormats());
+    m_settings.RememberAlarmFileFormats(m_table.Formats());
     return true;
 }
 
@@ -392,7 +395,7 @@ void Lifecycle::EndAfterDamagedDatabase(bool fileEmptied)
 {
     // Once the file has been emptied, like the table, saving it loses nothing.
     m_alarmsLoaded = fileEmptied;
-    ExitRequested = 1;
+    m_exitRequested = true;
     m_window.CloseMainWindow();
 }
 

@@ -107,17 +107,18 @@ public:
     // Called whenever a change from outside starts to wait for a later look.
     void SetWhenOutsideChangePending(std::function<void()> work) { m_whenPending = std::move(work); }
 
-    std::int32_t StartupDone = 0;
-    std::int32_t ExitRequested = 0;
-
     // Saves run only once the matching load has succeeded, so that the stored data is never
     // overwritten with an unloaded table or form defaults.
     bool SettingsLoaded() const { return m_settingsLoaded; }
     // Whether the start-up sequence has run (it runs once, at the first activation).
-    bool StartupRan() const { return StartupDone != 0; }
+    bool StartupRan() const { return m_startupDone; }
+    // Exit was asked for (the menu, a signal, a damaged file): the close ends the program.
+    bool ExitRequested() const { return m_exitRequested; }
     bool AlarmsLoaded() const { return m_alarmsLoaded; }
 
 private:
+    bool m_startupDone = false;
+    bool m_exitRequested = false;
     void ShowDatabaseError(const Problem& damaged) override;
     void EndAfterDamagedDatabase(bool fileEmptied) override;
     // The one save of both stores, for the autosave, a close and the end of the session; failures

@@ -58,15 +58,16 @@ void Scheduler::CheckUpTo(WallSecond now)
     std::vector<Fired> fired;
     const int n = m_table.AlarmCount();
     if (from == now) {
-        const std::string dateText = DateText(DayOf(now), UserFormats());
-        const std::string timeText = TimeText(SecondOfDay(now), UserFormats());
+        const std::string dateText = DateText(DayOf(now), m_table.Formats());
+        const std::string timeText = TimeText(SecondOfDay(now), m_table.Formats());
         for (const int i : m_table.AlarmsAt(dateText, timeText))
             fired.push_back({i, now});
     } else if (now - from < kShortGap) {
         // A late tick: the texts of each second passed over, built once for all alarms.
         std::unordered_map<std::string, std::unordered_map<std::string, WallSecond>> seconds;
         for (WallSecond s = from; s <= now; ++s)
-            seconds[DateText(DayOf(s), UserFormats())].emplace(TimeText(SecondOfDay(s), UserFormats()), s);
+            seconds[DateText(DayOf(s), m_table.Formats())].emplace(
+                TimeText(SecondOfDay(s), m_table.Formats()), s);
         for (int i = 0; i < n; ++i) {
             const auto day = seconds.find(m_table.Field(i, AlarmTable::Date));
             if (day == seconds.end())
@@ -79,7 +80,7 @@ void Scheduler::CheckUpTo(WallSecond now)
         // A long gap (a suspended machine): read the times of the alarms dated within it.
         std::unordered_map<std::string, int> days;
         for (int d = DayOf(from); d <= DayOf(now); ++d)
-            days.emplace(DateText(d, UserFormats()), d);
+            days.emplace(DateText(d, m_table.Formats()), d);
         for (int i = 0; i < n; ++i) {
             const auto day = days.find(m_table.Field(i, AlarmTable::Date));
             if (day == days.end())
@@ -87,8 +88,8 @@ void Scheduler::CheckUpTo(WallSecond now)
             const std::string& timeText = m_table.Field(i, AlarmTable::Time);
             int second = 0;
             // Only the exact text of a second fires, as in a one-second check.
-            if (!TryParseTimeText(timeText, second, UserFormats()) ||
-                TimeText(second, UserFormats()) != timeText)
+            if (!TryParseTimeText(timeText, second, m_table.Formats()) ||
+                TimeText(second, m_table.Formats()) != timeText)
                 continue;
             const WallSecond moment = MakeWallSecond(day->second, second);
             if (moment >= from && moment <= now)

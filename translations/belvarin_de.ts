@@ -983,10 +983,6 @@ Starten Sie das Programm neu!
         <translation>Belvarin</translation>
     </message>
     <message>
-        <source>glBitBtn4</source>
-        <translation>glBitBtn4</translation>
-    </message>
-    <message>
         <source>Time: </source>
         <translation>Zeit: </translation>
     </message>

@@ -983,10 +983,6 @@ Restart the application!
         <translation>Belvarin</translation>
     </message>
     <message>
-        <source>glBitBtn4</source>
-        <translation>glBitBtn4</translation>
-    </message>
-    <message>
         <source>Time: </source>
         <translation>Hora: </translation>
     </message>

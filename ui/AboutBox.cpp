@@ -47,33 +47,32 @@ AboutBox::AboutBox(UrlOpener openUrl, QWidget* parent)
 {
     ui->setupUi(this);
     MakeFixedDialog(this);
-    ui->Label1->setFont(FormFont(15, true, QStringLiteral("Tahoma")));
-    ui->Label2->setText(
+    ui->nameLabel->setFont(FormFont(15, true, QStringLiteral("Tahoma")));
+    ui->versionLabel->setText(
         QCoreApplication::translate("AboutBox", "version %1").arg(QStringLiteral(BELVARIN_VERSION)));
-    ui->Label3->setText(
+    ui->programmerLabel->setText(
         QCoreApplication::translate("AboutBox", "Programmer: %1").arg(QStringLiteral(BELVARIN_AUTHOR_NAME)));
-    for (QLabel* l : {ui->Label2, ui->Label3})
+    for (QLabel* l : {ui->versionLabel, ui->programmerLabel})
         Underline(l);
-    ui->LMDSimpleLabel1->setText(QStringLiteral(BELVARIN_AUTHOR_EMAIL));
-    ui->LMDSimpleLabel2->setText(QStringLiteral(BELVARIN_AUTHOR_WEB));
-    for (QLabel* link : {ui->LMDSimpleLabel1, ui->LMDSimpleLabel2}) {
+    ui->emailLink->setText(QStringLiteral(BELVARIN_AUTHOR_EMAIL));
+    ui->webLink->setText(QStringLiteral(BELVARIN_AUTHOR_WEB));
+    for (QLabel* link : {ui->emailLink, ui->webLink}) {
         link->setTextFormat(Qt::PlainText);
         Underline(link);
         LinkColour(link, QPalette::Link);
         link->installEventFilter(this);
     }
-    const int captionWidth = ui->Label6->width(); // both captions', as the form has them
+    const int captionWidth = ui->emailLabel->width(); // both captions', as the form has them
     FitCaptions(this);
     // Both addresses stay in one column after the wider of their captions, however long a language
     // makes either.
-    int column = std::max(ui->LMDSimpleLabel1->x(), ui->LMDSimpleLabel2->x());
-    for (QLabel* caption : {ui->Label6, ui->Label4})
+    int column = std::max(ui->emailLink->x(), ui->webLink->x());
+    for (QLabel* caption : {ui->emailLabel, ui->webLabel})
         if (caption->width() > captionWidth) // widened for its text
             column = std::max(column, caption->x() + caption->width() + 4);
-    for (QLabel* link : {ui->LMDSimpleLabel1, ui->LMDSimpleLabel2})
+    for (QLabel* link : {ui->emailLink, ui->webLink})
         link->move(column, link->y());
-    const int right =
-        std::max(ui->LMDSimpleLabel1->geometry().right(), ui->LMDSimpleLabel2->geometry().right());
+    const int right = std::max(ui->emailLink->geometry().right(), ui->webLink->geometry().right());
     if (right + 4 > width())
         setFixedWidth(right + 4);
 }
@@ -84,10 +83,10 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == ui->LMDSimpleLabel1)
-            Follow(ui->LMDSimpleLabel1, MailTarget());
-        else if (watched == ui->LMDSimpleLabel2)
-            Follow(ui->LMDSimpleLabel2, WebTarget());
+        if (watched == ui->emailLink)
+            Follow(ui->emailLink, MailTarget());
+        else if (watched == ui->webLink)
+            Follow(ui->webLink, WebTarget());
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -74,11 +74,11 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
 {
     ui->setupUi(this);
     MakeFixedDialog(this);
-    titleEdit = ui->title;
-    messageEdit = ui->msj_body;
-    dateEdit = ui->data;
-    timeEdit = ui->ora;
-    soundCheck = ui->wave_ch;
+    titleEdit = ui->titleEdit;
+    messageEdit = ui->messageEdit;
+    dateEdit = ui->dateEdit;
+    timeEdit = ui->timeEdit;
+    soundCheck = ui->soundCheck;
     timeEdit->setFont(FormFont(13, true));
 
     periodicityGroup = new QButtonGroup(this);
@@ -87,7 +87,8 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     periodicityGroup->addButton(ui->weekly, 1);
     periodicityGroup->addButton(ui->deleteAfter, 2);
     // A fourth choice below the three, all closer together to make room for it.
-    customRadio = new QRadioButton(QCoreApplication::translate("AlarmEditor", "Custom\u2026"), ui->del_ch);
+    customRadio =
+        new QRadioButton(QCoreApplication::translate("AlarmEditor", "Custom\u2026"), ui->periodicityBox);
     customRadio->setObjectName(QStringLiteral("custom"));
     periodicityGroup->addButton(customRadio, kCustom);
     int y = 20;
@@ -95,7 +96,7 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
         b->setGeometry(8, y, 170, 20);
         y += 22;
     }
-    customDialog = new RepeatRuleDialog(this);
+    customDialog = new RepeatRuleDialog(m_table.Formats(), this);
     connect(customRadio, &QRadioButton::clicked, this, GuardedSlot(m_boxes, [this] { CustomClicked(); }));
     connect(periodicityGroup, &QButtonGroup::idClicked, this, [this](int id) {
         if (id != kCustom)
@@ -103,15 +104,15 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     });
     SetPeriodicityIndex(0);
 
-    dateEdit->setDisplayFormat(PickerFormat(UserFormats().shortDate, QStringLiteral("yyyy-MM-dd")));
-    timeEdit->setDisplayFormat(PickerFormat(UserFormats().longTime, QStringLiteral("HH:mm:ss")));
+    dateEdit->setDisplayFormat(PickerFormat(m_table.Formats().shortDate, QStringLiteral("yyyy-MM-dd")));
+    timeEdit->setDisplayFormat(PickerFormat(m_table.Formats().longTime, QStringLiteral("HH:mm:ss")));
     dateEdit->setMinimumDate(QDate(1900, 1, 1));
     messageEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     FitCaptions(this);
     connect(titleEdit, &QLineEdit::textChanged, this, [this] { LimitTitle(); });
     connect(messageEdit, &QPlainTextEdit::textChanged, this, [this] { LimitMessage(); });
-    connect(ui->glBitBtn1, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { OkClicked(); }));
+    connect(ui->okButton, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { OkClicked(); }));
 }
 
 AlarmEditor::~AlarmEditor() = default;
@@ -214,9 +215,9 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     messageEdit->setPlainText(
         Leading(QString::fromStdString(DisplayMessage(DisplayPrefix(m_table.Field(r, AlarmTable::Message)))),
                 kMessageLimit));
-    const CalendarValue date = StrToDateTime(m_table.Field(r, AlarmTable::Date), UserFormats());
+    const CalendarValue date = ReadCalendarText(m_table.Field(r, AlarmTable::Date), m_table.Formats());
     dateEdit->setDate(kDayZero.addDays(static_cast<qint64>(date)));
-    const CalendarValue time = StrToDateTime(m_table.Field(r, AlarmTable::Time), UserFormats());
+    const CalendarValue time = ReadCalendarText(m_table.Field(r, AlarmTable::Time), m_table.Formats());
     timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
     const std::string& line = m_table.Field(r, AlarmTable::Periodicity);
     const StoredRepeat stored = ReadStoredRepeat(line);

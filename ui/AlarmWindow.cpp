@@ -1,9 +1,7 @@
 #include "ui/AlarmWindow.h"
 
-#include "alarms/Errors.h"
-#include "alarms/MediaPlayers.h"
 #include "alarms/MessageText.h"
-#include "alarms/SoundPlayer.h"
+#include "settings/Colors.h"
 #include "settings/Settings.h"
 #include "settings/WindowPlacement.h"
 #include "timekeeping/AlarmQueue.h"
@@ -13,7 +11,7 @@
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
 #include "ui/RepeatWords.h"
-#include "ui/SoundWords.h"
+#include "ui/RingingFeedback.h"
 #include "ui_AlarmWindow.h"
 
 #include <QActionGroup>
@@ -28,15 +26,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <exception>
 
 namespace belvarin {
@@ -45,101 +39,47 @@ using namespace std::chrono_literals;
 
 Q_LOGGING_CATEGORY(lcAlarmWindow, "belvarin.alarmwindow", QtWarningMsg)
 
-namespace {
-
-QColor ColorOf(int rgb)
-{
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-// Each showing sets the look again; what is already so is left alone, so that many alarms in one
-// second do not restyle the window each time.
-void SetRole(QWidget* w, QPalette::ColorRole role, int rgb)
-{
-    const QColor color = rgb < 0 ? QApplication::palette(w).color(role) : ColorOf(rgb);
-    if (w->palette().color(role) == color && w->palette().isBrushSet(QPalette::Active, role))
-        return;
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
-// The form's measures (its size comes from the form itself): the title's place, the room between
-// the parts and the buttons.
-constexpr int kTitleLeft = 4;
-constexpr int kTitleTop = 2;
-constexpr int kTitleLineHeight = 16;
-constexpr int kTitleGap = 6;
-constexpr int kMessageLeft = 8;
-constexpr int kMessageWidth = 209;
-constexpr int kFormMessageHeight = 81;
-constexpr int kButtonGap = 9;
-constexpr int kButtonHeight = 21;
-constexpr int kBottomMargin = 3;
-// The title's own size, and the smallest it shrinks to before it takes a second line.
-constexpr int kTitlePixels = 13;
-constexpr int kSmallestTitlePixels = 10;
-// More than two lines at the smallest size fit only titles from a hand-made file; they are cut
-// there, so a longer text is not laid out.
-constexpr qsizetype kTitleLayoutLimit = 160;
-
-// The lines `text` breaks into at `width`, at word boundaries where it can, anywhere where it must;
-// a blank where a line breaks stays at its end. At most `most` + 1 lines.
-QStringList WrappedLines(const QString& text, const QFont& font, int width, int most)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength());
-        if (lines.size() > most)
-            break;
-    }
-    layout.endLayout();
-    return lines;
-}
-
-} // namespace
-
 AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& boxes, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), sound(player),
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       ui(std::make_unique<Ui::AlarmWindow>()), m_boxes(boxes), m_clock(clock),
-      m_left(SettingOf(Holder::Left).initial), m_top(SettingOf(Holder::Top).initial),
-      m_snoozeMinutes(SettingOf(Holder::snooze).initial)
+      m_left(SettingOf(Preference::windowLeft).initial), m_top(SettingOf(Preference::windowTop).initial),
+      m_snoozeMinutes(SettingOf(Preference::snoozeMinutes).initial), m_layout(QSize())
 {
     ui->setupUi(this);
+    m_feedback = new RingingFeedback(player, {*this, *ui->messageText, [this] { return AlarmOnScreen(); },
+                                              [this](int height) {
+                                                  if (m_layout.SetRoomUnderMessage(height))
+                                                      LayOut();
+                                              }});
     // Shown on top, the keyboard stays where the user types: a key meant for another window must
     // not press "Stop alarm". A click or a switch to the window gives it the focus. It stays above
     // the other windows, Belvarin's own dialogs too, from its creation on: the flag never changes,
     // so the window is never made again.
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_formSize = size();
+    m_layout = AlarmWindowLayout(m_formSize);
     setFixedSize(m_formSize); // as its form gives it; the position comes from the settings table
     move(m_left, m_top);      // the design position, until the first showing centres it
     setAutoFillBackground(true);
     const QFont base = FormFont(11);
     setFont(base);
-    const QFont title = FormFont(kTitlePixels, true);
-    ui->Label2->setFont(title);
-    ui->Label2->setAutoFillBackground(false);
-    ui->Label2->setAttribute(Qt::WA_NoMousePropagation); // a press on the title starts no drag
-    ui->Label1->setFont(base);
-    ui->Label1->viewport()->setCursor(Qt::CrossCursor);
-    ui->Label1->setTextInteractionFlags(Qt::NoTextInteraction);
-    ui->Label1->viewport()->installEventFilter(this);
-    ui->Label2->installEventFilter(this);
+    const QFont title = FormFont(13, true); // the title's own size, before it is fitted
+    ui->titleLabel->setFont(title);
+    ui->titleLabel->setAutoFillBackground(false);
+    ui->titleLabel->setAttribute(Qt::WA_NoMousePropagation); // a press on the title starts no drag
+    ui->messageText->setFont(base);
+    ui->messageText->viewport()->setCursor(Qt::CrossCursor);
+    ui->messageText->setTextInteractionFlags(Qt::NoTextInteraction);
+    ui->messageText->viewport()->installEventFilter(this);
+    ui->titleLabel->installEventFilter(this);
     FitTitle();
     MeasureMessage();
     LayOut();
-    connect(ui->Button1, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { StopClicked(); }));
+    connect(ui->stopButton, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { StopClicked(); }));
 
     // A click snoozes for the last chosen duration; a choice from the menu snoozes for it and is
     // remembered.
-    auto* menu = new QMenu(ui->snooze);
+    auto* menu = new QMenu(ui->snoozeButton);
     auto* choices = new QActionGroup(menu);
     for (const int minutes : kSnoozeMinutes) {
         QAction* action = menu->addAction(
@@ -153,9 +93,9 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
                     Snooze(minutes);
                 }));
     }
-    ui->snooze->setMenu(menu);
+    ui->snoozeButton->setMenu(menu);
     SetSnoozeMinutes(m_snoozeMinutes);
-    connect(ui->snooze, &QToolButton::clicked, this, GuardedSlot(m_boxes, [this] { SnoozeClicked(); }));
+    connect(ui->snoozeButton, &QToolButton::clicked, this, GuardedSlot(m_boxes, [this] { SnoozeClicked(); }));
     UpdateSnooze();
     m_activationGrace = new QTimer(this);
     m_activationGrace->setSingleShot(true);
@@ -165,42 +105,80 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
     m_afterShownLimit->setSingleShot(true);
     m_afterShownLimit->setInterval(100ms);
     connect(m_afterShownLimit, &QTimer::timeout, this, [this] { RunAfterShown(); });
-
-    soundLine = new QLabel(this);
-    soundLine->setObjectName(QStringLiteral("sound_line"));
-    soundLine->setTextFormat(Qt::PlainText);
-    soundLine->setWordWrap(true);
-    soundLine->setAttribute(Qt::WA_TransparentForMouseEvents); // a drag on it moves the window
-    soundLine->hide();
-    m_flash = new QTimer(this);
-    m_flash->setInterval(1s);
-    connect(m_flash, &QTimer::timeout, this, [this] { FlashStep(); });
 }
 
 AlarmWindow::~AlarmWindow() = default;
 
-void AlarmWindow::TakeLookFrom(LiveSettings& holders, SettingsStore& store)
+void AlarmWindow::TakeLookFrom(Preferences& preferences, SettingsStore& store)
 {
-    m_holders = &holders;
+    m_preferences = &preferences;
     m_store = &store;
+    m_feedback->ReadPreferencesFrom(preferences);
+    RememberPlace();
+    RememberSnooze();
+    connect(&preferences, &Preferences::changed, this, [this](Preference key) {
+        const Preferences& p = *m_preferences;
+        switch (key) {
+        case Preference::windowColor:
+            SetWindowColor(ColorValue(p.Text(key)));
+            SetMessageColor(ColorValue(p.Text(key)));
+            return;
+        case Preference::fontColor:
+            SetFontColor(ColorValue(p.Text(key)));
+            return;
+        case Preference::fontName:
+            SetFontName(QString::fromStdString(p.Text(key)));
+            return;
+        case Preference::alphaLevel:
+            SetAlphaLevel(p.Integer(key));
+            return;
+        case Preference::windowLeft:
+            if (p.Integer(key) != m_left)
+                SetLeft(p.Integer(key));
+            return;
+        case Preference::windowTop:
+            if (p.Integer(key) != m_top)
+                SetTop(p.Integer(key));
+            return;
+        case Preference::snoozeMinutes:
+            SetSnoozeMinutes(p.Integer(key));
+            return;
+        default:
+            return;
+        }
+    });
+}
+
+void AlarmWindow::RememberPlace()
+{
+    if (!m_preferences)
+        return;
+    m_preferences->SetInteger(Preference::windowLeft, m_left);
+    m_preferences->SetInteger(Preference::windowTop, m_top);
+}
+
+void AlarmWindow::RememberSnooze()
+{
+    if (m_preferences)
+        m_preferences->SetInteger(Preference::snoozeMinutes, m_snoozeMinutes);
 }
 
 void AlarmWindow::SetTitle(const std::string& title)
 {
     const std::string_view shown = DisplayPrefix(title);
-    ui->Label2->setText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
+    ui->titleLabel->setText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
     FitTitle();
 }
 
 void AlarmWindow::SetMessage(const std::string& message)
 {
-    ui->Label1->setPlainText(QString::fromStdString(DisplayMessage(DisplayPrefix(message))));
+    ui->messageText->setPlainText(QString::fromStdString(DisplayMessage(DisplayPrefix(message))));
     MeasureMessage();
 }
 
 void AlarmWindow::TickSound()
 {
-    ui->sn->setChecked(true);
+    ui->soundMark->setChecked(true);
     m_soundPending = true;
 }
 
@@ -212,6 +190,7 @@ void AlarmWindow::Show()
         const QRect desktop = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
         m_left = std::max(0, (desktop.width() - width()) / 2);
         m_top = std::max(0, (desktop.height() - height()) / 2);
+        RememberPlace();
     }
     m_logNextPaint = lcAlarmWindow().isDebugEnabled();
     m_awaitingPaint = true;
@@ -233,10 +212,10 @@ void AlarmWindow::Show()
             const QString text = ErrorWords(e);
             QTimer::singleShot(0, this, [this, text] { m_boxes.ShowErrorDialog(text); });
         }
-    } else if (m_soundPending && sound) {
+    } else if (m_soundPending && m_feedback->CanPlay()) {
         // The next alarm after "Stop alarm", in the window that has kept the focus.
         m_soundPending = false;
-        StartSound();
+        m_feedback->Start();
     }
     // Already on screen (the next alarm after "Stop alarm"): the new texts are drawn on the next
     // pass of the loop.
@@ -288,11 +267,13 @@ void AlarmWindow::Activated()
     // value in the settings file must not silence an alarm.
     std::exception_ptr positionError;
     try {
-        RestorePosition(*m_store, *m_holders);
+        // A position read places the window again, as it is, even when it did not change.
+        if (RestorePosition(*m_store, *m_preferences) && isVisible())
+            PlaceWindow();
     } catch (const std::exception&) {
         positionError = std::current_exception();
     }
-    const AlarmWindowLook look = LookOf(*m_holders);
+    const AlarmWindowLook look = LookOf(*m_preferences);
     SetWindowColor(look.windowColor);
     SetMessageColor(look.windowColor);
     SetFontColor(look.fontColor);
@@ -300,8 +281,8 @@ void AlarmWindow::Activated()
     translucent = look.alphaBlend;
     ApplyOpacity();
     m_soundPending = false;
-    if (ui->sn->isChecked() && sound)
-        StartSound();
+    if (ui->soundMark->isChecked() && m_feedback->CanPlay())
+        m_feedback->Start();
     if (positionError)
         std::rethrow_exception(positionError);
 }
@@ -313,10 +294,8 @@ void AlarmWindow::StopClicked()
 
 void AlarmWindow::AlarmDone()
 {
-    if (sound)
-        sound->Stop();
-    ClearTrouble();
-    ui->sn->setChecked(false);
+    m_feedback->Stop();
+    ui->soundMark->setChecked(false);
     m_soundPending = false;
     const bool hadAlarm = m_queue && m_queue->Current();
     if (!m_queue || !m_queue->Done()) {
@@ -325,109 +304,21 @@ void AlarmWindow::AlarmDone()
             QMetaObject::invokeMethod(windowHandle(), "_q_clearAlert");
         hide();
         // The next alarm on screen keeps them paused.
-        if (m_mediaPlayers)
-            m_mediaPlayers->ResumePaused();
+        m_feedback->ResumeMedia();
     }
     UpdateSnooze();
     if (hadAlarm)
         Q_EMIT alarmDealtWith();
 }
 
-void AlarmWindow::StartSound()
-{
-    ClearTrouble();
-    sound->Choose(m_holders ? SoundChoiceOf(*m_holders) : SoundChoice{},
-                  [this](const SoundReport& report) { ShowTrouble(report); });
-    sound->Play();
-    if (m_mediaPlayers && m_holders && m_holders->IsTicked(Holder::pause_media))
-        m_mediaPlayers->PausePlaying();
-}
-
-QString AlarmWindow::TroubleText(const SoundReport& report)
-{
-    QString reason = SoundCauseWords(report.cause);
-    // The reason's sentence goes on after it, so a backend's own full stop goes.
-    const auto chopStops = [&reason] {
-        while (reason.endsWith(QLatin1Char('.')))
-            reason.chop(1);
-    };
-    chopStops();
-    if (report.trouble == SoundTrouble::NoSound && !report.file.empty()) {
-        //: The reason in "No sound could be played: %1": %1 is the chosen file's name, %2 why it
-        //: could not be played.
-        reason = QCoreApplication::translate("AlarmWindow", "%1: %2, and the built-in sound is missing")
-                     .arg(QString::fromStdString(report.file), reason);
-    }
-    chopStops();
-    switch (report.trouble) {
-    case SoundTrouble::FileFailed:
-        return QCoreApplication::translate("AlarmWindow",
-                                           "Could not play %1: %2. Playing the built-in sound.")
-            .arg(QString::fromStdString(report.file), reason);
-    case SoundTrouble::NoSound:
-        break;
-    }
-    return QCoreApplication::translate("AlarmWindow", "No sound could be played: %1").arg(reason);
-}
-
-void AlarmWindow::ShowTrouble(const SoundReport& report)
-{
-    // A report that comes from the event loop after its alarm was dealt with is about no alarm on
-    // screen; the sample plays nothing and shows no such line.
-    if (!AlarmOnScreen())
-        return;
-    const QString text = TroubleText(report);
-    LogMessageLine(text);
-    soundLine->setText(text);
-    soundLine->show();
-    MakeRoomUnderMessage(soundLine->heightForWidth(ui->Label1->width()) + 4);
-    if (report.trouble == SoundTrouble::NoSound && !m_flash->isActive()) {
-        m_flashOn = false;
-        // The bell stops with the ringing limit, as a sound would; the flashing goes on.
-        const int limit = m_holders ? SoundChoiceOf(*m_holders).stopAfterSeconds : 0;
-        m_bellUntil = limit > 0 ? std::chrono::steady_clock::now() + std::chrono::seconds(limit)
-                                : std::chrono::steady_clock::time_point::max();
-        FlashStep();
-        m_flash->start();
-    }
-}
-
-void AlarmWindow::ClearTrouble()
-{
-    if (m_flash->isActive()) {
-        m_flash->stop();
-        m_flashOn = true;
-        FlashStep(); // back to the look's colour
-    }
-    soundLine->hide();
-    soundLine->clear();
-    MakeRoomUnderMessage(0);
-}
-
 bool AlarmWindow::Flashing() const
 {
-    return m_flash->isActive();
+    return m_feedback->Flashing();
 }
 
-void AlarmWindow::FlashStep()
+void AlarmWindow::SetMediaPlayers(MediaPlayers* players)
 {
-    m_flashOn = !m_flashOn;
-    const int flashColor = QApplication::palette(this).color(QPalette::Highlight).rgb() & 0xFFFFFF;
-    const int rgb = m_flashOn ? flashColor : m_windowColor;
-    SetRole(this, QPalette::Window, rgb);
-    SetRole(ui->Label1, QPalette::Base, rgb);
-    // The X bell, where the display has one: the one sound left.
-    if (m_flashOn && std::chrono::steady_clock::now() < m_bellUntil)
-        QApplication::beep();
-}
-
-void AlarmWindow::MakeRoomUnderMessage(int height)
-{
-    const int change = height - m_roomUnderMessage;
-    if (change == 0)
-        return;
-    m_roomUnderMessage = height;
-    LayOut();
+    m_feedback->SetMediaPlayers(players);
 }
 
 bool AlarmWindow::AlarmOnScreen() const
@@ -450,12 +341,13 @@ void AlarmWindow::SnoozeClicked()
 
 void AlarmWindow::SetSnoozeMinutes(int minutes)
 {
-    if (!IsSnoozeChoice(minutes))
+    if (!IsChoice(kSnoozeMinutes, minutes))
         return;
     m_snoozeMinutes = minutes;
-    for (QAction* action : ui->snooze->menu()->actions())
+    RememberSnooze();
+    for (QAction* action : ui->snoozeButton->menu()->actions())
         action->setChecked(action->data().toInt() == minutes);
-    ui->snooze->setToolTip(
+    ui->snoozeButton->setToolTip(
         minutes == 60 ? QCoreApplication::translate("AlarmWindow", "Snooze for 1 hour")
                       : QCoreApplication::translate("AlarmWindow", "Snooze for %1 minutes").arg(minutes));
 }
@@ -483,7 +375,7 @@ bool AlarmWindow::Snooze(int minutes)
 
 void AlarmWindow::UpdateSnooze()
 {
-    ui->snooze->setEnabled(AlarmOnScreen());
+    ui->snoozeButton->setEnabled(AlarmOnScreen());
 }
 
 void AlarmWindow::HideSample()
@@ -502,6 +394,8 @@ void AlarmWindow::closeEvent(QCloseEvent* event)
 void AlarmWindow::SetLeft(int left)
 {
     m_left = left;
+    if (m_preferences)
+        m_preferences->SetInteger(Preference::windowLeft, left);
     if (isVisible())
         PlaceWindow();
 }
@@ -509,6 +403,8 @@ void AlarmWindow::SetLeft(int left)
 void AlarmWindow::SetTop(int top)
 {
     m_top = top;
+    if (m_preferences)
+        m_preferences->SetInteger(Preference::windowTop, top);
     if (isVisible())
         PlaceWindow();
 }
@@ -529,27 +425,27 @@ void AlarmWindow::PlaceWindow()
 
 void AlarmWindow::SetWindowColor(int rgb)
 {
-    m_windowColor = rgb;
-    SetRole(this, QPalette::Window, rgb);
+    m_feedback->SetWindowColor(rgb);
+    SetColorRole(this, QPalette::Window, rgb);
 }
 
 void AlarmWindow::SetMessageColor(int rgb)
 {
-    SetRole(ui->Label1, QPalette::Base, rgb);
+    SetColorRole(ui->messageText, QPalette::Base, rgb);
 }
 
 void AlarmWindow::SetFontColor(int rgb)
 {
-    SetRole(ui->Label1, QPalette::Text, rgb);
-    SetRole(ui->Label2, QPalette::WindowText, rgb);
-    SetRole(soundLine, QPalette::WindowText, rgb);
+    SetColorRole(ui->messageText, QPalette::Text, rgb);
+    SetColorRole(ui->titleLabel, QPalette::WindowText, rgb);
+    SetColorRole(m_feedback->line, QPalette::WindowText, rgb);
 }
 
 void AlarmWindow::SetFontName(const QString& family)
 {
     if (family.isEmpty())
         return;
-    for (QWidget* w : {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Label2)}) {
+    for (QWidget* w : {static_cast<QWidget*>(ui->messageText), static_cast<QWidget*>(ui->titleLabel)}) {
         if (w->font().family() == family && w->font().families().size() <= 1)
             continue;
         QFont f = w->font();
@@ -579,116 +475,52 @@ void AlarmWindow::ApplyOpacity()
 
 void AlarmWindow::FitTitle()
 {
-    // The whole title: on one line in the title's size or smaller, down to a size still easy to
-    // read; then on two lines in the largest size they fit in. Only a longer title than the editor
-    // lets through is cut, at the end of the second line.
-    QLabel* l = ui->Label2;
-    const QString text = l->text().left(kTitleLayoutLimit);
-    QFont f = l->font();
-    m_titleLines.clear();
-    for (int px = kTitlePixels; px >= kSmallestTitlePixels && m_titleLines.isEmpty(); --px) {
-        f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(text) <= TitleWidth())
-            m_titleLines = QStringList{text};
-    }
-    bool cut = false;
-    for (int px = kTitlePixels; px >= kSmallestTitlePixels && m_titleLines.isEmpty(); --px) {
-        f.setPixelSize(px);
-        const QStringList lines = WrappedLines(text, f, TitleWidth(), 2);
-        if (lines.size() <= 2 || px == kSmallestTitlePixels) {
-            m_titleLines = lines.mid(0, 2);
-            cut = lines.size() > 2 || l->text().size() > kTitleLayoutLimit;
-        }
-    }
-    if (cut && m_titleLines.size() == 2)
-        m_titleLines[1] =
-            QFontMetrics(f).elidedText(text.mid(m_titleLines[0].size()), Qt::ElideRight, TitleWidth());
-    for (QString& line : m_titleLines)
-        line = line.trimmed();
+    QLabel* l = ui->titleLabel;
+    const QFont f = m_layout.FitTitle(l->text(), l->font());
     if (l->font() != f)
         l->setFont(f);
-    const QFontMetrics m(f);
-    m_titleHeight = m_titleLines.size() > 1 ? std::max(2 * kTitleLineHeight, 2 * m.lineSpacing())
-                                            : std::max(kTitleLineHeight, m.height());
 }
 
 void AlarmWindow::PaintTitleLines()
 {
-    QLabel* l = ui->Label2;
+    QLabel* l = ui->titleLabel;
     QPainter painter(l);
     painter.setFont(l->font());
     painter.setPen(l->palette().color(QPalette::WindowText));
-    const QFontMetrics m(l->font());
-    const int step = std::max(kTitleLineHeight, m.lineSpacing());
-    for (int i = 0; i < m_titleLines.size(); ++i)
+    const int step = AlarmWindowLayout::TitleLineStep(l->font());
+    const QStringList& lines = m_layout.TitleLines();
+    for (int i = 0; i < lines.size(); ++i)
         painter.drawText(QRect(0, i * step, l->width(), step),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_titleLines[i]);
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[i]);
 }
 
 void AlarmWindow::MeasureMessage()
 {
-    // The message's whole height as the box lays it out, lines broken as it breaks them; the box
-    // has no frame. Past the tallest the window may grow to, the rest is not laid out.
-    QPlainTextEdit* box = ui->Label1;
-    const qreal margin = box->document()->documentMargin();
-    const int width = kMessageWidth - int(2 * margin);
-    const int tallest = Tallest();
-    QTextOption option;
-    option.setWrapMode(box->wordWrapMode());
-    qreal height = 2 * margin;
-    for (QTextBlock block = box->document()->begin(); block.isValid() && height <= tallest;
-         block = block.next()) {
-        QTextLayout layout(block.text(), box->font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid() && height <= tallest;
-             line = layout.createLine()) {
-            line.setLeadingIncluded(true);
-            line.setLineWidth(width);
-            height += line.height();
-        }
-        layout.endLayout();
-    }
-    m_messageHeight = int(std::ceil(height)) + 1;
-}
-
-int AlarmWindow::TitleWidth() const
-{
-    return m_formSize.width() - 2 * kTitleLeft;
+    QPlainTextEdit* box = ui->messageText;
+    m_layout.MeasureMessage(*box->document(), box->font(), box->wordWrapMode(), Tallest());
 }
 
 int AlarmWindow::Tallest() const
 {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return std::max(m_formSize.height(), s ? s->availableGeometry().height() / 2 : m_formSize.height());
+    return m_layout.Tallest(s ? s->availableGeometry().height() : 0);
 }
 
 void AlarmWindow::LayOut()
 {
-    // From the top: the title, the message, the buttons. An alarm's window grows downwards to show
-    // all of its message, up to half the screen's height, and scrolls only beyond that; the
-    // Customize sample keeps the form's size. A sound trouble's line goes under the message.
-    const int messageTop = kTitleTop + m_titleHeight + kTitleGap;
-    const int chrome = messageTop + kButtonGap + kButtonHeight + kBottomMargin + m_roomUnderMessage;
-    int messageHeight = m_formSize.height() - chrome;
-    if (AlarmOnScreen())
-        messageHeight = std::clamp(m_messageHeight, kFormMessageHeight, Tallest() - chrome);
-    const bool scrolls = m_messageHeight > messageHeight;
-    const int height = chrome + messageHeight;
-
-    ui->Label2->setGeometry(kTitleLeft, kTitleTop, TitleWidth(), m_titleHeight);
-    ui->Label1->setGeometry(kMessageLeft, messageTop, kMessageWidth, messageHeight);
-    ui->Label1->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    if (!scrolls)
-        ui->Label1->verticalScrollBar()->setValue(0);
-    if (m_roomUnderMessage > 0)
-        soundLine->setGeometry(kMessageLeft, messageTop + messageHeight + 3, kMessageWidth,
-                               m_roomUnderMessage - 4);
-    const int buttonsTop = messageTop + messageHeight + m_roomUnderMessage + kButtonGap;
-    ui->Button1->move(ui->Button1->x(), buttonsTop);
-    ui->snooze->move(ui->snooze->x(), buttonsTop);
-    if (size() != QSize(m_formSize.width(), height))
-        setFixedSize(m_formSize.width(), height);
+    const AlarmWindowGeometry g = m_layout.Geometry(AlarmOnScreen(), Tallest());
+    ui->titleLabel->setGeometry(g.title);
+    ui->messageText->setGeometry(g.message);
+    ui->messageText->setVerticalScrollBarPolicy(g.messageScrolls ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
+    if (!g.messageScrolls)
+        ui->messageText->verticalScrollBar()->setValue(0);
+    if (!g.soundLine.isNull())
+        m_feedback->line->setGeometry(g.soundLine);
+    ui->stopButton->move(ui->stopButton->x(), g.buttonsTop);
+    ui->snoozeButton->move(ui->snoozeButton->x(), g.buttonsTop);
+    if (size() != g.window)
+        setFixedSize(g.window);
 }
 
 void AlarmWindow::changeEvent(QEvent* event)
@@ -719,21 +551,21 @@ bool AlarmWindow::event(QEvent* event)
 
 bool AlarmWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->Label2 && event->type() == QEvent::Paint) {
+    if (watched == ui->titleLabel && event->type() == QEvent::Paint) {
         LogPaint();
         Painted();
-        if (m_titleLines.size() > 1) {
+        if (m_layout.TitleLines().size() > 1) {
             PaintTitleLines(); // a label breaks lines only between words
             return true;
         }
     }
-    if (watched == ui->Label1->viewport()) {
+    if (watched == ui->messageText->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            return Drag(ui->Label1->viewport(), event);
+            return Drag(ui->messageText->viewport(), event);
         default:
             break;
         }
@@ -763,6 +595,7 @@ bool AlarmWindow::Drag(QWidget* control, QEvent* event)
             move(m_left, y());
             m_top = target.y();
             move(x(), m_top);
+            RememberPlace();
         }
         return true;
     case QEvent::MouseButtonRelease:
@@ -801,7 +634,7 @@ void AlarmWindow::LogPaint()
         const WallTime now = m_clock.Now();
         qCDebug(lcAlarmWindow, "alarm window painted %.3f ms into second %02d:%02d:%02d: %s", ms,
                 now.secondOfDay / 3600, now.secondOfDay / 60 % 60, now.secondOfDay % 60,
-                qUtf8Printable(ui->Label2->text()));
+                qUtf8Printable(ui->titleLabel->text()));
     }
 }
 

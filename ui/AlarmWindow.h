@@ -1,6 +1,7 @@
 #pragma once
 
 #include "timekeeping/AlarmWindowPort.h"
+#include "ui/AlarmWindowLayout.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -26,15 +27,15 @@ class MessageBoxes;
 
 class AlarmQueue;
 class Clock;
-class LiveSettings;
+class Preferences;
 class MediaPlayers;
 class SettingsStore;
+class RingingFeedback;
 class SoundPlayer;
-struct SoundReport;
 
 // The alarm window: a due alarm's title and message, "Stop alarm", "Snooze", and the looped sound.
-// Each activation takes the look from the live settings holders (the Customize dialog's controls)
-// and the remembered position from the store, and starts the sound when `sn` is ticked; dragging the
+// It follows the look in the preferences, each activation takes it again with the remembered
+// position from the store, and starts the sound when `soundMark` is ticked; dragging the
 // surface or the message moves it. Snooze adds the alarm on screen again, through the handler the
 // program gives it, for the duration last chosen on the button's menu.
 class AlarmWindow : public QWidget, public AlarmWindowPort
@@ -44,8 +45,9 @@ public:
     AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& boxes, QWidget* parent = nullptr);
     ~AlarmWindow() override;
 
-    // Where each activation reads its look and its remembered position.
-    void TakeLookFrom(LiveSettings& holders, SettingsStore& store);
+    // Where the window reads its look, snooze duration and position, and where each activation
+    // reads the remembered position; the window's own moves and snooze choice go to the preferences.
+    void TakeLookFrom(Preferences& preferences, SettingsStore& store);
 
     // What the scheduler sets.
     void SetTitle(const std::string& title) override;
@@ -61,8 +63,8 @@ public:
     void SetFontName(const QString& family);
     void SetAlphaLevel(int value);
 
-    // The remembered position, `Left` and `Top`: what the settings load and save and a drag
-    // changes. The window is shown there unless that would leave most of it off every screen.
+    // The position, `windowLeft` and `windowTop` in the preferences: what the settings load and
+    // save and a drag changes. The window is shown there unless that would leave most of it off every screen.
     int Left() const { return m_left; }
     int Top() const { return m_top; }
     void SetLeft(int left);
@@ -79,7 +81,7 @@ public:
     // comes back above every window, without taking the focus.
     void BringToFront();
     // The lines the title is shown on, in the label's font: one, or two when one does not fit.
-    const QStringList& TitleLines() const { return m_titleLines; }
+    const QStringList& TitleLines() const { return m_layout.TitleLines(); }
 
     // Stores the alarm on screen again `minutes` from now; the result says whether it was stored.
     using SnoozeHandler = std::function<EditResult(const std::string& title, const std::string& message,
@@ -97,14 +99,9 @@ public:
     // An alarm of the queue is on screen (not the sample).
     bool AlarmOnScreen() const;
     // Paused while an alarm rings, when the pause_media holder is ticked.
-    void SetMediaPlayers(MediaPlayers* players) { m_mediaPlayers = players; }
-    // The line a sound trouble puts under the message, also in the belvarin.messages category.
-    static QString TroubleText(const SoundReport& report);
-    // Under the message: what went wrong with the sound; hidden while nothing did.
-    QLabel* soundLine;
+    void SetMediaPlayers(MediaPlayers* players);
     // No sound at all: the window alternates its colour once a second.
     bool Flashing() const;
-    SoundPlayer* sound;
     bool translucent = true;
     int alphaLevel = 255;
 
@@ -138,9 +135,8 @@ private:
     void FitTitle();
     void PaintTitleLines();
     void MeasureMessage();
-    // The tallest the window grows to.
+    // The tallest the window grows to, on its screen.
     int Tallest() const;
-    int TitleWidth() const;
     // Places the title, the message and the buttons and sizes the window around them.
     void LayOut();
     void PlaceWindow();
@@ -153,26 +149,22 @@ private:
     // Called from the paints: the first one of an exposed window after a Show puts it on screen.
     void Painted();
     void RunAfterShown();
-    // Starts the sound as the holders choose it, and pauses the media players if asked.
-    void StartSound();
-    void ShowTrouble(const SoundReport& report);
-    void ClearTrouble();
-    void FlashStep();
-    // Makes room under the message for `height` pixels, moving the buttons down.
-    void MakeRoomUnderMessage(int height);
+    // The position and snooze duration the window has now, into the preferences.
+    void RememberPlace();
+    void RememberSnooze();
 
     const Clock& m_clock;
     QSize m_formSize; // as the form gives it
-    LiveSettings* m_holders = nullptr;
+    Preferences* m_preferences = nullptr;
     SettingsStore* m_store = nullptr;
     AlarmQueue* m_queue = nullptr;
     int m_left;
     int m_top;
     SnoozeHandler m_snooze;
     int m_snoozeMinutes;
-    QStringList m_titleLines;
-    int m_titleHeight = 16;
-    int m_messageHeight = 0;
+    AlarmWindowLayout m_layout;
+    // The sound, the trouble line and the flashing of the alarm on screen.
+    RingingFeedback* m_feedback = nullptr;
     // A sound asked for since the last activation: the next alarm after "Stop alarm" is shown in a
     // window that keeps the focus, so no activation starts it.
     bool m_soundPending = false;
@@ -185,12 +177,6 @@ private:
     QTimer* m_afterShownLimit;
     // An activation within this time of a showing is the one the showing already ran.
     QTimer* m_activationGrace;
-    MediaPlayers* m_mediaPlayers = nullptr;
-    QTimer* m_flash;
-    bool m_flashOn = false;
-    std::chrono::steady_clock::time_point m_bellUntil;
-    int m_windowColor = -1;
-    int m_roomUnderMessage = 0;
 };
 
 } // namespace belvarin

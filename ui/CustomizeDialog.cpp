@@ -7,7 +7,9 @@
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
 #include "ui/MessageBox.h"
+#include "ui/PreferenceControls.h"
 #include "ui/SoundGroup.h"
+#include "ui/SoundWords.h"
 #include "ui_CustomizeDialog.h"
 
 #include <QCheckBox>
@@ -24,6 +26,8 @@
 
 #include <chrono>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace belvarin {
 
@@ -88,8 +92,8 @@ QStringList FontFamilies()
 
 } // namespace
 
-CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::CustomizeDialog>()), m_boxes(boxes)
+CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::CustomizeDialog>()), m_boxes(boxes), m_preferences(preferences)
 {
     ui->setupUi(this);
     MakeFixedDialog(this);
@@ -101,7 +105,8 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, QWidget* parent)
     fontColorCombo = ui->color_font;
     translucencySlider = ui->alphab;
 
-    fontCombo->addItems(FontFamilies());
+    const QStringList families = FontFamilies();
+    fontCombo->addItems(families);
     fontCombo->setCurrentIndex(-1);
     FillColors(windowColorCombo);
     FillColors(fontColorCombo);
@@ -118,14 +123,22 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, QWidget* parent)
                             ui->StatusBar1->y() - ui->GroupBox1->y() + 46);
     setFixedWidth(soundGroup->geometry().right() + 4);
     ui->StatusBar1->setFixedWidth(width()); // the status bar spans the dialog, however wide
-    // `activated` is the user's pick only; selecting from code runs no handler.
-    connect(fontCombo, &QComboBox::activated, this, GuardedSlot(m_boxes, [this] { FontChanged(); }));
-    connect(fontColorCombo, &QComboBox::activated, this,
-            GuardedSlot(m_boxes, [this] { FontColorChanged(); }));
-    connect(windowColorCombo, &QComboBox::activated, this,
-            GuardedSlot(m_boxes, [this] { WindowColorChanged(); }));
-    connect(translucencySlider, &QSlider::valueChanged, this,
-            GuardedSlot(m_boxes, [this] { TranslucencyChanged(); }));
+    std::vector<std::string> choices;
+    for (const QString& f : families)
+        choices.push_back(f.toStdString());
+    const int desktopFont = DesktopFontIndex();
+    m_preferences.SetFontChoices(std::move(choices),
+                                 desktopFont < 0 ? std::string() : families[desktopFont].toStdString());
+    BindCheckBox(startAtLogin, m_preferences, Preference::startAtLogin);
+    BindCheckBox(hideOnClose, m_preferences, Preference::hideOnClose);
+    BindCheckBox(rememberPosition, m_preferences, Preference::rememberPosition);
+    BindChoiceCombo(fontCombo, m_preferences, Preference::fontName);
+    BindChoiceCombo(windowColorCombo, m_preferences, Preference::windowColor);
+    BindChoiceCombo(fontColorCombo, m_preferences, Preference::fontColor);
+    BindSlider(translucencySlider, m_preferences, Preference::alphaLevel);
+    BindCheckBox(desktopNotification, m_preferences, Preference::notify, true);
+    BindIntegerCombo(headsUpCombo, m_preferences, Preference::headsUpMinutes);
+    soundGroup->EditPreferences(m_preferences);
     connect(ui->glBitBtn1, &QPushButton::clicked, this,
             GuardedSlot(m_boxes, [this] { OpenSampleClicked(); }));
     m_testEnd = new QTimer(this);
@@ -159,7 +172,6 @@ void CustomizeDialog::AddDesktopGroup()
     desktopNotification = new QCheckBox(
         QCoreApplication::translate("CustomizeDialog", "Also show a desktop notification"), group);
     desktopNotification->setObjectName(QStringLiteral("notify"));
-    desktopNotification->setChecked(SettingOf(Holder::notify).initial == 1);
     desktopNotification->setGeometry(8, 18, 233, 17);
     auto* label =
         new QLabel(QCoreApplication::translate("CustomizeDialog", "Remind me before an alarm:"), group);
@@ -172,7 +184,6 @@ void CustomizeDialog::AddDesktopGroup()
                                   ? QCoreApplication::translate("CustomizeDialog", "Off")
                                   : QCoreApplication::translate("CustomizeDialog", "%1 minutes").arg(minutes),
                               minutes);
-    headsUpCombo->setCurrentIndex(headsUpCombo->findData(SettingOf(Holder::heads_up).initial));
     headsUpCombo->setGeometry(150, 38, 91, 21);
     label->setBuddy(headsUpCombo);
     QWidget* status = ui->StatusBar1;
@@ -201,27 +212,6 @@ int CustomizeDialog::DesktopFontIndex() const
     return -1;
 }
 
-void CustomizeDialog::FontChanged()
-{
-    m_alarmWindow->SetFontName(fontCombo->currentText());
-}
-
-void CustomizeDialog::FontColorChanged()
-{
-    m_alarmWindow->SetFontColor(SelectedColor(fontColorCombo));
-}
-
-void CustomizeDialog::WindowColorChanged()
-{
-    m_alarmWindow->SetWindowColor(SelectedColor(windowColorCombo));
-    m_alarmWindow->SetMessageColor(SelectedColor(windowColorCombo));
-}
-
-void CustomizeDialog::TranslucencyChanged()
-{
-    m_alarmWindow->SetAlphaLevel(translucencySlider->value());
-}
-
 void CustomizeDialog::OpenSampleClicked()
 {
     m_alarmWindow->Show();
@@ -246,10 +236,8 @@ void CustomizeDialog::TestSoundClicked()
         return;
     }
     result->clear();
-    const SoundChoice choice{soundGroup->File(), soundGroup->Volume(), soundGroup->FadeInSeconds(),
-                             kTestSeconds};
-    m_player->Choose(choice, [result](const SoundReport& report) {
-        const QString text = AlarmWindow::TroubleText(report);
+    m_player->Choose(TrialSoundChoice(m_preferences, kTestSeconds), [result](const SoundReport& report) {
+        const QString text = SoundTroubleWords(report);
         LogMessageLine(text);
         // A fallback and then nothing at all: both are said.
         result->setText(result->text().isEmpty() ? text : result->text() + QLatin1Char('\n') + text);

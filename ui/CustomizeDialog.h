@@ -16,21 +16,22 @@ class CustomizeDialog;
 namespace belvarin {
 
 class MessageBoxes;
+class Preferences;
 
 class AlarmWindow;
 class SoundGroup;
 class SoundPlayer;
 
-// The Customize dialog. Its controls are the live preferences: nothing is copied in or out, every
-// change stays, and the appearance controls apply at once to the alarm window.
+// The Customize dialog. Its controls edit the preferences and follow them: every change stays, and
+// the alarm window, which observes them, takes the appearance at once.
 class CustomizeDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CustomizeDialog(MessageBoxes& boxes, QWidget* parent = nullptr);
+    CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, QWidget* parent = nullptr);
     ~CustomizeDialog() override;
 
-    // The alarm window the appearance controls apply to.
+    // The alarm window that "Open sample" shows.
     void ShowLookOn(AlarmWindow& alarmWindow) { m_alarmWindow = &alarmWindow; }
     // The alarms' player, which "Test" plays through and which gets each chosen file ready.
     void TestSoundOn(SoundPlayer* player);
@@ -40,10 +41,6 @@ public:
     // The desktop's general fontCombo family in the fontCombo list, -1 when it is not listed.
     int DesktopFontIndex() const;
 
-    void FontChanged();
-    void FontColorChanged();
-    void WindowColorChanged();
-    void TranslucencyChanged();
     void OpenSampleClicked();
     void Closed();
     // Plays the sound for a few seconds as an alarm would; says what went wrong if it cannot.
@@ -68,6 +65,7 @@ protected:
 private:
     std::unique_ptr<Ui::CustomizeDialog> ui; // tests find its controls by their object names
     MessageBoxes& m_boxes;
+    Preferences& m_preferences;
     // The "Desktop" group, below the others.
     void AddDesktopGroup();
 

@@ -107,9 +107,8 @@ QString Words(const Problem& p)
     return Text(p.reason);
 }
 
-QString MissedLine(const MissedAlarm& m)
+QString MissedLine(const MissedAlarm& m, const TextFormats& formats)
 {
-    const TextFormats& formats = UserFormats();
     const QString due =
         Text(DateText(DayOf(m.due), formats)) + u' ' + Text(TimeText(SecondOfDay(m.due), formats));
     if (m.movedTo)
@@ -150,7 +149,7 @@ QString ErrorWords(const std::exception& error)
     return ErrorWords(ProblemsOf(error));
 }
 
-MissedAlarmsWords NoticeWords(const MissedAlarmsNotice& notice)
+MissedAlarmsWords NoticeWords(const MissedAlarmsNotice& notice, const TextFormats& formats)
 {
     MissedAlarmsWords words;
     if (notice.Empty())
@@ -165,7 +164,7 @@ MissedAlarmsWords NoticeWords(const MissedAlarmsNotice& notice)
     words.text += u'\n';
     QStringList all;
     for (std::size_t i = 0; i < notice.alarms.size(); ++i) {
-        const QString line = MissedLine(notice.alarms[i]);
+        const QString line = MissedLine(notice.alarms[i], formats);
         if (i < notice.shown)
             words.text += u'\n' + line;
         if (notice.Rest() > 0)

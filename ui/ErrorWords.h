@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/Errors.h"
+#include "alarms/TextFormats.h"
 #include "timekeeping/CatchUp.h"
 
 #include <QString>
@@ -25,6 +26,6 @@ struct MissedAlarmsWords
     QString text;
     QString details;
 };
-MissedAlarmsWords NoticeWords(const MissedAlarmsNotice& notice);
+MissedAlarmsWords NoticeWords(const MissedAlarmsNotice& notice, const TextFormats& formats);
 
 } // namespace belvarin

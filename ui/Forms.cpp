@@ -12,6 +12,7 @@ void InitBelvarinResources()
 }
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
@@ -208,6 +209,17 @@ void FitCaptions(QWidget* form, std::initializer_list<const QWidget*> values)
             held |= w->geometry();
         e.frame->setGeometry(e.frame->geometry().united(held.marginsAdded(e.margins)));
     }
+}
+
+void SetColorRole(QWidget* w, QPalette::ColorRole role, int rgb)
+{
+    const QColor color = rgb < 0 ? QApplication::palette(w).color(role)
+                                 : QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    if (w->palette().color(role) == color && w->palette().isBrushSet(QPalette::Active, role))
+        return;
+    QPalette p = w->palette();
+    p.setColor(role, color);
+    w->setPalette(p);
 }
 
 } // namespace belvarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 
 #include <initializer_list>
@@ -23,5 +24,8 @@ void PlaceOverParentOnce(QWidget* dialog, bool& placed);
 // the form's width, and makes word-wrapped labels tall enough for their text; nothing is ever
 // clipped, and nothing shrinks. `values` are combo boxes of values (font families), not captions.
 void FitCaptions(QWidget* form, std::initializer_list<const QWidget*> values = {});
+// Gives a control's colour role the colour 0xRRGGBB, or the system's for -1. What is already so is
+// left alone, so that many alarms in one second do not restyle the alarm window each time.
+void SetColorRole(QWidget* w, QPalette::ColorRole role, int rgb);
 
 } // namespace belvarin

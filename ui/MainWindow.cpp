@@ -5,9 +5,9 @@
 #include "alarms/TextFormats.h"
 #include "platform/SecondTimer.h"
 #include "platform/TrayHost.h"
+#include "settings/Preferences.h"
 #include "timekeeping/Clock.h"
 #include "timekeeping/Lifecycle.h"
-#include "timekeeping/Scheduler.h"
 #include "ui/AboutBox.h"
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmListView.h"
@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace belvarin {
@@ -44,38 +43,38 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     const QFont base = FormFont(11);
     setFont(base);
     const QFont clockFont = FormFont(12, false, QStringLiteral("Tahoma"));
-    ui->Label1->setFont(clockFont);
-    ui->Label2->setFont(clockFont);
-    alarmList = ui->ListView;
+    ui->timeLabel->setFont(clockFont);
+    ui->dateLabel->setFont(clockFont);
+    alarmList = ui->alarmList;
     alarmList->setFont(base);
-    alarmList->FitColumnsTo(DateText(DayNumber(2026, 12, 28), UserFormats()),
-                            TimeText(12 * 3600 + 58 * 60 + 58, UserFormats()));
+    alarmList->FitColumnsTo(DateText(DayNumber(2026, 12, 28), table.Formats()),
+                            TimeText(12 * 3600 + 58 * 60 + 58, table.Formats()));
 
-    ui->glBitBtn3->setDefaultAction(ui->add_al);
-    ui->glBitBtn1->setDefaultAction(ui->Modify);
-    ui->glBitBtn2->setDefaultAction(ui->Delete);
+    ui->addButton->setDefaultAction(ui->addAlarmAction);
+    ui->modifyButton->setDefaultAction(ui->modifyAction);
+    ui->deleteButton->setDefaultAction(ui->deleteAction);
     // Shortcuts of the actions work wherever this window has the focus; Enter in the list modifies
     // as well (AlarmListView).
-    ui->add_al->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    ui->Modify->setShortcut(QKeySequence(Qt::Key_F2));
-    ui->Delete->setShortcut(QKeySequence(QKeySequence::Delete));
-    ui->Exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    ui->About->setShortcut(QKeySequence(Qt::Key_F1));
-    addActions({ui->Exit, ui->Tray_miniz, ui->restore, ui->add_al, ui->About, ui->Customize, ui->Delete,
-                ui->Modify});
-    ui->Exit->setShortcutContext(Qt::WindowShortcut);
+    ui->addAlarmAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    ui->modifyAction->setShortcut(QKeySequence(Qt::Key_F2));
+    ui->deleteAction->setShortcut(QKeySequence(QKeySequence::Delete));
+    ui->exitAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    ui->aboutAction->setShortcut(QKeySequence(Qt::Key_F1));
+    addActions({ui->exitAction, ui->minimizeAction, ui->restoreAction, ui->addAlarmAction, ui->aboutAction,
+                ui->customizeAction, ui->deleteAction, ui->modifyAction});
+    ui->exitAction->setShortcutContext(Qt::WindowShortcut);
     // Only there for the start-up's focus: Tab passes it by.
-    ui->glBitBtn4->setFocusPolicy(Qt::NoFocus);
+    ui->startupFocusButton->setFocusPolicy(Qt::NoFocus);
 
     windowMenu = new QMenu(this);
-    windowMenu->setObjectName(QStringLiteral("form"));
-    windowMenu->addAction(ui->add_al);
+    windowMenu->setObjectName(QStringLiteral("windowMenu"));
+    windowMenu->addAction(ui->addAlarmAction);
     windowMenu->addSeparator();
-    windowMenu->addAction(ui->Tray_miniz);
+    windowMenu->addAction(ui->minimizeAction);
     windowMenu->addSeparator();
-    windowMenu->addAction(ui->About);
+    windowMenu->addAction(ui->aboutAction);
     windowMenu->addSeparator();
-    windowMenu->addAction(ui->Exit);
+    windowMenu->addAction(ui->exitAction);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { windowMenu->popup(mapToGlobal(p)); });
@@ -83,11 +82,11 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     // The menu of a row: what can be done to the alarm under the pointer, which it selects first.
     // Further row actions go at its end.
     listMenu = new QMenu(this);
-    listMenu->setObjectName(QStringLiteral("lista"));
-    listMenu->addAction(ui->add_al);
+    listMenu->setObjectName(QStringLiteral("listMenu"));
+    listMenu->addAction(ui->addAlarmAction);
     listMenu->addSeparator();
-    listMenu->addAction(ui->Modify);
-    listMenu->addAction(ui->Delete);
+    listMenu->addAction(ui->modifyAction);
+    listMenu->addAction(ui->deleteAction);
     alarmList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(alarmList, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         const QModelIndex row = alarmList->indexAt(p);
@@ -105,71 +104,33 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     turnOffOn = new QAction(QCoreApplication::translate("MainWindow", "Turn off"), this);
     turnOffOn->setObjectName(QStringLiteral("turnOffOn"));
     // In the Options menu beside the other changes; at the end of the list's menu.
-    ui->Options1->insertActions(ui->Tray_miniz, {skipNext, turnOffOn});
-    ui->Options1->insertSeparator(ui->Tray_miniz);
+    ui->optionsMenu->insertActions(ui->minimizeAction, {skipNext, turnOffOn});
+    ui->optionsMenu->insertSeparator(ui->minimizeAction);
     listMenu->addSeparator();
     listMenu->addActions({skipNext, turnOffOn});
-    for (QMenu* menu : {ui->Options1, listMenu})
+    for (QMenu* menu : {ui->optionsMenu, listMenu})
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateRepeatActions(); });
     connect(skipNext, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { SkipNextClicked(); }));
     connect(turnOffOn, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { TurnOffOnClicked(); }));
 
-    // No shortcut shows here: keys do not reach a menu of the notification area.
-    trayMenu = new QMenu(this);
-    trayMenu->setObjectName(QStringLiteral("tray_menu"));
-    QAction* restore1 = trayMenu->addAction(ui->restore->text());
-    restore1->setObjectName(QStringLiteral("restore1"));
-    connect(restore1, &QAction::triggered, ui->restore, &QAction::trigger);
-    QAction* exit1 = trayMenu->addAction(ui->Exit->text());
-    exit1->setObjectName(QStringLiteral("exit1"));
-    connect(exit1, &QAction::triggered, ui->Exit, &QAction::trigger);
-
-    trayIcon = new QSystemTrayIcon(windowIcon(), this);
-    trayIcon->setObjectName(QStringLiteral("tray"));
-    trayIcon->setToolTip(QStringLiteral("Belvarin"));
-    trayIcon->setContextMenu(trayMenu);
-    trayIcon->show();
-    const bool statusNotifier = TrayIsStatusNotifier(); // what Qt chose at show()
-    connect(trayIcon, &QSystemTrayIcon::activated, this,
-            [this, statusNotifier](QSystemTrayIcon::ActivationReason reason) {
-                if (ActivationRestores(reason, statusNotifier))
-                    Restore();
-            });
-
-    connect(ui->Exit, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { ExitClicked(); }));
-    connect(ui->Tray_miniz, &QAction::triggered, this,
+    connect(ui->exitAction, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { ExitClicked(); }));
+    connect(ui->minimizeAction, &QAction::triggered, this,
             GuardedSlot(m_boxes, [this] { MinimizeInTrayClicked(); }));
-    connect(ui->restore, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { RestoreClicked(); }));
-    connect(ui->add_al, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { AddClicked(); }));
-    connect(ui->About, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { AboutClicked(); }));
-    connect(ui->Customize, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { CustomizeClicked(); }));
-    connect(ui->Delete, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { DeleteClicked(); }));
-    connect(ui->Modify, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { ModifyClicked(); }));
+    connect(ui->restoreAction, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { RestoreClicked(); }));
+    connect(ui->addAlarmAction, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { AddClicked(); }));
+    connect(ui->aboutAction, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { AboutClicked(); }));
+    connect(ui->customizeAction, &QAction::triggered, this,
+            GuardedSlot(m_boxes, [this] { CustomizeClicked(); }));
+    connect(ui->deleteAction, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { DeleteClicked(); }));
+    connect(ui->modifyAction, &QAction::triggered, this, GuardedSlot(m_boxes, [this] { ModifyClicked(); }));
     connect(alarmList, &AlarmListView::DoubleClicked, this,
             GuardedSlot(m_boxes, [this] { RowDoubleClicked(); }));
-    connect(alarmList, &AlarmListView::EnterPressed, ui->Modify, &QAction::trigger);
+    connect(alarmList, &AlarmListView::EnterPressed, ui->modifyAction, &QAction::trigger);
 
-    // alarmTimer ticks at the start of each second, and before clockTimer when both are due: the alarm
-    // window comes first.
-    alarmTimer = new SecondTimer(this);
-    alarmTimer->setObjectName(QStringLiteral("Timer2"));
-    connect(alarmTimer, &SecondTimer::timeout, this, GuardedSlot(m_boxes, [this] { CheckAlarms(); }));
-    // The clock lines change at each boundary while they can be seen, and not at all in the trayIcon.
+    // The clock lines change at each boundary while they can be seen, and not at all in the tray.
     clockTimer = new SecondTimer(this);
-    clockTimer->setObjectName(QStringLiteral("Timer1"));
+    clockTimer->setObjectName(QStringLiteral("clockTimer"));
     connect(clockTimer, &SecondTimer::timeout, this, GuardedSlot(m_boxes, [this] { UpdateClock(); }));
-    // The autosave keeps its ten-second rhythm in the middle of a second: a long save then never
-    // delays the alarm check at the next boundary. Only the first interval is longer, to get there.
-    autosaveTimer = new QTimer(this);
-    autosaveTimer->setObjectName(QStringLiteral("Timer3"));
-    autosaveTimer->setTimerType(Qt::PreciseTimer);
-    autosaveTimer->setInterval(10s + std::chrono::milliseconds(MsUntilMidSecond(m_clock.Now())));
-    connect(autosaveTimer, &QTimer::timeout, this, GuardedSlot(m_boxes, [this] {
-                if (autosaveTimer->intervalAsDuration() != 10s)
-                    autosaveTimer->setInterval(10s);
-                Autosave();
-            }));
-    autosaveTimer->start();
 
     // Client area 585 x 256 below the menu bar; the window cannot be resized.
     setFixedSize(585, 256 + menuBar()->sizeHint().height());
@@ -185,19 +146,18 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
 MainWindow::~MainWindow() = default;
 
 void MainWindow::Wire(AlarmEditor& editor, CustomizeDialog& customize, AboutBox& about,
-                      AlarmWindow& alarmWindow, Scheduler& scheduler, Lifecycle& lifecycle)
+                      AlarmWindow& alarmWindow, Lifecycle& lifecycle)
 {
     m_editor = &editor;
     m_customize = &customize;
     m_about = &about;
     m_alarmWindow = &alarmWindow;
-    m_scheduler = &scheduler;
     m_lifecycle = &lifecycle;
 }
 
 void MainWindow::FocusHiddenButton()
 {
-    ui->glBitBtn4->setFocus();
+    ui->startupFocusButton->setFocus();
 }
 
 void MainWindow::ShowError(const std::vector<Problem>& problems)
@@ -207,13 +167,13 @@ void MainWindow::ShowError(const std::vector<Problem>& problems)
 
 void MainWindow::ShowDatabaseError(const Problem& damaged)
 {
-    // The program ends after it, so it waits for the user; alarmTimer has not started yet.
+    // The program ends after it, so it waits for the user; the alarm check has not started yet.
     m_boxes.ShowMessageAndWait(ProblemWords(damaged), QMessageBox::Critical);
 }
 
 void MainWindow::ShowMissedAlarms(const MissedAlarmsNotice& notice)
 {
-    const MissedAlarmsWords words = NoticeWords(notice);
+    const MissedAlarmsWords words = NoticeWords(notice, table.Formats());
     m_boxes.ShowNotice(words.text, words.details, this);
 }
 
@@ -224,7 +184,7 @@ void MainWindow::ShowWarning(const std::vector<Problem>& problems)
 
 bool MainWindow::HideOnClose() const
 {
-    return m_customize->hideOnClose->isChecked();
+    return m_preferences && m_preferences->IsOn(Preference::hideOnClose);
 }
 
 RowList& MainWindow::Rows()
@@ -236,41 +196,38 @@ void MainWindow::UpdateClock()
 {
     const WallTime now = m_clock.Now();
     const QString time = QCoreApplication::translate("MainWindow", "Time: ") +
-                         QString::fromStdString(CalendarText(now.TimeOfDay(), UserFormats()));
+                         QString::fromStdString(CalendarText(now.TimeOfDay(), table.Formats()));
     const QString date = QCoreApplication::translate("MainWindow", "Date: ") +
-                         QString::fromStdString(CalendarText(now.Today(), UserFormats()));
-    if (ui->Label1->text() != time)
-        ui->Label1->setText(time);
-    if (ui->Label2->text() != date)
-        ui->Label2->setText(date);
+                         QString::fromStdString(CalendarText(now.Today(), table.Formats()));
+    if (ui->timeLabel->text() != time)
+        ui->timeLabel->setText(time);
+    if (ui->dateLabel->text() != date)
+        ui->dateLabel->setText(date);
     // A longer word or date format widens the clock's box to the left, into the free room there.
-    const int needed = std::max(ui->Label1->sizeHint().width(), ui->Label2->sizeHint().width());
-    if (const int grow = needed - ui->Label1->width(); grow > 0)
-        for (QWidget* w : std::initializer_list<QWidget*>{ui->Bevel1, ui->Label1, ui->Label2})
+    const int needed = std::max(ui->timeLabel->sizeHint().width(), ui->dateLabel->sizeHint().width());
+    if (const int grow = needed - ui->timeLabel->width(); grow > 0)
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->clockFrame, ui->timeLabel, ui->dateLabel})
             w->setGeometry(w->geometry().adjusted(-grow, 0, 0, 0));
 }
 
-void MainWindow::ArmAlarmTimer()
+void MainWindow::ObserveTray(const TrayIcon& tray)
 {
-    if (!alarmTimer->isActive())
-        alarmTimer->start();
+    m_tray = &tray;
 }
 
-void MainWindow::CheckAlarms()
+QAction& MainWindow::RestoreAction()
 {
-    m_scheduler->Tick();
-    if (m_afterCheck)
-        m_afterCheck();
+    return *ui->restoreAction;
 }
 
-void MainWindow::Autosave()
+QAction& MainWindow::ExitAction()
 {
-    m_lifecycle->Autosave();
+    return *ui->exitAction;
 }
 
 bool MainWindow::TrayUsable() const
 {
-    return trayIcon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+    return m_tray && m_tray->Usable();
 }
 
 void MainWindow::Minimize()
@@ -392,7 +349,7 @@ void MainWindow::TurnOffOnClicked()
 
 void MainWindow::RowDoubleClicked()
 {
-    ui->Modify->trigger();
+    ui->modifyAction->trigger();
 }
 
 void MainWindow::ExitClicked()

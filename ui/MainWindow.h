@@ -5,12 +5,10 @@
 
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 
+class QAction;
 class QMenu;
-class QSystemTrayIcon;
-class QTimer;
 class QHideEvent;
 
 namespace Ui {
@@ -24,22 +22,24 @@ class MessageBoxes;
 class AlarmListView;
 class Clock;
 class Lifecycle;
-class Scheduler;
 class SecondTimer;
+class TrayIcon;
 class AlarmEditor;
 class CustomizeDialog;
 class AboutBox;
 class AlarmWindow;
+class Preferences;
 
-// The main window: the alarm list, the clock, the actions and menus, the notification-area icon.
+// The main window: the alarm list, the clock, the actions and menus. It hides in the notification
+// area while the program's tray icon is usable.
 //
 // How data flows: `Program` owns the alarm table (six columns) and hands it to this window, the
 // editor, the scheduler and the lifecycle. The start-up sequence (first activation) loads the
 // settings into the Customize dialog's controls and the file into the table, lets `alarmList`
-// follow the table, catches up on missed alarms and starts the alarm check. The alarm check
-// compares the table with the clock each second and fills and shows the alarm window; the editor
-// and Delete change the table, and the list follows. The autosave saves the settings and the table
-// every ten seconds, and every close saves them again before the close rule ends the program or
+// follow the table, catches up on missed alarms and starts the alarm check. The alarm check (the
+// program's heartbeat, not this window) compares the table with the clock each second and fills and shows the
+// alarm window; the editor and Delete change the table, and the list follows. The autosave saves the settings
+// and the table every ten seconds, and every close saves them again before the close rule ends the program or
 // goes to the notification area.
 class MainWindow : public QMainWindow, public MainWindowPort
 {
@@ -50,13 +50,17 @@ public:
 
     // The other windows and the logic, once they exist.
     void Wire(AlarmEditor& editor, CustomizeDialog& customize, AboutBox& about, AlarmWindow& alarmWindow,
-              Scheduler& scheduler, Lifecycle& lifecycle);
+              Lifecycle& lifecycle);
+    // The preferences the close rule reads.
+    void ReadPreferencesFrom(const Preferences& preferences) { m_preferences = &preferences; }
+
+    // The icon in the notification area, which the window hides in when it is usable.
+    void ObserveTray(const TrayIcon& tray);
+    // What the tray's menu offers.
+    QAction& RestoreAction();
+    QAction& ExitAction();
 
     void UpdateClock();
-    void CheckAlarms();
-    // Work that follows each alarm check, once a second (the desktop's heads-up and next alarm).
-    void SetAfterCheck(std::function<void()> work) { m_afterCheck = std::move(work); }
-    void Autosave();
     void MinimizeInTrayClicked();
     void RestoreClicked();
     void AddClicked();
@@ -71,7 +75,7 @@ public:
     void SkipNextClicked();
     void TurnOffOnClicked();
 
-    // The trayIcon icon's Minimize and Restore.
+    // Minimize to the tray, and Restore from it.
     void Minimize();
     void Restore();
     // Shows a dialog modally over this window; windows already visible stay unusable meanwhile.
@@ -80,7 +84,7 @@ public:
     // What the start-up sequence and the close rule need of this window.
     void FocusHiddenButton() override;
     void MinimizeToTray() override { Minimize(); }
-    void StartAlarmCheck() override { ArmAlarmTimer(); }
+    void StartAlarmCheck() override { Q_EMIT alarmCheckAsked(); }
     void CloseMainWindow() override { close(); }
     void ShowError(const std::vector<Problem>& problems) override;
     void ShowDatabaseError(const Problem& damaged) override;
@@ -92,16 +96,15 @@ public:
     AlarmListView* alarmList;
     AlarmTable& table;
     SecondTimer* clockTimer;
-    SecondTimer* alarmTimer;
-    QTimer* autosaveTimer;
-    QSystemTrayIcon* trayIcon;
     QMenu* windowMenu;
-    QMenu* trayMenu;
     QMenu* listMenu;
     QAction* skipNext;
     QAction* turnOffOn;
     Lifecycle& lifecycle() { return *m_lifecycle; }
-    Scheduler& scheduler() { return *m_scheduler; }
+
+Q_SIGNALS:
+    // The start-up sequence asks for the once-a-second alarm check; the program's heartbeat runs it.
+    void alarmCheckAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,7 +116,6 @@ private:
     std::unique_ptr<Ui::MainWindow> ui; // tests find its controls by their object names
     MessageBoxes& m_boxes;
 
-    void ArmAlarmTimer();
     // Skip only for a recurring alarm; "Turn on" for one that is off.
     void UpdateRepeatActions();
     bool TrayUsable() const;
@@ -121,12 +123,12 @@ private:
     const Clock& m_clock;
     AlarmEditor* m_editor = nullptr;
     CustomizeDialog* m_customize = nullptr;
+    const Preferences* m_preferences = nullptr;
     AboutBox* m_about = nullptr;
     AlarmWindow* m_alarmWindow = nullptr;
-    Scheduler* m_scheduler = nullptr;
     Lifecycle* m_lifecycle = nullptr;
     bool m_startupPosted = false;
-    std::function<void()> m_afterCheck;
+    const TrayIcon* m_tray = nullptr;
 };
 
 } // namespace belvarin

@@ -53,7 +53,8 @@ const std::pair<const char*, int> kOrdinals[] = {
 
 } // namespace
 
-RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
+RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
+    : QDialog(parent), m_formats(formats)
 {
     setObjectName(QStringLiteral("RepeatRuleDialog"));
     setWindowTitle(QCoreApplication::translate("RepeatRuleDialog", "Custom repeat"));
@@ -160,7 +161,7 @@ RepeatRuleDialog::RepeatRuleDialog(QWidget* parent) : QDialog(parent)
     untilEdit->setObjectName(QStringLiteral("untilEdit"));
     untilEdit->setCalendarPopup(true);
     // The user's date format, with four digits of year as the editor shows it.
-    QString dateFormat = QtDisplayFormat(UserFormats().shortDate);
+    QString dateFormat = QtDisplayFormat(m_formats.shortDate);
     if (dateFormat.isEmpty())
         dateFormat = QStringLiteral("yyyy-MM-dd");
     if (!dateFormat.contains(QStringLiteral("yyyy")))
@@ -322,9 +323,8 @@ void RepeatRuleDialog::Update()
             next += i == 0 ? QCoreApplication::translate("RepeatRuleDialog", " none") : QString();
             break;
         }
-        next +=
-            QStringLiteral("\n  ") + QString::fromStdString(DateText(DayOf(*moment), UserFormats()) + "  " +
-                                                            TimeText(SecondOfDay(*moment), UserFormats()));
+        next += QStringLiteral("\n  ") + QString::fromStdString(DateText(DayOf(*moment), m_formats) + "  " +
+                                                                TimeText(SecondOfDay(*moment), m_formats));
         after = *moment;
     }
     nextText->setText(next);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/RepeatRule.h"
+#include "alarms/TextFormats.h"
 
 #include <QDialog>
 
@@ -23,7 +24,8 @@ class RepeatRuleDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit RepeatRuleDialog(QWidget* parent = nullptr);
+    // formats: those the dates it shows are written in.
+    explicit RepeatRuleDialog(const TextFormats& formats, QWidget* parent = nullptr);
 
     // Fills the controls from `rule`; `start` is the moment the editor holds, the first occurrence
     // counted from.
@@ -53,6 +55,7 @@ public:
 private:
     void Update();
 
+    TextFormats m_formats;
     QWidget* m_weekRow;
     QWidget* m_monthBox;
     QLabel* m_skipNote;

@@ -2,6 +2,7 @@
 
 #include "settings/Settings.h"
 #include "ui/Guarded.h"
+#include "ui/PreferenceControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +46,7 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
     volumeSlider->setObjectName(QStringLiteral("volume"));
     volumeSlider->setRange(0, 100);
     volumeSlider->setPageStep(10);
-    volumeSlider->setValue(SettingOf(Holder::volume).initial);
+    volumeSlider->setValue(SettingOf(Preference::volume).initial);
     volumeValue = new QLabel(this);
     volumeValue->setObjectName(QStringLiteral("volume_value"));
     volumeValue->setMinimumWidth(volumeValue->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
@@ -114,7 +115,42 @@ std::string SoundGroup::File() const
     return soundCombo->itemData(m_lastSound).toString().toStdString();
 }
 
+void SoundGroup::EditPreferences(Preferences& preferences)
+{
+    m_preferences = &preferences;
+    BindSlider(volumeSlider, preferences, Preference::volume);
+    BindIntegerCombo(fadeCombo, preferences, Preference::fadeInSeconds);
+    BindIntegerCombo(limitCombo, preferences, Preference::ringLimitMinutes);
+    BindCheckBox(pauseMedia, preferences, Preference::pauseMedia);
+    const auto show = [this] {
+        const QString path = QString::fromStdString(m_preferences->Text(Preference::soundFile));
+        // A file still offered (the user went back to the chime and comes back to it) is picked
+        // again; another one takes its place.
+        for (int i = 0; i < soundCombo->count(); ++i) {
+            const QVariant data = soundCombo->itemData(i);
+            if (data.isValid() && data.toString() == path) {
+                m_lastSound = i;
+                soundCombo->setCurrentIndex(i);
+                return;
+            }
+        }
+        Offer(path.toStdString());
+    };
+    show();
+    connect(&preferences, &Preferences::changed, this, [show](Preference key) {
+        if (key == Preference::soundFile)
+            show();
+    });
+}
+
 void SoundGroup::SetFile(const std::string& path)
+{
+    Offer(path);
+    if (m_preferences)
+        m_preferences->SetText(Preference::soundFile, path);
+}
+
+void SoundGroup::Offer(const std::string& path)
 {
     // The chosen file's item sits between the built-in chime and the chooser.
     while (soundCombo->count() > 2)
@@ -135,6 +171,8 @@ void SoundGroup::SoundPicked(int index)
 {
     if (soundCombo->itemData(index).isValid()) {
         m_lastSound = index;
+        if (m_preferences)
+            m_preferences->SetText(Preference::soundFile, File());
         return;
     }
     const QString chosen = chooseFile();
@@ -153,38 +191,6 @@ QString SoundGroup::OpenFileDialog()
         this, QCoreApplication::translate("SoundGroup", "Choose a sound"), folder,
         QCoreApplication::translate("SoundGroup",
                                     "Sounds (*.wav *.ogg *.oga *.opus *.flac *.mp3 *.m4a);;All files (*)"));
-}
-
-int SoundGroup::Volume() const
-{
-    return volumeSlider->value();
-}
-
-void SoundGroup::SetVolume(int percent)
-{
-    volumeSlider->setValue(percent); // the slider clamps into its range
-}
-
-int SoundGroup::FadeInSeconds() const
-{
-    return fadeCombo->currentData().toInt();
-}
-
-void SoundGroup::SetFadeInSeconds(int seconds)
-{
-    if (const int i = fadeCombo->findData(seconds); i >= 0)
-        fadeCombo->setCurrentIndex(i);
-}
-
-int SoundGroup::RingLimitMinutes() const
-{
-    return limitCombo->currentData().toInt();
-}
-
-void SoundGroup::SetRingLimitMinutes(int minutes)
-{
-    if (const int i = limitCombo->findData(minutes); i >= 0)
-        limitCombo->setCurrentIndex(i);
 }
 
 } // namespace belvarin

@@ -14,26 +14,24 @@ class QSlider;
 namespace belvarin {
 
 class MessageBoxes;
+class Preferences;
 
 // Customize's "Sound" group: which sound an alarm plays, how loud, how it starts, how long it
-// rings, whether media players pause, and "Test". Its controls are live preferences, as the rest of
-// the dialog's.
+// rings, whether media players pause, and "Test". Its controls edit the preferences and follow them,
+// as the rest of the dialog's.
 class SoundGroup : public QGroupBox
 {
     Q_OBJECT
 public:
     explicit SoundGroup(MessageBoxes& boxes, QWidget* parent = nullptr);
 
+    // Binds the controls to the preferences they edit.
+    void EditPreferences(Preferences& preferences);
+
     // The chosen file; empty for the built-in chime.
     std::string File() const;
+    // Chooses a file, as the file dialog does.
     void SetFile(const std::string& path);
-    int Volume() const;
-    void SetVolume(int percent);
-    // A value that is not one of the choices leaves the control as it was.
-    int FadeInSeconds() const;
-    void SetFadeInSeconds(int seconds);
-    int RingLimitMinutes() const;
-    void SetRingLimitMinutes(int minutes);
 
 Q_SIGNALS:
     // Another file was chosen, in the file dialog or by the preferences; empty for the built-in chime.
@@ -56,7 +54,10 @@ public:
 private:
     void SoundPicked(int index);
     QString OpenFileDialog();
+    // Offers `path` beside the chime and selects it.
+    void Offer(const std::string& path);
     int m_lastSound = 0;
+    Preferences* m_preferences = nullptr;
 };
 
 } // namespace belvarin

@@ -43,4 +43,31 @@ QString SoundCauseWords(const SoundCause& cause)
     return detail;
 }
 
+QString SoundTroubleWords(const SoundReport& report)
+{
+    QString reason = SoundCauseWords(report.cause);
+    // The reason's sentence goes on after it, so a backend's own full stop goes.
+    const auto chopStops = [&reason] {
+        while (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+    };
+    chopStops();
+    if (report.trouble == SoundTrouble::NoSound && !report.file.empty()) {
+        //: The reason in "No sound could be played: %1": %1 is the chosen file's name, %2 why it
+        //: could not be played.
+        reason = QCoreApplication::translate("AlarmWindow", "%1: %2, and the built-in sound is missing")
+                     .arg(QString::fromStdString(report.file), reason);
+    }
+    chopStops();
+    switch (report.trouble) {
+    case SoundTrouble::FileFailed:
+        return QCoreApplication::translate("AlarmWindow",
+                                           "Could not play %1: %2. Playing the built-in sound.")
+            .arg(QString::fromStdString(report.file), reason);
+    case SoundTrouble::NoSound:
+        break;
+    }
+    return QCoreApplication::translate("AlarmWindow", "No sound could be played: %1").arg(reason);
+}
+
 } // namespace belvarin

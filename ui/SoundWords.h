@@ -9,5 +9,8 @@ namespace belvarin {
 // Why a sound could not be played, in the user's language: the reason that the alarm window's
 // sound line and Customize's "Test" result give.
 QString SoundCauseWords(const SoundCause& cause);
+// The line a sound trouble puts under the alarm's message (also in the belvarin.messages category),
+// and Customize's "Test" result.
+QString SoundTroubleWords(const SoundReport& report);
 
 } // namespace belvarin

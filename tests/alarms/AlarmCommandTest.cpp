@@ -7,6 +7,7 @@
 #include "alarms/TextFormats.h"
 #include "support/CommandAnswers.h"
 #include "support/Fakes.h"
+#include "support/TestFormats.h"
 #include "support/TimeZone.h"
 
 #include <gtest/gtest.h>
@@ -96,9 +97,6 @@ TEST(AlarmCommandParseTest, MomentsGoodAndBad)
 class AlarmCommandTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
-    void TearDown() override { SetUserFormats({}); }
-
     test::ScopedTimeZone utc{"UTC"};
 
     CommandAnswer Run(const AlarmCommand& c)
@@ -137,7 +135,7 @@ protected:
         return c;
     }
 
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     int saves = 0;
     const ListingWords words = test::EnglishListingWords();
 };
@@ -361,7 +359,7 @@ TEST_F(AlarmCommandTest, ListEscapesControlCharacters)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        table = AlarmTable();
+        table = AlarmTable(kDottedFormats);
         table.AppendAlarm(c.field, c.field, "25.12.2026", "07:05:09", "0", "1");
         EXPECT_EQ(ListAlarms(table, false, words), "1\t2026-12-25 07:05:09\t[0]\tsound\t" + c.line + "\t" +
                                                        c.line + "\t" + AlarmKey(table, 0) + "\n");

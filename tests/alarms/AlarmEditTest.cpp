@@ -2,6 +2,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
+#include "support/TestFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,7 @@ namespace {
 class AlarmEditTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
-        table.ShowRowsIn(&rows);
-    }
-    void TearDown() override { SetUserFormats({}); }
+    void SetUp() override { table.ShowRowsIn(&rows); }
 
     AlarmInput Input(const std::string& title, int secondsFromNow = 60)
     {
@@ -31,7 +27,7 @@ protected:
     }
 
     const WallSecond now = MakeWallSecond(DayNumber(2026, 12, 24), 9 * 3600);
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     test::PlainRowList rows;
 };
 
@@ -112,7 +108,7 @@ TEST_F(AlarmEditTest, RefusesControlCharactersButTheMessagesLineBreaks)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title + "|" + c.message);
-        table = AlarmTable();
+        table = AlarmTable(kDottedFormats);
         table.AppendAlarm("kept", "m", "30.12.2026", "10:00:00", "0", "0");
         AlarmInput in = Input(c.title);
         in.message = c.message;
@@ -185,7 +181,7 @@ TEST_F(AlarmEditTest, AModifyKeepsTheBytesOfWhatTheUserLeftAlone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        table = AlarmTable();
+        table = AlarmTable(kDottedFormats);
         table.AppendAlarm("before", "m", "30.12.2026", "08:00:00", "0", "0");
         table.AppendAlarm(stored.title, stored.message, stored.date, stored.time, stored.periodicity,
                           stored.sound);

@@ -4,6 +4,7 @@
 #include "alarms/Errors.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
+#include "support/TestFormats.h"
 #include "support/Unprivileged.h"
 
 #include <cerrno>
@@ -41,7 +42,7 @@ void Append(AlarmTable& table, const std::string& text)
 
 AlarmTable TableOf(const std::vector<std::string>& texts)
 {
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     for (const std::string& t : texts)
         Append(table, t);
     return table;
@@ -121,9 +122,6 @@ TEST(PlanJoin, ReplaysTheProgramsChangesOnTheOtherVersion)
 class JoinOutsideChangesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
-    void TearDown() override { SetUserFormats({}); }
-
     fs::path Db() const { return AlarmDatabasePath(dir.Path()); }
     DataLocation Location() const { return PortableDataLocation(dir.Path()); }
     // The file as the program read it at start.
@@ -147,7 +145,7 @@ protected:
     }
     JoinResult Join(bool beforeSave)
     {
-        return JoinOutsideChanges(table, Location(), base, saved, UserFormats(), beforeSave);
+        return JoinOutsideChanges(table, Location(), base, saved, kDottedFormats, beforeSave);
     }
     std::vector<fs::path> Copies() const
     {
@@ -159,7 +157,7 @@ protected:
     }
 
     TempDir dir;
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     AlarmFileBase base;
     SavedAlarmDatabase saved;
 };
@@ -232,7 +230,7 @@ TEST_F(JoinOutsideChangesTest, AnOutsideVersionThatIsNoAlarmFileIsKeptAsideOnceS
     WriteBytesFromOutside(halfWritten);
     for (const bool beforeSave : {false, true}) {
         EXPECT_EQ(
-            JoinOutsideChanges(table, Location(), base, saved, UserFormats(), beforeSave, timing).outcome,
+            JoinOutsideChanges(table, Location(), base, saved, kDottedFormats, beforeSave, timing).outcome,
             JoinResult::Unsettled);
         EXPECT_TRUE(Copies().empty()) << "perhaps a write still under way";
         EXPECT_EQ(TextsOf(table), std::vector<std::string>{"A"});
@@ -241,7 +239,7 @@ TEST_F(JoinOutsideChangesTest, AnOutsideVersionThatIsNoAlarmFileIsKeptAsideOnceS
     // Still for the moment: damaged. Kept aside, and the program's alarms, unchanged, go back.
     ::usleep(350000);
     const JoinResult joined =
-        JoinOutsideChanges(table, Location(), base, saved, UserFormats(), false, timing);
+        JoinOutsideChanges(table, Location(), base, saved, kDottedFormats, false, timing);
     EXPECT_EQ(joined.outcome, JoinResult::Damaged);
     ASSERT_EQ(Copies(), std::vector<fs::path>{joined.copy});
     EXPECT_EQ(ReadBytes(joined.copy), halfWritten);

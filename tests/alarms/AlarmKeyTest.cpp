@@ -4,6 +4,7 @@
 #include "alarms/FormatChange.h"
 #include "alarms/TextFormats.h"
 #include "support/CommandAnswers.h"
+#include "support/TestFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,7 @@ namespace {
 class AlarmKeyTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
-    void TearDown() override { SetUserFormats({}); }
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
 };
 
 TEST_F(AlarmKeyTest, StaysWhileTheAlarmMovesOnAndChangesWithAnythingElse)
@@ -29,11 +28,10 @@ TEST_F(AlarmKeyTest, StaysWhileTheAlarmMovesOnAndChangesWithAnythingElse)
     EXPECT_EQ(AlarmKey(table, 0), key) << "moved on a day";
 
     // Written anew in other regional formats (the same second of the day): the same key.
-    SetUserFormats({"%m/%d/%Y", "%I:%M:%S %p"});
-    RewriteInCurrentFormats(table, {"%d.%m.%Y", "%H:%M:%S"});
+    RewriteInCurrentFormats(table, kDottedFormats, {"%m/%d/%Y", "%I:%M:%S %p"});
     ASSERT_EQ(table.Field(0, AlarmTable::Time), "09:00:00 AM");
     EXPECT_EQ(AlarmKey(table, 0), key);
-    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
+    table.SetFormats(kDottedFormats);
     table.SetField(0, AlarmTable::Time, "09:00:00");
 
     const struct
@@ -46,14 +44,14 @@ TEST_F(AlarmKeyTest, StaysWhileTheAlarmMovesOnAndChangesWithAnythingElse)
     };
     std::set<std::string> keys{key};
     for (const auto& c : changes) {
-        AlarmTable other;
+        AlarmTable other{kDottedFormats};
         other.AppendAlarm("Tea", "kettle", "24.12.2026", "09:00:00", "0", "1");
         other.SetField(0, c.column, c.value);
         const std::string changed = AlarmKey(other, 0);
         EXPECT_TRUE(keys.insert(changed).second) << "column " << c.column << " gave " << changed;
     }
     // Fields do not run into each other: "ab"+"c" is not "a"+"bc".
-    AlarmTable split;
+    AlarmTable split{kDottedFormats};
     split.AppendAlarm("ab", "c", "24.12.2026", "09:00:00", "0", "1");
     split.AppendAlarm("a", "bc", "24.12.2026", "09:00:00", "0", "1");
     EXPECT_NE(AlarmKey(split, 0), AlarmKey(split, 1));

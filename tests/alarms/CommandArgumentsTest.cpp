@@ -4,6 +4,7 @@
 #include "alarms/NextAlarm.h"
 #include "alarms/TextFormats.h"
 #include "support/CommandAnswers.h"
+#include "support/TestFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,7 @@ TEST(CommandArgumentsTest, WhenIsADurationOrAMomentAndRepeatOneOfTheWords)
 
 TEST(NextAlarmTest, TheEarliestAfterNowFirstInTableOrderUnreadableLeftOut)
 {
-    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     EXPECT_FALSE(FindNextAlarm(table, kNow));
     table.AppendAlarm("now", "m", "24.12.2026", "09:30:00", "0", "0"); // fired in this second
     table.AppendAlarm("bad", "m", "24.13.2026", "09:31:00", "0", "0");
@@ -66,12 +66,10 @@ TEST(NextAlarmTest, TheEarliestAfterNowFirstInTableOrderUnreadableLeftOut)
     ASSERT_TRUE(next);
     EXPECT_EQ(next->index, 3);
     EXPECT_EQ(next->moment, MakeWallSecond(DayNumber(2026, 12, 24), 23 * 3600));
-    SetUserFormats({});
 }
 
 TEST(NextAlarmTest, AnAlarmThatWillNotFireIsNeverTheNext)
 {
-    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
     const struct
     {
         const char* line; // the periodicity line of the alarm at 10:00; one that fires is at 11:00
@@ -88,7 +86,7 @@ TEST(NextAlarmTest, AnAlarmThatWillNotFireIsNeverTheNext)
         {"7", true}, // a code that names nothing fires and stays
     };
     for (const auto& c : cases) {
-        AlarmTable table;
+        AlarmTable table{kDottedFormats};
         table.AppendAlarm("first", "m", "24.12.2026", "10:00:00", c.line, "0");
         table.AppendAlarm("second", "m", "24.12.2026", "11:00:00", "0", "0");
         const auto next = FindNextAlarm(table, kNow);
@@ -96,10 +94,9 @@ TEST(NextAlarmTest, AnAlarmThatWillNotFireIsNeverTheNext)
         EXPECT_EQ(next->index, c.next ? 0 : 1) << c.line;
         EXPECT_EQ(next->moment, MakeWallSecond(DayNumber(2026, 12, 24), (c.next ? 10 : 11) * 3600)) << c.line;
     }
-    AlarmTable paused;
+    AlarmTable paused{kDottedFormats};
     paused.AppendAlarm("paused", "m", "24.12.2026", "10:00:00", "off:0", "0");
     EXPECT_FALSE(FindNextAlarm(paused, kNow));
-    SetUserFormats({});
 }
 
 } // namespace

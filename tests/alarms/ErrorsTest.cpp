@@ -6,7 +6,7 @@
 namespace belvarin {
 namespace {
 
-TEST(StrToInt, AcceptsWhatThePlatformConversionAccepts)
+TEST(ReadInteger, AcceptsWhatThePlatformConversionAccepts)
 {
     struct Case
     {
@@ -28,15 +28,15 @@ TEST(StrToInt, AcceptsWhatThePlatformConversionAccepts)
                          {"-2147483648", INT32_MIN},
                          {"$FFFFFFFF", -1}};
     for (const Case& c : good)
-        EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+        EXPECT_EQ(ReadInteger(c.text), c.value) << c.text;
 }
 
-TEST(StrToInt, RejectsEverythingElseNamingTheText)
+TEST(ReadInteger, RejectsEverythingElseNamingTheText)
 {
     for (const char* text :
          {"", " ", "x", "1 ", "1a", "- 1", "2147483648", "$", "0x", "$100000000", "1.0", "\t1"}) {
         try {
-            StrToInt(text);
+            ReadInteger(text);
             ADD_FAILURE() << "'" << text << "' converted";
         } catch (const BelvarinError& e) {
             EXPECT_EQ(e.Problems(), (std::vector<Problem>{{ErrorCode::NotAnInteger, text}}));

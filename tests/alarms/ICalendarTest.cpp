@@ -77,7 +77,6 @@ protected:
     {
         if (const char* tz = std::getenv("TZ"))
             m_savedZone = tz;
-        SetUserFormats({});
         SetZone("Europe/Berlin");
     }
     void TearDown() override

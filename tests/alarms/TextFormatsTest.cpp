@@ -78,11 +78,11 @@ TEST(TextFormats, DateTextMayCarryATimeThatIsDropped)
 
 TEST(TextFormats, StrToDateTimeReadsDateTimeOrBoth)
 {
-    EXPECT_DOUBLE_EQ(StrToDateTime("19.05.2005", kGerman), 38491);
-    EXPECT_DOUBLE_EQ(StrToDateTime("18:00:00", kGerman), 0.75);
-    EXPECT_DOUBLE_EQ(StrToDateTime("19.05.2005 18:00:00", kGerman), 38491.75);
+    EXPECT_DOUBLE_EQ(ReadCalendarText("19.05.2005", kGerman), 38491);
+    EXPECT_DOUBLE_EQ(ReadCalendarText("18:00:00", kGerman), 0.75);
+    EXPECT_DOUBLE_EQ(ReadCalendarText("19.05.2005 18:00:00", kGerman), 38491.75);
     try {
-        StrToDateTime("soon", kGerman);
+        ReadCalendarText("soon", kGerman);
         ADD_FAILURE();
     } catch (const BelvarinError& e) {
         EXPECT_EQ(e.Problems(), (std::vector<Problem>{{ErrorCode::NotADateAndTime, "soon"}}));

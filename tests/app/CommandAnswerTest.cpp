@@ -1,4 +1,5 @@
 #include "alarms/AlarmKey.h"
+#include "app/Heartbeat.h"
 #include "platform/CommandProtocol.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
@@ -50,10 +51,10 @@ TEST_F(CommandAnswerTest, AskedAgainBeforeTheStartUpThenListedSavedAndFired)
         << "saved at once";
     for (int i = 0; i < 2; ++i) {
         clock->AdvanceSeconds(1);
-        mainWindow->CheckAlarms();
+        program->heartbeat().CheckAlarms();
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Kettle");
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Kettle");
     EXPECT_TRUE(player->playing);
     EXPECT_TRUE(WaitFor([this] { return mainWindow->alarmList->RowCount() == 1; }))
         << "deleted once it was on screen";

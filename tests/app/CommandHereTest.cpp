@@ -22,14 +22,12 @@ protected:
         // The file was written under en_US; the user has since moved to en_GB.
         store.values["alarm_date_format"] = std::string("%m/%d/%Y");
         store.values["alarm_time_format"] = std::string("%I:%M:%S %p");
-        SetUserFormats({"%d/%m/%Y", "%H:%M:%S"});
         WriteBytes(Db(), "Old\r\nm\r\n07/03/2027\r\n09:00:00 AM\r\n0\r\n0\r\n");
     }
-    void TearDown() override { SetUserFormats({}); }
     std::filesystem::path Db() const { return AlarmDatabasePath(dir.Path()); }
     CommandReply Run(const AlarmCommand& command)
     {
-        return RunAlarmCommandHere(command, PortableDataLocation(dir.Path()), store,
+        return RunAlarmCommandHere(command, PortableDataLocation(dir.Path()), store, {"%d/%m/%Y", "%H:%M:%S"},
                                    MakeWallSecond(DayNumber(2026, 12, 24), 8 * 3600));
     }
 

@@ -4,6 +4,7 @@
 #include "alarms/Errors.h"
 #include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
+#include "support/TestFormats.h"
 #include "ui/RuleProblemWords.h"
 
 #include <gtest/gtest.h>
@@ -155,7 +156,7 @@ TEST(CommandWords, WhatWasNotCarriedOutHasTheSameWordsOnTheBusAndTheSocket)
          "Belvarin did not take up the command in time, so it did not carry it out."},
         {saveFailed, kCommandFailed, "the change could not be saved: Disk full"},
         {refused, kCommandUsage, "there is no alarm 5 (the list has 1 alarm)"},
-        {notRun(State::Starting), kCommandAskAgain, ""},
+        {notRun(State::Starting), kAskAgain, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NotCarriedOutWords(c.answer).toStdString(), c.words);
@@ -270,8 +271,7 @@ TEST(CommandWords, TheImportReportAndTheExportNotes)
 
 TEST(CommandWords, TheListingsWordsForPeopleAndWhatScriptsKeyOn)
 {
-    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     table.AppendAlarm("a", "m", "25.12.2026", "07:05:09", "off:RRULE:FREQ=WEEKLY;BYDAY=SA,SU", "1");
     const ListingWords words = CommandListingWords();
     const std::string line = ListLine(table, 0, words);
@@ -281,7 +281,6 @@ TEST(CommandWords, TheListingsWordsForPeopleAndWhatScriptsKeyOn)
     EXPECT_NE(json.find("\"label\": \"Weekends (off)\", \"enabled\": false"), std::string::npos) << json;
     EXPECT_EQ(ListedRepeatLabel("2"), "Delete after execute");
     EXPECT_EQ(words.silent, "silent");
-    SetUserFormats({});
 }
 
 } // namespace

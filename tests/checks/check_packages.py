@@ -475,10 +475,10 @@ def module_files(python, modules):
             "out = {}\n"
             "for m in sys.argv[1:]:\n"
             "    try:\n"
-            "        spec = importlib.util.find_spec(m)\n"
+            "        found = importlib.util.find_spec(m)\n"
             "    except Exception:\n"
-            "        spec = None\n"
-            "    origin = spec.origin if spec else None\n"
+            "        found = None\n"
+            "    origin = found.origin if found else None\n"
             "    out[m] = sys.executable if origin in ('built-in', 'frozen') else origin\n"
             "print(json.dumps(out))\n")
     r = subprocess.run([python, "-c", code] + sorted(modules), capture_output=True, text=True, check=True)

@@ -2,7 +2,7 @@
 
 #include "alarms/AlarmTable.h"
 #include "desktop/DesktopSession.h"
-#include "settings/LiveSettings.h"
+#include "settings/Preferences.h"
 #include "support/Fakes.h"
 #include "timekeeping/AlarmQueue.h"
 
@@ -204,13 +204,13 @@ TEST_F(NotificationsTest, TheAlarmOnScreenIsNotifiedBeforeItsWindowIsPainted)
     test::FakeAlarmWindow window;
     window.holdWork = true; // not painted yet
     AlarmQueue queue(window);
-    PlainLiveSettings holders;
+    Preferences preferences;
     DesktopSession session({table,
                             clock,
                             *client,
                             queue,
                             queue,
-                            holders,
+                            preferences,
                             nullptr,
                             [](const AlarmCommand&) { return InstanceAnswer{}; },
                             {[] {}, [] {}},

@@ -309,7 +309,10 @@ def case_start_shows_alarms(exe, locale):
         p = d.start()
         wait_for("the main window", d.main_window, 10)
         wait_for("four rows", lambda: d.rows(p) == 4, 10)
-        wait_autosave(lambda: os.stat(d.db_path()).st_mtime_ns != before, "the first autosave")
+        # The first autosave writes the new preferences; the alarm file, unchanged, is left alone.
+        wait_autosave(lambda: os.path.exists(d.settings_path()), "the first autosave")
+        if os.stat(d.db_path()).st_mtime_ns != before:
+            raise Failure("the first autosave wrote the unchanged alarm file again")
         saved = d.read_db()
         if saved != db:
             raise Failure("the autosaved file differs from what was loaded:\n%r\n%r" % (db, saved))

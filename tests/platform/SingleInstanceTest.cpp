@@ -227,15 +227,15 @@ TEST_F(SingleInstanceTest, CopiesWithTheSameNameAndTheirOwnFilesAreInstancesOfTh
     ASSERT_TRUE(WaitFor([&] { return Listening(); }));
     QProcess* other = Start("../other/belvarin");
     ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "run" / (Key("belvarin", "other") + ".socket")); }));
-    QThread::msleep(300);
-    EXPECT_EQ(first->state(), QProcess::Running);
-    EXPECT_EQ(other->state(), QProcess::Running) << "the second copy only brought the first on screen";
 
     // Each copy's command reaches the instance of its own file.
     QProcess* add = Start("../other/belvarin", Add("for the other copy"));
     EXPECT_EQ(Finish(add).status, 0);
     EXPECT_NE(ReadBytes(dir / "other/Data/alarm.blv").find("for the other copy"), std::string::npos);
     EXPECT_EQ(Database().find("for the other copy"), std::string::npos);
+    // Looked at once the other copy has answered a command of its own, not after a while.
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(other->state(), QProcess::Running) << "the second copy only brought the first on screen";
 }
 
 // Opens a connection to the socket without a word; -1 when it was refused.

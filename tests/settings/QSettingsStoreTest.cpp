@@ -1,6 +1,6 @@
 #include "settings/QSettingsStore.h"
 #include "alarms/Errors.h"
-#include "settings/LiveSettings.h"
+#include "settings/Preferences.h"
 #include "settings/Settings.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
@@ -84,30 +84,30 @@ TEST_F(QSettingsStoreTest, IntegersAreSigned32BitDecimalTexts)
 
 TEST_F(QSettingsStoreTest, SettingsSurviveARestartThroughTheRealFile)
 {
-    PlainLiveSettings before;
-    before.hide = true;
-    before.rp = true;
-    before.SelectItem(Holder::color, 9);
-    before.SelectItem(Holder::color_font, 15);
-    before.alphab = 100;
-    before.left = -12;
-    before.top = 40;
+    Preferences before;
+    before.SetOn(Preference::hideOnClose, true);
+    before.SetOn(Preference::rememberPosition, true);
+    before.SetText(Preference::windowColor, "clRed");
+    before.SetText(Preference::fontColor, "clWhite");
+    before.SetInteger(Preference::alphaLevel, 100);
+    before.SetInteger(Preference::windowLeft, -12);
+    before.SetInteger(Preference::windowTop, 40);
     {
         QSettingsStore store;
         test::FakeStartupEntry entry;
         SaveSettings(store, before, entry, "/x");
     }
-    PlainLiveSettings after;
+    Preferences after;
     QSettingsStore store;
     LoadSettings(store, after);
-    EXPECT_TRUE(after.hide);
-    EXPECT_FALSE(after.check_start);
-    EXPECT_EQ(after.ItemText(Holder::color), "clRed");
-    EXPECT_EQ(after.ItemText(Holder::color_font), "clWhite");
-    EXPECT_EQ(after.ItemText(Holder::font), "");
-    EXPECT_EQ(after.alphab, 100);
-    EXPECT_EQ(after.left, -12);
-    EXPECT_EQ(after.top, 40);
+    EXPECT_TRUE(after.IsOn(Preference::hideOnClose));
+    EXPECT_FALSE(after.IsOn(Preference::startAtLogin));
+    EXPECT_EQ(after.Text(Preference::windowColor), "clRed");
+    EXPECT_EQ(after.Text(Preference::fontColor), "clWhite");
+    EXPECT_EQ(after.Text(Preference::fontName), "");
+    EXPECT_EQ(after.Integer(Preference::alphaLevel), 100);
+    EXPECT_EQ(after.Integer(Preference::windowLeft), -12);
+    EXPECT_EQ(after.Integer(Preference::windowTop), 40);
 }
 
 TEST_F(QSettingsStoreTest, ANewFileIsTheOwnersOnlyAndAnExistingOneKeepsItsMode)

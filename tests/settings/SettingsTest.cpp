@@ -2,8 +2,8 @@
 #include "alarms/Errors.h"
 #include "settings/Colors.h"
 #include "support/Fakes.h"
-#include "support/HolderKinds.h"
 #include "support/MemorySettingsStore.h"
+#include "support/PreferenceKinds.h"
 
 #include <cerrno>
 
@@ -17,43 +17,46 @@ using test::MemorySettingsStore;
 class SettingsTest : public ::testing::Test
 {
 protected:
-    void Save() { SaveSettings(store, holders, entry, "/opt/x/belvarin"); }
+    SettingsTest() { preferences.SetFontChoices({"DejaVu Sans", "Tahoma"}, ""); }
+
+    void Save() { SaveSettings(store, preferences, entry, "/opt/x/belvarin"); }
 
     MemorySettingsStore store;
-    PlainLiveSettings holders;
+    Preferences preferences;
     test::FakeStartupEntry entry;
 };
 
 TEST_F(SettingsTest, EmptyStoreGivesTheDefaults)
 {
-    LoadSettings(store, holders);
-    EXPECT_FALSE(holders.check_start || holders.hide || holders.rp);
-    EXPECT_EQ(holders.ItemText(Holder::font), "Tahoma");
-    EXPECT_EQ(holders.ItemText(Holder::color), "clBlue");
-    EXPECT_EQ(holders.ItemText(Holder::color_font), "clBlack");
-    EXPECT_EQ(holders.alphab, 255);
-    EXPECT_EQ(holders.left, 214);
-    EXPECT_EQ(holders.top, 132);
+    LoadSettings(store, preferences);
+    EXPECT_FALSE(preferences.IsOn(Preference::startAtLogin) || preferences.IsOn(Preference::hideOnClose) ||
+                 preferences.IsOn(Preference::rememberPosition));
+    EXPECT_EQ(preferences.Text(Preference::fontName), "Tahoma");
+    EXPECT_EQ(preferences.Text(Preference::windowColor), "clBlue");
+    EXPECT_EQ(preferences.Text(Preference::fontColor), "clBlack");
+    EXPECT_EQ(preferences.Integer(Preference::alphaLevel), 255);
+    EXPECT_EQ(preferences.Integer(Preference::windowLeft), 214);
+    EXPECT_EQ(preferences.Integer(Preference::windowTop), 132);
     EXPECT_TRUE(store.values.empty());
 }
 
 TEST_F(SettingsTest, DefaultsNeedTheirItemInTheList)
 {
-    holders.font.items = {"DejaVu Sans"};
-    LoadSettings(store, holders);
-    EXPECT_EQ(holders.font.selected, -1);
+    preferences.SetFontChoices({"DejaVu Sans"}, "");
+    LoadSettings(store, preferences);
+    EXPECT_EQ(preferences.Text(Preference::fontName), "");
 }
 
 TEST_F(SettingsTest, SaveWritesEveryValue)
 {
-    holders.Remember(Holder::alarm_date_format, "%m/%d/%Y");
-    holders.Remember(Holder::alarm_time_format, "%I:%M:%S %p");
-    holders.hide = true;
-    holders.SelectItem(Holder::font, 0);
-    holders.SelectItem(Holder::color, 9);
-    holders.alphab = 128;
-    holders.left = -20;
-    holders.top = -5;
+    preferences.SetText(Preference::alarmDateFormat, "%m/%d/%Y");
+    preferences.SetText(Preference::alarmTimeFormat, "%I:%M:%S %p");
+    preferences.SetOn(Preference::hideOnClose, true);
+    preferences.SetText(Preference::fontName, "DejaVu Sans");
+    preferences.SetText(Preference::windowColor, "clRed");
+    preferences.SetInteger(Preference::alphaLevel, 128);
+    preferences.SetInteger(Preference::windowLeft, -20);
+    preferences.SetInteger(Preference::windowTop, -5);
     Save();
     using V = MemorySettingsStore::Value;
     EXPECT_EQ(store.values, (std::map<std::string, V>{{"start", 0},
@@ -77,7 +80,7 @@ TEST_F(SettingsTest, SaveWritesEveryValue)
                                                       {"heads_up", 0}}));
 }
 
-// What each stored sound value gives the holders, and so the alarm's sound; a value that cannot
+// What each stored sound value gives the preferences, and so the alarm's sound; a value that cannot
 // be read, or is not one of the choices, leaves the default.
 TEST_F(SettingsTest, SoundValuesLoadOrFallBackToTheDefaults)
 {
@@ -116,7 +119,7 @@ TEST_F(SettingsTest, SoundValuesLoadOrFallBackToTheDefaults)
         SCOPED_TRACE(row.name);
         MemorySettingsStore one;
         one.values = {{row.name, row.stored}, {"hide", 1}};
-        PlainLiveSettings loaded;
+        Preferences loaded;
         bool raised = false;
         try {
             LoadSettings(one, loaded);
@@ -126,64 +129,64 @@ TEST_F(SettingsTest, SoundValuesLoadOrFallBackToTheDefaults)
                 << e.what();
         }
         EXPECT_EQ(raised, row.raises);
-        EXPECT_TRUE(loaded.hide) << "the other values still load";
+        EXPECT_TRUE(loaded.IsOn(Preference::hideOnClose)) << "the other values still load";
         const SoundChoice got = SoundChoiceOf(loaded);
         EXPECT_EQ(got.file, row.expected.file);
         EXPECT_EQ(got.volume, row.expected.volume);
         EXPECT_EQ(got.fadeInSeconds, row.expected.fadeInSeconds);
         EXPECT_EQ(got.stopAfterSeconds, row.expected.stopAfterSeconds);
-        EXPECT_EQ(loaded.IsTicked(Holder::pause_media), row.pauses);
+        EXPECT_EQ(loaded.IsOn(Preference::pauseMedia), row.pauses);
     }
 }
 
 TEST_F(SettingsTest, SoundValuesRoundTrip)
 {
-    holders.SetText(Holder::sound_file, "/music/ring.flac");
-    holders.SetInteger(Holder::volume, 35);
-    holders.SetInteger(Holder::fade_in, 60);
-    holders.SetInteger(Holder::ring_limit, 30);
-    holders.Tick(Holder::pause_media);
+    preferences.SetText(Preference::soundFile, "/music/ring.flac");
+    preferences.SetInteger(Preference::volume, 35);
+    preferences.SetInteger(Preference::fadeInSeconds, 60);
+    preferences.SetInteger(Preference::ringLimitMinutes, 30);
+    preferences.SetOn(Preference::pauseMedia, true);
     Save();
-    PlainLiveSettings loaded;
+    Preferences loaded;
     LoadSettings(store, loaded);
     const SoundChoice got = SoundChoiceOf(loaded);
     EXPECT_EQ(got.file, "/music/ring.flac");
     EXPECT_EQ(got.volume, 35);
     EXPECT_EQ(got.fadeInSeconds, 60);
     EXPECT_EQ(got.stopAfterSeconds, 30 * 60);
-    EXPECT_TRUE(loaded.pause_media);
+    EXPECT_TRUE(loaded.IsOn(Preference::pauseMedia));
 }
 
 TEST_F(SettingsTest, AlarmFileFormatsAreRememberedAcrossALoad)
 {
     store.values = {{"alarm_date_format", std::string("%d.%m.%Y")},
                     {"alarm_time_format", std::string("%H:%M:%S")}};
-    LoadSettings(store, holders);
-    EXPECT_EQ(holders.Remembered(Holder::alarm_date_format), "%d.%m.%Y");
-    EXPECT_EQ(holders.Remembered(Holder::alarm_time_format), "%H:%M:%S");
+    LoadSettings(store, preferences);
+    EXPECT_EQ(preferences.Text(Preference::alarmDateFormat), "%d.%m.%Y");
+    EXPECT_EQ(preferences.Text(Preference::alarmTimeFormat), "%H:%M:%S");
 
     // An older preferences file names none: nothing is remembered, and the rest loads as before.
-    PlainLiveSettings older;
+    Preferences older;
     store.values = {{"hide", 1}};
     LoadSettings(store, older);
-    EXPECT_EQ(older.Remembered(Holder::alarm_date_format), "");
-    EXPECT_EQ(older.Remembered(Holder::alarm_time_format), "");
-    EXPECT_TRUE(older.hide);
+    EXPECT_EQ(older.Text(Preference::alarmDateFormat), "");
+    EXPECT_EQ(older.Text(Preference::alarmTimeFormat), "");
+    EXPECT_TRUE(older.IsOn(Preference::hideOnClose));
 }
 
 TEST_F(SettingsTest, OnlyTheExactValueOneTicksABox)
 {
     for (int value : {0, 2, -1, 1}) {
-        PlainLiveSettings h;
+        Preferences h;
         store.values = {{"start", value}, {"hide", value}, {"poz", value}};
         LoadSettings(store, h);
-        EXPECT_EQ(h.check_start, value == 1);
-        EXPECT_EQ(h.hide, value == 1);
-        EXPECT_EQ(h.rp, value == 1);
+        EXPECT_EQ(h.IsOn(Preference::startAtLogin), value == 1);
+        EXPECT_EQ(h.IsOn(Preference::hideOnClose), value == 1);
+        EXPECT_EQ(h.IsOn(Preference::rememberPosition), value == 1);
     }
     store.values = {{"start", 2}};
     entry.present = true;
-    PlainLiveSettings h;
+    Preferences h;
     LoadSettings(store, h);
     SaveSettings(store, h, entry, "/x");
     EXPECT_EQ(std::get<int>(store.values["start"]), 0);
@@ -195,10 +198,10 @@ TEST_F(SettingsTest, NamesMatchWithoutRegardToCaseAndUnknownOnesLeaveNoSelection
     store.values = {{"color", std::string("CLBLUE")},
                     {"color_font", std::string("clSkyBlue")},
                     {"font", std::string("")}};
-    LoadSettings(store, holders);
-    EXPECT_EQ(holders.color.selected, 12);
-    EXPECT_EQ(holders.color_font.selected, -1);
-    EXPECT_EQ(holders.font.selected, -1);
+    LoadSettings(store, preferences);
+    EXPECT_EQ(preferences.Text(Preference::windowColor), "clBlue");
+    EXPECT_EQ(preferences.Text(Preference::fontColor), "");
+    EXPECT_EQ(preferences.Text(Preference::fontName), "");
     Save();
     EXPECT_EQ(std::get<std::string>(store.values["color"]), "clBlue");
     EXPECT_EQ(std::get<std::string>(store.values["color_font"]), "");
@@ -209,12 +212,15 @@ TEST_F(SettingsTest, AlphaIsClampedAndTheHandlerRunsOnlyOnAChange)
 {
     const std::pair<int, int> cases[] = {{300, 255}, {-5, 0}, {255, 255}, {128, 128}};
     for (const auto& [stored, shown] : cases) {
-        PlainLiveSettings h;
+        Preferences h;
         std::vector<int> handled;
-        h.onAlphaChange = [&](int v) { handled.push_back(v); };
+        QObject::connect(&h, &Preferences::changed, [&](Preference key) {
+            if (key == Preference::alphaLevel)
+                handled.push_back(h.Integer(key));
+        });
         store.values = {{"alpha", stored}};
         LoadSettings(store, h);
-        EXPECT_EQ(h.alphab, shown);
+        EXPECT_EQ(h.Integer(Preference::alphaLevel), shown);
         EXPECT_EQ(handled, shown == 255 ? std::vector<int>{} : std::vector<int>{shown}) << stored;
         SaveSettings(store, h, entry, "/x");
         EXPECT_EQ(std::get<int>(store.values["alpha"]), shown);
@@ -226,31 +232,31 @@ TEST_F(SettingsTest, SnoozeKeepsOnlyADurationTheAlarmWindowOffers)
     const std::pair<MemorySettingsStore::Value, int> cases[] = {{5, 5},  {60, 60}, {15, 15},  {0, 10},
                                                                 {7, 10}, {-5, 10}, {3600, 10}};
     for (const auto& [stored, kept] : cases) {
-        PlainLiveSettings h;
+        Preferences h;
         store.values = {{"snooze", stored}};
         LoadSettings(store, h);
-        EXPECT_EQ(h.snooze, kept) << std::get<int>(stored);
+        EXPECT_EQ(h.Integer(Preference::snoozeMinutes), kept) << std::get<int>(stored);
         SaveSettings(store, h, entry, "/x");
         EXPECT_EQ(std::get<int>(store.values["snooze"]), kept);
     }
-    PlainLiveSettings h;
+    Preferences h;
     store.values = {{"snooze", std::string("15")}};
     EXPECT_THROW(LoadSettings(store, h), BelvarinError);
-    EXPECT_EQ(h.snooze, 10);
+    EXPECT_EQ(h.Integer(Preference::snoozeMinutes), 10);
 }
 
 TEST_F(SettingsTest, PositionIsRestoredOnlyWithRememberTicked)
 {
     store.values = {{"poz", 1}, {"X", -30}};
-    LoadSettings(store, holders);
-    EXPECT_EQ(holders.left, -30);
-    EXPECT_EQ(holders.top, 132) << "Y is missing";
+    LoadSettings(store, preferences);
+    EXPECT_EQ(preferences.Integer(Preference::windowLeft), -30);
+    EXPECT_EQ(preferences.Integer(Preference::windowTop), 132) << "Y is missing";
 
-    PlainLiveSettings h;
+    Preferences h;
     store.values = {{"poz", 0}, {"X", 5}, {"Y", 6}};
     LoadSettings(store, h);
-    EXPECT_EQ(h.left, 214);
-    h.left = 400;
+    EXPECT_EQ(h.Integer(Preference::windowLeft), 214);
+    h.SetInteger(Preference::windowLeft, 400);
     SaveSettings(store, h, entry, "/x");
     EXPECT_EQ(std::get<int>(store.values["X"]), 400) << "the position is saved all the same";
 }
@@ -266,7 +272,7 @@ TEST_F(SettingsTest, WrongTypesKeepTheInitialStateAndTheRestLoads)
                     {"X", 10},
                     {"Y", std::string("y")}};
     try {
-        LoadSettings(store, holders);
+        LoadSettings(store, preferences);
         ADD_FAILURE();
     } catch (const BelvarinError& e) {
         const auto invalid = [](const char* name) { return Problem{ErrorCode::InvalidDataType, name}; };
@@ -274,22 +280,22 @@ TEST_F(SettingsTest, WrongTypesKeepTheInitialStateAndTheRestLoads)
                                                       invalid("alpha"), invalid("Y")}))
             << e.what();
     }
-    EXPECT_FALSE(holders.check_start);
-    EXPECT_TRUE(holders.hide);
-    EXPECT_EQ(holders.font.selected, -1);
-    EXPECT_EQ(holders.ItemText(Holder::color_font), "clBlack");
-    EXPECT_EQ(holders.alphab, 255);
-    EXPECT_EQ(holders.left, 10);
-    EXPECT_EQ(holders.top, 132);
+    EXPECT_FALSE(preferences.IsOn(Preference::startAtLogin));
+    EXPECT_TRUE(preferences.IsOn(Preference::hideOnClose));
+    EXPECT_EQ(preferences.Text(Preference::fontName), "");
+    EXPECT_EQ(preferences.Text(Preference::fontColor), "clBlack");
+    EXPECT_EQ(preferences.Integer(Preference::alphaLevel), 255);
+    EXPECT_EQ(preferences.Integer(Preference::windowLeft), 10);
+    EXPECT_EQ(preferences.Integer(Preference::windowTop), 132);
 }
 
 TEST_F(SettingsTest, StartupEntryFollowsTheBoxOnEverySave)
 {
-    holders.check_start = true;
+    preferences.SetOn(Preference::startAtLogin, true);
     Save();
     EXPECT_TRUE(entry.present);
     EXPECT_EQ(entry.installed, "/opt/x/belvarin");
-    holders.check_start = false;
+    preferences.SetOn(Preference::startAtLogin, false);
     Save();
     EXPECT_FALSE(entry.present);
     Save(); // removing a missing entry is no error
@@ -299,8 +305,8 @@ TEST_F(SettingsTest, FailingWritesStillWriteTheRestAndRaiseOnce)
 {
     store.failingWrites = {"font", "X"};
     entry.fail = true;
-    holders.check_start = true;
-    holders.alphab = 7;
+    preferences.SetOn(Preference::startAtLogin, true);
+    preferences.SetInteger(Preference::alphaLevel, 7);
     try {
         Save();
         ADD_FAILURE();
@@ -314,8 +320,8 @@ TEST_F(SettingsTest, FailingWritesStillWriteTheRestAndRaiseOnce)
 
     MemorySettingsStore closed;
     closed.failOpen = true;
-    EXPECT_THROW(SaveSettings(closed, holders, entry, "/x"), BelvarinError);
-    EXPECT_NO_THROW(LoadSettings(closed, holders)) << "a key that cannot be opened reads as empty";
+    EXPECT_THROW(SaveSettings(closed, preferences, entry, "/x"), BelvarinError);
+    EXPECT_NO_THROW(LoadSettings(closed, preferences)) << "a key that cannot be opened reads as empty";
 }
 
 TEST_F(SettingsTest, AStoreThatCannotBeReadLoadsNothing)
@@ -323,19 +329,19 @@ TEST_F(SettingsTest, AStoreThatCannotBeReadLoadsNothing)
     store.values = {{"hide", 1}, {"alpha", 9}};
     store.unreadable = FileProblem(ErrorCode::CannotOpenFile, "/c/Belvarin.ini", EACCES);
     try {
-        LoadSettings(store, holders);
+        LoadSettings(store, preferences);
         ADD_FAILURE();
     } catch (const UnreadableFileError& e) {
         EXPECT_EQ(e.Problems(), std::vector<Problem>{*store.unreadable});
     }
-    EXPECT_FALSE(holders.hide);
-    EXPECT_EQ(holders.alphab, 255);
+    EXPECT_FALSE(preferences.IsOn(Preference::hideOnClose));
+    EXPECT_EQ(preferences.Integer(Preference::alphaLevel), 255);
 }
 
 TEST_F(SettingsTest, UnchangedValuesLeaveTheStoreAlone)
 {
     SavedSettings last;
-    auto save = [&] { SaveSettings(store, holders, entry, "/opt/x/belvarin", last); };
+    auto save = [&] { SaveSettings(store, preferences, entry, "/opt/x/belvarin", last); };
     save();
     EXPECT_EQ(store.opens, 1) << "the first save of a run writes";
     store.values.clear(); // so that a write would show
@@ -344,16 +350,16 @@ TEST_F(SettingsTest, UnchangedValuesLeaveTheStoreAlone)
     EXPECT_TRUE(store.values.empty());
 
     // The alarm window's position counts; so does every other value.
-    holders.left = 300;
+    preferences.SetInteger(Preference::windowLeft, 300);
     save();
     EXPECT_EQ(store.opens, 2);
     EXPECT_EQ(std::get<int>(store.values["X"]), 300);
-    holders.Remember(Holder::alarm_time_format, "%H:%M:%S");
+    preferences.SetText(Preference::alarmTimeFormat, "%H:%M:%S");
     save();
     EXPECT_EQ(store.opens, 3);
 
     // A failed save is not what was last saved: the next one writes again.
-    holders.hide = true;
+    preferences.SetOn(Preference::hideOnClose, true);
     store.failingWrites = {"hide"};
     EXPECT_THROW(save(), BelvarinError);
     store.failingWrites.clear();
@@ -362,7 +368,7 @@ TEST_F(SettingsTest, UnchangedValuesLeaveTheStoreAlone)
     EXPECT_EQ(std::get<int>(store.values["hide"]), 1);
 
     // The start-up entry is looked after at every save.
-    holders.check_start = true;
+    preferences.SetOn(Preference::startAtLogin, true);
     save();
     EXPECT_TRUE(entry.present);
     entry.present = false;
@@ -383,10 +389,68 @@ TEST(Colors, SixteenIdentifiersWithTheirColours)
     EXPECT_STREQ(kColorIdentifiers[12].text, "clBlue");
 }
 
-TEST(PlainLiveSettings, EachHolderTakesTheCallsOfItsKind)
+// What a set leaves and whom it tells: each value by its row's rule, and one `changed` of its own
+// key only when the value really changed, so that a window that follows a preference and writes
+// it back never loops and a control set from code runs no second handler.
+TEST(Preferences, ASetFollowsItsRuleAndTellsOnlyOfARealChange)
 {
-    PlainLiveSettings holders;
-    test::ExpectHoldersFollowTheTable(holders);
+    struct Row
+    {
+        Preference key;
+        int set;
+        int kept;
+    };
+    const Row rows[] = {
+        {Preference::alphaLevel, 300, 255},
+        {Preference::alphaLevel, -5, 0},
+        {Preference::alphaLevel, 128, 128},
+        {Preference::volume, 250, 100},
+        {Preference::volume, -3, 0},
+        {Preference::notify, 2, 0},
+        {Preference::notify, 1, 1},
+        {Preference::snoozeMinutes, 7, 10},
+        {Preference::snoozeMinutes, 30, 30},
+        {Preference::fadeInSeconds, 12, 0},
+        {Preference::ringLimitMinutes, 5, 5},
+        {Preference::headsUpMinutes, 20, 0},
+        {Preference::headsUpMinutes, 15, 15},
+        {Preference::windowLeft, -400, -400},
+        {Preference::windowTop, SettingOf(Preference::windowTop).initial, 132},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(SettingOf(row.key).name + std::string(" set to ") + std::to_string(row.set));
+        Preferences preferences;
+        const int before = preferences.Integer(row.key);
+        std::vector<Preference> told;
+        QObject::connect(&preferences, &Preferences::changed, [&](Preference key) { told.push_back(key); });
+        preferences.SetInteger(row.key, row.set);
+        EXPECT_EQ(preferences.Integer(row.key), row.kept);
+        EXPECT_EQ(told, row.kept == before ? std::vector<Preference>{} : std::vector<Preference>{row.key});
+        preferences.SetInteger(row.key, row.kept);
+        EXPECT_EQ(told.size(), row.kept == before ? 0u : 1u) << "the same value again tells no one";
+    }
+
+    // A choice takes the list's own spelling, or none; a tick and a text tell once per change.
+    Preferences preferences;
+    std::vector<Preference> told;
+    QObject::connect(&preferences, &Preferences::changed, [&](Preference key) { told.push_back(key); });
+    preferences.SetText(Preference::windowColor, "CLRED");
+    EXPECT_EQ(preferences.Text(Preference::windowColor), "clRed");
+    preferences.SetText(Preference::windowColor, "clred");
+    preferences.SetText(Preference::fontColor, "clSkyBlue");
+    EXPECT_EQ(preferences.Text(Preference::fontColor), "");
+    preferences.SetOn(Preference::hideOnClose, true);
+    preferences.SetOn(Preference::hideOnClose, true);
+    preferences.SetText(Preference::soundFile, "/music/a b.ogg");
+    preferences.SetText(Preference::soundFile, "/music/a b.ogg");
+    EXPECT_EQ(told, (std::vector<Preference>{Preference::windowColor, Preference::hideOnClose,
+                                             Preference::soundFile}));
+}
+
+TEST(Preferences, EachPreferenceTakesTheCallsOfItsKind)
+{
+    Preferences preferences;
+    test::ExpectPreferencesFollowTheTable(preferences);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ public:
 class FakePlayer : public SoundPlayer
 {
 public:
-    void SetFileName(const std::string& path) override { fileName = path; }
+    void SetChimeFile(const std::string& path) override { fileName = path; }
     void Play() override
     {
         ++plays;

@@ -15,7 +15,6 @@ namespace belvarin::test {
 
 void FormsFixture::SetUp()
 {
-    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
     clock = std::make_shared<FakeClock>(2026, 12, 24, 9, 0, 0);
     store = std::make_shared<MemorySettingsStore>();
     player = std::make_shared<FakePlayer>();
@@ -30,6 +29,7 @@ void FormsFixture::SetUp()
     s.data = PortableDataLocation(folder.Path());
     s.executablePath = (folder / "belvarin").string();
     s.arguments = {"belvarin"};
+    s.formats = kDottedFormats;
     s.openUrl = [this](const std::string& url) {
         opened.push_back(url);
         return openSucceeds;
@@ -39,7 +39,6 @@ void FormsFixture::SetUp()
 void FormsFixture::TearDown()
 {
     DestroyForms();
-    SetUserFormats({});
 }
 
 void FormsFixture::CreateForms()

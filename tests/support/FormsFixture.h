@@ -8,6 +8,7 @@
 #include "support/MemorySettingsStore.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
+#include "support/TestFormats.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
+#include "support/TestFormats.h"
 #include "timekeeping/AlarmPortTap.h"
 #include "timekeeping/Scheduler.h"
 
@@ -48,9 +49,6 @@ public:
 class AlarmQueueTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
-    void TearDown() override { SetUserFormats({}); }
-
     void RunSeconds(int seconds)
     {
         for (int i = 0; i < seconds; ++i) {
@@ -59,7 +57,7 @@ protected:
         }
     }
 
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     ScreenRecorder screen;
     AlarmQueue queue{screen};
     FakeClock clock{2026, 12, 24, 9, 59, 58};
@@ -116,8 +114,7 @@ TEST_F(AlarmQueueTest, ManyInOneSecondPutOnlyTheFirstOnScreen)
 // screen (behind it), each after the window has been asked to show it.
 TEST(AlarmPortTapTest, EachShowingIsHeardAfterThePortBehindGotIt)
 {
-    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     ScreenRecorder screen;
     std::vector<std::string> events;
     AlarmPortTap onScreen(screen, [&](const QueuedAlarm& a) {
@@ -139,7 +136,6 @@ TEST(AlarmPortTapTest, EachShowingIsHeardAfterThePortBehindGotIt)
     EXPECT_EQ(events, (std::vector<std::string>{"on screen first sound after 1 shown", "fired first/m1",
                                                 "fired second/m2", "on screen second after 2 shown"}));
     EXPECT_EQ(screen.handedOn, 1) << "the moving on still waits for the window";
-    SetUserFormats({});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "timekeeping/CatchUp.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
+#include "support/TestFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,6 @@ namespace {
 class CatchUpTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
-    void TearDown() override { SetUserFormats({}); }
-
     static WallSecond At(int y, unsigned m, unsigned d, int h, int min, int s)
     {
         return MakeWallSecond(DayNumber(y, m, d), h * 3600 + min * 60 + s);
@@ -45,7 +43,7 @@ TEST_F(CatchUpTest, MovesOrRemovesWhatIsOverdue)
         {"20.12.2026", "10:00:00", "$1", "27.12.2026"},
         {"20.12.2026", "10:00:00", "2", nullptr},
     };
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     for (const Case& c : cases)
         table.AppendAlarm(std::string(c.date) + " " + c.time + " " + c.code, "", c.date, c.time, c.code, "0");
     const CatchUpResult result = CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
@@ -66,11 +64,11 @@ TEST_F(CatchUpTest, MovesOrRemovesWhatIsOverdue)
     std::vector<std::string> missed;
     std::vector<std::pair<WallSecond, std::string>> expected;
     for (const MissedAlarm& m : result.missed)
-        missed.push_back(m.title + " -> " + (m.movedTo ? DateText(*m.movedTo, UserFormats()) : "removed"));
+        missed.push_back(m.title + " -> " + (m.movedTo ? DateText(*m.movedTo, kDottedFormats) : "removed"));
     for (const Case& c : cases)
         if (!c.expected || std::string(c.expected) != c.date)
             expected.emplace_back(
-                MakeWallSecond(ParseDateText(c.date, UserFormats()), ParseTimeText(c.time, UserFormats())),
+                MakeWallSecond(ParseDateText(c.date, kDottedFormats), ParseTimeText(c.time, kDottedFormats)),
                 std::string(c.date) + " " + c.time + " " + c.code + " -> " +
                     (c.expected ? c.expected : "removed"));
     std::stable_sort(expected.begin(), expected.end(),
@@ -83,7 +81,7 @@ TEST_F(CatchUpTest, MovesOrRemovesWhatIsOverdue)
 
 TEST_F(CatchUpTest, MissedAlarmsAreNoticedWithTheMomentTheyWereDue)
 {
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     table.AppendAlarm("Dentist", "", "21.12.2026", "10:00:00", "0", "0");
     table.AppendAlarm("Future", "", "24.12.2026", "09:00:00", "2", "0");
     table.AppendAlarm("Call mum", "", "24.12.2026", "07:30:15", "2", "1");
@@ -99,7 +97,7 @@ TEST_F(CatchUpTest, MissedAlarmsAreNoticedWithTheMomentTheyWereDue)
 
     // Nothing missed: no notice.
     EXPECT_TRUE(MakeMissedAlarmsNotice({}).Empty());
-    AlarmTable later;
+    AlarmTable later{kDottedFormats};
     later.AppendAlarm("Future", "", "24.12.2026", "09:00:00", "2", "0");
     EXPECT_TRUE(CatchUpAlarms(later, At(2026, 12, 24, 8, 0, 0)).missed.empty());
 }
@@ -153,7 +151,7 @@ TEST_F(CatchUpTest, SmallTablesAtOtherStarts)
          {"05.07.2026"}},
     };
     for (const Case& c : cases) {
-        AlarmTable table;
+        AlarmTable table{kDottedFormats};
         for (const Row& r : c.rows)
             table.AppendAlarm(r.title, "", r.date, "10:00:00", r.code, "0");
         CatchUpAlarms(table, c.start);
@@ -164,7 +162,7 @@ TEST_F(CatchUpTest, SmallTablesAtOtherStarts)
 
 TEST_F(CatchUpTest, BadRecordsAreReportedLeftAndTheRestGoOn)
 {
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     table.AppendAlarm("letter", "", "01.12.2026", "10:00:00", "x", "0");
     table.AppendAlarm("empty", "", "01.12.2026", "10:00:00", "", "0");
     table.AppendAlarm("bad date", "", "2026/12/01", "10:00:00", "0", "0");
@@ -210,7 +208,7 @@ TEST_F(CatchUpTest, RulesMoveToTheirNextOccurrencePausedOnesStayAndUnknownOnesAr
         {"01.12.2026", "RRULE:FREQ=FORTNIGHTLY", "01.12.2026"},
         {"01.01.2027", "RRULE:BYDAY=MO", "01.01.2027"}, // reported although not overdue
     };
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     for (const Case& c : cases)
         table.AppendAlarm(c.line, "", c.date, "07:00:00", c.line, "0");
     const CatchUpResult result = CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0));
@@ -230,7 +228,7 @@ TEST_F(CatchUpTest, RulesMoveToTheirNextOccurrencePausedOnesStayAndUnknownOnesAr
     std::vector<std::pair<int, std::string>> dueAndExpected;
     for (const Case& c : cases) {
         if (!c.expected || std::string(c.expected) != c.date)
-            dueAndExpected.emplace_back(ParseDateText(c.date, UserFormats()),
+            dueAndExpected.emplace_back(ParseDateText(c.date, kDottedFormats),
                                         std::string(c.line) + (c.expected ? " -> moved" : " -> removed"));
         if (!c.expected)
             continue;
@@ -254,7 +252,7 @@ TEST_F(CatchUpTest, RulesMoveToTheirNextOccurrencePausedOnesStayAndUnknownOnesAr
 
 TEST_F(CatchUpTest, EmptyTableDoesNothing)
 {
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     EXPECT_TRUE(CatchUpAlarms(table, At(2026, 12, 24, 8, 0, 0)).problems.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
+#include "support/TestFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,10 @@ public:
 class HeadsUpTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
-    void TearDown() override { SetUserFormats({}); }
-
     void Add(const char* title, WallSecond moment, const char* periodicity = "2")
     {
-        table.AppendAlarm(title, "msg", DateText(DayOf(moment), UserFormats()),
-                          TimeText(SecondOfDay(moment), UserFormats()), periodicity, "0");
+        table.AppendAlarm(title, "msg", DateText(DayOf(moment), kDottedFormats),
+                          TimeText(SecondOfDay(moment), kDottedFormats), periodicity, "0");
     }
     // The titles announced by each check while the clock steps a second at a time, `seconds` times.
     std::vector<std::string> Run(int seconds)
@@ -48,7 +46,7 @@ protected:
     }
     WallSecond Now() const { return clock.Now().Second(); }
 
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     JumpingClock clock{2027, 3, 28, 1, 0, 0};
     HeadsUp headsUp{table, clock};
 };
@@ -125,7 +123,7 @@ TEST_F(HeadsUpTest, AnAnnouncedAlarmIsFoundAgainOnlyAsItWas)
     table.RemoveAlarm(0);
     EXPECT_EQ(IndexOfAnnounced(table, due[0]), -1);
     EXPECT_EQ(IndexOfAnnounced(table, due[1]), 0);
-    table.SetField(0, AlarmTable::Date, DateText(DayOf(Now()) + 1, UserFormats())); // moved on since
+    table.SetField(0, AlarmTable::Date, DateText(DayOf(Now()) + 1, kDottedFormats)); // moved on since
     EXPECT_EQ(IndexOfAnnounced(table, due[1]), -1);
 }
 

@@ -5,6 +5,7 @@
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
+#include "support/TestFormats.h"
 #include "timekeeping/Scheduler.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -77,7 +79,7 @@ public:
             RaiseError(ErrorCode::FailedToSetData, "Belvarin");
     }
 
-    TextFormats AlarmFileFormats() const override { return remembered ? *remembered : UserFormats(); }
+    TextFormats AlarmFileFormats() const override { return remembered ? *remembered : kDottedFormats; }
     void RememberAlarmFileFormats(const TextFormats& formats) override
     {
         log.push_back("remember formats");
@@ -97,9 +99,6 @@ public:
 class LifecycleTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
-    void TearDown() override { SetUserFormats({}); }
-
     Lifecycle& Make(std::vector<std::string> args = {"belvarin"}, FileTiming timing = {})
     {
         lifecycle = std::make_unique<Lifecycle>(table, scheduler, clock, recorder, recorder, &player,
@@ -114,7 +113,7 @@ protected:
     std::filesystem::path Db() const { return AlarmDatabasePath(dir.Path()); }
 
     test::TempDir dir;
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     test::FakeClock clock{2026, 12, 24, 8, 0, 0};
     test::FakeAlarmWindow window;
     Recorder recorder;
@@ -134,7 +133,7 @@ TEST_F(LifecycleTest, FirstActivationRunsTheSequenceInOrderAndLaterOnesOnlyFocus
     l.Start();
     EXPECT_EQ(recorder.log,
               (std::vector<std::string>{"focus", "load settings", "rows", "timer2", "missed notice"}));
-    EXPECT_EQ(l.StartupDone, 1);
+    EXPECT_TRUE(l.StartupRan());
     EXPECT_EQ(table.titles(), std::vector<std::string>{"new"}) << "the catch-up ran";
     ASSERT_EQ(recorder.notices.size(), 1u);
     EXPECT_EQ(
@@ -181,7 +180,7 @@ TEST_F(LifecycleTest, AnAlarmAddedToTheFileFromOutsideSurvivesEverySave)
     };
     for (const auto& save : saves) {
         WriteBytes(Db(), kOverdueAndFuture);
-        table = AlarmTable();
+        table = AlarmTable(kDottedFormats);
         Lifecycle& l = Make();
         l.Start();
         WriteFromOutside(Db(), ReadBytes(Db()) + kAppended);
@@ -279,7 +278,7 @@ TEST_F(LifecycleTest, ACommandsSaveNotesTheFormatsOfTheFileAtOnce)
     EXPECT_EQ(ReadBytes(Db()), "tea\r\nm\r\n03.07.2027\r\n21:30:00\r\n0\r\n1\r\n"
                                "t\r\nm\r\n25.12.2026\r\n10:00:00\r\n0\r\n1\r\n");
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"remember formats", "save settings"}));
-    EXPECT_EQ(recorder.remembered, UserFormats());
+    EXPECT_EQ(recorder.remembered, kDottedFormats);
 }
 
 TEST_F(LifecycleTest, OnlyAnExactFirstArgumentTrayGoesToTheTray)
@@ -290,7 +289,7 @@ TEST_F(LifecycleTest, OnlyAnExactFirstArgumentTrayGoesToTheTray)
     };
     for (const auto& [args, tray] : cases) {
         recorder.log.clear();
-        AlarmTable t;
+        AlarmTable t{kDottedFormats};
         Scheduler s(t, window, clock);
         Lifecycle l(t, s, clock, recorder, recorder, nullptr, PortableDataLocation(dir.Path()), args);
         l.Start();
@@ -342,7 +341,7 @@ TEST_F(LifecycleTest, FileOfOtherFormatsIsReadWithTheRememberedOnesAndWrittenInT
                                "odd\r\nm\r\nsoon\r\nlater\r\n1\r\n0\r\n");
     // The preferences name the new formats right after the file has them, in one write.
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"remember formats", "save settings"}));
-    EXPECT_EQ(recorder.remembered, UserFormats());
+    EXPECT_EQ(recorder.remembered, kDottedFormats);
     recorder.log.clear();
     l.Autosave();
     EXPECT_EQ(recorder.log, std::vector<std::string>{"save settings"});
@@ -434,6 +433,46 @@ TEST_F(LifecycleTest, StoresWithNothingChangedAreNotWrittenAgain)
     EXPECT_EQ(ReadBytes(Db()), "changed\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n");
 }
 
+TEST_F(LifecycleTest, TheFirstAutosaveOfARunWritesOnlyWhatDiffersFromTheFile)
+{
+    const std::string future = "new\r\nm\r\n25.12.2026\r\n09:00:00\r\n0\r\n1\r\n";
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        std::optional<TextFormats> writtenIn; // none: the current formats
+        bool written;
+        std::string after;
+    } cases[] = {
+        {"as the program wrote it", future, std::nullopt, false, future},
+        {"an alarm the catch-up moves on", kOverdueAndFuture, std::nullopt, true, future},
+        {"other formats", "new\r\nm\r\n12/25/2026\r\n09:00:00 AM\r\n0\r\n1\r\n",
+         TextFormats{"%m/%d/%Y", "%I:%M:%S %p"}, true, future},
+        {"empty lines at the end", future + "\r\n\r\n", std::nullopt, true, future},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lifecycle.reset();
+        table = AlarmTable(kDottedFormats);
+        recorder.remembered = c.writtenIn;
+        WriteBytes(Db(), c.bytes);
+        struct stat before
+        {
+        };
+        ASSERT_EQ(::stat(Db().c_str(), &before), 0);
+        Lifecycle& l = Make();
+        l.Start();
+        l.Autosave();
+        struct stat after
+        {
+        };
+        ASSERT_EQ(::stat(Db().c_str(), &after), 0);
+        // A save replaces the file by a new one.
+        EXPECT_EQ(after.st_ino != before.st_ino, c.written);
+        EXPECT_EQ(ReadBytes(Db()), c.after);
+    }
+}
+
 TEST_F(LifecycleTest, CloseRule)
 {
     struct Case
@@ -453,7 +492,7 @@ TEST_F(LifecycleTest, CloseRule)
         closeActions.clear();
         recorder.log.clear();
         recorder.hide = c.hide;
-        AlarmTable fresh;
+        AlarmTable fresh{kDottedFormats};
         table = fresh;
         Lifecycle& l = Make();
         l.Start();
@@ -480,7 +519,7 @@ TEST_F(LifecycleTest, DamagedDatabaseEndsTheProgramEvenWithHideTicked)
     recorder.hide = true;
     Lifecycle& l = Make();
     l.Start();
-    EXPECT_EQ(l.ExitRequested, 1);
+    EXPECT_TRUE(l.ExitRequested());
     EXPECT_EQ(closeActions, std::vector<CloseAction>{CloseAction::Hide}) << "the close was not cancelled";
     ASSERT_EQ(recorder.databaseErrors.size(), 1u);
     EXPECT_EQ(recorder.databaseErrors[0].code, ErrorCode::DatabaseDamaged);
@@ -631,7 +670,7 @@ TEST_F(LifecycleTest, ADamagedVersionFromOutsideIsKeptAsideOnceAndTheProgramsAla
         for (const auto& copy : CopiesBeside(Db(), "conflict"))
             std::filesystem::remove(copy);
         recorder.warnings.clear();
-        table = AlarmTable();
+        table = AlarmTable(kDottedFormats);
         WriteBytes(Db(), abc);
         Lifecycle& l = Make();
         l.Start();
@@ -697,11 +736,11 @@ TEST_F(LifecycleTest, AlarmsThatComeInFromOutsideAlreadyPastAreCaughtUpAtOnce)
             EXPECT_EQ(table.Field(i, AlarmTable::Date), c.movedTo);
         }
         const WallSecond due =
-            MakeWallSecond(ParseDateText(c.date, UserFormats()), ParseTimeText(c.time, UserFormats()));
+            MakeWallSecond(ParseDateText(c.date, kDottedFormats), ParseTimeText(c.time, kDottedFormats));
         if (std::string(c.title) != "ahead")
             missed.push_back(
                 {c.title, due,
-                 c.movedTo ? std::optional<int>(ParseDateText(c.movedTo, UserFormats())) : std::nullopt});
+                 c.movedTo ? std::optional<int>(ParseDateText(c.movedTo, kDottedFormats)) : std::nullopt});
     }
     std::stable_sort(missed.begin(), missed.end(),
                      [](const MissedAlarm& a, const MissedAlarm& b) { return a.due < b.due; });
@@ -726,7 +765,7 @@ TEST_F(LifecycleTest, SomethingThatIsNoFileInTheFilesPlaceIsToldAtOnceAndTheAlar
         for (const auto& copy : CopiesBeside(Db(), "kept"))
             std::filesystem::remove(copy);
         recorder.warnings.clear();
-        table = AlarmTable();
+        table = AlarmTable(kDottedFormats);
         WriteBytes(Db(), Record("A"));
         Lifecycle& l = Make();
         l.Start();
@@ -806,7 +845,7 @@ TEST_F(LifecycleTest, WhatAnotherProgramWritesAroundASaveIsJoinedNotLost)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         recorder.warnings.clear();
-        table = AlarmTable();
+        table = AlarmTable(kDottedFormats);
         WriteBytes(Db(), abc);
         std::this_thread::sleep_for(250ms); // the file as it was is old news
         Lifecycle& l = Make({"belvarin"}, FileTiming{200ms, 600ms});

@@ -9,6 +9,7 @@
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
+#include "support/TestFormats.h"
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
 
@@ -50,7 +51,7 @@ public:
     RowList& Rows() override { return rows; }
     void LoadSettings() override {}
     void SaveSettings() override {}
-    TextFormats AlarmFileFormats() const override { return UserFormats(); }
+    TextFormats AlarmFileFormats() const override { return kDottedFormats; }
     void RememberAlarmFileFormats(const TextFormats&) override {}
 
     std::size_t errors = 0, warnings = 0;
@@ -174,7 +175,7 @@ Figures RunTrials(Kind kind, int alarms, int trials)
         const DataLocation data = PortableDataLocation(dir.Path());
         const std::filesystem::path db = data.databaseFile;
         WriteBytes(db, initial);
-        AlarmTable table;
+        AlarmTable table{kDottedFormats};
         test::FakeClock clock{2026, 12, 24, 8, 0, 0};
         test::FakeAlarmWindow alarmWindow;
         Scheduler scheduler{table, alarmWindow, clock};
@@ -264,8 +265,6 @@ int TrialsOfEachKind()
 class OutsideWriterStress : public ::testing::TestWithParam<std::tuple<Kind, int>>
 {
 protected:
-    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
-    void TearDown() override { SetUserFormats({}); }
 };
 
 TEST_P(OutsideWriterStress, NothingEitherSideAddedIsLost)

@@ -2,6 +2,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
+#include "support/TestFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,6 @@ using test::PlainRowList;
 class SchedulerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
-    void TearDown() override { SetUserFormats({}); }
-
     // Ticks once a second, on the second, from the clock's current time for `seconds`.
     void RunSeconds(int seconds)
     {
@@ -32,7 +30,7 @@ protected:
     SchedulerTest() { table.ShowRowsIn(&rows); }
     void StartNow() { scheduler.Start(clock.Now().Second()); }
 
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     PlainRowList rows;
     FakeAlarmWindow window;
     FakeClock clock{2026, 12, 24, 9, 59, 55};
@@ -146,13 +144,13 @@ TEST_F(SchedulerTest, CalendarEdges)
         {2026, 1, 31, "0", "01.02.2026"},  {2026, 12, 29, "1", "05.01.2027"},
     };
     for (const Case& c : cases) {
-        AlarmTable t;
+        AlarmTable t{kDottedFormats};
         FakeAlarmWindow w;
         PlainRowList r;
         FakeClock at(c.y, c.m, c.d, 23, 59, 58);
         t.ShowRowsIn(&r);
         Scheduler s(t, w, at);
-        t.AppendAlarm("x", "", DateText(DayNumber(c.y, c.m, c.d), UserFormats()), "23:59:59", c.code, "0");
+        t.AppendAlarm("x", "", DateText(DayNumber(c.y, c.m, c.d), kDottedFormats), "23:59:59", c.code, "0");
         s.Start(at.Now().Second());
         at.AdvanceSeconds(1);
         s.Tick();
@@ -201,7 +199,7 @@ TEST_F(SchedulerTest, DaylightSavingChangesInBothDirections)
     EXPECT_EQ(table.dates()[0], "30.03.2026");
 
     // Fall back: 02:00 to 03:00 comes twice; the daily alarm of 02:30 fires once.
-    AlarmTable t;
+    AlarmTable t{kDottedFormats};
     FakeAlarmWindow w;
     PlainRowList r;
     FakeClock c(2026, 10, 25, 1, 59, 59);

@@ -1,6 +1,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
+#include "support/TestFormats.h"
 #include "timekeeping/Scheduler.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@ namespace {
 // at each of its occurrences within the run, and is moved on or removed as its code says.
 TEST(SimulatedRun, EveryAlarmFiresOncePerOccurrenceDespiteLateTicks)
 {
-    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
     constexpr long long kSeconds = 100000;
     const WallSecond start = MakeWallSecond(DayNumber(2026, 12, 30), 6 * 3600);
     std::mt19937 random(2026);
@@ -23,14 +23,14 @@ TEST(SimulatedRun, EveryAlarmFiresOncePerOccurrenceDespiteLateTicks)
     std::uniform_int_distribution<int> code(0, 3);
     std::uniform_int_distribution<int> late(0, 1800);
 
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     std::map<std::string, int> expected;
     for (int i = 0; i < 400; ++i) {
         const WallSecond at = start + when(random);
         const int c = code(random);
         const std::string title = "alarm " + std::to_string(i);
-        table.AppendAlarm(title, "", DateText(DayOf(at), UserFormats()),
-                          TimeText(SecondOfDay(at), UserFormats()), std::to_string(c), i % 2 ? "1" : "0");
+        table.AppendAlarm(title, "", DateText(DayOf(at), kDottedFormats),
+                          TimeText(SecondOfDay(at), kDottedFormats), std::to_string(c), i % 2 ? "1" : "0");
         int occurrences = 1;
         if (c == 0 || c == 1)
             for (WallSecond next = at + (c == 0 ? 1 : 7) * kSecondsPerDay; next <= start + kSeconds;
@@ -66,12 +66,11 @@ TEST(SimulatedRun, EveryAlarmFiresOncePerOccurrenceDespiteLateTicks)
         const std::string& c = table.periodicities()[i];
         EXPECT_NE(c, "2") << table.titles()[i];
         if (c == "0" || c == "1") {
-            EXPECT_GT(MakeWallSecond(ParseDateText(table.dates()[i], UserFormats()),
-                                     ParseTimeText(table.times()[i], UserFormats())),
+            EXPECT_GT(MakeWallSecond(ParseDateText(table.dates()[i], kDottedFormats),
+                                     ParseTimeText(table.times()[i], kDottedFormats)),
                       end - 2);
         }
     }
-    SetUserFormats({});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
+#include "support/TestFormats.h"
 #include "support/TimeZone.h"
 #include "timekeeping/Scheduler.h"
 
@@ -17,14 +18,9 @@ using test::PlainRowList;
 class SnoozeTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
-        table.ShowRowsIn(&rows);
-    }
-    void TearDown() override { SetUserFormats({}); }
+    void SetUp() override { table.ShowRowsIn(&rows); }
 
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     PlainRowList rows;
     // Late in a second, and ten minutes before midnight: the new moment is a whole second on the next day.
     FakeClock clock{2026, 12, 31, 23, 55, 30};

@@ -5,6 +5,7 @@
 #include "ui/MainWindow.h"
 
 #include "alarms/MessageText.h"
+#include "app/Heartbeat.h"
 #include "support/Widgets.h"
 
 #include <QCheckBox>
@@ -59,13 +60,13 @@ TEST_F(AlarmWindowTest, StartingState)
     EXPECT_EQ(alarmWindow->size(), QSize(228, 138));
     EXPECT_EQ(alarmWindow->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(alarmWindow->pos(), QPoint(214, 132));
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Message title");
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->toPlainText(),
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Message title");
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->toPlainText(),
               "Sample alarm window :)) .. \nyou can make changes ;)) enjoy!");
-    EXPECT_TRUE(Child<QPlainTextEdit>(alarmWindow, "Label1")->isReadOnly());
-    EXPECT_EQ(Child<QPushButton>(alarmWindow, "Button1")->text(), "Stop alarm");
-    EXPECT_FALSE(Child<QCheckBox>(alarmWindow, "sn")->isChecked());
-    EXPECT_FALSE(Child<QCheckBox>(alarmWindow, "sn")->isVisibleTo(alarmWindow));
+    EXPECT_TRUE(Child<QPlainTextEdit>(alarmWindow, "messageText")->isReadOnly());
+    EXPECT_EQ(Child<QPushButton>(alarmWindow, "stopButton")->text(), "Stop alarm");
+    EXPECT_FALSE(Child<QCheckBox>(alarmWindow, "soundMark")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(alarmWindow, "soundMark")->isVisibleTo(alarmWindow));
     EXPECT_FALSE(alarmWindow->isVisible());
 }
 
@@ -79,10 +80,11 @@ TEST_F(AlarmWindowTest, FirstShowCentresActivationAppliesTheLookAndPlays)
     const QRect desktop = alarmWindow->screen()->geometry();
     EXPECT_EQ(alarmWindow->pos(), QPoint((desktop.width() - 228) / 2, (desktop.height() - 138) / 2));
     EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->palette().color(QPalette::Base),
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->palette().color(QPalette::Base),
               QColor(0, 0, 255));
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->palette().color(QPalette::Text), QColor(0, 0, 0));
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->toPlainText(), "Kettle\non");
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->palette().color(QPalette::Text),
+              QColor(0, 0, 0));
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->toPlainText(), "Kettle\non");
     EXPECT_TRUE(alarmWindow->translucent);
     EXPECT_NEAR(alarmWindow->windowOpacity(), 128 / 255.0, 0.01);
     EXPECT_EQ(player->plays, 1);
@@ -98,11 +100,11 @@ TEST_F(AlarmWindowTest, FirstShowCentresActivationAppliesTheLookAndPlays)
     ShowAndWait();
     EXPECT_EQ(player->plays, 2);
 
-    QTest::mouseClick(Child<QPushButton>(alarmWindow, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(alarmWindow, "stopButton"), Qt::LeftButton);
     EXPECT_EQ(player->stops, 1);
-    EXPECT_FALSE(Child<QCheckBox>(alarmWindow, "sn")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(alarmWindow, "soundMark")->isChecked());
     EXPECT_FALSE(alarmWindow->isVisible());
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Second") << "the texts stay";
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Second") << "the texts stay";
 }
 
 // Whether the focus stays in the window the user types in is for a real X server to tell: the
@@ -115,8 +117,8 @@ TEST_F(AlarmWindowTest, ShowPlaysWithoutAnActivationAndOnlyOnce)
     EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255));
     Activate(); // the user clicks it at once
     EXPECT_EQ(player->plays, 1) << "the activation that follows the showing does not start it again";
-    Child<QPushButton>(alarmWindow, "Button1")->setFocus();
-    QTest::keyClick(Child<QPushButton>(alarmWindow, "Button1"), Qt::Key_Space);
+    Child<QPushButton>(alarmWindow, "stopButton")->setFocus();
+    QTest::keyClick(Child<QPushButton>(alarmWindow, "stopButton"), Qt::Key_Space);
     EXPECT_FALSE(alarmWindow->isVisible()) << "with the focus, Space on \"Stop alarm\" works as before";
     EXPECT_FALSE(player->playing);
 }
@@ -128,29 +130,29 @@ TEST_F(AlarmWindowTest, StopShowsEachWaitingAlarmInTurn)
     mainWindow->table.AppendAlarm("Third", "m3", "24.12.2026", "09:00:02", "2", "1");
     for (int i = 0; i < 2; ++i) {
         clock->AdvanceSeconds(1);
-        mainWindow->CheckAlarms();
+        program->heartbeat().CheckAlarms();
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "First")
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "First")
         << "the third fired while the first was on screen";
     EXPECT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 0; }))
         << "each moved on once shown or queued";
     EXPECT_EQ(player->plays, 1);
 
-    QTest::mouseClick(Child<QPushButton>(alarmWindow, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(alarmWindow, "stopButton"), Qt::LeftButton);
     EXPECT_TRUE(alarmWindow->isVisible());
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Second");
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->toPlainText(), "m2");
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Second");
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->toPlainText(), "m2");
     EXPECT_FALSE(player->playing) << "a silent alarm after a loud one";
     Activate(); // clicked: the activation plays nothing for a silent alarm
     EXPECT_FALSE(player->playing);
 
-    QTest::mouseClick(Child<QPushButton>(alarmWindow, "Button1"), Qt::LeftButton);
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Third");
+    QTest::mouseClick(Child<QPushButton>(alarmWindow, "stopButton"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Third");
     EXPECT_TRUE(player->playing) << "the next one plays its sound, focus or not";
     EXPECT_EQ(player->plays, 2);
 
-    QTest::mouseClick(Child<QPushButton>(alarmWindow, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(alarmWindow, "stopButton"), Qt::LeftButton);
     EXPECT_FALSE(alarmWindow->isVisible()) << "none left";
     EXPECT_FALSE(player->playing);
 }
@@ -160,10 +162,10 @@ TEST_F(AlarmWindowTest, ClosedByTheWindowManagerItMovesOnAsStopDoes)
     mainWindow->table.AppendAlarm("First", "", "24.12.2026", "09:00:01", "2", "1");
     mainWindow->table.AppendAlarm("Second", "", "24.12.2026", "09:00:01", "2", "0");
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     alarmWindow->close();
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Second");
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Second");
     EXPECT_FALSE(player->playing);
     alarmWindow->close();
     EXPECT_FALSE(alarmWindow->isVisible());
@@ -180,7 +182,7 @@ TEST_F(AlarmWindowTest, ARememberedPositionOffEveryScreenShowsCentredAndStaysSto
         store->values["Y"] = y;
         ShowAndWait();
         EXPECT_EQ(alarmWindow->pos(), centred) << x << ", " << y;
-        mainWindow->Autosave();
+        mainWindow->lifecycle().Autosave();
         EXPECT_EQ(std::get<int>(store->values["X"]), x) << "stored as it was until the user moves it";
         EXPECT_EQ(std::get<int>(store->values["Y"]), y);
         alarmWindow->StopClicked();
@@ -204,11 +206,11 @@ TEST_F(AlarmWindowTest, TitlesAndMessagesAreShownAsTyped)
 {
     alarmWindow->SetTitle("Tom & Jerry && <img src=x> and a title far too long");
     alarmWindow->SetMessage("<b>not bold</b>");
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->textFormat(), Qt::PlainText);
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(),
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(),
               "Tom & Jerry && <img src=x> and a title far too long");
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->toPlainText(), "<b>not bold</b>");
-    EXPECT_LE(Child<QLabel>(alarmWindow, "Label2")->geometry().right(), alarmWindow->width())
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->toPlainText(), "<b>not bold</b>");
+    EXPECT_LE(Child<QLabel>(alarmWindow, "titleLabel")->geometry().right(), alarmWindow->width())
         << "a long title stays within the window";
 }
 
@@ -216,7 +218,7 @@ TEST_F(AlarmWindowTest, DragsBySurfaceAndMessageWithTheLeftButtonOnly)
 {
     ShowAndWait();
     const QPoint start = alarmWindow->pos();
-    QWidget* memo = Child<QPlainTextEdit>(alarmWindow, "Label1")->viewport();
+    QWidget* memo = Child<QPlainTextEdit>(alarmWindow, "messageText")->viewport();
     for (QWidget* control : {static_cast<QWidget*>(alarmWindow), memo}) {
         const QPoint at = control == alarmWindow ? QPoint(3, 110) : QPoint(20, 20);
         const QPoint before = alarmWindow->pos();
@@ -233,7 +235,7 @@ TEST_F(AlarmWindowTest, DragsBySurfaceAndMessageWithTheLeftButtonOnly)
 
     QTest::mousePress(alarmWindow, Qt::RightButton, {}, QPoint(3, 110));
     EXPECT_EQ(alarmWindow->dragging, 0) << "the right button starts no drag";
-    QTest::mousePress(Child<QLabel>(alarmWindow, "Label2"), Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mousePress(Child<QLabel>(alarmWindow, "titleLabel"), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(alarmWindow->dragging, 0) << "nor a press on the title";
 }
 
@@ -268,13 +270,13 @@ TEST_F(AlarmWindowTest, NoColourChosenKeepsTheSystemColours)
     ShowAndWait();
     EXPECT_EQ(alarmWindow->palette().color(QPalette::Window),
               QApplication::palette(alarmWindow).color(QPalette::Window));
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->palette().color(QPalette::Text),
-              QApplication::palette(Child<QPlainTextEdit>(alarmWindow, "Label1")).color(QPalette::Text));
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->palette().color(QPalette::Text),
+              QApplication::palette(Child<QPlainTextEdit>(alarmWindow, "messageText")).color(QPalette::Text));
 }
 
 TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne)
 {
-    QToolButton* snooze = Child<QToolButton>(alarmWindow, "snooze");
+    QToolButton* snooze = Child<QToolButton>(alarmWindow, "snoozeButton");
     EXPECT_EQ(snooze->text(), "Snooze");
     EXPECT_FALSE(snooze->isEnabled()) << "nothing to snooze yet";
     ASSERT_NE(snooze->menu(), nullptr);
@@ -286,7 +288,7 @@ TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne
     mainWindow->table.AppendAlarm("Tea", "kettle\x0Bon", "24.12.2026", "09:00:01", "2", "1");
     mainWindow->table.AppendAlarm("Silent", "m", "24.12.2026", "09:00:01", "0", "0");
     clock->Set(2026, 12, 24, 9, 0, 1, 640); // late in the second: the copy is due on a whole one
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 1; })) << "moved on once on screen";
     EXPECT_TRUE(snooze->isEnabled());
@@ -294,7 +296,7 @@ TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne
     QTest::mouseClick(snooze, Qt::LeftButton, {}, QPoint(8, snooze->height() / 2));
     EXPECT_FALSE(player->playing) << "a silent alarm is next";
     EXPECT_TRUE(alarmWindow->isVisible());
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Silent")
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Silent")
         << "the next waiting alarm, as after Stop";
     ASSERT_EQ(mainWindow->table.AlarmCount(), 2);
     const AlarmTable::Alarm a = mainWindow->table.AlarmAt(1);
@@ -318,7 +320,7 @@ TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne
     EXPECT_EQ(mainWindow->table.AlarmAt(2).periodicity, "2")
         << "a copy of a daily alarm is deleted after it fires";
     EXPECT_EQ(mainWindow->table.AlarmAt(2).sound, "0");
-    mainWindow->Autosave();
+    mainWindow->lifecycle().Autosave();
     EXPECT_EQ(std::get<int>(store->values.at("snooze")), 60);
     EXPECT_EQ(ReadBytes(Db()), "Silent\r\nm\r\n25.12.2026\r\n09:00:01\r\n0\r\n0\r\n"
                                "Tea\r\nkettle\x0Bon\r\n24.12.2026\r\n09:10:01\r\n2\r\n1\r\n"
@@ -330,7 +332,7 @@ TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScree
 {
     customize->OpenSampleClicked(); // the Customize dialog's sample
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
-    EXPECT_FALSE(Child<QToolButton>(alarmWindow, "snooze")->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>(alarmWindow, "snoozeButton")->isEnabled());
     alarmWindow->SnoozeClicked();
     EXPECT_EQ(mainWindow->table.AlarmCount(), 0);
     EXPECT_TRUE(alarmWindow->isVisible());
@@ -339,10 +341,10 @@ TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScree
     // An old record without a title: the editor's rule refuses the copy, and the alarm stays.
     mainWindow->table.AppendAlarm("", "m", "24.12.2026", "09:00:01", "2", "1");
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 0; })) << "moved on once on screen";
-    EXPECT_TRUE(Child<QToolButton>(alarmWindow, "snooze")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>(alarmWindow, "snoozeButton")->isEnabled());
     alarmWindow->SnoozeClicked();
     ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }));
     EXPECT_EQ(messages[0].text, "Complete the \"Alarm title\" field");
@@ -351,7 +353,7 @@ TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScree
     EXPECT_TRUE(player->playing);
     alarmWindow->StopClicked();
     EXPECT_FALSE(alarmWindow->isVisible());
-    EXPECT_FALSE(Child<QToolButton>(alarmWindow, "snooze")->isEnabled());
+    EXPECT_FALSE(Child<QToolButton>(alarmWindow, "snoozeButton")->isEnabled());
 }
 
 TEST_F(AlarmWindowTest, HugeFieldsShowABoundedPrefix)
@@ -362,8 +364,8 @@ TEST_F(AlarmWindowTest, HugeFieldsShowABoundedPrefix)
     alarmWindow->SetTitle(title);
     alarmWindow->SetMessage(message);
     ShowAndWait();
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), QString(int(kDisplayPrefixBytes), u'T'));
-    const QString shown = Child<QPlainTextEdit>(alarmWindow, "Label1")->toPlainText();
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), QString(int(kDisplayPrefixBytes), u'T'));
+    const QString shown = Child<QPlainTextEdit>(alarmWindow, "messageText")->toPlainText();
     EXPECT_EQ(shown.size(), int(kDisplayPrefixBytes));
     EXPECT_TRUE(shown.startsWith("m\nm"));
 }
@@ -393,7 +395,7 @@ TEST_F(AlarmWindowTest, TheAlarmIsOnScreenBeforeTheListChanges)
     QObject::connect(mainWindow->alarmList->model(), &QAbstractItemModel::modelReset, &order, rowsChanged);
     QObject::connect(mainWindow->alarmList->model(), &QAbstractItemModel::rowsRemoved, &order, rowsChanged);
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     EXPECT_EQ(mainWindow->table.AlarmCount(), 1001);
     ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 1000; }));
     ASSERT_FALSE(order.seen.empty());

@@ -1,12 +1,13 @@
+#include "app/Heartbeat.h"
+#include "settings/Preferences.h"
 #include "support/FormsFixture.h"
-#include "support/HolderKinds.h"
+#include "support/PreferenceKinds.h"
 #include "support/Widgets.h"
 #include "ui/AboutBox.h"
 #include "ui/AlarmListView.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
 #include "ui/MainWindow.h"
-#include "ui/QtLiveSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,27 +84,27 @@ TEST_F(CustomizeTest, StartingStateByObjectNames)
         << "the status bar stays below every group";
 }
 
-// The Desktop group's controls are the live holders of `notify` and `heads_up`: what the store holds
+// The Desktop group's controls edit `notify` and `heads_up`: what the store holds
 // shows there, and what the user picks is saved; a value Customize does not offer changes nothing.
 TEST_F(CustomizeTest, TheDesktopPreferencesLoadIntoTheirControlsAndSaveFromThem)
 {
-    QtLiveSettings holders(*customize, *alarmWindow);
+    Preferences& preferences = program->preferences();
     MemorySettingsStore settings;
     settings.values["notify"] = 0;
     settings.values["heads_up"] = 15;
-    LoadSettings(settings, holders);
+    LoadSettings(settings, preferences);
     EXPECT_FALSE(customize->desktopNotification->isChecked());
     EXPECT_EQ(customize->headsUpCombo->currentText(), "15 minutes");
     settings.values["notify"] = 1;
     settings.values["heads_up"] = 7;
-    LoadSettings(settings, holders);
+    LoadSettings(settings, preferences);
     EXPECT_TRUE(customize->desktopNotification->isChecked());
     EXPECT_EQ(customize->headsUpCombo->currentText(), "15 minutes");
 
     customize->desktopNotification->setChecked(false);
     customize->headsUpCombo->setCurrentIndex(customize->headsUpCombo->findText("30 minutes"));
-    EXPECT_EQ(holders.Integer(Holder::notify), 0);
-    EXPECT_EQ(holders.Integer(Holder::heads_up), 30);
+    EXPECT_EQ(preferences.Integer(Preference::notify), 0);
+    EXPECT_EQ(preferences.Integer(Preference::headsUpMinutes), 30);
 }
 
 TEST_F(CustomizeTest, ArrowKeysDoNotMoveTheSliderPageKeysDo)
@@ -120,20 +121,20 @@ TEST_F(CustomizeTest, ChangesApplyAtOnceToTheSample)
     ShowSample();
     Pick(customize->windowColorCombo, 9); // clRed
     EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->palette().color(QPalette::Base),
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->palette().color(QPalette::Base),
               QColor(255, 0, 0));
     Pick(customize->fontColorCombo, 15); // clWhite
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->palette().color(QPalette::Text),
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->palette().color(QPalette::Text),
               QColor(255, 255, 255));
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->palette().color(QPalette::WindowText),
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->palette().color(QPalette::WindowText),
               QColor(255, 255, 255));
-    const int titleSize = Child<QLabel>(alarmWindow, "Label2")->font().pixelSize();
+    const int titleSize = Child<QLabel>(alarmWindow, "titleLabel")->font().pixelSize();
     Pick(customize->fontCombo, customize->fontCombo->count() - 1);
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->font().family(),
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->font().family(),
               customize->fontCombo->currentText());
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->font().family(), customize->fontCombo->currentText());
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->font().pixelSize(), titleSize);
-    EXPECT_TRUE(Child<QLabel>(alarmWindow, "Label2")->font().bold());
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->font().family(), customize->fontCombo->currentText());
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->font().pixelSize(), titleSize);
+    EXPECT_TRUE(Child<QLabel>(alarmWindow, "titleLabel")->font().bold());
 
     customize->translucencySlider->setValue(128);
     EXPECT_NEAR(alarmWindow->windowOpacity(), 128 / 255.0, 0.01);
@@ -163,7 +164,7 @@ TEST_F(CustomizeTest, TheSampleShowsTheOpacityOfARealAlarmAtEveryLevel)
         mainWindow->table.RebuildRows(*mainWindow->alarmList);
         clock->AdvanceSeconds(1);
         ++second;
-        mainWindow->CheckAlarms();
+        program->heartbeat().CheckAlarms();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
         EXPECT_NEAR(alarmWindow->windowOpacity(), opacity, 0.001) << "a real alarm at " << level;
         alarmWindow->StopClicked();
@@ -177,7 +178,7 @@ TEST_F(CustomizeTest, ClosingHidesTheSampleButNotARealAlarm)
     mainWindow->table.RebuildRows(*mainWindow->alarmList);
     customize->show();
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     EXPECT_EQ(player->plays, 1);
     customize->reject();
@@ -189,7 +190,7 @@ TEST_F(CustomizeTest, ClosingHidesTheSampleButNotARealAlarm)
 
     customize->show();
     ShowSample();
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), "Tea") << "the sample shows the last alarm";
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Tea") << "the sample shows the last alarm";
     customize->reject();
     EXPECT_FALSE(alarmWindow->isVisible()) << "the sample goes with the dialog";
 }
@@ -206,7 +207,7 @@ TEST_F(CustomizeTest, PreferencesSurviveARestart)
     alarmWindow->SetLeft(77);
     alarmWindow->SetTop(88);
     const QString family = customize->fontCombo->currentText();
-    mainWindow->Autosave();
+    mainWindow->lifecycle().Autosave();
     EXPECT_EQ(entry->installed, (folder / "belvarin").string());
 
     DestroyForms();
@@ -250,7 +251,7 @@ TEST_F(CustomizeTest, AFamilyThatIsNotInstalledFallsBackToTheDesktopFontWhichIsS
             << "this machine has Tahoma";
         ASSERT_GE(customize->DesktopFontIndex(), 0);
         EXPECT_EQ(customize->fontCombo->currentIndex(), customize->DesktopFontIndex()) << stored;
-        mainWindow->Autosave();
+        mainWindow->lifecycle().Autosave();
         EXPECT_EQ(std::get<std::string>(store->values.at("font")),
                   customize->fontCombo->currentText().toStdString());
     }
@@ -270,29 +271,27 @@ TEST_F(AboutTest, ShowsTheProductAndHandsTheLinksToTheDesktop)
 {
     EXPECT_EQ(about->windowTitle(), "About");
     EXPECT_EQ(about->size(), QSize(236, 129));
-    EXPECT_EQ(Child<QLabel>(about, "Label1")->text(), "Belvarin");
-    EXPECT_EQ(Child<QLabel>(about, "Label2")->text(), "version 2.0.10.0");
-    EXPECT_TRUE(Child<QLabel>(about, "Label3")->text().startsWith("Programmer: "));
-    EXPECT_EQ(Child<QLabel>(about, "Label5")->text(),
+    EXPECT_EQ(Child<QLabel>(about, "nameLabel")->text(), "Belvarin");
+    EXPECT_EQ(Child<QLabel>(about, "versionLabel")->text(), "version 2.0.10.0");
+    EXPECT_TRUE(Child<QLabel>(about, "programmerLabel")->text().startsWith("Programmer: "));
+    EXPECT_EQ(Child<QLabel>(about, "bugsLabel")->text(),
               "If you have found any bugs please let me know. Thank you!");
     about->show();
-    QTest::mouseClick(Child<QLabel>(about, "LMDSimpleLabel1"), Qt::LeftButton);
-    QTest::mouseClick(Child<QLabel>(about, "LMDSimpleLabel2"), Qt::LeftButton);
+    QTest::mouseClick(Child<QLabel>(about, "emailLink"), Qt::LeftButton);
+    QTest::mouseClick(Child<QLabel>(about, "webLink"), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], "mailto:" + Child<QLabel>(about, "LMDSimpleLabel1")->text().toStdString());
-    EXPECT_EQ(opened[1], "https://" + Child<QLabel>(about, "LMDSimpleLabel2")->text().toStdString());
-    EXPECT_TRUE(Child<QLabel>(about, "LMDSimpleLabel1")->isEnabled());
+    EXPECT_EQ(opened[0], "mailto:" + Child<QLabel>(about, "emailLink")->text().toStdString());
+    EXPECT_EQ(opened[1], "https://" + Child<QLabel>(about, "webLink")->text().toStdString());
+    EXPECT_TRUE(Child<QLabel>(about, "emailLink")->isEnabled());
 
     openSucceeds = false;
-    QTest::mouseClick(Child<QLabel>(about, "LMDSimpleLabel2"), Qt::LeftButton);
-    EXPECT_FALSE(Child<QLabel>(about, "LMDSimpleLabel2")->isEnabled())
-        << "a link that cannot open is disabled";
+    QTest::mouseClick(Child<QLabel>(about, "webLink"), Qt::LeftButton);
+    EXPECT_FALSE(Child<QLabel>(about, "webLink")->isEnabled()) << "a link that cannot open is disabled";
 }
 
 TEST_F(CustomizeTest, EachControlTakesTheCallsOfItsKind)
 {
-    QtLiveSettings holders(*customize, *alarmWindow);
-    ExpectHoldersFollowTheTable(holders);
+    ExpectPreferencesFollowTheTable(program->preferences());
 }
 
 } // namespace

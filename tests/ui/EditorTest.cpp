@@ -1,5 +1,6 @@
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
+#include "app/Heartbeat.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
 #include "timekeeping/Scheduler.h"
@@ -45,7 +46,7 @@ protected:
         editor->show();
     }
     // OK, clicked as the user does.
-    void PressOk() { QTest::mouseClick(Child<QPushButton>(editor, "glBitBtn1"), Qt::LeftButton); }
+    void PressOk() { QTest::mouseClick(Child<QPushButton>(editor, "okButton"), Qt::LeftButton); }
     void Fill(const QString& title, const QString& message, QDate date, QTime time)
     {
         editor->titleEdit->setText(title);
@@ -69,12 +70,12 @@ TEST_F(EditorTest, StartingStateAndNote)
     EXPECT_EQ(editor->windowTitle(), "Add alarm");
     EXPECT_EQ(editor->size(), QSize(423, 311));
     EXPECT_EQ(Child<QLabel>(editor, "titleLabel")->text(), "Alarm title: ");
-    EXPECT_EQ(Child<QGroupBox>(editor, "del_ch")->title(), "Periodicity * ");
+    EXPECT_EQ(Child<QGroupBox>(editor, "periodicityBox")->title(), "Periodicity * ");
     EXPECT_EQ(editor->PeriodicityIndex(), 0);
-    EXPECT_TRUE(Child<QPushButton>(editor, "glBitBtn1")->isDefault())
+    EXPECT_TRUE(Child<QPushButton>(editor, "okButton")->isDefault())
         << "Enter in a one-line field presses OK";
-    EXPECT_FALSE(Child<QPushButton>(editor, "glBitBtn1")->autoDefault());
-    EXPECT_EQ(Child<QLabel>(editor, "Label4")->text(),
+    EXPECT_FALSE(Child<QPushButton>(editor, "okButton")->autoDefault());
+    EXPECT_EQ(Child<QLabel>(editor, "periodicityHelp")->text(),
               "* - Select the periodicity of the action. If you choose \"Daily\",  the action will be "
               "repetead daily, "
               "at the same hour, until you delete the action; if you choose \"Weekly \" the action will be "
@@ -280,7 +281,7 @@ TEST_F(EditorTest, ModifyKeepsItsTargetWhenAnAlarmFiresMeanwhile)
     mainWindow->table.RebuildRows(*mainWindow->alarmList);
     OpenModify(1);
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms(); // once the alarm window is on screen: removes the first alarm
+    program->heartbeat().CheckAlarms(); // once the alarm window is on screen: removes the first alarm
     ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 1; }));
     EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), -1);
     editor->messageEdit->setPlainText("changed");
@@ -372,7 +373,7 @@ TEST_F(EditorTest, LineBreaksInTheMessageSurviveTheFile)
     PressOk();
     EXPECT_EQ(mainWindow->table.messages()[0], "first\vsecond\v\vfourth");
     SaveAlarmDatabase(mainWindow->table, folder.Path());
-    AlarmTable loaded;
+    AlarmTable loaded{kDottedFormats};
     FakeDatabaseHost host;
     ASSERT_EQ(LoadAlarmDatabase(loaded, folder.Path(), nullptr, host), LoadResult::Loaded);
     ASSERT_EQ(loaded.AlarmCount(), 1);

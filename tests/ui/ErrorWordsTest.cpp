@@ -2,6 +2,7 @@
 
 #include "alarms/Calendar.h"
 #include "alarms/TextFormats.h"
+#include "support/TestFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -102,9 +103,6 @@ TEST(ErrorWords, SeveralProblemsGoALineApartAndOtherExceptionsKeepTheirText)
 class NoticeWordsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetUserFormats({"%d.%m.%Y", "%H:%M:%S"}); }
-    void TearDown() override { SetUserFormats({}); }
-
     static WallSecond At(int y, unsigned m, unsigned d, int h, int min, int s)
     {
         return MakeWallSecond(DayNumber(y, m, d), h * 3600 + min * 60 + s);
@@ -115,22 +113,22 @@ TEST_F(NoticeWordsTest, OneLinePerAlarmInTheFormatsOfTheDay)
 {
     const std::vector<MissedAlarm> missed = {{"Dentist", At(2026, 12, 21, 10, 0, 0), DayNumber(2026, 12, 24)},
                                              {"Call mum", At(2026, 12, 24, 7, 30, 15), std::nullopt}};
-    MissedAlarmsWords words = NoticeWords(MakeMissedAlarmsNotice(missed));
+    MissedAlarmsWords words = NoticeWords(MakeMissedAlarmsNotice(missed), kDottedFormats);
     EXPECT_EQ(words.text.toStdString(), "These alarms came due while Belvarin was not running:\n"
                                         "\n21.12.2026 10:00:00  Dentist  (moved to 24.12.2026)"
                                         "\n24.12.2026 07:30:15  Call mum  (removed)");
     EXPECT_EQ(words.details, QString()) << "all of them in the text";
 
-    SetUserFormats({"%m/%d/%Y", "%I:%M:%S %p"});
-    EXPECT_EQ(NoticeWords(MakeMissedAlarmsNotice(missed)).text.toStdString(),
+    const TextFormats us{"%m/%d/%Y", "%I:%M:%S %p"};
+    EXPECT_EQ(NoticeWords(MakeMissedAlarmsNotice(missed), us).text.toStdString(),
               "These alarms came due while Belvarin was not running:\n"
               "\n12/21/2026 10:00:00 AM  Dentist  (moved to 12/24/2026)"
               "\n12/24/2026 07:30:15 AM  Call mum  (removed)");
 
-    words = NoticeWords(MakeMissedAlarmsNotice({missed[1]}));
+    words = NoticeWords(MakeMissedAlarmsNotice({missed[1]}), us);
     EXPECT_EQ(words.text.toStdString(), "This alarm came due while Belvarin was not running:\n"
                                         "\n12/24/2026 07:30:15 AM  Call mum  (removed)");
-    EXPECT_TRUE(NoticeWords(MakeMissedAlarmsNotice({})).text.isEmpty());
+    EXPECT_TRUE(NoticeWords(MakeMissedAlarmsNotice({}), kDottedFormats).text.isEmpty());
 }
 
 TEST_F(NoticeWordsTest, ALongListIsCountedPastTheFirstLinesAndListedWholeInTheDetails)
@@ -138,7 +136,7 @@ TEST_F(NoticeWordsTest, ALongListIsCountedPastTheFirstLinesAndListedWholeInTheDe
     std::vector<MissedAlarm> missed;
     for (int i = 0; i < 20; ++i)
         missed.push_back({"a" + std::to_string(i), At(2026, 12, 24, 7, 0, i), std::nullopt});
-    const MissedAlarmsWords words = NoticeWords(MakeMissedAlarmsNotice(missed, 15));
+    const MissedAlarmsWords words = NoticeWords(MakeMissedAlarmsNotice(missed, 15), kDottedFormats);
     const std::string text = words.text.toStdString();
     const std::string details = words.details.toStdString();
     EXPECT_NE(text.find("\n24.12.2026 07:00:14  a14  (removed)\n"), std::string::npos) << text;
@@ -149,8 +147,8 @@ TEST_F(NoticeWordsTest, ALongListIsCountedPastTheFirstLinesAndListedWholeInTheDe
     EXPECT_EQ(std::count(details.begin(), details.end(), '\n'), 19);
 
     missed.resize(16);
-    EXPECT_TRUE(
-        NoticeWords(MakeMissedAlarmsNotice(missed, 15)).text.endsWith(QStringLiteral("\n... and 1 more")));
+    EXPECT_TRUE(NoticeWords(MakeMissedAlarmsNotice(missed, 15), kDottedFormats)
+                    .text.endsWith(QStringLiteral("\n... and 1 more")));
 }
 
 } // namespace

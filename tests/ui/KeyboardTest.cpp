@@ -2,6 +2,8 @@
 // and the list's menu, Esc on the alarm window; and the look that follows the palette and the font.
 #include "alarms/AlarmDatabase.h"
 #include "alarms/AlarmTable.h"
+#include "app/Heartbeat.h"
+#include "platform/TrayHost.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
 #include "timekeeping/Lifecycle.h"
@@ -82,27 +84,27 @@ protected:
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     }
-    const QStringList editorControls{"title", "msj_body", "data",        "ora",      "wave_ch",
-                                     "daily", "weekly",   "deleteAfter", "glBitBtn1"};
+    const QStringList editorControls{"titleEdit", "messageEdit", "dateEdit",    "timeEdit", "soundCheck",
+                                     "daily",     "weekly",      "deleteAfter", "okButton"};
 };
 
 TEST_F(KeyboardTest, EditorTabFollowsTheLayoutFromTheTitleToOk)
 {
     ShowMainWindow();
     bool opened = WhileOpen(
-        editor, [this] { Child<QAction>(mainWindow, "add_al")->trigger(); },
+        editor, [this] { Child<QAction>(mainWindow, "addAlarmAction")->trigger(); },
         [this] {
-            EXPECT_EQ(Focused(editorControls), "title");
+            EXPECT_EQ(Focused(editorControls), "titleEdit");
             // The pickers take a Tab per field of their text before they pass it on.
-            QStringList order{"title"};
+            QStringList order{"titleEdit"};
             for (int i = 0; i < 30 && order.size() < 10; ++i) {
                 Key(Qt::Key_Tab);
                 const QString now = Focused(editorControls);
                 if (now != order.last())
                     order << now;
             }
-            EXPECT_EQ(order.mid(0, 7),
-                      QStringList({"title", "msj_body", "data", "ora", "wave_ch", "daily", "glBitBtn1"}))
+            EXPECT_EQ(order.mid(0, 7), QStringList({"titleEdit", "messageEdit", "dateEdit", "timeEdit",
+                                                    "soundCheck", "daily", "okButton"}))
                 << order.join(", ").toStdString();
         });
     EXPECT_TRUE(opened);
@@ -113,16 +115,16 @@ TEST_F(KeyboardTest, EveryOpeningStartsInTheTitleWithItsCaption)
     ShowMainWindow();
     mainWindow->alarmList->SelectRow(1);
     const std::pair<QAction*, QString> openings[] = {
-        {Child<QAction>(mainWindow, "add_al"), "Add alarm"},
-        {Child<QAction>(mainWindow, "Modify"), "Modify alarm"},
-        {Child<QAction>(mainWindow, "add_al"), "Add alarm"},
+        {Child<QAction>(mainWindow, "addAlarmAction"), "Add alarm"},
+        {Child<QAction>(mainWindow, "modifyAction"), "Modify alarm"},
+        {Child<QAction>(mainWindow, "addAlarmAction"), "Add alarm"},
     };
     for (const auto& [action, caption] : openings) {
         bool opened = WhileOpen(
             editor, [action = action] { action->trigger(); },
             [&, caption = caption] {
                 EXPECT_EQ(editor->windowTitle(), caption);
-                EXPECT_EQ(Focused(editorControls), "title") << caption.toStdString();
+                EXPECT_EQ(Focused(editorControls), "titleEdit") << caption.toStdString();
                 Key(Qt::Key_Tab); // the next opening must not start where this one left off
                 Key(Qt::Key_Tab);
             });
@@ -140,21 +142,21 @@ TEST_F(KeyboardTest, EnterInAOneLineFieldPressesOkEnterInTheMessageBreaksTheLine
         int key;
         int addedRows;
     };
-    const Case cases[] = {{"title", Qt::Key_Return, 1},    {"data", Qt::Key_Enter, 1},
-                          {"ora", Qt::Key_Return, 1},      {"wave_ch", Qt::Key_Return, 1},
-                          {"msj_body", Qt::Key_Return, 0}, {"title", Qt::Key_Escape, 0}};
+    const Case cases[] = {{"titleEdit", Qt::Key_Return, 1},   {"dateEdit", Qt::Key_Enter, 1},
+                          {"timeEdit", Qt::Key_Return, 1},    {"soundCheck", Qt::Key_Return, 1},
+                          {"messageEdit", Qt::Key_Return, 0}, {"titleEdit", Qt::Key_Escape, 0}};
     int expected = before;
     for (const Case& c : cases) {
         bool stillOpen = true;
         QString message;
         WhileOpen(
-            editor, [this] { Child<QAction>(mainWindow, "add_al")->trigger(); },
+            editor, [this] { Child<QAction>(mainWindow, "addAlarmAction")->trigger(); },
             [&] {
                 editor->titleEdit->setText("Keys");
                 editor->messageEdit->setPlainText("m");
                 editor->dateEdit->setDate(QDate(2026, 12, 30));
                 editor->findChild<QWidget*>(c.field)->setFocus();
-                if (QString(c.field) == "msj_body")
+                if (QString(c.field) == "messageEdit")
                     editor->messageEdit->moveCursor(QTextCursor::End);
                 Key(c.key);
                 stillOpen = editor->isVisible();
@@ -163,7 +165,7 @@ TEST_F(KeyboardTest, EnterInAOneLineFieldPressesOkEnterInTheMessageBreaksTheLine
         expected += c.addedRows;
         EXPECT_EQ(mainWindow->alarmList->RowCount(), expected) << c.field << " " << c.key;
         EXPECT_EQ(stillOpen, c.key == Qt::Key_Return && c.addedRows == 0) << c.field;
-        if (QString(c.field) == "msj_body") {
+        if (QString(c.field) == "messageEdit") {
             EXPECT_EQ(message, "m\n") << "a new line, and the editor stays open";
         }
     }
@@ -213,20 +215,21 @@ TEST_F(KeyboardTest, MainWindowKeys)
     EXPECT_EQ(mainWindow->table.titles(), (std::vector<std::string>{"Dentist", "Stand-up"}));
 
     QTest::keyClick(mainWindow->alarmList, Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(mainWindow->lifecycle().ExitRequested, 1) << "Ctrl+Q quits as Ctrl+E does";
+    EXPECT_TRUE(mainWindow->lifecycle().ExitRequested()) << "Ctrl+Q quits as Ctrl+E does";
 }
 
 TEST_F(KeyboardTest, MainWindowTabReachesEveryControlInTheOrderTheyStand)
 {
     ShowMainWindow();
-    Child<QToolButton>(mainWindow, "glBitBtn3")->setFocus(Qt::TabFocusReason);
-    const QStringList controls{"glBitBtn3", "glBitBtn1", "glBitBtn2", "ListView", "glBitBtn4"};
+    Child<QToolButton>(mainWindow, "addButton")->setFocus(Qt::TabFocusReason);
+    const QStringList controls{"addButton", "modifyButton", "deleteButton", "alarmList",
+                               "startupFocusButton"};
     QStringList order{Focused(controls)};
     for (int i = 0; i < 4; ++i) {
         Key(Qt::Key_Tab);
         order << Focused(controls);
     }
-    EXPECT_EQ(order, QStringList({"glBitBtn3", "glBitBtn1", "glBitBtn2", "ListView", "glBitBtn3"}))
+    EXPECT_EQ(order, QStringList({"addButton", "modifyButton", "deleteButton", "alarmList", "addButton"}))
         << "the hidden start-up button is passed by";
 }
 
@@ -260,7 +263,7 @@ TEST_F(KeyboardTest, TheRowMenuSelectsItsRowAndOffersModifyAndDelete)
         items << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(items, QStringList({"Add alarm", "-", "Modify", "Delete", "-", "Skip next time", "Turn off"}));
     mainWindow->listMenu->hide();
-    Child<QAction>(mainWindow, "Delete")->trigger(); // as chosen from the menu
+    Child<QAction>(mainWindow, "deleteAction")->trigger(); // as chosen from the menu
     EXPECT_EQ(mainWindow->table.titles(), (std::vector<std::string>{"Dentist", "Garage"}));
 
     list->clearSelection();
@@ -276,7 +279,7 @@ TEST_F(KeyboardTest, EscStopsTheAlarmOnceItsWindowHasTheFocusAndNotBefore)
     ShowMainWindow();
     mainWindow->table.AppendAlarm("Tea", "m", "24.12.2026", "09:00:01", "2", "1");
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     EXPECT_TRUE(alarmWindow->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(alarmWindow->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -295,20 +298,21 @@ TEST_F(KeyboardTest, EscStopsTheAlarmOnceItsWindowHasTheFocusAndNotBefore)
 
 TEST_F(KeyboardTest, TrayMenuShowsNoShortcutAndTheWindowsMenusShowWorkingOnes)
 {
-    for (QAction* a : mainWindow->trayMenu->actions())
+    for (QAction* a : program->tray().menu->actions())
         EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
     const std::pair<QAction*, QKeySequence> shortcuts[] = {
-        {Child<QAction>(mainWindow, "add_al"), QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {Child<QAction>(mainWindow, "Modify"), QKeySequence(Qt::Key_F2)},
-        {Child<QAction>(mainWindow, "Delete"), QKeySequence(QKeySequence::Delete)},
-        {Child<QAction>(mainWindow, "About"), QKeySequence(Qt::Key_F1)},
-        {Child<QAction>(mainWindow, "Exit"), QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {Child<QAction>(mainWindow, "addAlarmAction"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {Child<QAction>(mainWindow, "modifyAction"), QKeySequence(Qt::Key_F2)},
+        {Child<QAction>(mainWindow, "deleteAction"), QKeySequence(QKeySequence::Delete)},
+        {Child<QAction>(mainWindow, "aboutAction"), QKeySequence(Qt::Key_F1)},
+        {Child<QAction>(mainWindow, "exitAction"), QKeySequence(Qt::CTRL | Qt::Key_E)},
     };
     for (const auto& [action, keys] : shortcuts) {
         EXPECT_EQ(action->shortcut(), keys) << action->text().toStdString();
         EXPECT_TRUE(mainWindow->actions().contains(action)) << "works wherever the window has the focus";
     }
-    EXPECT_TRUE(Child<QAction>(mainWindow, "Exit")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    EXPECT_TRUE(
+        Child<QAction>(mainWindow, "exitAction")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
 }
 
 // The alarm window's layout for a real alarm and for the sample.
@@ -327,20 +331,20 @@ protected:
         mainWindow->table.AppendAlarm(title, message, "24.12.2026",
                                       QTime(0, 0).addSecs(next).toString("HH:mm:ss").toStdString(), "2", "0");
         clock->AdvanceSeconds(1);
-        mainWindow->CheckAlarms();
+        program->heartbeat().CheckAlarms();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     }
     int HalfTheScreen() const { return alarmWindow->screen()->availableGeometry().height() / 2; }
     // Everything inside the window, each part below the one before.
     void ExpectStacked() const
     {
-        const QLabel* title = Child<QLabel>(alarmWindow, "Label2");
-        const QPlainTextEdit* message = Child<QPlainTextEdit>(alarmWindow, "Label1");
-        const QPushButton* stop = Child<QPushButton>(alarmWindow, "Button1");
+        const QLabel* title = Child<QLabel>(alarmWindow, "titleLabel");
+        const QPlainTextEdit* message = Child<QPlainTextEdit>(alarmWindow, "messageText");
+        const QPushButton* stop = Child<QPushButton>(alarmWindow, "stopButton");
         EXPECT_LE(title->geometry().right(), alarmWindow->width());
         EXPECT_LT(title->geometry().bottom(), message->geometry().top());
         EXPECT_LT(message->geometry().bottom(), stop->geometry().top());
-        EXPECT_EQ(Child<QToolButton>(alarmWindow, "snooze")->y(), stop->y());
+        EXPECT_EQ(Child<QToolButton>(alarmWindow, "snoozeButton")->y(), stop->y());
         EXPECT_LE(stop->geometry().bottom(), alarmWindow->height());
     }
 };
@@ -358,7 +362,7 @@ TEST_F(AlarmLayoutTest, TheWholeTitleShowsSmallerThenOnTwoLines)
                           {"WWWW WWWW WWWW WWWW WWWW WWWW", 2}};
     for (const Case& c : cases) {
         Fire(c.title, "m");
-        const QLabel* label = Child<QLabel>(alarmWindow, "Label2");
+        const QLabel* label = Child<QLabel>(alarmWindow, "titleLabel");
         const QStringList& lines = alarmWindow->TitleLines();
         EXPECT_EQ(lines.size(), c.lines) << c.title;
         EXPECT_EQ(lines.join("").remove(' '), QString::fromStdString(c.title).remove(' ')) << "nothing cut";
@@ -386,7 +390,7 @@ TEST_F(AlarmLayoutTest, TheWindowGrowsDownToShowTheWholeMessageUpToHalfTheScreen
     const int top = alarmWindow->y();
     EXPECT_GT(alarmWindow->height(), 138);
     EXPECT_LE(alarmWindow->height(), std::max(138, HalfTheScreen()));
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->verticalScrollBar()->maximum(), 0)
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->verticalScrollBar()->maximum(), 0)
         << "no line hidden";
     ExpectStacked();
     alarmWindow->StopClicked();
@@ -396,7 +400,7 @@ TEST_F(AlarmLayoutTest, TheWindowGrowsDownToShowTheWholeMessageUpToHalfTheScreen
         lines += "line\v";
     Fire("Many lines", lines);
     EXPECT_EQ(alarmWindow->height(), HalfTheScreen());
-    EXPECT_GT(Child<QPlainTextEdit>(alarmWindow, "Label1")->verticalScrollBar()->maximum(), 0)
+    EXPECT_GT(Child<QPlainTextEdit>(alarmWindow, "messageText")->verticalScrollBar()->maximum(), 0)
         << "scrolls beyond half the screen";
     EXPECT_EQ(alarmWindow->y(), top) << "grown downwards, from where it stands";
     ExpectStacked();
@@ -409,7 +413,8 @@ TEST_F(AlarmLayoutTest, TheSampleKeepsItsSize)
     customize->show();
     Child<QPushButton>(customize, "glBitBtn1")->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
-    EXPECT_EQ(Child<QLabel>(alarmWindow, "Label2")->text(), QString(30, u'W')) << "the last alarm's texts";
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), QString(30, u'W'))
+        << "the last alarm's texts";
     EXPECT_EQ(alarmWindow->size(), QSize(228, 138));
     ExpectStacked();
 }
@@ -449,10 +454,10 @@ protected:
 TEST_F(DarkPaletteTest, LinksAndGridLinesFollowThePaletteTheAlarmWindowKeepsTheUsersColours)
 {
     const QPalette dark = QApplication::palette();
-    for (QLabel* link : {Child<QLabel>(about, "LMDSimpleLabel1"), Child<QLabel>(about, "LMDSimpleLabel2")})
+    for (QLabel* link : {Child<QLabel>(about, "emailLink"), Child<QLabel>(about, "webLink")})
         EXPECT_EQ(link->palette().color(QPalette::WindowText), dark.color(QPalette::Link));
-    QTest::mouseClick(Child<QLabel>(about, "LMDSimpleLabel1"), Qt::LeftButton);
-    EXPECT_EQ(Child<QLabel>(about, "LMDSimpleLabel1")->palette().color(QPalette::WindowText),
+    QTest::mouseClick(Child<QLabel>(about, "emailLink"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(about, "emailLink")->palette().color(QPalette::WindowText),
               dark.color(QPalette::LinkVisited));
 
     mainWindow->show();
@@ -470,10 +475,11 @@ TEST_F(DarkPaletteTest, LinksAndGridLinesFollowThePaletteTheAlarmWindowKeepsTheU
 
     mainWindow->table.AppendAlarm("Tea", "m", "24.12.2026", "09:00:01", "2", "0");
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255)) << "the chosen clBlue";
-    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "Label1")->palette().color(QPalette::Text), QColor(0, 0, 0))
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->palette().color(QPalette::Text),
+              QColor(0, 0, 0))
         << "the chosen clBlack";
 }
 

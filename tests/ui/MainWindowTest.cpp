@@ -1,7 +1,9 @@
 #include "ui/MainWindow.h"
 #include "alarms/AlarmDatabase.h"
 #include "alarms/MessageText.h"
+#include "app/Heartbeat.h"
 #include "platform/SecondTimer.h"
+#include "platform/TrayHost.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
 #include "timekeeping/Lifecycle.h"
@@ -47,33 +49,33 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     EXPECT_EQ(mainWindow->minimumSize(), mainWindow->maximumSize()) << "fixed size";
     EXPECT_FALSE(mainWindow->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(mainWindow->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: ");
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label2")->text(), "Date: ");
-    EXPECT_EQ(Child<QPushButton>(mainWindow, "glBitBtn4")->width(), 0);
+    EXPECT_EQ(Child<QLabel>(mainWindow, "timeLabel")->text(), "Time: ");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "dateLabel")->text(), "Date: ");
+    EXPECT_EQ(Child<QPushButton>(mainWindow, "startupFocusButton")->width(), 0);
 
     const std::pair<QAction*, const char*> actions[] = {
-        {Child<QAction>(mainWindow, "Exit"), "Exit"},
-        {Child<QAction>(mainWindow, "Tray_miniz"), "Minimize in tray"},
-        {Child<QAction>(mainWindow, "restore"), "Restore"},
-        {Child<QAction>(mainWindow, "add_al"), "Add alarm"},
-        {Child<QAction>(mainWindow, "About"), "About"},
-        {Child<QAction>(mainWindow, "Customize"), "Customize"},
-        {Child<QAction>(mainWindow, "Delete"), "Delete"},
-        {Child<QAction>(mainWindow, "Modify"), "Modify"}};
+        {Child<QAction>(mainWindow, "exitAction"), "Exit"},
+        {Child<QAction>(mainWindow, "minimizeAction"), "Minimize in tray"},
+        {Child<QAction>(mainWindow, "restoreAction"), "Restore"},
+        {Child<QAction>(mainWindow, "addAlarmAction"), "Add alarm"},
+        {Child<QAction>(mainWindow, "aboutAction"), "About"},
+        {Child<QAction>(mainWindow, "customizeAction"), "Customize"},
+        {Child<QAction>(mainWindow, "deleteAction"), "Delete"},
+        {Child<QAction>(mainWindow, "modifyAction"), "Modify"}};
     for (const auto& [action, text] : actions)
         EXPECT_EQ(action->text(), text);
-    EXPECT_EQ(Child<QAction>(mainWindow, "Exit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    EXPECT_EQ(Child<QToolButton>(mainWindow, "glBitBtn3")->defaultAction(),
-              Child<QAction>(mainWindow, "add_al"));
-    EXPECT_EQ(Child<QToolButton>(mainWindow, "glBitBtn1")->defaultAction(),
-              Child<QAction>(mainWindow, "Modify"));
-    EXPECT_EQ(Child<QToolButton>(mainWindow, "glBitBtn2")->defaultAction(),
-              Child<QAction>(mainWindow, "Delete"));
+    EXPECT_EQ(Child<QAction>(mainWindow, "exitAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(Child<QToolButton>(mainWindow, "addButton")->defaultAction(),
+              Child<QAction>(mainWindow, "addAlarmAction"));
+    EXPECT_EQ(Child<QToolButton>(mainWindow, "modifyButton")->defaultAction(),
+              Child<QAction>(mainWindow, "modifyAction"));
+    EXPECT_EQ(Child<QToolButton>(mainWindow, "deleteButton")->defaultAction(),
+              Child<QAction>(mainWindow, "deleteAction"));
 
     const QList<QAction*> bar = mainWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 2);
     EXPECT_EQ(bar[0]->text(), "Options");
-    EXPECT_EQ(bar[1], Child<QAction>(mainWindow, "About"));
+    EXPECT_EQ(bar[1], Child<QAction>(mainWindow, "aboutAction"));
     QStringList options;
     for (QAction* a : bar[0]->menu()->actions())
         options << (a->isSeparator() ? "-" : a->text());
@@ -84,11 +86,11 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
         context << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(context, QStringList({"Add alarm", "-", "Minimize in tray", "-", "About", "-", "Exit"}));
     QStringList trayItems;
-    for (QAction* a : mainWindow->trayMenu->actions())
+    for (QAction* a : program->tray().menu->actions())
         trayItems << a->text() + "|" + a->shortcut().toString();
     EXPECT_EQ(trayItems, QStringList({"Restore|", "Exit|"})) << "no key reaches the tray's menu";
-    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin");
-    EXPECT_EQ(mainWindow->trayIcon->contextMenu(), mainWindow->trayMenu);
+    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin");
+    EXPECT_EQ(program->tray().icon->contextMenu(), program->tray().menu);
 
     QHeaderView* h = mainWindow->alarmList->header();
     const char* headers[] = {"Name", "Message", "Date", "Hour", "Periodicity"};
@@ -102,8 +104,8 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     EXPECT_EQ(mainWindow->alarmList->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), -1);
     EXPECT_FALSE(mainWindow->clockTimer->isActive()) << "the clock runs only while it can be seen";
-    EXPECT_TRUE(mainWindow->autosaveTimer->isActive());
-    EXPECT_FALSE(mainWindow->alarmTimer->isActive());
+    EXPECT_TRUE(program->heartbeat().autosaveTimer->isActive());
+    EXPECT_FALSE(program->heartbeat().alarmTimer->isActive());
 }
 
 TEST_F(MainWindowTest, ListColumnsComeFromTheRowTextSplitAtBackquotes)
@@ -157,7 +159,7 @@ TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
     EXPECT_EQ(mainWindow->table.dates()[0], "25.12.2026") << "caught up to its next occurrence";
     EXPECT_EQ(mainWindow->alarmList->Rows()->RowText(0), "Old`m`25.12.2026`08:00:00`0");
     EXPECT_EQ(mainWindow->alarmList->model()->index(0, 4).data().toString(), "Daily");
-    EXPECT_TRUE(mainWindow->alarmTimer->isActive());
+    EXPECT_TRUE(program->heartbeat().alarmTimer->isActive());
     ASSERT_EQ(messages.size(), 1u) << "the notice of the missed alarm, and nothing else";
     EXPECT_EQ(messages[0].text,
               "This alarm came due while Belvarin was not running:\n\n23.12.2026 08:00:00  Old  (moved to "
@@ -169,20 +171,20 @@ TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
 TEST_F(MainWindowTest, TheTooltipNamesTheNextAlarm)
 {
     StartUp();
-    mainWindow->CheckAlarms();
-    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNext: Stand-up, 25.12.2026 10:00:00");
+    program->heartbeat().CheckAlarms();
+    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Stand-up, 25.12.2026 10:00:00");
     mainWindow->table.RemoveAlarm(1);
-    mainWindow->CheckAlarms();
-    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNext: Dentist, 28.12.2026 09:30:00");
+    program->heartbeat().CheckAlarms();
+    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Dentist, 28.12.2026 09:30:00");
     // Its moment passes without a firing (a time text no second has): the next one is named.
     mainWindow->table.AppendAlarm("Later", "m", "29.12.2026", "08:00:00", "2", "0");
     mainWindow->table.SetField(0, AlarmTable::Time, "9:30:00");
     clock->AdvanceSeconds(4 * 86400 + 3600);
-    mainWindow->CheckAlarms();
-    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNext: Later, 29.12.2026 08:00:00");
+    program->heartbeat().CheckAlarms();
+    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Later, 29.12.2026 08:00:00");
     mainWindow->table.RemoveAlarms({0, 1});
-    mainWindow->CheckAlarms();
-    EXPECT_EQ(mainWindow->trayIcon->toolTip(), "Belvarin\nNo alarms");
+    program->heartbeat().CheckAlarms();
+    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNo alarms");
 }
 
 TEST_F(MainWindowTest, StartUpRunsWhenTheLoopFirstRunsAfterShow)
@@ -226,9 +228,9 @@ TEST_F(MainWindowTest, RemovedRowsLeaveTheListAsARegenerationWould)
 TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
 {
     StartUp();
-    Child<QAction>(mainWindow, "Modify")->trigger();
+    Child<QAction>(mainWindow, "modifyAction")->trigger();
     mainWindow->RowDoubleClicked();
-    Child<QAction>(mainWindow, "Delete")->trigger();
+    Child<QAction>(mainWindow, "deleteAction")->trigger();
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].text, "Select a belvarin!");
     EXPECT_EQ(messages[1].text, "Select a belvarin!");
@@ -239,12 +241,12 @@ TEST_F(MainWindowTest, DeleteAndModifyNeedASelection)
 
     messages.clear();
     mainWindow->alarmList->SelectRow(0);
-    Child<QAction>(mainWindow, "Delete")->trigger();
+    Child<QAction>(mainWindow, "deleteAction")->trigger();
     EXPECT_TRUE(messages.empty()) << "no question asked";
     EXPECT_EQ(mainWindow->table.titles(), std::vector<std::string>{"Stand-up"});
     EXPECT_EQ(mainWindow->alarmList->RowCount(), 1);
     EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), -1);
-    Child<QAction>(mainWindow, "Delete")->trigger();
+    Child<QAction>(mainWindow, "deleteAction")->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Select a belvarin to delete!");
 }
@@ -298,12 +300,12 @@ TEST_F(MainWindowTest, ClockLinesFollowTheClockWhileShown)
 {
     CreateForms();
     mainWindow->UpdateClock();
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: 09:00:00");
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label2")->text(), "Date: 24.12.2026");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "timeLabel")->text(), "Time: 09:00:00");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "dateLabel")->text(), "Date: 24.12.2026");
     clock->AdvanceSeconds(86400 + 61);
     mainWindow->UpdateClock();
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: 09:01:01");
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label2")->text(), "Date: 25.12.2026");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "timeLabel")->text(), "Time: 09:01:01");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "dateLabel")->text(), "Date: 25.12.2026");
 
     // Hidden, nothing is drawn and nothing ticks; shown again, the lines are right at once.
     mainWindow->show();
@@ -312,7 +314,7 @@ TEST_F(MainWindowTest, ClockLinesFollowTheClockWhileShown)
     EXPECT_FALSE(mainWindow->clockTimer->isActive());
     clock->AdvanceSeconds(3600);
     mainWindow->show();
-    EXPECT_EQ(Child<QLabel>(mainWindow, "Label1")->text(), "Time: 10:01:01");
+    EXPECT_EQ(Child<QLabel>(mainWindow, "timeLabel")->text(), "Time: 10:01:01");
     EXPECT_TRUE(mainWindow->clockTimer->isActive());
 }
 
@@ -342,7 +344,7 @@ TEST_F(MainWindowTest, ExitEndsEvenWithHideTickedAndCtrlEIsItsKey)
     mainWindow->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
     QTest::keyClick(mainWindow, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(mainWindow->lifecycle().ExitRequested, 1);
+    EXPECT_TRUE(mainWindow->lifecycle().ExitRequested());
     EXPECT_FALSE(mainWindow->isVisible());
 }
 
@@ -351,11 +353,11 @@ TEST_F(MainWindowTest, ExitFromTheTrayMenuWhileHiddenSavesAndEnds)
     StartUp();
     customize->hideOnClose->setChecked(true);
     mainWindow->show();
-    Child<QAction>(mainWindow, "Tray_miniz")->trigger();
+    Child<QAction>(mainWindow, "minimizeAction")->trigger();
     mainWindow->hide(); // in the notification area, whatever the platform offers
     mainWindow->table.AppendAlarm("From the tray", "m", "26.12.2026", "10:00:00", "2", "0");
-    mainWindow->trayMenu->actions().last()->trigger();
-    EXPECT_EQ(mainWindow->lifecycle().ExitRequested, 1);
+    program->tray().menu->actions().last()->trigger();
+    EXPECT_TRUE(mainWindow->lifecycle().ExitRequested());
     EXPECT_NE(ReadBytes(Db()).find("From the tray\r\n"), std::string::npos);
 }
 
@@ -370,7 +372,7 @@ TEST_F(MainWindowTest, ErrorInATimerTickIsReportedAndTheTimerGoesOn)
     ASSERT_TRUE(WaitFor([this] { return !messages.empty(); }, 3000));
     EXPECT_EQ(messages[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(messages[0].text.startsWith("List index out of bounds"));
-    EXPECT_TRUE(mainWindow->alarmTimer->isActive());
+    EXPECT_TRUE(program->heartbeat().alarmTimer->isActive());
 }
 
 TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
@@ -414,7 +416,7 @@ TEST_F(MainWindowTest, ABoxStaysAboveItsWindowAndStopsNoTimer)
     EXPECT_TRUE(WaitFor([&] { return ticks >= 3; }));
     failing.stop();
     EXPECT_EQ(boxes().size(), 4u);
-    EXPECT_TRUE(mainWindow->alarmTimer->isActive());
+    EXPECT_TRUE(program->heartbeat().alarmTimer->isActive());
     program->messageBoxes().CloseAll();
     EXPECT_TRUE(boxes().empty());
 }

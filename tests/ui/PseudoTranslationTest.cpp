@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/CommandWords.h"
 #include "support/FormsFixture.h"
+#include "support/TestFormats.h"
 #include "support/Widgets.h"
 #include "ui/AboutBox.h"
 #include "ui/AlarmEditor.h"
@@ -35,8 +36,8 @@ const std::set<QString> kLogicLayerTexts = {};
 
 // Controls that show values, not texts of the program: the author's address and web page, and the
 // font families of the system.
-const std::set<QString> kValueControls = {QStringLiteral("LMDSimpleLabel1"),
-                                          QStringLiteral("LMDSimpleLabel2"), QStringLiteral("font")};
+const std::set<QString> kValueControls = {QStringLiteral("emailLink"), QStringLiteral("webLink"),
+                                          QStringLiteral("font")};
 
 // A standard button of a button box: Qt's own text, from Qt's catalogue.
 bool IsStandardButton(QWidget* w)
@@ -158,7 +159,7 @@ TEST_F(PseudoTranslationTest, EveryWindowAndMenuShowsOnlyTranslatedTexts)
     editor->show();
     customize->show();
     about->show();
-    RepeatRuleDialog repeat(editor);
+    RepeatRuleDialog repeat(kDottedFormats, editor);
     repeat.show();
     QApplication::processEvents();
     CheckAllWidgets();
@@ -224,7 +225,7 @@ TEST_F(PseudoTranslationTest, ErrorsAndTheMissedAlarmsNoticeAreTranslated)
         missed.push_back({"a", WallSecond{86400} * 46000, i == 0 ? std::optional<int>(46001) : std::nullopt});
     for (std::size_t count : {1, 3}) {
         const std::vector<MissedAlarm> some(missed.begin(), missed.begin() + count);
-        const MissedAlarmsWords words = NoticeWords(MakeMissedAlarmsNotice(some, 2));
+        const MissedAlarmsWords words = NoticeWords(MakeMissedAlarmsNotice(some, 2), kDottedFormats);
         // The heading, each line shown, and the count of the rest.
         EXPECT_EQ(words.text.count(QStringLiteral("[~")), count == 1 ? 2 : 4) << words.text.toStdString();
         EXPECT_EQ(words.details.count(QStringLiteral("[~")), count == 1 ? 0 : 3)
@@ -305,8 +306,7 @@ TEST_F(PseudoTranslationTest, CommandRepliesAreTranslated)
             for (const std::string& line : Unwrapped(reply.out))
                 untranslatedLines.push_back(what + ": " + line);
     };
-    SetUserFormats({"%d.%m.%Y", "%H:%M:%S"});
-    AlarmTable table;
+    AlarmTable table{kDottedFormats};
     table.AppendAlarm("Tea", "m", "24.12.2026", "10:00:00", "2", "1");
     // Fixed labels: a composed one ("Mon, Fri") is the repeat labels' own change.
     table.AppendAlarm("Gym", "m", "25.12.2026", "07:00:00", "off:0", "0");
@@ -445,7 +445,6 @@ TEST_F(PseudoTranslationTest, CommandRepliesAreTranslated)
     EXPECT_EQ(failed.status, kCommandFailed);
     checkReply("a failed save", failed, true);
 
-    SetUserFormats({});
     for (const std::string& line : untranslatedLines)
         ADD_FAILURE() << line;
 }

@@ -1,3 +1,4 @@
+#include "app/Heartbeat.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
 #include "ui/AlarmListView.h"
@@ -5,13 +6,16 @@
 #include "ui/CustomizeDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/SoundGroup.h"
+#include "ui/SoundWords.h"
 
+#include "settings/Preferences.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+
 #include <QToolButton>
 
 namespace belvarin::test {
@@ -47,7 +51,7 @@ protected:
         mainWindow->table.AppendAlarm(title, "m", "24.12.2026", second, "2", "1");
         mainWindow->table.RebuildRows(*mainWindow->alarmList);
         clock->AdvanceSeconds(1);
-        mainWindow->CheckAlarms();
+        program->heartbeat().CheckAlarms();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     }
 
@@ -122,7 +126,7 @@ TEST_F(SoundTest, PreferencesSurviveARestartAndTheAlarmPlaysThem)
     Pick(sound->fadeCombo, 2);  // 30 s
     Pick(sound->limitCombo, 2); // 5 minutes
     sound->pauseMedia->setChecked(true);
-    mainWindow->Autosave();
+    mainWindow->lifecycle().Autosave();
     EXPECT_EQ(std::get<std::string>(store->values.at("sound_file")), "/music/ring.flac");
     EXPECT_EQ(std::get<int>(store->values.at("ring_limit")), 5);
 
@@ -150,7 +154,7 @@ TEST_F(SoundTest, TheChosenFileIsGotReadyWhenChosenAndAtTheNextStart)
     sound->chooseFile = [] { return QStringLiteral("/music/dawn.ogg"); };
     Pick(sound->soundCombo, sound->soundCombo->count() - 1);
     EXPECT_EQ(player->prepared, std::vector<std::string>{"/music/dawn.ogg"});
-    mainWindow->Autosave();
+    mainWindow->lifecycle().Autosave();
 
     DestroyForms();
     player->prepared.clear();
@@ -190,6 +194,35 @@ TEST_F(SoundTest, TestPlaysFiveSecondsAsAnAlarmWouldAndSaysWhatWentWrong)
     EXPECT_TRUE(sound->testResult->text().isEmpty()) << "each test says only its own trouble";
 }
 
+// The preferences are the one truth: what they hold (as a load leaves it) shows in the controls,
+// and the Test and an alarm play the same sound from it, the Test cut to five seconds.
+TEST_F(SoundTest, TheTestAndAnAlarmPlayWhatThePreferencesHold)
+{
+    Preferences& preferences = program->preferences();
+    preferences.SetText(Preference::soundFile, "/music/dawn.ogg");
+    preferences.SetInteger(Preference::volume, 35);
+    preferences.SetInteger(Preference::fadeInSeconds, 30);
+    preferences.SetInteger(Preference::ringLimitMinutes, 1);
+    EXPECT_EQ(sound->File(), "/music/dawn.ogg");
+    EXPECT_EQ(sound->volumeSlider->value(), 35);
+    EXPECT_EQ(sound->fadeCombo->currentData().toInt(), 30);
+    EXPECT_EQ(sound->limitCombo->currentData().toInt(), 1);
+    customize->show();
+    sound->testButton->click();
+    ASSERT_EQ(player->plays, 1);
+    const auto expect = [this](int stopAfterSeconds) {
+        EXPECT_EQ(player->played.file, "/music/dawn.ogg");
+        EXPECT_EQ(player->played.volume, 35);
+        EXPECT_EQ(player->played.fadeInSeconds, 30);
+        EXPECT_EQ(player->played.stopAfterSeconds, stopAfterSeconds);
+    };
+    expect(5);
+    customize->reject();
+    Fire();
+    ASSERT_EQ(player->plays, 2);
+    expect(60);
+}
+
 TEST_F(SoundTest, ATroubleLineShowsUnderTheMessageUntilTheAlarmIsDealtWith)
 {
     struct Case
@@ -209,22 +242,25 @@ TEST_F(SoundTest, ATroubleLineShowsUnderTheMessageUntilTheAlarmIsDealtWith)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         Fire();
-        const QRect stop = Child<QPushButton>(alarmWindow, "Button1")->geometry();
+        const QRect stop = Child<QPushButton>(alarmWindow, "stopButton")->geometry();
         player->Trouble(c.report);
-        QLabel* line = alarmWindow->findChild<QLabel*>("sound_line");
+        QLabel* line = alarmWindow->findChild<QLabel*>("soundLine");
         ASSERT_TRUE(line);
         EXPECT_TRUE(line->isVisible());
         EXPECT_EQ(line->text(), c.line);
-        EXPECT_GE(line->geometry().top(), Child<QPlainTextEdit>(alarmWindow, "Label1")->geometry().bottom());
+        EXPECT_GE(line->geometry().top(),
+                  Child<QPlainTextEdit>(alarmWindow, "messageText")->geometry().bottom());
         EXPECT_GT(alarmWindow->height(), 138);
-        EXPECT_GE(Child<QPushButton>(alarmWindow, "Button1")->geometry().top(), line->geometry().bottom())
+        EXPECT_GE(Child<QPushButton>(alarmWindow, "stopButton")->geometry().top(), line->geometry().bottom())
             << "the buttons move down";
-        EXPECT_TRUE(alarmWindow->rect().contains(Child<QToolButton>(alarmWindow, "snooze")->geometry()));
+        EXPECT_TRUE(
+            alarmWindow->rect().contains(Child<QToolButton>(alarmWindow, "snoozeButton")->geometry()));
         EXPECT_EQ(alarmWindow->Flashing(), c.flashes);
         if (c.flashes) {
             const QColor first = alarmWindow->palette().color(QPalette::Window);
-            QTest::qWait(1100);
-            EXPECT_NE(alarmWindow->palette().color(QPalette::Window), first) << "the colour alternates";
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return alarmWindow->palette().color(QPalette::Window) != first; }, 5000))
+                << "the colour alternates";
         }
 
         alarmWindow->StopClicked();
@@ -236,7 +272,7 @@ TEST_F(SoundTest, ATroubleLineShowsUnderTheMessageUntilTheAlarmIsDealtWith)
         player->Trouble(c.report);
         EXPECT_FALSE(line->isVisibleTo(alarmWindow)) << "a late report";
         EXPECT_FALSE(alarmWindow->Flashing());
-        EXPECT_EQ(Child<QPushButton>(alarmWindow, "Button1")->geometry(), stop);
+        EXPECT_EQ(Child<QPushButton>(alarmWindow, "stopButton")->geometry(), stop);
         EXPECT_EQ(alarmWindow->palette().color(QPalette::Window), QColor(0, 0, 255)) << "back to its colour";
     }
 }
@@ -272,7 +308,7 @@ TEST(SoundWords, EachCauseReadsAsTheLineTheUserKnows)
          "Could not play %2 100%.ogg: %1 odd. Playing the built-in sound."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AlarmWindow::TroubleText(c.report), c.line);
+        EXPECT_EQ(SoundTroubleWords(c.report), c.line);
 }
 
 TEST_F(SoundTest, MediaPlayersPauseOnlyWhenAskedAndResumeWhenTheAlarmIsDealtWith)

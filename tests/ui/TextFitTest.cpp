@@ -2,6 +2,7 @@
 // and in each language of the catalogues, at the sizes the windows have when they open: measured
 // with the control's font against the room its style gives the text, never by the control's own
 // size hint, which a control does not have to honour.
+#include "app/Heartbeat.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
 #include "ui/AboutBox.h"
@@ -549,7 +550,7 @@ TEST_P(TextFitTest, EveryWindowAndMenu)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
     check.Window(editor);
 
-    RepeatRuleDialog repeat(editor);
+    RepeatRuleDialog repeat(kDottedFormats, editor);
     repeat.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&repeat));
     for (int unit = 0; unit < repeat.unitCombo->count(); ++unit) {
@@ -575,7 +576,7 @@ TEST_P(TextFitTest, AlarmWindowWithASoundLine)
     mainWindow->table.AppendAlarm("Tea", "The kettle is on", "24.12.2026", "09:00:01", "2", "1");
     mainWindow->table.RebuildRows(*mainWindow->alarmList);
     clock->AdvanceSeconds(1);
-    mainWindow->CheckAlarms();
+    program->heartbeat().CheckAlarms();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     player->Trouble({SoundTrouble::FileFailed, "wake.ogg", {SoundProblem::NotDecodable, {}}});
     QApplication::processEvents();

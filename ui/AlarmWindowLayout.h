@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <QTextOption>
+
+class QTextDocument;
+
+namespace belvarin {
+
+// Where the alarm window's parts go, from the top: the title, the message, a sound trouble's line,
+// the buttons; and the window's size around them.
+struct AlarmWindowGeometry
+{
+    QRect title;
+    QRect message;
+    bool messageScrolls = false;
+    QRect soundLine; // empty while there is no room under the message
+    int buttonsTop = 0;
+    QSize window;
+};
+
+// The alarm window's layout as a value: texts and fonts in, lines and geometry out. The title is
+// fitted on one line, smaller if need be, or on two; an alarm's window grows downwards to show all
+// of its message, up to `tallest`, and scrolls only beyond that; the Customize sample keeps the
+// form's size.
+class AlarmWindowLayout
+{
+public:
+    explicit AlarmWindowLayout(QSize formSize) : m_formSize(formSize) {}
+
+    // Fits `text` in the title's width, starting from `font`; returns the font it is drawn in.
+    QFont FitTitle(const QString& text, QFont font);
+    // The message's whole height as a frameless box of `font` lays out `document`, lines broken as
+    // `wrap` breaks them; past `tallest` the rest is not laid out.
+    void MeasureMessage(const QTextDocument& document, const QFont& font, QTextOption::WrapMode wrap,
+                        int tallest);
+    // Room under the message for a line of `height` pixels; false when it was already so.
+    bool SetRoomUnderMessage(int height);
+
+    AlarmWindowGeometry Geometry(bool grows, int tallest) const;
+    // The tallest the window grows to on a screen of this available height (0: no screen).
+    int Tallest(int availableHeight) const;
+    int TitleWidth() const;
+    // The lines the title is shown on: one, or two when one does not fit.
+    const QStringList& TitleLines() const { return m_titleLines; }
+    // The height of each of the title's lines when it takes two, drawn in `font`.
+    static int TitleLineStep(const QFont& font);
+
+private:
+    QSize m_formSize; // as the form gives it
+    QStringList m_titleLines;
+    int m_titleHeight = 16;
+    int m_messageHeight = 0;
+    int m_roomUnderMessage = 0;
+};
+
+} // namespace belvarin

@@ -1,0 +1,82 @@
+#include "ui/PreferenceControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSlider>
+
+namespace belvarin {
+
+namespace {
+
+QString ItemKey(const QComboBox* combo, int i)
+{
+    const QVariant data = combo->itemData(i);
+    return data.isValid() ? data.toString() : combo->itemText(i);
+}
+
+int IndexOfKey(const QComboBox* combo, const std::string& key)
+{
+    if (key.empty())
+        return -1;
+    const QString wanted = QString::fromStdString(key);
+    for (int i = 0; i < combo->count(); ++i)
+        if (ItemKey(combo, i).compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// Runs `show` now and on every change of `key`, for as long as `control` lives.
+template <class Show> void Follow(QObject* control, Preferences& preferences, Preference key, Show show)
+{
+    show();
+    QObject::connect(&preferences, &Preferences::changed, control, [key, show](Preference changed) {
+        if (changed == key)
+            show();
+    });
+}
+
+} // namespace
+
+void BindCheckBox(QCheckBox* box, Preferences& preferences, Preference key, bool asInteger)
+{
+    Follow(box, preferences, key, [box, &preferences, key, asInteger] {
+        box->setChecked(asInteger ? preferences.Integer(key) == 1 : preferences.IsOn(key));
+    });
+    QObject::connect(box, &QCheckBox::toggled, &preferences, [&preferences, key, asInteger](bool on) {
+        if (asInteger)
+            preferences.SetInteger(key, on ? 1 : 0);
+        else
+            preferences.SetOn(key, on);
+    });
+}
+
+void BindChoiceCombo(QComboBox* combo, Preferences& preferences, Preference key)
+{
+    Follow(combo, preferences, key,
+           [combo, &preferences, key] { combo->setCurrentIndex(IndexOfKey(combo, preferences.Text(key))); });
+    QObject::connect(combo, &QComboBox::currentIndexChanged, &preferences, [combo, &preferences, key](int i) {
+        preferences.SetText(key, i < 0 ? std::string() : ItemKey(combo, i).toStdString());
+    });
+}
+
+void BindIntegerCombo(QComboBox* combo, Preferences& preferences, Preference key)
+{
+    Follow(combo, preferences, key, [combo, &preferences, key] {
+        if (const int i = combo->findData(preferences.Integer(key)); i >= 0)
+            combo->setCurrentIndex(i);
+    });
+    QObject::connect(combo, &QComboBox::currentIndexChanged, &preferences, [combo, &preferences, key](int i) {
+        if (i >= 0)
+            preferences.SetInteger(key, combo->itemData(i).toInt());
+    });
+}
+
+void BindSlider(QSlider* slider, Preferences& preferences, Preference key)
+{
+    Follow(slider, preferences, key,
+           [slider, &preferences, key] { slider->setValue(preferences.Integer(key)); });
+    QObject::connect(slider, &QSlider::valueChanged, &preferences,
+                     [&preferences, key](int value) { preferences.SetInteger(key, value); });
+}
+
+} // namespace belvarin

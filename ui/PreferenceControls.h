@@ -1,0 +1,22 @@
+#pragma once
+
+#include "settings/Preferences.h"
+
+class QCheckBox;
+class QComboBox;
+class QSlider;
+
+namespace belvarin {
+
+// Each control shows its preference and sets it: a change either way reaches the other, so that
+// a window reads the preferences, never another window's controls.
+
+// A tick (IsOn/SetOn), or with `asInteger` an integer preference of 1 or 0.
+void BindCheckBox(QCheckBox* box, Preferences& preferences, Preference key, bool asInteger = false);
+// A choice of texts: an item's data, or its text where it has none, is the choice; no item, none.
+void BindChoiceCombo(QComboBox* combo, Preferences& preferences, Preference key);
+// An integer of choices, each item's data one of them.
+void BindIntegerCombo(QComboBox* combo, Preferences& preferences, Preference key);
+void BindSlider(QSlider* slider, Preferences& preferences, Preference key);
+
+} // namespace belvarin
