@@ -8,7 +8,7 @@
 #include "alarms/ElapsedTime.h"
 #include "alarms/ICalendar.h"
 #include "alarms/RepeatActions.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/RepeatArgument.h"
 #include "alarms/TextFormats.h"
 
 namespace belvarin {

@@ -1,7 +1,7 @@
 #include "alarms/Periodicity.h"
 
 #include "alarms/IntegerText.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/StoredRepeat.h"
 
 namespace belvarin {
 

@@ -3,7 +3,6 @@
 #include "ui/ErrorWords.h"
 
 #include "alarms/LineEscape.h"
-#include "alarms/RepeatRule.h"
 #include "ui/RepeatWords.h"
 #include "ui/RuleProblemWords.h"
 

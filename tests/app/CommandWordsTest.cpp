@@ -2,7 +2,6 @@
 #include "app/CommandWords.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/Errors.h"
-#include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
 #include "ui/RuleProblemWords.h"
 
