@@ -91,12 +91,6 @@ QString CommandProblemWords(const CommandProblem& p)
     case Code::NoUntilDate:
         return QCoreApplication::translate("AlarmCommand", "'%1' is no date: --until takes YYYY-MM-DD")
             .arg(Value(p, 0));
-    case Code::TitleTooLong:
-        return QCoreApplication::translate("AlarmCommand", "the title is longer than %1 characters")
-            .arg(Value(p, 0));
-    case Code::MessageTooLong:
-        return QCoreApplication::translate("AlarmCommand", "the message is longer than %1 characters")
-            .arg(Value(p, 0));
     case Code::RowBelowOne:
         return QCoreApplication::translate("AlarmCommand",
                                            "there is no alarm %1: the rows of --list count from 1")
