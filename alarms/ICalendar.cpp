@@ -7,6 +7,7 @@
 #include "alarms/MessageText.h"
 #include "alarms/RepeatRule.h"
 #include "alarms/RuleOccurrences.h"
+#include "alarms/RuleParse.h"
 #include "alarms/StoredRepeat.h"
 #include "alarms/TextFormats.h"
 #include "alarms/Utf8.h"

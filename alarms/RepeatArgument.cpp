@@ -2,6 +2,7 @@
 
 #include "alarms/Periodicity.h"
 #include "alarms/RuleOccurrences.h"
+#include "alarms/RuleParse.h"
 #include "alarms/RuleText.h"
 #include "alarms/StoredRepeat.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "alarms/Calendar.h"
-#include "alarms/RuleProblem.h"
 
 #include <optional>
 #include <string>
@@ -39,18 +38,10 @@ struct RepeatRule
     bool operator==(const RepeatRule&) const = default;
 };
 
-struct RuleParse
-{
-    std::optional<RepeatRule> rule;
-    RuleProblem problem; // when no rule: the part outside the subset or that does not read
-};
+// The names FREQ gives the frequencies, in their order.
+inline constexpr const char* kFrequencyNames[4] = {"DAILY", "WEEKLY", "MONTHLY", "YEARLY"};
 
-// An RRULE value without the "RRULE:" prefix. COUNT becomes the UNTIL of its last occurrence counted
-// from `start` (alarms/RuleOccurrences.h). Lists come back sorted, without repeats.
-RuleParse ParseRepeatRule(std::string_view text, WallSecond start);
 // The canonical text, without the prefix, e.g. "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR".
 std::string RepeatRuleText(const RepeatRule& rule);
-// An UNTIL value, a local date "YYYYMMDD" with or without a time ("T HHMMSS", "Z" too): its day.
-std::optional<int> ReadUntilValue(std::string_view value);
 
 } // namespace belvarin

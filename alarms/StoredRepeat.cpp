@@ -2,6 +2,7 @@
 
 #include "alarms/Periodicity.h"
 #include "alarms/RuleOccurrences.h"
+#include "alarms/RuleParse.h"
 #include "alarms/RuleText.h"
 
 namespace belvarin {
@@ -67,6 +68,24 @@ bool StoredRepeatFires(std::string_view line)
         return true;
     const StoredRepeat stored = ReadStoredRepeat(line);
     return stored.enabled && stored.kind != StoredRepeat::Kind::Unknown;
+}
+
+std::string PeriodicityLabel(std::string_view line)
+{
+    switch (ReadStoredRepeat(line).kind) {
+    case StoredRepeat::Kind::Daily:
+        return "Daily";
+    case StoredRepeat::Kind::Weekly:
+        return "Weekly";
+    case StoredRepeat::Kind::Rule:
+        return "Rule";
+    case StoredRepeat::Kind::Unknown:
+        return "Unknown";
+    case StoredRepeat::Kind::Once:
+    case StoredRepeat::Kind::Other:
+        break;
+    }
+    return "Delete after execute";
 }
 
 std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, WallSecond occurrence,

@@ -43,6 +43,12 @@ std::string WithEnabled(std::string_view periodicityLine, bool enabled);
 // Whether an alarm with this line fires when its moment comes: not when paused or unknown.
 bool StoredRepeatFires(std::string_view periodicityLine);
 
+// The name `--list --json` gives a periodicity line, for scripts to key on: the three names of
+// the codes (a code that names none is deleted after execute), "Rule" for a repeat rule, "Unknown"
+// for a line that does not read; a paused alarm keeps its repeat's name. The words a user reads
+// come from ui/RepeatWords.
+std::string PeriodicityLabel(std::string_view periodicityLine);
+
 // The next occurrence of an alarm with this line strictly after `after`, `occurrence` being the one
 // stored: daily and weekly by whole days as always, a rule by the rule. nullopt for a one-off alarm,
 // an ended rule, and a line that names no repeat.

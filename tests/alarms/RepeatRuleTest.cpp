@@ -2,6 +2,7 @@
 #include "alarms/RepeatArgument.h"
 #include "alarms/RepeatDescription.h"
 #include "alarms/RuleOccurrences.h"
+#include "alarms/RuleParse.h"
 #include "alarms/StoredRepeat.h"
 #include "support/CommandAnswers.h"
 
