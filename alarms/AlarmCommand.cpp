@@ -8,7 +8,7 @@
 #include "alarms/ElapsedTime.h"
 #include "alarms/ICalendar.h"
 #include "alarms/RepeatActions.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/RepeatArgument.h"
 #include "alarms/TextFormats.h"
 
 namespace belvarin {
@@ -202,10 +202,8 @@ CommandProblem UsageProblem(const AlarmCommand& c)
                 return problem;
         if (!c.until.empty() && !ReadUntilArgument(c.until))
             return {Code::NoUntilDate, {c.until}};
-        if (CharacterCount(c.title) > kTitleLimit)
-            return {Code::TitleTooLong, {std::to_string(kTitleLimit)}};
-        if (CharacterCount(c.message) > kMessageLimit)
-            return {Code::MessageTooLong, {std::to_string(kMessageLimit)}};
+        if (const auto refusal = LimitRefusal(c.title, c.message))
+            return {Code::Edit, {}, *refusal};
         return {};
     case AlarmCommand::Kind::Delete:
     case AlarmCommand::Kind::Skip:

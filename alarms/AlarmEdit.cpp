@@ -32,6 +32,16 @@ bool HoldsControlCharacter(std::string_view text, std::string_view allowed)
 
 } // namespace
 
+std::optional<EditOutcome> LimitRefusal(std::optional<std::string_view> title,
+                                        std::optional<std::string_view> message)
+{
+    if (title && CharacterCount(*title) > kTitleLimit)
+        return EditOutcome::TitleTooLong;
+    if (message && CharacterCount(*message) > kMessageLimit)
+        return EditOutcome::MessageTooLong;
+    return std::nullopt;
+}
+
 EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::optional<std::uint64_t> target,
                            WallSecond now, const std::function<void()>& beforeChange)
 {
@@ -50,10 +60,10 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
         return {EditOutcome::NoTitle};
     if (message.empty())
         return {EditOutcome::NoMessage};
-    if (typedTitle && CharacterCount(title) > kTitleLimit)
-        return {EditOutcome::TitleTooLong};
-    if (typedMessage && CharacterCount(message) > kMessageLimit)
-        return {EditOutcome::MessageTooLong};
+    if (const auto refusal =
+            LimitRefusal(typedTitle ? std::optional<std::string_view>(title) : std::nullopt,
+                         typedMessage ? std::optional<std::string_view>(message) : std::nullopt))
+        return {*refusal};
     if (title.find('\0') != std::string::npos || message.find('\0') != std::string::npos)
         return {EditOutcome::NulCharacter};
     if (title.find_first_of("\r\n") != std::string::npos)
@@ -66,9 +76,8 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
     AlarmTable::Alarm alarm{
         title,
         kept.message ? message : StoredMessage(message),
-        kept.moment ? table.Field(opened, AlarmTable::Date) : CalendarText(input.day, table.Formats()),
-        kept.moment ? table.Field(opened, AlarmTable::Time)
-                    : CalendarText(input.secondOfDay / double(kSecondsPerDay), table.Formats()),
+        kept.moment ? table.Field(opened, AlarmTable::Date) : DateText(input.day, table.Formats()),
+        kept.moment ? table.Field(opened, AlarmTable::Time) : TimeText(input.secondOfDay, table.Formats()),
         {},
         kept.sound ? table.Field(opened, AlarmTable::Sound) : AlarmTable::SoundField(input.sound)};
     if (opened >= 0) {

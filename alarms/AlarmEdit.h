@@ -60,6 +60,11 @@ enum class EditOutcome
     Replaced
 };
 
+// The limits held to a typed title and a typed message (none: not typed, kept as stored), in the
+// editor's order: the one check of StoreAlarmInput, which a command makes before anything else too.
+std::optional<EditOutcome> LimitRefusal(std::optional<std::string_view> title,
+                                        std::optional<std::string_view> message);
+
 struct EditResult
 {
     EditOutcome outcome;

@@ -5,6 +5,7 @@
 #include "alarms/Errors.h"
 #include "alarms/FileCopies.h"
 #include "alarms/FileDescriptor.h"
+#include "alarms/Fnv1a.h"
 #include "alarms/FormatChange.h"
 
 #include <algorithm>
@@ -75,19 +76,13 @@ namespace {
 
 std::uint64_t Fingerprint(std::initializer_list<const std::string*> fields)
 {
-    // FNV-1a over the six fields, each followed by its length, so that no two splits agree.
-    std::uint64_t h = 14695981039346656037ULL;
-    const auto add = [&h](unsigned char byte) {
-        h ^= byte;
-        h *= 1099511628211ULL;
-    };
+    // Each field followed by its length, so that no two splits agree.
+    Fnv1a hash;
     for (const std::string* field : fields) {
-        for (const char c : *field)
-            add(static_cast<unsigned char>(c));
-        for (std::size_t n = field->size(), k = 0; k < 4; ++k, n >>= 8)
-            add(static_cast<unsigned char>(n & 0xff));
+        hash.Bytes(*field);
+        hash.Length(field->size(), 4);
     }
-    return h;
+    return hash.Value();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "alarms/AlarmKey.h"
 
 #include "alarms/AlarmTable.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/Fnv1a.h"
+#include "alarms/StoredRepeat.h"
 #include "alarms/TextFormats.h"
 
 #include <cstdint>
@@ -14,39 +15,28 @@ namespace {
 constexpr std::string_view kKeyLetters = "bcdfghjkmnpqrstvwxyz";
 constexpr std::size_t kKeyLength = 8;
 
-class Fnv1a
+// Each part ends with its length, so that no two splits of the same bytes hash alike.
+void AddPart(Fnv1a& hash, std::string_view part)
 {
-public:
-    // Each part ends with its length, so that no two splits of the same bytes hash alike.
-    void Add(std::string_view part)
-    {
-        for (const char c : part)
-            Byte(static_cast<unsigned char>(c));
-        for (std::size_t n = part.size(), i = 0; i < sizeof n; ++i, n >>= 8)
-            Byte(static_cast<unsigned char>(n & 0xFF));
-    }
-    std::uint64_t Value() const { return m_hash; }
-
-private:
-    void Byte(unsigned char c) { m_hash = (m_hash ^ c) * 1099511628211ull; }
-    std::uint64_t m_hash = 14695981039346656037ull;
-};
+    hash.Bytes(part);
+    hash.Length(part.size(), sizeof part.size());
+}
 
 } // namespace
 
 std::string AlarmKey(const AlarmTable& table, int i)
 {
     Fnv1a hash;
-    hash.Add(table.Field(i, AlarmTable::Title));
-    hash.Add(table.Field(i, AlarmTable::Message));
+    AddPart(hash, table.Field(i, AlarmTable::Title));
+    AddPart(hash, table.Field(i, AlarmTable::Message));
     // The time as a second of the day where it reads, so that a rewrite in other regional formats
     // keeps the key.
     const std::string& time = table.Field(i, AlarmTable::Time);
     int second = 0;
-    hash.Add(TryParseTimeText(time, second, table.Formats()) ? std::to_string(second) : "text:" + time);
+    AddPart(hash, TryParseTimeText(time, second, table.Formats()) ? std::to_string(second) : "text:" + time);
     // Whether the alarm is on is no part of who it is: turning it off and on keeps the key.
-    hash.Add(WithEnabled(table.Field(i, AlarmTable::Periodicity), true));
-    hash.Add(table.Field(i, AlarmTable::Sound));
+    AddPart(hash, WithEnabled(table.Field(i, AlarmTable::Periodicity), true));
+    AddPart(hash, table.Field(i, AlarmTable::Sound));
     std::uint64_t v = hash.Value();
     std::string key;
     for (std::size_t n = 0; n < kKeyLength; ++n, v /= kKeyLetters.size())

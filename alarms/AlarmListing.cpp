@@ -6,7 +6,7 @@
 #include "alarms/LineEscape.h"
 #include "alarms/MessageText.h"
 #include "alarms/Periodicity.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/StoredRepeat.h"
 #include "alarms/TextFormats.h"
 #include "alarms/Utf8.h"
 

@@ -2,7 +2,6 @@
 
 #include "alarms/EraseIndices.h"
 #include "alarms/Errors.h"
-#include "alarms/Periodicity.h"
 #include "alarms/RowList.h"
 
 #include <algorithm>

@@ -2,20 +2,32 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
+#include <string>
 
 namespace belvarin {
 
-// A calendar value: whole part days since 30 December 1899, fraction the time of day.
+// Local time as the program counts it: days since day zero, 30 December 1899, seconds of the day,
+// and the one place where the C library's broken-down time and the local zone meet them.
+
+// A calendar value: whole part days since day zero, fraction the time of day.
 using CalendarValue = double;
 
 inline constexpr int kSecondsPerDay = 86400;
+inline constexpr std::chrono::sys_days kDayZero{std::chrono::year{1899} / std::chrono::December / 30};
+// The day number of 1 January 1970, where the system's time_t counts from.
+inline constexpr int kUnixEpochDay = 25569;
+static_assert(std::chrono::sys_days{std::chrono::year{1970} / 1 / 1} - kDayZero ==
+              std::chrono::days{kUnixEpochDay});
 
-// Day number (days since 30 December 1899) of a civil date, and back.
+// Day number (days since day zero) of a civil date, and back.
 int DayNumber(std::chrono::year_month_day date);
 std::chrono::year_month_day CivilDate(int dayNumber);
 int DayNumber(int year, unsigned month, unsigned day);
+// A day as "YYYY-MM-DD".
+std::string IsoDateText(int dayNumber);
 
-// A local wall-clock moment to the second, counted from 30 December 1899 00:00:00.
+// A local wall-clock moment to the second, counted from day zero 00:00:00.
 using WallSecond = std::int64_t;
 
 inline WallSecond MakeWallSecond(int dayNumber, int secondOfDay)
@@ -34,5 +46,21 @@ inline int SecondOfDay(WallSecond s)
 // The second of the day a time-of-day fraction names (rounded to the millisecond first, as the
 // platform's decoding does).
 int SecondOfDayFromFraction(CalendarValue fraction);
+
+// ---- The C library's broken-down time and the local zone ----
+
+// A wall-clock second as broken-down time, with summer time left for the zone's rules to decide.
+std::tm BrokenDownTime(WallSecond s);
+// A broken-down time as a wall-clock second; a leap second reads as the second before it.
+WallSecond WallSecondOf(const std::tm& time);
+// The wall-clock second that a moment of real time reads in the local zone (TZ).
+WallSecond LocalWallSecond(std::time_t moment);
+// The local zone's offset from UTC at a moment of real time, in seconds.
+long UtcOffsetAt(std::time_t moment);
+// A wall-clock second counted as if it were UTC: the time_t that reads the same in UTC.
+inline std::time_t AsUtcReading(WallSecond s)
+{
+    return static_cast<std::time_t>(s - WallSecond{kUnixEpochDay} * kSecondsPerDay);
+}
 
 } // namespace belvarin

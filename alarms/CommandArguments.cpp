@@ -1,7 +1,7 @@
 #include "alarms/CommandArguments.h"
 
 #include "alarms/CommandMoment.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/RepeatArgument.h"
 
 namespace belvarin {
 

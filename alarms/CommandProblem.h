@@ -19,8 +19,6 @@ struct CommandProblem
         NoMoment,                // values: WHEN
         NoDuration,              // values: DURATION
         NoUntilDate,             // values: the --until text
-        TitleTooLong,            // values: the limit
-        MessageTooLong,          // values: the limit
         RowBelowOne,             // values: the row
         RowPastList,             // values: the row, the number of alarms
         NoAlarmWithKey,          // values: the key

@@ -2,8 +2,13 @@
 
 #include "alarms/AlarmEdit.h"
 #include "alarms/AlarmTable.h"
+#include "alarms/Fnv1a.h"
+#include "alarms/IcalTime.h"
 #include "alarms/MessageText.h"
 #include "alarms/RepeatRule.h"
+#include "alarms/RuleOccurrences.h"
+#include "alarms/RuleParse.h"
+#include "alarms/StoredRepeat.h"
 #include "alarms/TextFormats.h"
 #include "alarms/Utf8.h"
 
@@ -24,8 +29,6 @@ namespace {
 
 // A date without a time of day is taken as this moment of that day.
 constexpr int kDateOnlySecond = 9 * 3600;
-constexpr std::string_view kOffPrefix = "off:";
-constexpr std::string_view kRulePrefix = "RRULE:";
 // Our own properties, so that a paused alarm and its sound come back as they were.
 constexpr const char* kOffProperty = "X-BELVARIN-OFF";
 constexpr const char* kSoundProperty = "X-BELVARIN-SOUND";
@@ -76,20 +79,6 @@ std::string TextValue(std::string_view field)
     return out;
 }
 
-icaltimetype FloatingTime(WallSecond s)
-{
-    const auto date = CivilDate(DayOf(s));
-    icaltimetype t = icaltime_null_time();
-    t.year = int(date.year());
-    t.month = int(unsigned(date.month()));
-    t.day = int(unsigned(date.day()));
-    const int second = SecondOfDay(s);
-    t.hour = second / 3600;
-    t.minute = second / 60 % 60;
-    t.second = second % 60;
-    return t;
-}
-
 WallSecond WallOf(int year, int month, int day, int second)
 {
     return MakeWallSecond(DayNumber(year, unsigned(month), unsigned(day)), second);
@@ -102,21 +91,8 @@ WallSecond LocalWall(icaltimetype t)
     if (t.is_date)
         return WallOf(t.year, t.month, t.day, kDateOnlySecond);
     if (!t.zone)
-        return WallOf(t.year, t.month, t.day, t.hour * 3600 + t.minute * 60 + t.second);
-    const time_t moment = icaltime_as_timet_with_zone(t, t.zone);
-    struct tm local
-    {
-    };
-    localtime_r(&moment, &local);
-    return WallOf(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                  local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
-}
-
-std::uint64_t Fnv1a(std::string_view text, std::uint64_t hash = 14695981039346656037ull)
-{
-    for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return hash;
+        return WallSecondOf(t);
+    return LocalWallSecond(icaltime_as_timet_with_zone(t, t.zone));
 }
 
 // Every day or every week, as the codes "0" and "1" say.
@@ -135,22 +111,28 @@ struct CalendarRepeat
     std::optional<RepeatRule> rule; // none: a one-off
 };
 
-CalendarRepeat ReadCalendarRepeat(std::string_view code, WallSecond start)
+// The line read as the scheduler reads it: a line that never fires there is not understood here.
+CalendarRepeat ReadCalendarRepeat(std::string_view line)
 {
+    const StoredRepeat stored = ReadStoredRepeat(line);
     CalendarRepeat r;
-    if (code.substr(0, kOffPrefix.size()) == kOffPrefix) {
-        r.off = true;
-        code.remove_prefix(kOffPrefix.size());
-    }
-    if (code == "0" || code == "1") {
-        r.rule = PlainRule(code == "0" ? Frequency::Daily : Frequency::Weekly);
+    r.off = !stored.enabled;
+    switch (stored.kind) {
+    case StoredRepeat::Kind::Daily:
+    case StoredRepeat::Kind::Weekly:
+        r.rule = PlainRule(stored.kind == StoredRepeat::Kind::Daily ? Frequency::Daily : Frequency::Weekly);
         r.understood = true;
-    } else if (code == "2") {
+        break;
+    case StoredRepeat::Kind::Once:
         r.understood = true;
-    } else if (code.substr(0, kRulePrefix.size()) == kRulePrefix) {
-        RuleParse parse = ParseRepeatRule(code.substr(kRulePrefix.size()), start);
-        r.understood = parse.rule.has_value();
-        r.rule = std::move(parse.rule);
+        break;
+    case StoredRepeat::Kind::Rule:
+        r.rule = stored.rule;
+        r.understood = true;
+        break;
+    case StoredRepeat::Kind::Unknown:
+    case StoredRepeat::Kind::Other:
+        break;
     }
     return r;
 }
@@ -163,7 +145,7 @@ icalproperty* RruleProperty(const RepeatRule& rule, icaltimezone* zone)
     unbounded.until.reset();
     icalrecurrencetype r = icalrecurrencetype_from_string(RepeatRuleText(unbounded).c_str());
     if (rule.until) {
-        icaltimetype until = FloatingTime(MakeWallSecond(*rule.until, kSecondsPerDay - 1));
+        icaltimetype until = FloatingIcalTime(MakeWallSecond(*rule.until, kSecondsPerDay - 1));
         if (zone)
             until = icaltime_convert_to_zone(icaltime_set_timezone(&until, zone),
                                              icaltimezone_get_utc_timezone());
@@ -211,7 +193,8 @@ std::string TextProperty(icalcomponent* event, icalproperty_kind kind)
     return text ? text : "";
 }
 
-std::string AlarmKey(const AlarmTable::Alarm& a)
+// The six fields, each ended by a NUL: alarms alike in all of them are the same to an import.
+std::string JoinedFields(const AlarmTable::Alarm& a)
 {
     std::string key;
     for (const std::string* field : {&a.title, &a.message, &a.date, &a.time, &a.periodicity, &a.sound})
@@ -311,12 +294,7 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
             return NotAdded(Refuse(ImportReason::Code::RuleUnreadable));
         // The rule's end is a local date here.
         if (!icaltime_is_null_time(r.until) && !r.until.is_date) {
-            const int untilDay = DayOf(LocalWall(r.until));
-            r.until = icaltime_null_time();
-            const auto date = CivilDate(untilDay);
-            r.until.year = int(date.year());
-            r.until.month = int(unsigned(date.month()));
-            r.until.day = int(unsigned(date.day()));
+            r.until = FloatingIcalTime(MakeWallSecond(DayOf(LocalWall(r.until)), 0));
             r.until.is_date = 1;
         }
         const RuleParse parse = ParseRepeatRule(Taken(icalrecurrencetype_as_string_r(&r)), startWall);
@@ -409,7 +387,7 @@ EventResult AddEvent(AlarmTable& table, const CalendarEvent& event, WallSecond n
     }
     if (!event.periodicityLine.empty())
         table.SetField(stored.index, AlarmTable::Periodicity, event.periodicityLine);
-    if (existing.count(AlarmKey(table.AlarmAt(stored.index)))) {
+    if (existing.count(JoinedFields(table.AlarmAt(stored.index)))) {
         table.RemoveAlarm(stored.index);
         return Skip(ImportReason::Code::AlreadyListed);
     }
@@ -476,7 +454,7 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
             continue;
         }
         const WallSecond start = MakeWallSecond(day, second);
-        const CalendarRepeat repeat = ReadCalendarRepeat(a.periodicity, start);
+        const CalendarRepeat repeat = ReadCalendarRepeat(a.periodicity);
         if (!repeat.understood) {
             result.notes.push_back({ExportNote::Code::RepeatNotUnderstood, i + 1, a.title, a.periodicity});
             continue;
@@ -485,9 +463,10 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
         icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
         // Recurring alarms move on as they fire, so their moment is no part of who they are; nor is
         // whether the alarm is on.
-        std::uint64_t hash =
-            Fnv1a(AlarmKey({a.title, a.message, repeat.rule ? "" : a.date, repeat.rule ? "" : a.time,
-                            WithEnabled(a.periodicity, true), a.sound}));
+        Fnv1a fields;
+        fields.Bytes(JoinedFields({a.title, a.message, repeat.rule ? "" : a.date, repeat.rule ? "" : a.time,
+                                   WithEnabled(a.periodicity, true), a.sound}));
+        const std::uint64_t hash = fields.Value();
         std::string uid;
         for (int n = 0; uid.empty() || !uids.insert(uid).second; ++n) {
             char text[48];
@@ -496,7 +475,7 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
         }
         icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-        icaltimetype dtstart = FloatingTime(start);
+        icaltimetype dtstart = FloatingIcalTime(start);
         if (zone == utc)
             dtstart = icaltime_convert_to_zone(dtstart, utc);
         icalproperty* dtstartProperty = icalproperty_new_dtstart(dtstart);
@@ -574,7 +553,7 @@ CalendarImport AddCalendarEvents(AlarmTable& table, const CalendarRead& read, Wa
         return result;
     std::unordered_set<std::string> existing;
     for (int i = 0; i < table.AlarmCount(); ++i)
-        existing.insert(AlarmKey(table.AlarmAt(i)));
+        existing.insert(JoinedFields(table.AlarmAt(i)));
     const AlarmTable::ChangeBatch batch(table);
     for (const CalendarEvent& event : read.events) {
         EventResult r = AddEvent(table, event, now, existing);

@@ -1,7 +1,7 @@
 #include "alarms/NextAlarm.h"
 
 #include "alarms/AlarmTable.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/StoredRepeat.h"
 #include "alarms/TextFormats.h"
 
 #include <string_view>

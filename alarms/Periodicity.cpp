@@ -1,7 +1,6 @@
 #include "alarms/Periodicity.h"
 
 #include "alarms/IntegerText.h"
-#include "alarms/RepeatRule.h"
 
 namespace belvarin {
 
@@ -27,24 +26,6 @@ std::optional<Periodicity> LenientPeriodicity(std::string_view code)
 std::string PeriodicityCode(Periodicity periodicity)
 {
     return std::to_string(static_cast<int>(periodicity));
-}
-
-std::string PeriodicityLabel(std::string_view line)
-{
-    switch (ReadStoredRepeat(line).kind) {
-    case StoredRepeat::Kind::Daily:
-        return "Daily";
-    case StoredRepeat::Kind::Weekly:
-        return "Weekly";
-    case StoredRepeat::Kind::Rule:
-        return "Rule";
-    case StoredRepeat::Kind::Unknown:
-        return "Unknown";
-    case StoredRepeat::Kind::Once:
-    case StoredRepeat::Kind::Other:
-        break;
-    }
-    return "Delete after execute";
 }
 
 } // namespace belvarin

@@ -26,10 +26,5 @@ std::optional<Periodicity> ExactPeriodicity(std::string_view code);
 std::optional<Periodicity> LenientPeriodicity(std::string_view code);
 
 std::string PeriodicityCode(Periodicity periodicity);
-// The name `--list --json` gives a periodicity line, for scripts to key on: the three names of
-// the codes (a code that names none is deleted after execute), "Rule" for a repeat rule, "Unknown"
-// for a line that does not read; a paused alarm keeps its repeat's name. The words a user reads
-// come from ui/RepeatWords.
-std::string PeriodicityLabel(std::string_view line);
 
 } // namespace belvarin

@@ -1,7 +1,7 @@
 #include "alarms/RepeatActions.h"
 
 #include "alarms/AlarmTable.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/StoredRepeat.h"
 #include "alarms/TextFormats.h"
 
 #include <optional>

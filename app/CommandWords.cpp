@@ -3,7 +3,6 @@
 #include "ui/ErrorWords.h"
 
 #include "alarms/LineEscape.h"
-#include "alarms/RepeatRule.h"
 #include "ui/RepeatWords.h"
 #include "ui/RuleProblemWords.h"
 
@@ -104,12 +103,6 @@ QString CommandProblemWords(const CommandProblem& p)
             .arg(Value(p, 0));
     case Code::NoUntilDate:
         return QCoreApplication::translate("AlarmCommand", "'%1' is no date: --until takes YYYY-MM-DD")
-            .arg(Value(p, 0));
-    case Code::TitleTooLong:
-        return QCoreApplication::translate("AlarmCommand", "the title is longer than %1 characters")
-            .arg(Value(p, 0));
-    case Code::MessageTooLong:
-        return QCoreApplication::translate("AlarmCommand", "the message is longer than %1 characters")
             .arg(Value(p, 0));
     case Code::RowBelowOne:
         return QCoreApplication::translate("AlarmCommand",

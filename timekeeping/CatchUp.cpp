@@ -3,7 +3,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/Errors.h"
 #include "alarms/Periodicity.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/StoredRepeat.h"
 #include "alarms/TextFormats.h"
 #include "timekeeping/Scheduler.h"
 

@@ -12,11 +12,10 @@ WallTime LocalReading(std::chrono::system_clock::time_point now)
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
     const std::time_t seconds = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
-    std::tm tm{};
-    localtime_r(&seconds, &tm);
+    const WallSecond wall = LocalWallSecond(seconds);
     WallTime t;
-    t.day = DayNumber(tm.tm_year + 1900, unsigned(tm.tm_mon + 1), unsigned(tm.tm_mday));
-    t.secondOfDay = tm.tm_hour * 3600 + tm.tm_min * 60 + (tm.tm_sec > 59 ? 59 : tm.tm_sec);
+    t.day = DayOf(wall);
+    t.secondOfDay = SecondOfDay(wall);
     t.millisecond = static_cast<int>(ms - static_cast<long long>(seconds) * 1000);
     return t;
 }

@@ -2,7 +2,7 @@
 
 #include "alarms/AlarmTable.h"
 #include "alarms/RepeatActions.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/StoredRepeat.h"
 #include "alarms/TextFormats.h"
 #include "timekeeping/Clock.h"
 

@@ -2,7 +2,7 @@
 
 #include "alarms/Calendar.h"
 #include "alarms/RepeatActions.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/StoredRepeat.h"
 #include "timekeeping/CatchUp.h"
 
 #include <cstdint>

@@ -68,14 +68,6 @@
         <translation>„%1“ ist kein Datum: --until nimmt JJJJ-MM-TT</translation>
     </message>
     <message>
-        <source>the title is longer than %1 characters</source>
-        <translation>Der Titel ist länger als %1 Zeichen</translation>
-    </message>
-    <message>
-        <source>the message is longer than %1 characters</source>
-        <translation>Die Nachricht ist länger als %1 Zeichen</translation>
-    </message>
-    <message>
         <source>there is no alarm %1: the rows of --list count from 1</source>
         <translation>Es gibt keinen Wecker %1: die Zeilen von --list zählen ab 1</translation>
     </message>

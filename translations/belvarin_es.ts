@@ -68,14 +68,6 @@
         <translation>«%1» no es una fecha: --until toma AAAA-MM-DD</translation>
     </message>
     <message>
-        <source>the title is longer than %1 characters</source>
-        <translation>el título tiene más de %1 caracteres</translation>
-    </message>
-    <message>
-        <source>the message is longer than %1 characters</source>
-        <translation>el mensaje tiene más de %1 caracteres</translation>
-    </message>
-    <message>
         <source>there is no alarm %1: the rows of --list count from 1</source>
         <translation>no hay ninguna alarma %1: las filas de --list se cuentan desde 1</translation>
     </message>

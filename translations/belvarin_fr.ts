@@ -68,14 +68,6 @@
         <translation>« %1 » n&apos;est pas une date : --until prend AAAA-MM-JJ</translation>
     </message>
     <message>
-        <source>the title is longer than %1 characters</source>
-        <translation>le titre dépasse %1 caractères</translation>
-    </message>
-    <message>
-        <source>the message is longer than %1 characters</source>
-        <translation>le message dépasse %1 caractères</translation>
-    </message>
-    <message>
         <source>there is no alarm %1: the rows of --list count from 1</source>
         <translation>il n&apos;y a pas d&apos;alarme %1 : les lignes de --list se comptent à partir de 1</translation>
     </message>

@@ -4,9 +4,12 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/MessageText.h"
 #include "alarms/RepeatRule.h"
+#include "alarms/RuleOccurrences.h"
+#include "alarms/StoredRepeat.h"
 #include "alarms/TextFormats.h"
 #include "timekeeping/Clock.h"
 #include "ui/AlarmListView.h"
+#include "ui/DayDate.h"
 #include "ui/DisplayFormat.h"
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
@@ -22,13 +25,6 @@
 namespace belvarin {
 
 namespace {
-
-const QDate kDayZero(1899, 12, 30);
-
-int DayNumberOf(const QDate& d)
-{
-    return static_cast<int>(kDayZero.daysTo(d));
-}
 
 QString PickerFormat(const std::string& pattern, const QString& fallback)
 {
@@ -150,7 +146,7 @@ void AlarmEditor::LimitTitle()
 void AlarmEditor::CustomClicked()
 {
     const WallSecond start =
-        MakeWallSecond(DayNumberOf(dateEdit->date()), QTime(0, 0).secsTo(timeEdit->time()));
+        MakeWallSecond(DayOfDate(dateEdit->date()), QTime(0, 0).secsTo(timeEdit->time()));
     RepeatRule rule = customRule;
     if (rule == RepeatRule{}) {
         // First offered as weekly on the chosen day.
@@ -192,7 +188,7 @@ void AlarmEditor::OpenForAdd()
     setWindowTitle(QCoreApplication::translate("AlarmEditor", "Add alarm"));
     const WallTime now = m_clock.Now();
     titleEdit->clear();
-    dateEdit->setDate(kDayZero.addDays(now.day));
+    dateEdit->setDate(DateOfDay(now.day));
     timeEdit->setTime(QTime(0, 0).addSecs(now.secondOfDay));
     messageEdit->clear();
     SetPeriodicityIndex(0);
@@ -216,7 +212,7 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
         Leading(QString::fromStdString(DisplayMessage(DisplayPrefix(m_table.Field(r, AlarmTable::Message)))),
                 kMessageLimit));
     const CalendarValue date = ReadCalendarText(m_table.Field(r, AlarmTable::Date), m_table.Formats());
-    dateEdit->setDate(kDayZero.addDays(static_cast<qint64>(date)));
+    dateEdit->setDate(DateOfDay(static_cast<int>(date)));
     const CalendarValue time = ReadCalendarText(m_table.Field(r, AlarmTable::Time), m_table.Formats());
     timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
     const std::string& line = m_table.Field(r, AlarmTable::Periodicity);
@@ -245,15 +241,14 @@ void AlarmEditor::OkClicked()
     AlarmInput input;
     input.title = titleEdit->text().toStdString();
     input.message = messageEdit->toPlainText().toStdString();
-    input.day = DayNumberOf(dateEdit->date());
+    input.day = DayOfDate(dateEdit->date());
     input.secondOfDay = QTime(0, 0).secsTo(timeEdit->time());
     if (const int index = PeriodicityIndex(); index >= 0 && index < kCustom)
         input.periodicity = static_cast<Periodicity>(index);
     input.sound = soundCheck->isChecked();
     if (PeriodicityIndex() == kCustom) {
         // The alarm goes to the rule's first occurrence at or after the moment chosen.
-        const WallSecond chosen = MakeWallSecond(input.day, input.secondOfDay);
-        if (const auto first = NextOccurrence(customRule, chosen, chosen - 1)) {
+        if (const auto first = FirstOccurrence(customRule, MakeWallSecond(input.day, input.secondOfDay))) {
             input.day = DayOf(*first);
             input.secondOfDay = SecondOfDay(*first);
         }

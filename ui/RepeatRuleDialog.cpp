@@ -1,6 +1,8 @@
 #include "ui/RepeatRuleDialog.h"
 
+#include "alarms/RuleOccurrences.h"
 #include "alarms/TextFormats.h"
+#include "ui/DayDate.h"
 #include "ui/DisplayFormat.h"
 #include "ui/RepeatWords.h"
 
@@ -22,7 +24,6 @@ namespace belvarin {
 
 namespace {
 
-const QDate kDayZero(1899, 12, 30);
 // The day buttons' short names; the long ones are their tooltips and the weekday combo's items.
 const char* const kDayNames[7] = {
     //: Weekday abbreviation on a narrow toggle button (Monday).
@@ -220,7 +221,7 @@ RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
 void RepeatRuleDialog::SetRule(const RepeatRule& rule, WallSecond start)
 {
     m_start = start;
-    const QDate startDate = kDayZero.addDays(DayOf(start));
+    const QDate startDate = DateOfDay(DayOf(start));
     const QSignalBlocker blockUnit(unitCombo);
     intervalSpin->setValue(rule.interval);
     unitCombo->setCurrentIndex(static_cast<int>(rule.frequency));
@@ -251,7 +252,7 @@ void RepeatRuleDialog::SetRule(const RepeatRule& rule, WallSecond start)
     untilEdit->setMinimumDate(startDate);
     if (rule.until) {
         endsOnRadio->setChecked(true);
-        untilEdit->setDate(kDayZero.addDays(*rule.until));
+        untilEdit->setDate(DateOfDay(*rule.until));
     } else {
         endsNeverRadio->setChecked(true);
         untilEdit->setDate(startDate.addMonths(1));
@@ -265,7 +266,7 @@ RepeatRule RepeatRuleDialog::Rule() const
     RepeatRule rule;
     rule.frequency = static_cast<Frequency>(std::max(0, unitCombo->currentIndex()));
     rule.interval = intervalSpin->value();
-    const QDate startDate = kDayZero.addDays(DayOf(m_start));
+    const QDate startDate = DateOfDay(DayOf(m_start));
     switch (rule.frequency) {
     case Frequency::Daily:
         break;
@@ -291,13 +292,10 @@ RepeatRule RepeatRuleDialog::Rule() const
         break;
     }
     if (endsOnRadio->isChecked())
-        rule.until = static_cast<int>(kDayZero.daysTo(untilEdit->date()));
-    if (endsAfterRadio->isChecked()) {
-        const RuleParse counted =
-            ParseRepeatRule(RepeatRuleText(rule) + ";COUNT=" + std::to_string(countSpin->value()), m_start);
-        if (counted.rule)
-            rule = *counted.rule;
-    }
+        rule.until = DayOfDate(untilEdit->date());
+    if (endsAfterRadio->isChecked())
+        if (const auto last = LastCountedDay(rule, m_start, countSpin->value()))
+            rule.until = *last;
     return rule;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmEdit.h"
+#include "alarms/RepeatDescription.h"
 #include "alarms/RepeatRule.h"
 
 #include <QString>

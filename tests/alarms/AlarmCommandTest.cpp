@@ -200,8 +200,8 @@ TEST_F(AlarmCommandTest, RefusalsChangeNothingAndSaveNothing)
         {deleteByKey, {Code::NoAlarmWithKey, {"bcdfghjk"}}},
         {badAt, {Code::NoMoment, {"25:00"}}},
         // The editor's limits, counted in characters: thirty "ä" are 60 bytes and still fit.
-        {Add(std::string(31, 'x'), "m", "1m"), {Code::TitleTooLong, {"30"}}},
-        {Add("t", std::string(231, 'x'), "1m"), {Code::MessageTooLong, {"230"}}},
+        {Add(std::string(31, 'x'), "m", "1m"), EditRefused(EditOutcome::TitleTooLong)},
+        {Add("t", std::string(231, 'x'), "1m"), EditRefused(EditOutcome::MessageTooLong)},
         {deleteZero, {Code::RowBelowOne, {"0"}}},
         {deleteTwo, {Code::RowPastList, {"2", "0"}}},
     };

@@ -2,6 +2,7 @@
 #include "alarms/Errors.h"
 #include "alarms/MessageText.h"
 #include "alarms/Periodicity.h"
+#include "alarms/StoredRepeat.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>

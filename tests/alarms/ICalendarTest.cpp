@@ -4,6 +4,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/CommandMoment.h"
 #include "alarms/RepeatRule.h"
+#include "alarms/StoredRepeat.h"
 #include "alarms/TextFormats.h"
 #include "support/CommandAnswers.h"
 #include "support/TempDir.h"
@@ -152,6 +153,51 @@ TEST_F(ICalendarTest, ExportReadsBackInAnotherReader)
             R"("FREQ=MONTHLY;UNTIL=20271231T225959Z;BYMONTHDAY=-1", [["DISPLAY", "0:00:00"]], ""])",
             uidLine + "]",
         }));
+}
+
+// The export reads each periodicity line as the scheduler does: a line that never fires is left out
+// with a note, a rule goes out as the scheduler fires it.
+TEST_F(ICalendarTest, ExportReadsEachRepeatAsTheSchedulerDoes)
+{
+    struct Case
+    {
+        std::string line;
+        const char* rrule; // the RRULE line written; "" none; nullptr: left out
+    };
+    const Case cases[] = {
+        {"2", ""},
+        {"1", "RRULE:FREQ=WEEKLY"},
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO", "RRULE:FREQ=WEEKLY;BYDAY=MO"},
+        // Counted from which of its occurrences? The file ends a rule by UNTIL only.
+        {"RRULE:FREQ=DAILY;COUNT=3", nullptr},
+        {"off:RRULE:FREQ=WEEKLY;COUNT=2", nullptr},
+        {"RRULE:FREQ=HOURLY", nullptr},
+        {"7", nullptr},
+        // The scheduler rings this one at 08:00:00, not at the stored minute and second past 8.
+        {"RRULE:FREQ=DAILY;BYHOUR=8", "RRULE:FREQ=DAILY;BYSECOND=0;BYMINUTE=0;BYHOUR=8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        AlarmTable one;
+        one.AppendAlarm("Title", "m", "2027-01-04", "07:30:15", c.line, "0");
+        const CalendarExport calendar = ExportCalendar(one, "Europe/Berlin");
+        const StoredRepeat::Kind kind = ReadStoredRepeat(c.line).kind;
+        EXPECT_EQ(kind != StoredRepeat::Kind::Unknown && kind != StoredRepeat::Kind::Other,
+                  c.rrule != nullptr);
+        if (!c.rrule) {
+            EXPECT_EQ(calendar.events, 0);
+            EXPECT_EQ(calendar.notes,
+                      (std::vector<ExportNote>{{ExportNote::Code::RepeatNotUnderstood, 1, "Title", c.line}}));
+            continue;
+        }
+        EXPECT_EQ(calendar.events, 1);
+        const std::size_t at = calendar.text.find("\r\nRRULE:", calendar.text.find("BEGIN:VEVENT"));
+        const std::string written =
+            at == std::string::npos
+                ? ""
+                : calendar.text.substr(at + 2, calendar.text.find("\r\n", at + 2) - at - 2);
+        EXPECT_EQ(written, c.rrule);
+    }
 }
 
 TEST_F(ICalendarTest, ExportThenImportIntoAnEmptyListGivesTheSameAlarms)

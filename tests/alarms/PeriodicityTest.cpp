@@ -1,6 +1,6 @@
 #include "alarms/Periodicity.h"
 #include "alarms/Errors.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/StoredRepeat.h"
 
 #include <gtest/gtest.h>
 

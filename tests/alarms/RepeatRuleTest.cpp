@@ -1,4 +1,9 @@
 #include "alarms/RepeatRule.h"
+#include "alarms/RepeatArgument.h"
+#include "alarms/RepeatDescription.h"
+#include "alarms/RuleOccurrences.h"
+#include "alarms/RuleParse.h"
+#include "alarms/StoredRepeat.h"
 #include "support/CommandAnswers.h"
 
 #include "support/TempDir.h"
@@ -294,6 +299,65 @@ TEST(RepeatRule, EndsAfterItsUntilDayAndRepeatsArgumentsRead)
 }
 
 // Rules and moments drawn at random, the next occurrences compared with those python-dateutil finds.
+// Asked decades after its start, a rule gives the occurrences it gives when stepped one occurrence
+// at a time from there: the periods skipped on the way change nothing.
+TEST(RepeatRule, AnOccurrenceLongAfterTheStartIsTheOneSteppedTo)
+{
+    LocalZone zone("Europe/Berlin");
+    const char* const rules[] = {
+        "FREQ=DAILY;INTERVAL=3",
+        "FREQ=DAILY;BYMONTH=2,7",
+        "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,TH",
+        "FREQ=WEEKLY;INTERVAL=3",
+        "FREQ=MONTHLY;INTERVAL=5;BYDAY=-1FR",
+        "FREQ=MONTHLY;INTERVAL=8;BYMONTHDAY=31",
+        "FREQ=MONTHLY;BYMONTHDAY=-1",
+        "FREQ=YEARLY;INTERVAL=3;BYMONTH=2;BYMONTHDAY=28",
+        "FREQ=YEARLY;INTERVAL=2",
+        "FREQ=YEARLY;BYDAY=TU;BYMONTH=11",
+    };
+    const WallSecond start = At(1999, 12, 31, 9, 15);
+    for (const char* text : rules) {
+        SCOPED_TRACE(text);
+        const RepeatRule rule = Rule(text);
+        std::optional<WallSecond> stepped = NextOccurrence(rule, start, start - 1);
+        int compared = 0;
+        while (stepped && *stepped < At(2031, 1, 1, 0, 0)) {
+            const auto next = NextOccurrence(rule, *stepped, *stepped);
+            ASSERT_EQ(NextOccurrence(rule, start, *stepped), next) << "after " << Iso(*stepped);
+            stepped = next;
+            ++compared;
+        }
+        EXPECT_GE(compared, 10);
+    }
+}
+
+// Rules that differ only in their end, asked the same, and one question asked in two zones, each get
+// their own answer.
+TEST(RepeatRule, TheEndAndTheZoneOfEachQuestionCount)
+{
+    const WallSecond start = At(2027, 3, 20, 2, 30);
+    const WallSecond after = At(2027, 3, 27, 12, 0);
+    RepeatRule daily = Rule("FREQ=DAILY");
+    for (int i = 0; i < 2; ++i) {
+        daily.until = DayNumber(2027, 3, 27);
+        EXPECT_EQ(NextOccurrence(daily, start, after), std::nullopt);
+        daily.until = DayNumber(2027, 3, 28);
+        EXPECT_EQ(NextOccurrence(daily, start, after), At(2027, 3, 28, 2, 30));
+    }
+    daily.until.reset();
+    for (int i = 0; i < 2; ++i) {
+        {
+            LocalZone zone("Europe/Berlin"); // 02:30 on 28 March is in the gap
+            EXPECT_EQ(NextOccurrence(daily, start, after), At(2027, 3, 28, 3, 30));
+        }
+        {
+            LocalZone zone("America/New_York");
+            EXPECT_EQ(NextOccurrence(daily, start, after), At(2027, 3, 28, 2, 30));
+        }
+    }
+}
+
 TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
 {
     struct Case

@@ -76,7 +76,7 @@ TEST(TextFormats, DateTextMayCarryATimeThatIsDropped)
     EXPECT_EQ(ParseDateText("19.05.2005 18:00:00", kGerman), 38491);
 }
 
-TEST(TextFormats, StrToDateTimeReadsDateTimeOrBoth)
+TEST(TextFormats, ReadCalendarTextReadsDateTimeOrBoth)
 {
     EXPECT_DOUBLE_EQ(ReadCalendarText("19.05.2005", kGerman), 38491);
     EXPECT_DOUBLE_EQ(ReadCalendarText("18:00:00", kGerman), 0.75);

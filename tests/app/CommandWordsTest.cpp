@@ -2,7 +2,6 @@
 #include "app/CommandWords.h"
 #include "alarms/AlarmTable.h"
 #include "alarms/Errors.h"
-#include "alarms/RepeatRule.h"
 #include "alarms/TextFormats.h"
 #include "support/TestFormats.h"
 #include "ui/RuleProblemWords.h"
@@ -44,8 +43,6 @@ TEST(CommandWords, EveryRefusalInTheCommandLinesWords)
          "belvarin: '0s' is not a valid duration: DURATION is like 90s, 10m or 1h30m\n"},
         {{Code::NoUntilDate, {"2026-02-30"}},
          "belvarin: '2026-02-30' is no date: --until takes YYYY-MM-DD\n"},
-        {{Code::TitleTooLong, {"30"}}, "belvarin: the title is longer than 30 characters\n"},
-        {{Code::MessageTooLong, {"230"}}, "belvarin: the message is longer than 230 characters\n"},
         {{Code::RowBelowOne, {"0"}}, "belvarin: there is no alarm 0: the rows of --list count from 1\n"},
         {{Code::RowPastList, {"2", "0"}}, "belvarin: there is no alarm 2 (the list has 0 alarms)\n"},
         {{Code::RowPastList, {"5", "1"}}, "belvarin: there is no alarm 5 (the list has 1 alarm)\n"},

@@ -96,7 +96,8 @@ class Desktop:
         self._service(["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",
                        "--height", "28", "--SetDockType", "true"])
         self._service(["xcompmgr"])
-        wait_for("the tray host", self.tray_host_up, 10)
+        # Under a heavily loaded machine the tray host once took longer than 10 s to map its window.
+        wait_for("the tray host", self.tray_host_up, 20)
         if sound:
             self._start_pulse()
 

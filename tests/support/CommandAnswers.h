@@ -3,7 +3,6 @@
 // The command runner's codes as a failing test prints them, and the listing's English words as
 // the command line's English output has them.
 #include "alarms/AlarmCommand.h"
-#include "alarms/RepeatRule.h"
 
 #include <ostream>
 

@@ -2,7 +2,7 @@
 // texts, and a translation that reorders them and picks its plural forms.
 #include "ui/RepeatWords.h"
 #include "alarms/AlarmTable.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/StoredRepeat.h"
 
 #include <QCoreApplication>
 #include <QHash>
