@@ -204,8 +204,8 @@ TEST_F(CustomizeTest, PreferencesSurviveARestart)
     Pick(customize->fontColorCombo, 15);
     Pick(customize->fontCombo, 0);
     customize->translucencySlider->setValue(100);
-    alarmWindow->SetLeft(77);
-    alarmWindow->SetTop(88);
+    alarmWindow->SetWindowLeft(77);
+    alarmWindow->SetWindowTop(88);
     const QString family = customize->fontCombo->currentText();
     mainWindow->lifecycle().Autosave();
     EXPECT_EQ(entry->installed, (folder / "belvarin").string());
@@ -221,7 +221,7 @@ TEST_F(CustomizeTest, PreferencesSurviveARestart)
     EXPECT_EQ(customize->fontCombo->currentText(), family);
     EXPECT_EQ(customize->translucencySlider->value(), 100);
     EXPECT_EQ(alarmWindow->alphaLevel, 100) << "reached the window before the dialog opened";
-    EXPECT_EQ(QPoint(alarmWindow->Left(), alarmWindow->Top()), QPoint(77, 88));
+    EXPECT_EQ(QPoint(alarmWindow->WindowLeft(), alarmWindow->WindowTop()), QPoint(77, 88));
 }
 
 TEST_F(CustomizeTest, FontListShowsEachFamilyOnceWithoutFoundryTags)
