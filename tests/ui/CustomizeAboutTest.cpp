@@ -35,7 +35,7 @@ protected:
     }
     void ShowSample()
     {
-        Child<QPushButton>(customize, "glBitBtn1")->click();
+        Child<QPushButton>(customize, "openSampleButton")->click();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     }
 };
@@ -48,10 +48,10 @@ TEST_F(CustomizeTest, StartingStateByObjectNames)
     EXPECT_EQ(customize->startAtLogin->text(), "Start \"Belvarin\" at log-in");
     EXPECT_EQ(customize->hideOnClose->text(), "Hide main window when Close button is pressed");
     EXPECT_EQ(customize->rememberPosition->text(), "Remember alarm window position");
-    EXPECT_EQ(Child<QGroupBox>(customize, "GroupBox1")->title(), "Alarm window settings");
-    EXPECT_EQ(Child<QLabel>(customize, "Label3")->text(), "Window alpha blending* ");
-    EXPECT_EQ(Child<QLabel>(customize, "StatusBar1")->text(), "* Needs a desktop compositor!");
-    EXPECT_EQ(Child<QPushButton>(customize, "glBitBtn1")->text(), "Open sample alarm window");
+    EXPECT_EQ(Child<QGroupBox>(customize, "alarmWindowBox")->title(), "Alarm window settings");
+    EXPECT_EQ(Child<QLabel>(customize, "translucencyLabel")->text(), "Window alpha blending* ");
+    EXPECT_EQ(Child<QLabel>(customize, "statusLabel")->text(), "* Needs a desktop compositor!");
+    EXPECT_EQ(Child<QPushButton>(customize, "openSampleButton")->text(), "Open sample alarm window");
     ASSERT_EQ(customize->windowColorCombo->count(), 16);
     EXPECT_EQ(customize->windowColorCombo->itemText(12), "Blue");
     EXPECT_EQ(customize->windowColorCombo->itemData(12).toString(), "clBlue");
@@ -79,7 +79,7 @@ TEST_F(CustomizeTest, StartingStateByObjectNames)
         leads << customize->headsUpCombo->itemText(i);
     EXPECT_EQ(leads, (QStringList{"Off", "5 minutes", "10 minutes", "15 minutes", "30 minutes"}));
     EXPECT_EQ(customize->headsUpCombo->currentText(), "Off") << "off by default";
-    EXPECT_GE(Child<QLabel>(customize, "StatusBar1")->y(),
+    EXPECT_GE(Child<QLabel>(customize, "statusLabel")->y(),
               customize->findChild<QGroupBox*>("desktop")->geometry().bottom())
         << "the status bar stays below every group";
 }
