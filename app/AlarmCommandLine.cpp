@@ -30,11 +30,6 @@ namespace belvarin {
 
 namespace {
 
-// Long enough for a running instance busy with a dialog's loop or a large save.
-constexpr int kAnswerTimeoutMs = 10000;
-// Another command holding the lock is waited for longer: it loads and saves the whole file.
-constexpr int kTurnTimeoutMs = 30000;
-
 // A damaged file is dealt with as the program deals with it (kept aside, emptied); the command
 // then changes nothing and says why.
 class CommandLineHost : public DatabaseHost
@@ -95,13 +90,13 @@ CommandReply RunHere(const AlarmCommand& command, const DataLocation& data, cons
 }
 
 CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data,
-                     const TextFormats& formats)
+                     const TextFormats& formats, const CommandWaits& waits)
 {
     // The running program takes the command up to then; if it has not, the command is surely not
     // carried out.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + waits.answer;
     const std::string line = EncodeCommand(command, deadline);
-    const QDeadlineTimer turnDeadline(kTurnTimeoutMs);
+    const QDeadlineTimer turnDeadline(waits.turn);
     bool instanceRuns = false;
     while (true) {
         SingleInstance instance(instanceKey);
@@ -211,7 +206,7 @@ CommandReply WriteCalendarFile(const AlarmCommand& command, CommandReply reply)
 } // namespace
 
 int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, const DataLocation& data,
-                        const TextFormats& formats)
+                        const TextFormats& formats, const CommandWaits& waits)
 {
     AlarmCommand command = given;
     if (command.kind == AlarmCommand::Kind::ImportIcs)
@@ -219,7 +214,7 @@ int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, c
             std::fputs(problem.c_str(), stderr);
             return kCommandUsage;
         }
-    CommandReply reply = Deliver(command, instanceKey, data, formats);
+    CommandReply reply = Deliver(command, instanceKey, data, formats, waits);
     if (command.kind == AlarmCommand::Kind::ExportIcs && reply.status == kCommandDone)
         reply = WriteCalendarFile(command, std::move(reply));
     // Written by length: no byte of a field ends the output early.

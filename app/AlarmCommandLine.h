@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,8 +21,15 @@ class AlarmTable;
 // none starts meanwhile), loads the alarm file from `data`, runs the command and saves
 // with the same atomic save, writing dates and times in `formats`. Either way RunAlarmCommand makes
 // the change.
+// waits: how long the running instance has to answer, and how long another command holding the
+// alarm file is waited for.
+struct CommandWaits
+{
+    std::chrono::milliseconds answer = std::chrono::seconds(10); // a dialog's loop or a large save
+    std::chrono::milliseconds turn = std::chrono::seconds(30);   // it loads and saves the whole file
+};
 int RunAlarmCommandLine(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data,
-                        const TextFormats& formats);
+                        const TextFormats& formats, const CommandWaits& waits = {});
 
 class SettingsStore;
 

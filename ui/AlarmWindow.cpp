@@ -1,11 +1,11 @@
 #include "ui/AlarmWindow.h"
 
 #include "alarms/MessageText.h"
-#include "settings/Colors.h"
 #include "settings/Settings.h"
 #include "settings/WindowPlacement.h"
 #include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Clock.h"
+#include "ui/AlarmWindowPreferences.h"
 #include "ui/ErrorWords.h"
 #include "ui/Forms.h"
 #include "ui/Guarded.h"
@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -32,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <optional>
 
 namespace belvarin {
 
@@ -116,37 +116,8 @@ void AlarmWindow::TakeLookFrom(Preferences& preferences, SettingsStore& store)
     m_feedback->ReadPreferencesFrom(preferences);
     RememberPlace();
     RememberSnooze();
-    connect(&preferences, &Preferences::changed, this, [this](Preference key) {
-        const Preferences& p = *m_preferences;
-        switch (key) {
-        case Preference::windowColor:
-            SetWindowColor(ColorValue(p.Text(key)));
-            SetMessageColor(ColorValue(p.Text(key)));
-            return;
-        case Preference::fontColor:
-            SetFontColor(ColorValue(p.Text(key)));
-            return;
-        case Preference::fontName:
-            SetFontName(QString::fromStdString(p.Text(key)));
-            return;
-        case Preference::alphaLevel:
-            SetAlphaLevel(p.Integer(key));
-            return;
-        case Preference::windowLeft:
-            if (p.Integer(key) != m_left)
-                SetLeft(p.Integer(key));
-            return;
-        case Preference::windowTop:
-            if (p.Integer(key) != m_top)
-                SetTop(p.Integer(key));
-            return;
-        case Preference::snoozeMinutes:
-            SetSnoozeMinutes(p.Integer(key));
-            return;
-        default:
-            return;
-        }
-    });
+    connect(&preferences, &Preferences::changed, this,
+            [this](Preference key) { FollowPreference(*this, *m_preferences, key); });
 }
 
 void AlarmWindow::RememberPlace()
@@ -391,7 +362,7 @@ void AlarmWindow::closeEvent(QCloseEvent* event)
     Guarded(m_boxes, [this] { StopClicked(); });
 }
 
-void AlarmWindow::SetLeft(int left)
+void AlarmWindow::SetWindowLeft(int left)
 {
     m_left = left;
     if (m_preferences)
@@ -400,7 +371,7 @@ void AlarmWindow::SetLeft(int left)
         PlaceWindow();
 }
 
-void AlarmWindow::SetTop(int top)
+void AlarmWindow::SetWindowTop(int top)
 {
     m_top = top;
     if (m_preferences)
@@ -575,35 +546,15 @@ bool AlarmWindow::eventFilter(QObject* watched, QEvent* event)
 
 bool AlarmWindow::Drag(QWidget* control, QEvent* event)
 {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton) {
-            dragging = 1;
-            dragOriginX = mouse->position().toPoint().x();
-            dragOriginY = mouse->position().toPoint().y();
-        }
-        return true;
-    case QEvent::MouseMove:
-        if (dragging != 0) {
-            // The press point stays under the pointer. Measured from the screen, so that a move the
-            // window system has not finished yet does not throw the next one off.
-            const QPoint pressInWindow = control->mapTo(this, QPoint(dragOriginX, dragOriginY));
-            const QPoint target = mouse->globalPosition().toPoint() - pressInWindow;
-            // Where the user puts it, off the screens or not: that is their move.
-            m_left = target.x();
-            move(m_left, y());
-            m_top = target.y();
-            move(x(), m_top);
-            RememberPlace();
-        }
-        return true;
-    case QEvent::MouseButtonRelease:
-        dragging = 0;
-        return true;
-    default:
-        return true;
+    if (const std::optional<QPoint> target = m_drag.Follow(*this, *control, *event)) {
+        // Where the user puts it, off the screens or not: that is their move.
+        m_left = target->x();
+        move(m_left, y());
+        m_top = target->y();
+        move(x(), m_top);
+        RememberPlace();
     }
+    return true;
 }
 
 void AlarmWindow::keyPressEvent(QKeyEvent* event)

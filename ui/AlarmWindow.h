@@ -2,6 +2,7 @@
 
 #include "timekeeping/AlarmWindowPort.h"
 #include "ui/AlarmWindowLayout.h"
+#include "ui/WindowDrag.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -9,7 +10,6 @@
 #include "alarms/AlarmEdit.h"
 
 #include <chrono>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -65,10 +65,10 @@ public:
 
     // The position, `windowLeft` and `windowTop` in the preferences: what the settings load and
     // save and a drag changes. The window is shown there unless that would leave most of it off every screen.
-    int Left() const { return m_left; }
-    int Top() const { return m_top; }
-    void SetLeft(int left);
-    void SetTop(int top);
+    int WindowLeft() const { return m_left; }
+    int WindowTop() const { return m_top; }
+    void SetWindowLeft(int left);
+    void SetWindowTop(int top);
 
     void Activated();
     // Stops the sound and shows the next waiting alarm, or hides the window when none is left.
@@ -104,10 +104,8 @@ public:
     bool Flashing() const;
     bool translucent = true;
     int alphaLevel = 255;
-
-    std::int32_t dragging = 0;
-    std::int32_t dragOriginX = 0;
-    std::int32_t dragOriginY = 0;
+    // A press of the left button on the surface or the message is moving the window.
+    bool Dragging() const { return m_drag.Dragging(); }
 
 Q_SIGNALS:
     // The alarm on screen was stopped or snoozed; the queue has moved on.
@@ -160,6 +158,7 @@ private:
     AlarmQueue* m_queue = nullptr;
     int m_left;
     int m_top;
+    WindowDrag m_drag;
     SnoozeHandler m_snooze;
     int m_snoozeMinutes;
     AlarmWindowLayout m_layout;

@@ -72,7 +72,7 @@ void FillColors(QComboBox* combo)
     combo->setCurrentIndex(-1);
 }
 
-// A family name as the user knows it: without the foundry tag ("Nimbus Sans [urw]") that the fontCombo
+// A family name as the user knows it: without the foundry tag ("Nimbus Sans [urw]") that the font
 // database adds where several foundries make a family of that name.
 QString WithoutFoundry(const QString& family)
 {
@@ -97,13 +97,13 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
 {
     ui->setupUi(this);
     MakeFixedDialog(this);
-    startAtLogin = ui->check_start;
-    hideOnClose = ui->hide;
-    rememberPosition = ui->rp;
-    fontCombo = ui->font;
-    windowColorCombo = ui->color;
-    fontColorCombo = ui->color_font;
-    translucencySlider = ui->alphab;
+    startAtLogin = ui->startAtLoginCheck;
+    hideOnClose = ui->hideOnCloseCheck;
+    rememberPosition = ui->rememberPositionCheck;
+    fontCombo = ui->fontCombo;
+    windowColorCombo = ui->windowColorCombo;
+    fontColorCombo = ui->fontColorCombo;
+    translucencySlider = ui->translucencySlider;
 
     const QStringList families = FontFamilies();
     fontCombo->addItems(families);
@@ -118,11 +118,11 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
     // The sound group stands to the right of the others, as high as they are.
     soundGroup = new SoundGroup(m_boxes, this);
     soundGroup->setFont(font());
-    soundGroup->setGeometry(width(), ui->GroupBox1->y() - 46,
+    soundGroup->setGeometry(width(), ui->alarmWindowBox->y() - 46,
                             std::max(262, soundGroup->minimumSizeHint().width()),
-                            ui->StatusBar1->y() - ui->GroupBox1->y() + 46);
+                            ui->statusLabel->y() - ui->alarmWindowBox->y() + 46);
     setFixedWidth(soundGroup->geometry().right() + 4);
-    ui->StatusBar1->setFixedWidth(width()); // the status bar spans the dialog, however wide
+    ui->statusLabel->setFixedWidth(width()); // the status bar spans the dialog, however wide
     std::vector<std::string> choices;
     for (const QString& f : families)
         choices.push_back(f.toStdString());
@@ -139,7 +139,7 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
     BindCheckBox(desktopNotification, m_preferences, Preference::notify, true);
     BindIntegerCombo(headsUpCombo, m_preferences, Preference::headsUpMinutes);
     soundGroup->EditPreferences(m_preferences);
-    connect(ui->glBitBtn1, &QPushButton::clicked, this,
+    connect(ui->openSampleButton, &QPushButton::clicked, this,
             GuardedSlot(m_boxes, [this] { OpenSampleClicked(); }));
     m_testEnd = new QTimer(this);
     m_testEnd->setSingleShot(true);
@@ -186,7 +186,7 @@ void CustomizeDialog::AddDesktopGroup()
                               minutes);
     headsUpCombo->setGeometry(150, 38, 91, 21);
     label->setBuddy(headsUpCombo);
-    QWidget* status = ui->StatusBar1;
+    QWidget* status = ui->statusLabel;
     constexpr int kHeight = 66;
     group->setGeometry(3, status->y(), 249, kHeight - 3);
     status->move(status->x(), status->y() + kHeight);
@@ -202,7 +202,7 @@ int CustomizeDialog::SelectedColor(const QComboBox* combo)
 
 int CustomizeDialog::DesktopFontIndex() const
 {
-    // The general fontCombo is often an alias ("Sans Serif"); the family it resolves to is listed.
+    // The general font is often an alias ("Sans Serif"); the family it resolves to is listed.
     const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     for (const QString& family : {general.family(), QFontInfo(general).family()}) {
         const int i = fontCombo->findText(WithoutFoundry(family), Qt::MatchFixedString);

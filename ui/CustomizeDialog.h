@@ -38,7 +38,7 @@ public:
 
     // The colour of a colour combo box's selected item as 0xRRGGBB, -1 without a selection.
     static int SelectedColor(const QComboBox* combo);
-    // The desktop's general fontCombo family in the fontCombo list, -1 when it is not listed.
+    // The desktop's general font family in the font list, -1 when it is not listed.
     int DesktopFontIndex() const;
 
     void OpenSampleClicked();

@@ -12,9 +12,19 @@ import subprocess
 import sys
 import time
 
-from e2e import Desktop, Failure, alarm_record, wait_for, run_case
+from e2e import Desktop, Failure, alarm_record, run_case, run_command, wait_for
 
 LOCALE = "en_US.UTF-8"
+
+
+def processed(d):
+    """A sync point: the X server has handled the input sent so far, and the program has come round its
+    event loop to answer a command after it, so whatever the input made it do is done."""
+    d.xdotool("getmouselocation")
+    status, _, err = run_command(d, "--list")
+    if status != 0:
+        raise Failure("--list: status %d, %s" % (status, err))
+    d.xdotool("getmouselocation")
 
 
 def start_window_manager(d):
@@ -105,7 +115,7 @@ def case_alarm_stays_in_front(exe):
         wait_for("the About box to close", lambda: not d.window_ids("^About$"), 5)
         x, y, w, h = d.geometry(main)
         d.click(main, 40, h - 20)  # on the list, below its rows
-        time.sleep(0.5)
+        processed(d)
         if not d.window_ids("^Attention$"):
             raise Failure("a click on the main window ended the alarm")
         above(d, wid, main)
@@ -113,7 +123,7 @@ def case_alarm_stays_in_front(exe):
         again = d.start()
         if again.wait(10) != 0:
             raise Failure("the second start did not hand over")
-        time.sleep(1)
+        processed(d)
         above(d, wid, main)
         if focused(d) == int(wid):
             raise Failure("the second start gave the alarm window the focus")

@@ -405,16 +405,27 @@ TEST_F(SingleInstanceTest, AStartWhileACommandHoldsTheLockWaitsForItAndRuns)
 TEST_F(SingleInstanceTest, ACommandBehindAnotherCommandWaitsItsTurnLongerAndSaysWhoHoldsIt)
 {
     // As a command-line command holds the lock while it changes a large file: locked, nobody listening.
+    constexpr int kAnswerMs = 400;
+    constexpr int kTurnMs = 2000;
+    fs::copy_file(QUICK_COMMAND_CLIENT, dir / "prog/quick_command_client");
     QLockFile lock(Lock());
     ASSERT_TRUE(lock.tryLock(0));
-    QProcess* first = StartCommand({"--list"});
-    QThread::msleep(18000);
-    QProcess* second = StartCommand(Add("waited its turn"));
+    // The program's client with the waits shortened in proportion: an instance gets its answer
+    // wait, another command its turn wait, more than twice as long.
+    const auto quick = [this](const QStringList& arguments) {
+        return Start("quick_command_client",
+                     QStringList{QString::number(kAnswerMs), QString::number(kTurnMs), "belvarin"} +
+                         arguments);
+    };
+    QProcess* first = quick({"--list"});
+    // Past the answer wait, the first still waits its turn.
+    EXPECT_FALSE(WaitFor([&] { return first->state() != QProcess::Running; }, kTurnMs / 2));
+    QProcess* second = quick(Add("waited its turn"));
     // The first gives up after its wait and says why.
     const Outcome gaveUp = Finish(first);
     EXPECT_EQ(gaveUp.status, 1);
     EXPECT_EQ(gaveUp.err, "belvarin: another Belvarin command is using the alarm file.\n");
-    // The second, more than the ten seconds an instance gets, later: its turn comes.
+    // The second, more than the answer wait an instance gets, later: its turn comes.
     lock.unlock();
     const Outcome turn = Finish(second);
     EXPECT_EQ(turn.status, 0) << turn.err;

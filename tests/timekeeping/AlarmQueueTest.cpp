@@ -2,6 +2,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
+#include "support/SchedulerFixture.h"
 #include "support/TestFormats.h"
 #include "timekeeping/AlarmPortTap.h"
 #include "timekeeping/Scheduler.h"
@@ -46,22 +47,23 @@ public:
     int handedOn = 0;
 };
 
-class AlarmQueueTest : public ::testing::Test
+// The queue in front of the recorded screen: what the scheduler shows on.
+struct QueueOnScreen : ScreenRecorder
+{
+    AlarmQueue queue{*this};
+};
+
+AlarmWindowPort& PortOf(QueueOnScreen& screen)
+{
+    return screen.queue;
+}
+
+class AlarmQueueTest : public test::SchedulerFixture<QueueOnScreen>
 {
 protected:
-    void RunSeconds(int seconds)
-    {
-        for (int i = 0; i < seconds; ++i) {
-            clock.AdvanceSeconds(1);
-            scheduler.Tick();
-        }
-    }
+    AlarmQueueTest() : SchedulerFixture({2026, 12, 24, 9, 59, 58}) {}
 
-    AlarmTable table{kDottedFormats};
-    ScreenRecorder screen;
-    AlarmQueue queue{screen};
-    FakeClock clock{2026, 12, 24, 9, 59, 58};
-    Scheduler scheduler{table, queue, clock};
+    AlarmQueue& queue = screen.queue;
 };
 
 TEST_F(AlarmQueueTest, EveryFiredAlarmIsShownInTurn)

@@ -2,6 +2,7 @@
 #include "alarms/AlarmTable.h"
 #include "alarms/TextFormats.h"
 #include "support/Fakes.h"
+#include "support/SchedulerFixture.h"
 #include "support/TestFormats.h"
 
 #include <gtest/gtest.h>
@@ -16,25 +17,14 @@ using test::FakeAlarmWindow;
 using test::FakeClock;
 using test::PlainRowList;
 
-class SchedulerTest : public ::testing::Test
+class SchedulerTest : public test::SchedulerFixture<FakeAlarmWindow>
 {
 protected:
-    // Ticks once a second, on the second, from the clock's current time for `seconds`.
-    void RunSeconds(int seconds)
-    {
-        for (int i = 0; i < seconds; ++i) {
-            clock.AdvanceSeconds(1);
-            scheduler.Tick();
-        }
-    }
-    SchedulerTest() { table.ShowRowsIn(&rows); }
+    SchedulerTest() : SchedulerFixture({2026, 12, 24, 9, 59, 55}) { table.ShowRowsIn(&rows); }
     void StartNow() { scheduler.Start(clock.Now().Second()); }
 
-    AlarmTable table{kDottedFormats};
     PlainRowList rows;
-    FakeAlarmWindow window;
-    FakeClock clock{2026, 12, 24, 9, 59, 55};
-    Scheduler scheduler{table, window, clock};
+    FakeAlarmWindow& window = screen;
 };
 
 TEST_F(SchedulerTest, NothingHappensWithoutAlarms)

@@ -228,15 +228,15 @@ TEST_F(AlarmWindowTest, DragsBySurfaceAndMessageWithTheLeftButtonOnly)
         QApplication::sendEvent(control, &move);
         EXPECT_EQ(alarmWindow->pos(), before + QPoint(30, 12));
         QTest::mouseRelease(control, Qt::LeftButton, {}, at + QPoint(30, 12));
-        EXPECT_EQ(alarmWindow->dragging, 0);
+        EXPECT_FALSE(alarmWindow->Dragging());
     }
     const QPoint moved = alarmWindow->pos();
     EXPECT_NE(moved, start);
 
     QTest::mousePress(alarmWindow, Qt::RightButton, {}, QPoint(3, 110));
-    EXPECT_EQ(alarmWindow->dragging, 0) << "the right button starts no drag";
+    EXPECT_FALSE(alarmWindow->Dragging()) << "the right button starts no drag";
     QTest::mousePress(Child<QLabel>(alarmWindow, "titleLabel"), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(alarmWindow->dragging, 0) << "nor a press on the title";
+    EXPECT_FALSE(alarmWindow->Dragging()) << "nor a press on the title";
 }
 
 TEST_F(AlarmWindowTest, RememberedPositionIsReadBackAtEachActivation)
@@ -246,8 +246,8 @@ TEST_F(AlarmWindowTest, RememberedPositionIsReadBackAtEachActivation)
     store->values["Y"] = 50;
     ShowAndWait();
     EXPECT_EQ(alarmWindow->pos(), QPoint(40, 50));
-    alarmWindow->SetLeft(300); // dragged, not saved yet
-    alarmWindow->SetTop(300);
+    alarmWindow->SetWindowLeft(300); // dragged, not saved yet
+    alarmWindow->SetWindowTop(300);
     Deactivate();
     ShowAndWait();
     EXPECT_EQ(alarmWindow->pos(), QPoint(40, 50));

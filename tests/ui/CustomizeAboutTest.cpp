@@ -35,7 +35,7 @@ protected:
     }
     void ShowSample()
     {
-        Child<QPushButton>(customize, "glBitBtn1")->click();
+        Child<QPushButton>(customize, "openSampleButton")->click();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     }
 };
@@ -48,10 +48,10 @@ TEST_F(CustomizeTest, StartingStateByObjectNames)
     EXPECT_EQ(customize->startAtLogin->text(), "Start \"Belvarin\" at log-in");
     EXPECT_EQ(customize->hideOnClose->text(), "Hide main window when Close button is pressed");
     EXPECT_EQ(customize->rememberPosition->text(), "Remember alarm window position");
-    EXPECT_EQ(Child<QGroupBox>(customize, "GroupBox1")->title(), "Alarm window settings");
-    EXPECT_EQ(Child<QLabel>(customize, "Label3")->text(), "Window alpha blending* ");
-    EXPECT_EQ(Child<QLabel>(customize, "StatusBar1")->text(), "* Needs a desktop compositor!");
-    EXPECT_EQ(Child<QPushButton>(customize, "glBitBtn1")->text(), "Open sample alarm window");
+    EXPECT_EQ(Child<QGroupBox>(customize, "alarmWindowBox")->title(), "Alarm window settings");
+    EXPECT_EQ(Child<QLabel>(customize, "translucencyLabel")->text(), "Window alpha blending* ");
+    EXPECT_EQ(Child<QLabel>(customize, "statusLabel")->text(), "* Needs a desktop compositor!");
+    EXPECT_EQ(Child<QPushButton>(customize, "openSampleButton")->text(), "Open sample alarm window");
     ASSERT_EQ(customize->windowColorCombo->count(), 16);
     EXPECT_EQ(customize->windowColorCombo->itemText(12), "Blue");
     EXPECT_EQ(customize->windowColorCombo->itemData(12).toString(), "clBlue");
@@ -79,7 +79,7 @@ TEST_F(CustomizeTest, StartingStateByObjectNames)
         leads << customize->headsUpCombo->itemText(i);
     EXPECT_EQ(leads, (QStringList{"Off", "5 minutes", "10 minutes", "15 minutes", "30 minutes"}));
     EXPECT_EQ(customize->headsUpCombo->currentText(), "Off") << "off by default";
-    EXPECT_GE(Child<QLabel>(customize, "StatusBar1")->y(),
+    EXPECT_GE(Child<QLabel>(customize, "statusLabel")->y(),
               customize->findChild<QGroupBox*>("desktop")->geometry().bottom())
         << "the status bar stays below every group";
 }
@@ -204,8 +204,8 @@ TEST_F(CustomizeTest, PreferencesSurviveARestart)
     Pick(customize->fontColorCombo, 15);
     Pick(customize->fontCombo, 0);
     customize->translucencySlider->setValue(100);
-    alarmWindow->SetLeft(77);
-    alarmWindow->SetTop(88);
+    alarmWindow->SetWindowLeft(77);
+    alarmWindow->SetWindowTop(88);
     const QString family = customize->fontCombo->currentText();
     mainWindow->lifecycle().Autosave();
     EXPECT_EQ(entry->installed, (folder / "belvarin").string());
@@ -221,7 +221,7 @@ TEST_F(CustomizeTest, PreferencesSurviveARestart)
     EXPECT_EQ(customize->fontCombo->currentText(), family);
     EXPECT_EQ(customize->translucencySlider->value(), 100);
     EXPECT_EQ(alarmWindow->alphaLevel, 100) << "reached the window before the dialog opened";
-    EXPECT_EQ(QPoint(alarmWindow->Left(), alarmWindow->Top()), QPoint(77, 88));
+    EXPECT_EQ(QPoint(alarmWindow->WindowLeft(), alarmWindow->WindowTop()), QPoint(77, 88));
 }
 
 TEST_F(CustomizeTest, FontListShowsEachFamilyOnceWithoutFoundryTags)

@@ -411,7 +411,7 @@ TEST_F(AlarmLayoutTest, TheSampleKeepsItsSize)
     Fire(std::string(30, 'W'), std::string(230, 'y'));
     alarmWindow->StopClicked();
     customize->show();
-    Child<QPushButton>(customize, "glBitBtn1")->click();
+    Child<QPushButton>(customize, "openSampleButton")->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), QString(30, u'W'))
         << "the last alarm's texts";

@@ -37,7 +37,7 @@ const std::set<QString> kLogicLayerTexts = {};
 // Controls that show values, not texts of the program: the author's address and web page, and the
 // font families of the system.
 const std::set<QString> kValueControls = {QStringLiteral("emailLink"), QStringLiteral("webLink"),
-                                          QStringLiteral("font")};
+                                          QStringLiteral("fontCombo")};
 
 // A standard button of a button box: Qt's own text, from Qt's catalogue.
 bool IsStandardButton(QWidget* w)

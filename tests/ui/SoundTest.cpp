@@ -68,7 +68,7 @@ TEST_F(SoundTest, SoundGroupStartingStateByObjectNames)
     EXPECT_EQ(group->title(), "Sound");
     EXPECT_EQ(customize->height(), 276 + 66) << "the group stands beside the others, the Desktop group below";
     EXPECT_TRUE(customize->rect().contains(group->geometry()));
-    EXPECT_FALSE(group->geometry().intersects(Child<QGroupBox>(customize, "GroupBox1")->geometry()));
+    EXPECT_FALSE(group->geometry().intersects(Child<QGroupBox>(customize, "alarmWindowBox")->geometry()));
     EXPECT_FALSE(group->geometry().intersects(customize->hideOnClose->geometry()));
 
     auto* file = customize->findChild<QComboBox*>("sound_file");
@@ -331,7 +331,7 @@ TEST_F(SoundTest, MediaPlayersPauseOnlyWhenAskedAndResumeWhenTheAlarmIsDealtWith
     EXPECT_EQ(mediaPlayers->resumes, resumes + 2);
 
     customize->show();
-    Child<QPushButton>(customize, "glBitBtn1")->click();
+    Child<QPushButton>(customize, "openSampleButton")->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     EXPECT_EQ(mediaPlayers->pauses, 2) << "the sample plays nothing and pauses nothing";
 }

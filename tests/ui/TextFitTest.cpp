@@ -51,7 +51,7 @@ int CaptionWidth(const QFontMetrics& fm, const QString& text)
 }
 
 // Combo boxes of values, not texts of the program: the font families of the system.
-const std::set<QString> kValueCombos = {QStringLiteral("font")};
+const std::set<QString> kValueCombos = {QStringLiteral("fontCombo")};
 
 // The misfits of one window: each says where, the text, what it needs and what it has.
 class FitCheck
