@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/RuleProblem.h"
+#include "alarms/repeats/RuleProblem.h"
 
 #include <optional>
 #include <stdexcept>

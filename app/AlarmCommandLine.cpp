@@ -1,9 +1,9 @@
 #include "app/AlarmCommandLine.h"
 
-#include "alarms/AlarmDatabase.h"
-#include "alarms/AlarmTable.h"
-#include "alarms/AtomicFile.h"
-#include "alarms/FormatChange.h"
+#include "alarms/database/AlarmDatabase.h"
+#include "alarms/database/FormatChange.h"
+#include "alarms/files/AtomicFile.h"
+#include "alarms/table/AlarmTable.h"
 #include "app/CommandWords.h"
 #include "platform/CommandProtocol.h"
 #include "platform/SingleInstance.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "alarms/AlarmCommand.h"
-#include "alarms/DataLocation.h"
-#include "alarms/TextFormats.h"
+#include "alarms/commands/AlarmCommand.h"
+#include "alarms/database/DataLocation.h"
+#include "alarms/time/TextFormats.h"
 
 #include <QString>
 

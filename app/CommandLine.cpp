@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "alarms/AlarmKey.h"
+#include "alarms/table/AlarmKey.h"
 #include "app/CommandWords.h"
 #include "belvarin/config.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/AlarmCommand.h"
+#include "alarms/commands/AlarmCommand.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "ui/ErrorWords.h"
 
-#include "alarms/LineEscape.h"
+#include "alarms/database/LineEscape.h"
 #include "ui/RepeatWords.h"
 #include "ui/RuleProblemWords.h"
 

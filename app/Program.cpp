@@ -1,6 +1,6 @@
 #include "app/Program.h"
 
-#include "alarms/AlarmCommand.h"
+#include "alarms/commands/AlarmCommand.h"
 #include "app/AlarmCommandLine.h"
 #include "app/CommandWords.h"
 #include "app/Heartbeat.h"

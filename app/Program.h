@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/AlarmTable.h"
+#include "alarms/table/AlarmTable.h"
 #include "app/Services.h"
 
 #include <functional>

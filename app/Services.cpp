@@ -2,8 +2,8 @@
 
 #include "belvarin/config.h"
 
-#include "alarms/AlarmDatabase.h"
-#include "alarms/ProgramFolder.h"
+#include "alarms/database/AlarmDatabase.h"
+#include "alarms/database/ProgramFolder.h"
 #include "desktop/MprisMediaPlayers.h"
 #include "platform/QtSoundPlayer.h"
 #include "settings/AutostartEntry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarms/DataLocation.h"
-#include "alarms/TextFormats.h"
+#include "alarms/database/DataLocation.h"
+#include "alarms/time/TextFormats.h"
 
 #include <QDBusConnection>
 

@@ -1,4 +1,4 @@
-#include "alarms/TextFormats.h"
+#include "alarms/time/TextFormats.h"
 #include "app/AlarmCommandLine.h"
 #include "app/BelvarinApplication.h"
 #include "app/CommandLine.h"

@@ -1,8 +1,8 @@
-#include "alarms/AlarmTable.h"
-#include "alarms/EraseIndices.h"
-#include "alarms/ICalendar.h"
-#include "alarms/RowList.h"
-#include "alarms/TextFormats.h"
+#include "alarms/icalendar/ICalendar.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/table/EraseIndices.h"
+#include "alarms/table/RowList.h"
+#include "alarms/time/TextFormats.h"
 
 #include <benchmark/benchmark.h>
 

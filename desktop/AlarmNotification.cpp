@@ -1,6 +1,6 @@
 #include "desktop/AlarmNotification.h"
 
-#include "alarms/MessageText.h"
+#include "alarms/table/MessageText.h"
 #include "desktop/Notifications.h"
 #include "settings/Preferences.h"
 #include "timekeeping/AlarmQueue.h"

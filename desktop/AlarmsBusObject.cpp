@@ -1,6 +1,6 @@
 #include "desktop/AlarmsBusObject.h"
 
-#include "alarms/CommandArguments.h"
+#include "alarms/commands/CommandArguments.h"
 #include "desktop/AlarmsAdaptor.h"
 #include "desktop/AlarmsInterfaceXml.h"
 

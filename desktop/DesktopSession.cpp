@@ -1,6 +1,6 @@
 #include "desktop/DesktopSession.h"
 
-#include "alarms/MessageText.h"
+#include "alarms/table/MessageText.h"
 #include "desktop/HeadsUpNotifications.h"
 #include "desktop/TrayToolTip.h"
 #include "timekeeping/AlarmWindowPort.h"

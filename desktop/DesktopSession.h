@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarms/AlarmCommand.h"
-#include "alarms/AlarmListing.h"
+#include "alarms/commands/AlarmCommand.h"
+#include "alarms/commands/AlarmListing.h"
 #include "desktop/AlarmNotification.h"
 #include "desktop/AlarmsBusObject.h"
 #include "timekeeping/AlarmQueue.h"

@@ -1,9 +1,9 @@
 #include "desktop/HeadsUpNotifications.h"
 
-#include "alarms/AlarmCommand.h"
-#include "alarms/AlarmTable.h"
-#include "alarms/MessageText.h"
-#include "alarms/TextFormats.h"
+#include "alarms/commands/AlarmCommand.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/table/MessageText.h"
+#include "alarms/time/TextFormats.h"
 #include "desktop/Notifications.h"
 #include "settings/Preferences.h"
 #include "timekeeping/Clock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/MediaPlayers.h"
+#include "alarms/sound/MediaPlayers.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "desktop/TrayToolTip.h"
 
-#include "alarms/AlarmTable.h"
-#include "alarms/NextAlarm.h"
-#include "alarms/TextFormats.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/table/NextAlarm.h"
+#include "alarms/time/TextFormats.h"
 #include "timekeeping/Clock.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarms/AlarmListing.h"
-#include "alarms/Calendar.h"
+#include "alarms/commands/AlarmListing.h"
+#include "alarms/time/Calendar.h"
 
 #include <QString>
 

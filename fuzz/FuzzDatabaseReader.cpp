@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the database reader, in memory: the content is split by the reading rules,
 // parsed into a table, serialised and parsed again, which must give the same table and bytes.
-#include "alarms/AlarmDatabase.h"
-#include "alarms/AlarmTable.h"
+#include "alarms/database/AlarmDatabase.h"
+#include "alarms/table/AlarmTable.h"
 
 #include <cstdlib>
 #include <string>

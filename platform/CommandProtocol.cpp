@@ -1,6 +1,6 @@
 #include "platform/CommandProtocol.h"
 
-#include "alarms/LineEscape.h"
+#include "alarms/database/LineEscape.h"
 
 #include <charconv>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/DataLocation.h"
+#include "alarms/database/DataLocation.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarms/SoundFallback.h"
-#include "alarms/SoundPlayer.h"
+#include "alarms/sound/SoundFallback.h"
+#include "alarms/sound/SoundPlayer.h"
 #include "platform/SoundCache.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "settings/Settings.h"
 
 #include "alarms/Errors.h"
-#include "alarms/TextFormats.h"
+#include "alarms/time/TextFormats.h"
 #include "settings/Colors.h"
 #include "settings/SettingsStore.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/SoundPlayer.h"
+#include "alarms/sound/SoundPlayer.h"
 #include "settings/Preferences.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #include "timekeeping/CatchUp.h"
 
-#include "alarms/AlarmTable.h"
 #include "alarms/Errors.h"
-#include "alarms/Periodicity.h"
-#include "alarms/StoredRepeat.h"
-#include "alarms/TextFormats.h"
+#include "alarms/repeats/Periodicity.h"
+#include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
 #include "timekeeping/Scheduler.h"
 
 #include <algorithm>

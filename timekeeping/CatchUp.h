@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarms/Calendar.h"
 #include "alarms/Errors.h"
+#include "alarms/time/Calendar.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "timekeeping/HeadsUp.h"
 
-#include "alarms/AlarmTable.h"
-#include "alarms/RepeatActions.h"
-#include "alarms/StoredRepeat.h"
-#include "alarms/TextFormats.h"
+#include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/table/RepeatActions.h"
+#include "alarms/time/TextFormats.h"
 #include "timekeeping/Clock.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "alarms/DataLocation.h"
+#include "alarms/database/DataLocation.h"
 
-#include "alarms/AlarmDatabase.h"
-#include "alarms/AlarmFileJoin.h"
-#include "alarms/TextFormats.h"
+#include "alarms/database/AlarmDatabase.h"
+#include "alarms/database/AlarmFileJoin.h"
+#include "alarms/time/TextFormats.h"
 #include "timekeeping/CatchUp.h"
 
 #include <cstdint>

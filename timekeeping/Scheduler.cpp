@@ -1,9 +1,9 @@
 #include "timekeeping/Scheduler.h"
 
-#include "alarms/AlarmTable.h"
-#include "alarms/Periodicity.h"
-#include "alarms/StoredRepeat.h"
-#include "alarms/TextFormats.h"
+#include "alarms/repeats/Periodicity.h"
+#include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
 #include "timekeeping/AlarmWindowPort.h"
 #include "timekeeping/Clock.h"
 

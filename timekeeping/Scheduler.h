@@ -1,8 +1,8 @@
 #pragma once
 
-#include "alarms/Calendar.h"
-#include "alarms/RepeatActions.h"
-#include "alarms/StoredRepeat.h"
+#include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/RepeatActions.h"
+#include "alarms/time/Calendar.h"
 #include "timekeeping/CatchUp.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "timekeeping/Snooze.h"
 
-#include "alarms/ElapsedTime.h"
+#include "alarms/time/ElapsedTime.h"
 #include "timekeeping/Clock.h"
 
 namespace belvarin {

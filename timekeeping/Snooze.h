@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/AlarmEdit.h"
+#include "alarms/table/AlarmEdit.h"
 
 #include <string>
 

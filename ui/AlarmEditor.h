@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarms/AlarmEdit.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/repeats/RepeatRule.h"
+#include "alarms/table/AlarmEdit.h"
 
 #include <QDate>
 #include <QDialog>

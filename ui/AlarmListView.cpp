@@ -1,7 +1,7 @@
 #include "ui/AlarmListView.h"
 
-#include "alarms/EraseIndices.h"
-#include "alarms/MessageText.h"
+#include "alarms/table/EraseIndices.h"
+#include "alarms/table/MessageText.h"
 #include "ui/RepeatWords.h"
 
 #include <QApplication>

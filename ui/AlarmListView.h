@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/RowList.h"
+#include "alarms/table/RowList.h"
 
 #include <QAbstractTableModel>
 #include <QTreeView>

@@ -1,6 +1,6 @@
 #include "ui/AlarmWindow.h"
 
-#include "alarms/MessageText.h"
+#include "alarms/table/MessageText.h"
 #include "settings/Settings.h"
 #include "settings/WindowPlacement.h"
 #include "timekeeping/AlarmQueue.h"

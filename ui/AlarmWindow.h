@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "alarms/AlarmEdit.h"
+#include "alarms/table/AlarmEdit.h"
 
 #include <chrono>
 #include <functional>

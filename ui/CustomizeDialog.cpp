@@ -1,6 +1,6 @@
 #include "ui/CustomizeDialog.h"
 
-#include "alarms/SoundPlayer.h"
+#include "alarms/sound/SoundPlayer.h"
 #include "settings/Colors.h"
 #include "settings/Settings.h"
 #include "ui/AlarmWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/Calendar.h"
+#include "alarms/time/Calendar.h"
 
 #include <QDate>
 

@@ -2,8 +2,8 @@
 
 #include "ui/RuleProblemWords.h"
 
-#include "alarms/Calendar.h"
-#include "alarms/TextFormats.h"
+#include "alarms/time/Calendar.h"
+#include "alarms/time/TextFormats.h"
 
 #include <QCoreApplication>
 

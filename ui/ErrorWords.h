@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alarms/Errors.h"
-#include "alarms/TextFormats.h"
+#include "alarms/time/TextFormats.h"
 #include "timekeeping/CatchUp.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "ui/MainWindow.h"
 
 #include "alarms/Errors.h"
-#include "alarms/RepeatActions.h"
-#include "alarms/TextFormats.h"
+#include "alarms/table/RepeatActions.h"
+#include "alarms/time/TextFormats.h"
 #include "platform/SecondTimer.h"
 #include "platform/TrayHost.h"
 #include "settings/Preferences.h"

@@ -1,7 +1,7 @@
 #include "ui/RepeatRuleDialog.h"
 
-#include "alarms/RuleOccurrences.h"
-#include "alarms/TextFormats.h"
+#include "alarms/repeats/RuleOccurrences.h"
+#include "alarms/time/TextFormats.h"
 #include "ui/DayDate.h"
 #include "ui/DisplayFormat.h"
 #include "ui/RepeatWords.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarms/RepeatRule.h"
-#include "alarms/TextFormats.h"
+#include "alarms/repeats/RepeatRule.h"
+#include "alarms/time/TextFormats.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "ui/RepeatWords.h"
 
-#include "alarms/AlarmTable.h"
-#include "alarms/Calendar.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/Calendar.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "alarms/AlarmEdit.h"
-#include "alarms/RepeatDescription.h"
-#include "alarms/RepeatRule.h"
+#include "alarms/repeats/RepeatDescription.h"
+#include "alarms/repeats/RepeatRule.h"
+#include "alarms/table/AlarmEdit.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "ui/RingingFeedback.h"
 
-#include "alarms/MediaPlayers.h"
-#include "alarms/SoundPlayer.h"
+#include "alarms/sound/MediaPlayers.h"
+#include "alarms/sound/SoundPlayer.h"
 #include "settings/Settings.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/CommandProblem.h"
+#include "alarms/commands/CommandProblem.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "alarms/AlarmDatabase.h"
-#include "alarms/AlarmTable.h"
+#include "alarms/database/AlarmDatabase.h"
 #include "alarms/Errors.h"
+#include "alarms/table/AlarmTable.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"

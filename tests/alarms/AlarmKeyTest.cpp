@@ -1,8 +1,8 @@
-#include "alarms/AlarmKey.h"
+#include "alarms/table/AlarmKey.h"
 
-#include "alarms/AlarmTable.h"
-#include "alarms/FormatChange.h"
-#include "alarms/TextFormats.h"
+#include "alarms/database/FormatChange.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
 #include "support/CommandAnswers.h"
 #include "support/TestFormats.h"
 

@@ -1,8 +1,8 @@
-#include "alarms/AlarmTable.h"
+#include "alarms/table/AlarmTable.h"
 #include "alarms/Errors.h"
-#include "alarms/MessageText.h"
-#include "alarms/Periodicity.h"
-#include "alarms/StoredRepeat.h"
+#include "alarms/repeats/Periodicity.h"
+#include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/MessageText.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "alarms/CommandArguments.h"
-#include "alarms/AlarmCommand.h"
-#include "alarms/AlarmTable.h"
-#include "alarms/NextAlarm.h"
-#include "alarms/TextFormats.h"
+#include "alarms/commands/CommandArguments.h"
+#include "alarms/commands/AlarmCommand.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/table/NextAlarm.h"
+#include "alarms/time/TextFormats.h"
 #include "support/CommandAnswers.h"
 #include "support/TestFormats.h"
 

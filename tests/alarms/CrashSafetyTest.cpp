@@ -1,5 +1,5 @@
-#include "alarms/AlarmDatabase.h"
-#include "alarms/AlarmTable.h"
+#include "alarms/database/AlarmDatabase.h"
+#include "alarms/table/AlarmTable.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 

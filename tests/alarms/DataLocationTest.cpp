@@ -1,4 +1,4 @@
-#include "alarms/DataLocation.h"
+#include "alarms/database/DataLocation.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "alarms/ElapsedTime.h"
+#include "alarms/time/ElapsedTime.h"
 #include "support/TimeZone.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "alarms/Errors.h"
-#include "alarms/IntegerText.h"
+#include "alarms/time/IntegerText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "alarms/FormatChange.h"
-#include "alarms/AlarmTable.h"
+#include "alarms/database/FormatChange.h"
+#include "alarms/table/AlarmTable.h"
 
 #include <gtest/gtest.h>
 

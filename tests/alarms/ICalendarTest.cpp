@@ -1,11 +1,11 @@
-#include "alarms/ICalendar.h"
+#include "alarms/icalendar/ICalendar.h"
 
-#include "alarms/AlarmCommand.h"
-#include "alarms/AlarmTable.h"
-#include "alarms/CommandMoment.h"
-#include "alarms/RepeatRule.h"
-#include "alarms/StoredRepeat.h"
-#include "alarms/TextFormats.h"
+#include "alarms/commands/AlarmCommand.h"
+#include "alarms/commands/CommandMoment.h"
+#include "alarms/repeats/RepeatRule.h"
+#include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
 #include "support/CommandAnswers.h"
 #include "support/TempDir.h"
 

@@ -1,6 +1,6 @@
-#include "alarms/Periodicity.h"
+#include "alarms/repeats/Periodicity.h"
 #include "alarms/Errors.h"
-#include "alarms/StoredRepeat.h"
+#include "alarms/repeats/StoredRepeat.h"
 
 #include <gtest/gtest.h>
 

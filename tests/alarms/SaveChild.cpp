@@ -1,7 +1,7 @@
 // Saves a table of alarms over and over until killed; each round's table differs, and every alarm of
 // one round carries the round's number, so that a reader can tell a whole table from a mixed one.
-#include "alarms/AlarmDatabase.h"
-#include "alarms/AlarmTable.h"
+#include "alarms/database/AlarmDatabase.h"
+#include "alarms/table/AlarmTable.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "alarms/SoundFallback.h"
+#include "alarms/sound/SoundFallback.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "alarms/TextFormats.h"
+#include "alarms/time/TextFormats.h"
 #include "alarms/Errors.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "alarms/AlarmKey.h"
+#include "alarms/table/AlarmKey.h"
 #include "app/Heartbeat.h"
 #include "platform/CommandProtocol.h"
 #include "support/FormsFixture.h"

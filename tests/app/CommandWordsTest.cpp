@@ -1,8 +1,8 @@
 // The command runner's codes in English words: the command line's output as it always was.
 #include "app/CommandWords.h"
-#include "alarms/AlarmTable.h"
 #include "alarms/Errors.h"
-#include "alarms/TextFormats.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
 #include "support/TestFormats.h"
 #include "ui/RuleProblemWords.h"
 

@@ -2,7 +2,7 @@
 //     quick_command_client ANSWER_MS TURN_MS EXECUTABLE_NAME ARGUMENTS...
 // runs ARGUMENTS as the program named EXECUTABLE_NAME beside this file would (the same alarm file
 // and single instance), waiting ANSWER_MS for a running instance's answer and TURN_MS for its turn.
-#include "alarms/TextFormats.h"
+#include "alarms/time/TextFormats.h"
 #include "app/AlarmCommandLine.h"
 #include "app/CommandLine.h"
 #include "app/Services.h"

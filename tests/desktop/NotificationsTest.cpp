@@ -1,6 +1,6 @@
 #include "desktop/Notifications.h"
 
-#include "alarms/AlarmTable.h"
+#include "alarms/table/AlarmTable.h"
 #include "desktop/DesktopSession.h"
 #include "settings/Preferences.h"
 #include "support/Fakes.h"

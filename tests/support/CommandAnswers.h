@@ -2,7 +2,7 @@
 
 // The command runner's codes as a failing test prints them, and the listing's English words as
 // the command line's English output has them.
-#include "alarms/AlarmCommand.h"
+#include "alarms/commands/AlarmCommand.h"
 
 #include <ostream>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "alarms/AlarmDatabase.h"
-#include "alarms/EraseIndices.h"
 #include "alarms/Errors.h"
-#include "alarms/MediaPlayers.h"
-#include "alarms/RowList.h"
-#include "alarms/SoundPlayer.h"
+#include "alarms/database/AlarmDatabase.h"
+#include "alarms/sound/MediaPlayers.h"
+#include "alarms/sound/SoundPlayer.h"
+#include "alarms/table/EraseIndices.h"
+#include "alarms/table/RowList.h"
 #include "settings/Settings.h"
 #include "timekeeping/AlarmWindowPort.h"
 #include "timekeeping/Clock.h"

@@ -1,6 +1,6 @@
 #include "support/FormsFixture.h"
 
-#include "alarms/AlarmDatabase.h"
+#include "alarms/database/AlarmDatabase.h"
 #include "app/BelvarinApplication.h"
 #include "ui/AboutBox.h"
 #include "ui/AlarmEditor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/TextFormats.h"
+#include "alarms/time/TextFormats.h"
 #include "app/Program.h"
 #include "app/Services.h"
 #include "settings/Settings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/AlarmTable.h"
+#include "alarms/table/AlarmTable.h"
 #include "support/Fakes.h"
 #include "support/TestFormats.h"
 #include "timekeeping/Scheduler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/TextFormats.h"
+#include "alarms/time/TextFormats.h"
 
 namespace belvarin {
 

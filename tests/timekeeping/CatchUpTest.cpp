@@ -1,6 +1,6 @@
 #include "timekeeping/CatchUp.h"
-#include "alarms/AlarmTable.h"
-#include "alarms/TextFormats.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
 #include "support/TestFormats.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "timekeeping/HeadsUp.h"
 
-#include "alarms/AlarmTable.h"
-#include "alarms/TextFormats.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
 #include "support/Fakes.h"
 #include "support/TestFormats.h"
 

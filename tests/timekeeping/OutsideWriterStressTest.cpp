@@ -4,9 +4,9 @@
 // must be in the file at the end. BELVARIN_STRESS_TRIALS sets the trials of each kind (a few by
 // default, so that the test suite stays quick; the figures of a long run are printed).
 
-#include "alarms/AlarmDatabase.h"
-#include "alarms/AlarmTable.h"
-#include "alarms/TextFormats.h"
+#include "alarms/database/AlarmDatabase.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 #include "support/TestFormats.h"

@@ -1,6 +1,6 @@
 #include "timekeeping/Scheduler.h"
-#include "alarms/AlarmTable.h"
-#include "alarms/TextFormats.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
 #include "support/Fakes.h"
 #include "support/SchedulerFixture.h"
 #include "support/TestFormats.h"

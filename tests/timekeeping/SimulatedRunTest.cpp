@@ -1,5 +1,5 @@
-#include "alarms/AlarmTable.h"
-#include "alarms/TextFormats.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
 #include "support/Fakes.h"
 #include "support/TestFormats.h"
 #include "timekeeping/Scheduler.h"

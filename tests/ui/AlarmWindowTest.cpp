@@ -4,7 +4,7 @@
 #include "ui/CustomizeDialog.h"
 #include "ui/MainWindow.h"
 
-#include "alarms/MessageText.h"
+#include "alarms/table/MessageText.h"
 #include "app/Heartbeat.h"
 #include "support/Widgets.h"
 

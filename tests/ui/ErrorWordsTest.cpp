@@ -1,7 +1,7 @@
 #include "ui/ErrorWords.h"
 
-#include "alarms/Calendar.h"
-#include "alarms/TextFormats.h"
+#include "alarms/time/Calendar.h"
+#include "alarms/time/TextFormats.h"
 #include "support/TestFormats.h"
 
 #include <gtest/gtest.h>

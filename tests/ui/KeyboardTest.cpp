@@ -1,7 +1,7 @@
 // The windows from the keyboard: the editor's tab order and default button, the main window's keys
 // and the list's menu, Esc on the alarm window; and the look that follows the palette and the font.
-#include "alarms/AlarmDatabase.h"
-#include "alarms/AlarmTable.h"
+#include "alarms/database/AlarmDatabase.h"
+#include "alarms/table/AlarmTable.h"
 #include "app/Heartbeat.h"
 #include "platform/TrayHost.h"
 #include "support/FormsFixture.h"

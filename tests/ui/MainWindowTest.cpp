@@ -1,6 +1,6 @@
 #include "ui/MainWindow.h"
-#include "alarms/AlarmDatabase.h"
-#include "alarms/MessageText.h"
+#include "alarms/database/AlarmDatabase.h"
+#include "alarms/table/MessageText.h"
 #include "app/Heartbeat.h"
 #include "platform/SecondTimer.h"
 #include "platform/TrayHost.h"

@@ -1,8 +1,8 @@
 // With the pseudo-translation loaded, every text the windows, their menus, the message boxes and
 // the command line show is wrapped as "[~ ... ~]"; a text that is not went past the catalogue.
-#include "alarms/AlarmCommand.h"
-#include "alarms/AlarmTable.h"
-#include "alarms/TextFormats.h"
+#include "alarms/commands/AlarmCommand.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
 #include "app/CommandLine.h"
 #include "app/CommandWords.h"
 #include "support/FormsFixture.h"

@@ -1,8 +1,8 @@
 // The repeat labels as the list, the editor and the repeat dialog show them: the English source
 // texts, and a translation that reorders them and picks its plural forms.
 #include "ui/RepeatWords.h"
-#include "alarms/AlarmTable.h"
-#include "alarms/StoredRepeat.h"
+#include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmTable.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,0 +1,246 @@
+#include "alarms/commands/AlarmCommand.h"
+
+#include "alarms/commands/AlarmListing.h"
+#include "alarms/commands/CommandMoment.h"
+#include "alarms/icalendar/ICalendar.h"
+#include "alarms/repeats/RepeatArgument.h"
+#include "alarms/table/AlarmEdit.h"
+#include "alarms/table/AlarmKey.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/table/RepeatActions.h"
+#include "alarms/time/ElapsedTime.h"
+#include "alarms/time/TextFormats.h"
+
+namespace belvarin {
+
+namespace {
+
+CommandAnswer Refused(CommandProblem problem)
+{
+    CommandAnswer answer;
+    answer.status = kCommandUsage;
+    answer.problem = std::move(problem);
+    return answer;
+}
+
+CommandAnswer Refused(EditOutcome outcome)
+{
+    return Refused(CommandProblem{CommandProblem::Code::Edit, {}, outcome, {}});
+}
+
+ActedAlarm Acted(const AlarmTable& table, int i)
+{
+    return {i + 1, AlarmKey(table, i), table.Field(i, AlarmTable::Title)};
+}
+
+// Saves a change and answers with `out`, or undoes it and answers with the failure.
+CommandAnswer Saved(const std::function<void()>& save, const std::function<void()>& undo, std::string out,
+                    std::optional<ActedAlarm> alarm = std::nullopt)
+{
+    try {
+        save();
+    } catch (const std::exception&) {
+        undo();
+        CommandAnswer failed;
+        failed.status = kCommandFailed;
+        failed.saveError = std::current_exception();
+        return failed;
+    }
+    CommandAnswer done;
+    done.out = std::move(out);
+    done.alarm = std::move(alarm);
+    return done;
+}
+
+CommandAnswer Done(std::string out, std::optional<ActedAlarm> alarm = std::nullopt)
+{
+    CommandAnswer done;
+    done.out = std::move(out);
+    done.alarm = std::move(alarm);
+    return done;
+}
+
+CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const std::function<void()>& save,
+                  const ListingWords& words)
+{
+    if (CommandProblem problem = UsageProblem(c))
+        return Refused(std::move(problem));
+    // A duration is real time, whatever the wall clock does meanwhile.
+    const std::optional<WallSecond> asked =
+        c.at.empty() ? LocalSecondAfter(now, *ParseDuration(c.in)) : ParseWhen(c.at, now);
+    NewAlarmRepeat repeat = ReadNewAlarmRepeat(c.repeat, c.until, PeriodicityCode(c.periodicity), *asked);
+    if (repeat.problem)
+        return Refused(std::move(repeat.problem));
+    const std::optional<WallSecond> moment = repeat.moment;
+
+    AlarmInput input;
+    input.title = c.title;
+    input.message = c.message;
+    input.day = DayOf(*moment);
+    input.secondOfDay = SecondOfDay(*moment);
+    input.periodicity = c.periodicity;
+    input.repeatLine = repeat.periodicityLine;
+    input.sound = c.sound;
+    const EditResult r = StoreAlarmInput(table, input, std::nullopt, now);
+    if (r.outcome != EditOutcome::Added)
+        return Refused(r.outcome);
+    const std::uint64_t added = table.IdAt(r.index);
+    return Saved(
+        save,
+        [&table, added] {
+            if (const int i = table.IndexOfId(added); i >= 0)
+                table.RemoveAlarm(i);
+        },
+        ListLine(table, r.index, words), Acted(table, r.index));
+}
+
+CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, const std::function<void()>& save,
+                     const ListingWords& words)
+{
+    if (CommandProblem problem = UsageProblem(c))
+        return Refused(std::move(problem));
+    ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
+    if (chosen.index < 0)
+        return Refused(std::move(chosen.problem));
+    const std::string line = ListLine(table, chosen.index, words);
+    ActedAlarm acted = Acted(table, chosen.index);
+    AlarmTable::Alarm alarm = table.AlarmAt(chosen.index);
+    const std::uint64_t id = table.IdAt(chosen.index);
+    table.RemoveAlarm(chosen.index);
+    return Saved(
+        save, [&] { table.PutBack(chosen.index, std::move(alarm), id); }, line, std::move(acted));
+}
+
+CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond now,
+                           const std::function<void()>& save, const ListingWords& words)
+{
+    ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
+    if (chosen.index < 0)
+        return Refused(std::move(chosen.problem));
+    const std::optional<int> index = chosen.index;
+    const std::string before = ListLine(table, *index, words);
+    const ActedAlarm actedBefore = Acted(table, *index);
+    const AlarmTable::Alarm was = table.AlarmAt(*index);
+    const std::uint64_t id = table.IdAt(*index);
+    const RepeatActionOutcome outcome =
+        c.kind == AlarmCommand::Kind::Skip
+            ? SkipNextOccurrence(table, *index)
+            : SetAlarmEnabled(table, *index, c.kind == AlarmCommand::Kind::On, now);
+    const std::string row = std::to_string(chosen.index + 1);
+    switch (outcome) {
+    case RepeatActionOutcome::NoRepeat:
+        return Refused({CommandProblem::Code::NoRepeatToSkip, {row}});
+    case RepeatActionOutcome::Unknown:
+        return Refused({CommandProblem::Code::UnknownRepeat, {row}});
+    case RepeatActionOutcome::Unreadable:
+        return Refused({CommandProblem::Code::UnreadableMoment, {row}});
+    case RepeatActionOutcome::Unchanged:
+        return Done(before, actedBefore);
+    case RepeatActionOutcome::Removed:
+    case RepeatActionOutcome::Done:
+        break;
+    }
+    const bool removed = outcome == RepeatActionOutcome::Removed;
+    return Saved(
+        save,
+        [&] {
+            if (removed)
+                table.PutBack(*index, was, id);
+            else
+                table.ReplaceAlarm(*index, was, AlarmTable::RowText(was));
+        },
+        removed ? before : ListLine(table, *index, words), removed ? actedBefore : Acted(table, *index));
+}
+
+CommandAnswer ExportIcs(const AlarmTable& table)
+{
+    CalendarExport calendar = ExportCalendar(table, SystemTimeZoneName());
+    CommandAnswer answer = Done(std::move(calendar.text));
+    answer.notes = std::move(calendar.notes);
+    return answer;
+}
+
+// All or nothing: a failed save takes the imported alarms out again, and one save stores them all.
+CommandAnswer ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now,
+                        const std::function<void()>& save, const CalendarRead* calendar)
+{
+    const int before = table.AlarmCount();
+    CalendarImport import =
+        calendar ? AddCalendarEvents(table, *calendar, now) : ImportCalendar(table, c.calendarText, now);
+    if (import.problem != CalendarProblem::None)
+        return Refused({import.problem == CalendarProblem::NulByte ? CommandProblem::Code::CalendarNulByte
+                                                                   : CommandProblem::Code::NoCalendar,
+                        {c.calendarFile}});
+    const auto undo = [&] {
+        std::vector<int> added;
+        for (int i = before; i < table.AlarmCount(); ++i)
+            added.push_back(i);
+        table.RemoveAlarms(std::move(added));
+    };
+    CommandAnswer answer = import.added == 0 ? Done({}) : Saved(save, undo, {});
+    if (answer.status == kCommandDone)
+        answer.imported = std::move(import);
+    return answer;
+}
+
+} // namespace
+
+CommandProblem UsageProblem(const AlarmCommand& c)
+{
+    using Code = CommandProblem::Code;
+    switch (c.kind) {
+    case AlarmCommand::Kind::Add:
+        if (!c.at.empty() && !c.in.empty())
+            return {Code::AtAndIn};
+        // The moment's form does not depend on when it is read.
+        if (!c.at.empty() && !ParseWhen(c.at, 0))
+            return {Code::NoMoment, {c.at}};
+        if (c.at.empty() && !ParseDuration(c.in))
+            return {Code::NoDuration, {c.in}};
+        if (!c.repeat.empty())
+            if (CommandProblem problem = ReadRepeatArgument(c.repeat, 0).problem)
+                return problem;
+        if (!c.until.empty() && !ReadUntilArgument(c.until))
+            return {Code::NoUntilDate, {c.until}};
+        if (const auto refusal = LimitRefusal(c.title, c.message))
+            return {Code::Edit, {}, *refusal};
+        return {};
+    case AlarmCommand::Kind::Delete:
+    case AlarmCommand::Kind::Skip:
+    case AlarmCommand::Kind::Off:
+    case AlarmCommand::Kind::On:
+        if (c.key.empty() && c.row < 1)
+            return {Code::RowBelowOne, {std::to_string(c.row)}};
+        return {};
+    case AlarmCommand::Kind::List:
+    case AlarmCommand::Kind::ExportIcs:
+    case AlarmCommand::Kind::ImportIcs:
+        break;
+    }
+    return {};
+}
+
+CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
+                              const std::function<void()>& save, const ListingWords& words,
+                              const CalendarRead* calendar)
+{
+    switch (command.kind) {
+    case AlarmCommand::Kind::Add:
+        return Add(table, command, now, save, words);
+    case AlarmCommand::Kind::Delete:
+        return Delete(table, command, save, words);
+    case AlarmCommand::Kind::Skip:
+    case AlarmCommand::Kind::Off:
+    case AlarmCommand::Kind::On:
+        return ChangeRepeat(table, command, now, save, words);
+    case AlarmCommand::Kind::ExportIcs:
+        return ExportIcs(table);
+    case AlarmCommand::Kind::ImportIcs:
+        return ImportIcs(table, command, now, save, calendar);
+    case AlarmCommand::Kind::List:
+        break;
+    }
+    return Done(ListAlarms(table, command.json, words));
+}
+
+} // namespace belvarin

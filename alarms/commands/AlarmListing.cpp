@@ -1,0 +1,150 @@
+#include "alarms/commands/AlarmListing.h"
+
+#include "alarms/commands/CommandMoment.h"
+#include "alarms/database/LineEscape.h"
+#include "alarms/repeats/Periodicity.h"
+#include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmKey.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/table/MessageText.h"
+#include "alarms/table/Utf8.h"
+#include "alarms/time/TextFormats.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace belvarin {
+
+namespace {
+
+// The stored date and time texts as the list prints them: ISO when they read back, else as stored.
+struct ListedMoment
+{
+    std::string date, time;
+};
+ListedMoment ListedMomentOf(const AlarmTable& table, int i)
+{
+    const std::string& dateText = table.Field(i, AlarmTable::Date);
+    const std::string& timeText = table.Field(i, AlarmTable::Time);
+    int day = 0, second = 0;
+    if (!TryParseDateText(dateText, day, table.Formats()) ||
+        !TryParseTimeText(timeText, second, table.Formats()))
+        return {dateText, timeText};
+    const std::string iso = IsoText(MakeWallSecond(day, second));
+    return {iso.substr(0, 10), iso.substr(11)};
+}
+
+// A field on one tab-separated line: escaped as the protocol escapes it, with the stored line break
+// shown as one too, and every other control character escaped as well (a NUL from a file edited by
+// hand as \0, an Esc as \x1b), so that no reader stops at one and printing the list never steers the
+// terminal; the escapes still give back the field's exact bytes.
+std::string LineField(std::string_view text)
+{
+    std::string shown(text);
+    std::replace(shown.begin(), shown.end(), kStoredLineBreak, '\n');
+    return ControlsEscaped(Escaped(shown));
+}
+
+// A JSON string; bytes that are no UTF-8 become U+FFFD, so that the output is always valid JSON.
+std::string JsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const std::size_t n = Utf8Length(text.substr(i));
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        if (n > 1) {
+            // A C1 control (U+0080-U+009F) is a command to a terminal too.
+            if (ControlCharacterLength(text.substr(i, n)) == n) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned char>(text[i + 1]));
+                out += esc;
+            } else {
+                out.append(text.substr(i, n));
+            }
+            i += n;
+            continue;
+        }
+        ++i;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case kStoredLineBreak:
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (ControlCharacterLength(text.substr(i - 1, 1)) == 1) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned char>(c));
+                out += esc;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+// The stored periodicity line, its label and whether the alarm is on.
+std::string RepeatFields(const AlarmTable& table, int i, const ListingWords& words)
+{
+    const std::string& line = table.Field(i, AlarmTable::Periodicity);
+    return ", \"repeat\": " + JsonString(line) + ", \"label\": " + JsonString(words.repeatLabel(line)) +
+           ", \"enabled\": " + (ReadStoredRepeat(line).enabled ? "true" : "false");
+}
+
+std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words)
+{
+    const ListedMoment m = ListedMomentOf(table, i);
+    return "{\"row\": " + std::to_string(i + 1) + ", \"key\": " + JsonString(AlarmKey(table, i)) +
+           ", \"date\": " + JsonString(m.date) + ", \"time\": " + JsonString(m.time) +
+           ", \"periodicity\": " + JsonString(PeriodicityLabel(table.Field(i, AlarmTable::Periodicity))) +
+           ", \"sound\": " + (table.PlaysSound(i) ? "true" : "false") +
+           ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
+           ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) +
+           RepeatFields(table, i, words) + "}";
+}
+
+} // namespace
+
+std::string ListLine(const AlarmTable& table, int i, const ListingWords& words)
+{
+    const ListedMoment m = ListedMomentOf(table, i);
+    return std::to_string(i + 1) + '\t' + LineField(m.date + ' ' + m.time) + '\t' +
+           LineField(words.repeatLabel(table.Field(i, AlarmTable::Periodicity))) + '\t' +
+           LineField(table.PlaysSound(i) ? words.sound : words.silent) + '\t' +
+           LineField(table.Field(i, AlarmTable::Title)) + '\t' +
+           LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + '\n';
+}
+
+std::string ListAlarms(const AlarmTable& table, bool json, const ListingWords& words)
+{
+    std::string out;
+    const int n = table.AlarmCount();
+    if (!json) {
+        for (int i = 0; i < n; ++i)
+            out += ListLine(table, i, words);
+        return out;
+    }
+    out = "[";
+    for (int i = 0; i < n; ++i)
+        out += (i == 0 ? "\n  " : ",\n  ") + JsonObject(table, i, words);
+    return out + (n == 0 ? "]\n" : "\n]\n");
+}
+
+} // namespace belvarin

@@ -1,0 +1,579 @@
+#include "alarms/icalendar/ICalendar.h"
+
+#include "alarms/Fnv1a.h"
+#include "alarms/icalendar/IcalTime.h"
+#include "alarms/repeats/RepeatRule.h"
+#include "alarms/repeats/RuleOccurrences.h"
+#include "alarms/repeats/RuleParse.h"
+#include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmEdit.h"
+#include "alarms/table/AlarmTable.h"
+#include "alarms/table/MessageText.h"
+#include "alarms/table/Utf8.h"
+#include "alarms/time/TextFormats.h"
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unordered_set>
+
+namespace belvarin {
+
+namespace {
+
+// A date without a time of day is taken as this moment of that day.
+constexpr int kDateOnlySecond = 9 * 3600;
+// Our own properties, so that a paused alarm and its sound come back as they were.
+constexpr const char* kOffProperty = "X-BELVARIN-OFF";
+constexpr const char* kSoundProperty = "X-BELVARIN-SOUND";
+
+struct ComponentFree
+{
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+// libical's own strings (the *_r functions) belong to the caller.
+std::string Taken(char* text)
+{
+    std::string s = text ? text : "";
+    icalmemory_free_buffer(text);
+    return s;
+}
+
+// The first `limit` characters of a text.
+std::string FirstCharacters(std::string_view text, int limit)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && n++ == limit)
+            return std::string(text.substr(0, i));
+    return std::string(text);
+}
+
+// An iCalendar TEXT value is UTF-8 without control characters but tab and line feed: bytes that
+// are no UTF-8 become U+FFFD and other control characters blanks, so that every reader takes it.
+std::string TextValue(std::string_view field)
+{
+    std::string out;
+    out.reserve(field.size());
+    for (std::size_t i = 0; i < field.size();) {
+        const std::size_t n = Utf8Length(field.substr(i));
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else if (n == 1) {
+            const char c = field[i++];
+            out += (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') || c == 0x7F ? ' ' : c;
+        } else {
+            out.append(field.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
+WallSecond WallOf(int year, int month, int day, int second)
+{
+    return MakeWallSecond(DayNumber(year, unsigned(month), unsigned(day)), second);
+}
+
+// A date-time as this machine's local wall-clock time: one with a zone (UTC included) is
+// converted, a floating one is local already, a date alone is 09:00 of that date.
+WallSecond LocalWall(icaltimetype t)
+{
+    if (t.is_date)
+        return WallOf(t.year, t.month, t.day, kDateOnlySecond);
+    if (!t.zone)
+        return WallSecondOf(t);
+    return LocalWallSecond(icaltime_as_timet_with_zone(t, t.zone));
+}
+
+// Every day or every week, as the codes "0" and "1" say.
+RepeatRule PlainRule(Frequency frequency)
+{
+    RepeatRule rule;
+    rule.frequency = frequency;
+    return rule;
+}
+
+// What an alarm's periodicity line says, for the calendar.
+struct CalendarRepeat
+{
+    bool understood = false;
+    bool off = false;
+    std::optional<RepeatRule> rule; // none: a one-off
+};
+
+// The line read as the scheduler reads it: a line that never fires there is not understood here.
+CalendarRepeat ReadCalendarRepeat(std::string_view line)
+{
+    const StoredRepeat stored = ReadStoredRepeat(line);
+    CalendarRepeat r;
+    r.off = !stored.enabled;
+    switch (stored.kind) {
+    case StoredRepeat::Kind::Daily:
+    case StoredRepeat::Kind::Weekly:
+        r.rule = PlainRule(stored.kind == StoredRepeat::Kind::Daily ? Frequency::Daily : Frequency::Weekly);
+        r.understood = true;
+        break;
+    case StoredRepeat::Kind::Once:
+        r.understood = true;
+        break;
+    case StoredRepeat::Kind::Rule:
+        r.rule = stored.rule;
+        r.understood = true;
+        break;
+    case StoredRepeat::Kind::Unknown:
+    case StoredRepeat::Kind::Other:
+        break;
+    }
+    return r;
+}
+
+// The RRULE of a rule; its UNTIL is the end of that local day, in UTC when the start has a zone, as
+// RFC 5545 asks of a DTSTART with a TZID.
+icalproperty* RruleProperty(const RepeatRule& rule, icaltimezone* zone)
+{
+    RepeatRule unbounded = rule;
+    unbounded.until.reset();
+    icalrecurrencetype r = icalrecurrencetype_from_string(RepeatRuleText(unbounded).c_str());
+    if (rule.until) {
+        icaltimetype until = FloatingIcalTime(MakeWallSecond(*rule.until, kSecondsPerDay - 1));
+        if (zone)
+            until = icaltime_convert_to_zone(icaltime_set_timezone(&until, zone),
+                                             icaltimezone_get_utc_timezone());
+        r.until = until;
+    }
+    return icalproperty_new_rrule(r);
+}
+
+icalcomponent* Valarm(icalproperty_action action, const std::string& description)
+{
+    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+    icalcomponent_add_property(alarm, icalproperty_new_action(action));
+    icaltriggertype trigger{};
+    trigger.time = icaltime_null_time();
+    trigger.duration = icaldurationtype_null_duration();
+    icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+    if (action == ICAL_ACTION_DISPLAY)
+        icalcomponent_add_property(alarm, icalproperty_new_description(description.c_str()));
+    return alarm;
+}
+
+icalproperty* XProperty(const char* name, const char* value)
+{
+    icalproperty* p = icalproperty_new_x(value);
+    icalproperty_set_x_name(p, name);
+    return p;
+}
+
+bool HasXProperty(icalcomponent* event, std::string_view name)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_X_PROPERTY)) {
+        const char* x = icalproperty_get_x_name(p);
+        const char* value = icalproperty_get_x(p);
+        if (x && name == x && value && std::string_view(value) == "TRUE")
+            return true;
+    }
+    return false;
+}
+
+std::string TextProperty(icalcomponent* event, icalproperty_kind kind)
+{
+    icalproperty* p = icalcomponent_get_first_property(event, kind);
+    const char* text = p ? icalvalue_get_text(icalproperty_get_value(p)) : nullptr;
+    return text ? text : "";
+}
+
+// The six fields, each ended by a NUL: alarms alike in all of them are the same to an import.
+std::string JoinedFields(const AlarmTable::Alarm& a)
+{
+    std::string key;
+    for (const std::string* field : {&a.title, &a.message, &a.date, &a.time, &a.periodicity, &a.sound})
+        key += *field + '\0';
+    return key;
+}
+
+// The next content line of the text for libical's parser, at most `size` - 1 bytes of it. Its own
+// string reader looks for the line's end through the whole rest of the line at each call, which
+// made a long property cost the square of its length.
+struct TextRest
+{
+    std::string_view text;
+};
+
+char* NextLinePart(char* out, std::size_t size, void* rest)
+{
+    std::string_view& text = static_cast<TextRest*>(rest)->text;
+    if (text.empty() || size == 0)
+        return nullptr;
+    std::size_t n = std::min(text.size(), size - 1);
+    if (const void* end = std::memchr(text.data(), '\n', n))
+        n = std::size_t(static_cast<const char*>(end) - text.data()) + 1;
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+    text.remove_prefix(n);
+    return out;
+}
+
+Component ParseCalendarText(std::string_view text)
+{
+    TextRest rest{text};
+    icalparser* parser = icalparser_new();
+    icalparser_set_gen_data(parser, &rest);
+    const icalerrorstate was = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+    Component root(icalparser_parse(parser, NextLinePart));
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, was);
+    icalparser_free(parser);
+    return root;
+}
+
+// An event added, or the reason why not.
+using EventResult = std::optional<ImportReason>;
+
+EventResult Refuse(ImportReason::Code code, std::string value = {})
+{
+    ImportReason reason;
+    reason.refused = true;
+    reason.code = code;
+    reason.value = std::move(value);
+    return reason;
+}
+
+EventResult Skip(ImportReason::Code code)
+{
+    ImportReason reason;
+    reason.code = code;
+    return reason;
+}
+
+CalendarEvent NotAdded(EventResult reason)
+{
+    CalendarEvent read;
+    read.reason = std::move(reason);
+    return read;
+}
+
+CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
+{
+    if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
+        return NotAdded(Skip(ImportReason::Code::Cancelled));
+    if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
+        return NotAdded(Refuse(ImportReason::Code::ChangesOccurrence));
+    icalproperty* startProperty = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    if (!startProperty)
+        return NotAdded(Refuse(ImportReason::Code::NoStart));
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
+        return NotAdded(Refuse(ImportReason::Code::StartUnreadable));
+    if (icalparameter* tzid = icalproperty_get_first_parameter(startProperty, ICAL_TZID_PARAMETER);
+        tzid && !start.zone)
+        return NotAdded(Refuse(ImportReason::Code::UnknownZone, icalparameter_get_tzid(tzid)));
+    const WallSecond startWall = LocalWall(start);
+
+    for (const auto& [kind, name] : {std::pair{ICAL_RDATE_PROPERTY, "RDATE"},
+                                     {ICAL_EXDATE_PROPERTY, "EXDATE"},
+                                     {ICAL_EXRULE_PROPERTY, "EXRULE"}})
+        if (icalcomponent_get_first_property(event, kind))
+            return NotAdded(Refuse(ImportReason::Code::RepeatProperty, name));
+    std::optional<RepeatRule> rule;
+    if (icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY) > 1)
+        return NotAdded(Refuse(ImportReason::Code::ManyRules));
+    if (icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
+        icalrecurrencetype r = icalproperty_get_rrule(rrule);
+        if (r.freq == ICAL_NO_RECURRENCE)
+            return NotAdded(Refuse(ImportReason::Code::RuleUnreadable));
+        // The rule's end is a local date here.
+        if (!icaltime_is_null_time(r.until) && !r.until.is_date) {
+            r.until = FloatingIcalTime(MakeWallSecond(DayOf(LocalWall(r.until)), 0));
+            r.until.is_date = 1;
+        }
+        const RuleParse parse = ParseRepeatRule(Taken(icalrecurrencetype_as_string_r(&r)), startWall);
+        if (!parse.rule) {
+            EventResult refused = Refuse(ImportReason::Code::RuleNotSupported);
+            refused->rule = parse.problem;
+            return NotAdded(std::move(refused));
+        }
+        rule = parse.rule;
+    }
+
+    // The alarm rings at the first VALARM's trigger: that many seconds from the start or the end,
+    // or at a moment of its own.
+    WallSecond offset = 0;
+    bool sound = HasXProperty(event, kSoundProperty);
+    bool first = true;
+    for (icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT); alarm;
+         alarm = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT)) {
+        if (icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+            action && icalproperty_get_action(action) == ICAL_ACTION_AUDIO)
+            sound = true;
+        icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+        if (!first || !trigger)
+            continue;
+        first = false;
+        const icaltriggertype t = icalproperty_get_trigger(trigger);
+        if (!icaltime_is_null_time(t.time)) {
+            offset = LocalWall(t.time) - startWall;
+        } else {
+            offset = icaldurationtype_as_int(t.duration);
+            icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
+            const icaltimetype end = icalcomponent_get_dtend(event);
+            if (related && icalparameter_get_related(related) == ICAL_RELATED_END &&
+                !icaltime_is_null_time(end))
+                offset += LocalWall(end) - startWall;
+        }
+    }
+
+    WallSecond moment = startWall + offset;
+    if (moment <= now) {
+        const std::optional<WallSecond> next =
+            rule ? NextOccurrence(*rule, startWall, now - offset) : std::nullopt;
+        if (!next)
+            return NotAdded(Skip(ImportReason::Code::InThePast));
+        moment = *next + offset;
+    }
+
+    const std::string summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+    const std::string description = TextProperty(event, ICAL_DESCRIPTION_PROPERTY);
+    AlarmInput input;
+    input.title = summary;
+    input.message = description.empty() ? summary : description;
+    if (CharacterCount(summary) > kTitleLimit) {
+        input.title = FirstCharacters(summary, kTitleLimit);
+        input.message = description.empty() ? summary : summary + "\n" + description;
+    }
+    input.day = DayOf(moment);
+    input.secondOfDay = SecondOfDay(moment);
+    input.sound = sound;
+    std::string code;
+    if (!rule) {
+        input.periodicity = Periodicity::DeleteAfterExecute;
+    } else if (*rule == PlainRule(Frequency::Daily)) {
+        input.periodicity = Periodicity::Daily;
+    } else if (*rule == PlainRule(Frequency::Weekly)) {
+        input.periodicity = Periodicity::Weekly;
+    } else {
+        input.periodicity = Periodicity::DeleteAfterExecute;
+        code = std::string(kRulePrefix) + RepeatRuleText(*rule);
+    }
+    if (HasXProperty(event, kOffProperty))
+        code = std::string(kOffPrefix) + (code.empty() ? PeriodicityCode(*input.periodicity) : code);
+    CalendarEvent read;
+    read.input = std::move(input);
+    read.periodicityLine = std::move(code);
+    return read;
+}
+
+// An event read, through the editor's rules, unless the list holds it already.
+EventResult AddEvent(AlarmTable& table, const CalendarEvent& event, WallSecond now,
+                     const std::unordered_set<std::string>& existing)
+{
+    if (event.reason)
+        return event.reason;
+    const EditResult stored = StoreAlarmInput(table, event.input, std::nullopt, now);
+    if (stored.outcome != EditOutcome::Added) {
+        EventResult refused = Refuse(ImportReason::Code::Edit);
+        refused->edit = stored.outcome;
+        return refused;
+    }
+    if (!event.periodicityLine.empty())
+        table.SetField(stored.index, AlarmTable::Periodicity, event.periodicityLine);
+    if (existing.count(JoinedFields(table.AlarmAt(stored.index)))) {
+        table.RemoveAlarm(stored.index);
+        return Skip(ImportReason::Code::AlreadyListed);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string SystemTimeZoneName()
+{
+    const auto fromPath = [](std::string path) {
+        const std::size_t at = path.find("zoneinfo/");
+        return at == std::string::npos ? path : path.substr(at + 9);
+    };
+    // TZ decides the C library's local time, so it decides ours too, even when it names no zone;
+    // set but empty, it means UTC.
+    if (const char* tz = std::getenv("TZ"))
+        return *tz ? fromPath(tz[0] == ':' ? tz + 1 : tz) : "UTC";
+    // Without TZ the C library reads /etc/localtime; /etc/timezone names the zone where that is a
+    // copy rather than a link.
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink("/etc/localtime", error);
+    if (!error)
+        return fromPath(target.string());
+    std::ifstream file("/etc/timezone");
+    std::string line;
+    if (std::getline(file, line))
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+    return line;
+}
+
+CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneName)
+{
+    icalerror_set_errors_are_fatal(0);
+    CalendarExport result;
+    icaltimezone* zone = zoneName.empty() ? nullptr : icaltimezone_get_builtin_timezone(zoneName.c_str());
+    icaltimezone* const utc = icaltimezone_get_utc_timezone();
+    if (!zone)
+        result.notes.push_back(
+            {zoneName.empty() ? ExportNote::Code::SystemZoneUnknown : ExportNote::Code::ZoneUnknown,
+             0,
+             {},
+             zoneName});
+
+    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Belvarin//Belvarin alarms//EN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    // The zone under its plain name, which every reader knows, rather than libical's prefixed one.
+    if (zone && zone != utc) {
+        icalcomponent* vtimezone = icalcomponent_new_clone(icaltimezone_get_component(zone));
+        icalproperty_set_tzid(icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY),
+                              zoneName.c_str());
+        icalcomponent_add_component(calendar.get(), vtimezone);
+    }
+    const icaltimetype stamp = icaltime_current_time_with_zone(utc);
+
+    std::unordered_set<std::string> uids;
+    for (int i = 0; i < table.AlarmCount(); ++i) {
+        const AlarmTable::Alarm a = table.AlarmAt(i);
+        int day = 0, second = 0;
+        if (!TryParseDateText(a.date, day, table.Formats()) ||
+            !TryParseTimeText(a.time, second, table.Formats())) {
+            result.notes.push_back({ExportNote::Code::MomentUnreadable, i + 1, a.title, {}});
+            continue;
+        }
+        const WallSecond start = MakeWallSecond(day, second);
+        const CalendarRepeat repeat = ReadCalendarRepeat(a.periodicity);
+        if (!repeat.understood) {
+            result.notes.push_back({ExportNote::Code::RepeatNotUnderstood, i + 1, a.title, a.periodicity});
+            continue;
+        }
+
+        icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        // Recurring alarms move on as they fire, so their moment is no part of who they are; nor is
+        // whether the alarm is on.
+        Fnv1a fields;
+        fields.Bytes(JoinedFields({a.title, a.message, repeat.rule ? "" : a.date, repeat.rule ? "" : a.time,
+                                   WithEnabled(a.periodicity, true), a.sound}));
+        const std::uint64_t hash = fields.Value();
+        std::string uid;
+        for (int n = 0; uid.empty() || !uids.insert(uid).second; ++n) {
+            char text[48];
+            std::snprintf(text, sizeof text, "%016llx-%d@belvarin", static_cast<unsigned long long>(hash), n);
+            uid = text;
+        }
+        icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
+        icaltimetype dtstart = FloatingIcalTime(start);
+        if (zone == utc)
+            dtstart = icaltime_convert_to_zone(dtstart, utc);
+        icalproperty* dtstartProperty = icalproperty_new_dtstart(dtstart);
+        if (zone && zone != utc)
+            icalproperty_add_parameter(dtstartProperty, icalparameter_new_tzid(zoneName.c_str()));
+        icalcomponent_add_property(event, dtstartProperty);
+        if (repeat.rule)
+            icalcomponent_add_property(event, RruleProperty(*repeat.rule, zone));
+        const std::string title = TextValue(a.title);
+        icalcomponent_add_property(event, icalproperty_new_summary(title.c_str()));
+        icalcomponent_add_property(
+            event, icalproperty_new_description(TextValue(DisplayMessage(a.message)).c_str()));
+        // A paused alarm is an event that does not ring elsewhere either.
+        if (repeat.off) {
+            icalcomponent_add_property(event, XProperty(kOffProperty, "TRUE"));
+            if (a.sound == "1")
+                icalcomponent_add_property(event, XProperty(kSoundProperty, "TRUE"));
+        } else {
+            icalcomponent_add_component(event, Valarm(ICAL_ACTION_DISPLAY, title));
+            if (a.sound == "1")
+                icalcomponent_add_component(event, Valarm(ICAL_ACTION_AUDIO, title));
+        }
+        icalcomponent_add_component(calendar.get(), event);
+        ++result.events;
+    }
+    result.text = Taken(icalcomponent_as_ical_string_r(calendar.get()));
+    return result;
+}
+
+CalendarRead ReadCalendar(std::string_view text, WallSecond now)
+{
+    icalerror_set_errors_are_fatal(0);
+    tzset();
+    CalendarRead result;
+    // The parser would stop at a NUL and drop the rest without a word.
+    if (text.find('\0') != std::string_view::npos) {
+        result.problem = CalendarProblem::NulByte;
+        return result;
+    }
+    Component root = ParseCalendarText(text);
+    std::vector<icalcomponent*> calendars;
+    if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT)
+        calendars.push_back(root.get());
+    else if (root && icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT)
+        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
+             c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
+            calendars.push_back(c);
+    if (calendars.empty()) {
+        result.problem = CalendarProblem::NoCalendar;
+        return result;
+    }
+    int number = 0;
+    for (icalcomponent* calendar : calendars)
+        for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
+             event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+            CalendarEvent read = ReadEvent(event, now);
+            ++number;
+            if (read.reason) {
+                read.reason->summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+                read.reason->number = number;
+            } else {
+                read.summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+                read.number = number;
+            }
+            result.events.push_back(std::move(read));
+        }
+    return result;
+}
+
+CalendarImport AddCalendarEvents(AlarmTable& table, const CalendarRead& read, WallSecond now)
+{
+    CalendarImport result;
+    result.problem = read.problem;
+    if (read.problem != CalendarProblem::None)
+        return result;
+    std::unordered_set<std::string> existing;
+    for (int i = 0; i < table.AlarmCount(); ++i)
+        existing.insert(JoinedFields(table.AlarmAt(i)));
+    const AlarmTable::ChangeBatch batch(table);
+    for (const CalendarEvent& event : read.events) {
+        EventResult r = AddEvent(table, event, now, existing);
+        if (!r) {
+            ++result.added;
+            continue;
+        }
+        (r->refused ? result.refused : result.skipped) += 1;
+        if (!event.reason) {
+            r->summary = event.summary;
+            r->number = event.number;
+        }
+        result.reasons.push_back(std::move(*r));
+    }
+    return result;
+}
+
+CalendarImport ImportCalendar(AlarmTable& table, std::string_view text, WallSecond now)
+{
+    return AddCalendarEvents(table, ReadCalendar(text, now), now);
+}
+
+} // namespace belvarin

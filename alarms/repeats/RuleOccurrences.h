@@ -1,0 +1,26 @@
+#pragma once
+
+#include "alarms/repeats/RepeatRule.h"
+#include "alarms/time/Calendar.h"
+
+#include <optional>
+
+namespace belvarin {
+
+// Occurrences of a repeat rule, as libical steps them. Occurrences are local wall-clock moments;
+// one that falls into a daylight-saving gap of the local time zone comes at the same offset past
+// the gap.
+
+// The first occurrence strictly after `after` of the rule whose occurrence `start` is; nullopt when
+// the rule has ended.
+std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond start, WallSecond after);
+
+// Where an alarm with the rule goes when it is set for `chosen`: the rule's first occurrence at or
+// after it, counted from it; nullopt when there is none.
+std::optional<WallSecond> FirstOccurrence(const RepeatRule& rule, WallSecond chosen);
+
+// The day of the rule's `count`th occurrence counted from `start`, or of its last one when it has
+// fewer; nullopt when it has none. The rule's own end is not looked at.
+std::optional<int> LastCountedDay(const RepeatRule& rule, WallSecond start, int count);
+
+} // namespace belvarin

@@ -1,0 +1,131 @@
+#include "alarms/repeats/StoredRepeat.h"
+
+#include "alarms/repeats/Periodicity.h"
+#include "alarms/repeats/RuleOccurrences.h"
+#include "alarms/repeats/RuleParse.h"
+#include "alarms/repeats/RuleText.h"
+
+namespace belvarin {
+
+StoredRepeat ReadStoredRepeat(std::string_view line)
+{
+    StoredRepeat stored;
+    if (line.substr(0, kOffPrefix.size()) == kOffPrefix) {
+        stored.enabled = false;
+        line.remove_prefix(kOffPrefix.size());
+    }
+    if (const std::optional<Periodicity> code = ExactPeriodicity(line)) {
+        stored.kind = *code == Periodicity::Daily    ? StoredRepeat::Kind::Daily
+                      : *code == Periodicity::Weekly ? StoredRepeat::Kind::Weekly
+                                                     : StoredRepeat::Kind::Once;
+    } else if (line.substr(0, kRulePrefix.size()) == kRulePrefix) {
+        const std::string_view text = line.substr(kRulePrefix.size());
+        if (HoldsIgnoringCase(text, "COUNT")) {
+            // A stored rule ends by UNTIL: a count would need to remember how often it fired.
+            stored.kind = StoredRepeat::Kind::Unknown;
+            stored.problem = {RuleProblem::Code::CountInFile, {}};
+            return stored;
+        }
+        RuleParse parse = ParseRepeatRule(text, 0);
+        if (parse.rule) {
+            stored.kind = StoredRepeat::Kind::Rule;
+            stored.rule = std::move(*parse.rule);
+        } else {
+            stored.kind = StoredRepeat::Kind::Unknown;
+            stored.problem = std::move(parse.problem);
+        }
+    }
+    return stored;
+}
+
+std::string StoredRepeatLine(const RepeatRule& rule, bool enabled)
+{
+    RepeatRule plain;
+    plain.frequency = rule.frequency;
+    std::string line;
+    if (rule == plain && rule.frequency == Frequency::Daily)
+        line = PeriodicityCode(Periodicity::Daily);
+    else if (rule == plain && rule.frequency == Frequency::Weekly)
+        line = PeriodicityCode(Periodicity::Weekly);
+    else
+        line = std::string(kRulePrefix) + RepeatRuleText(rule);
+    return enabled ? line : std::string(kOffPrefix) + line;
+}
+
+std::string WithEnabled(std::string_view line, bool enabled)
+{
+    const bool off = line.substr(0, kOffPrefix.size()) == kOffPrefix;
+    if (off == !enabled)
+        return std::string(line);
+    return enabled ? std::string(line.substr(kOffPrefix.size()))
+                   : std::string(kOffPrefix) + std::string(line);
+}
+
+bool StoredRepeatFires(std::string_view line)
+{
+    // The common codes without reading a rule: this runs for every alarm that comes due.
+    if (line.size() == 1)
+        return true;
+    const StoredRepeat stored = ReadStoredRepeat(line);
+    return stored.enabled && stored.kind != StoredRepeat::Kind::Unknown;
+}
+
+std::string PeriodicityLabel(std::string_view line)
+{
+    switch (ReadStoredRepeat(line).kind) {
+    case StoredRepeat::Kind::Daily:
+        return "Daily";
+    case StoredRepeat::Kind::Weekly:
+        return "Weekly";
+    case StoredRepeat::Kind::Rule:
+        return "Rule";
+    case StoredRepeat::Kind::Unknown:
+        return "Unknown";
+    case StoredRepeat::Kind::Once:
+    case StoredRepeat::Kind::Other:
+        break;
+    }
+    return "Delete after execute";
+}
+
+std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, WallSecond occurrence,
+                                                     WallSecond after)
+{
+    const StoredRepeat stored = ReadStoredRepeat(line);
+    switch (stored.kind) {
+    case StoredRepeat::Kind::Daily:
+    case StoredRepeat::Kind::Weekly: {
+        // Whole days on the wall clock, as these codes always moved.
+        const WallSecond step = WallSecond{stored.kind == StoredRepeat::Kind::Daily ? 1 : 7} * kSecondsPerDay;
+        const WallSecond periods = after >= occurrence ? (after - occurrence) / step + 1 : 1;
+        return StoredOccurrence{occurrence + periods * step, std::string(line)};
+    }
+    case StoredRepeat::Kind::Rule: {
+        const auto next = NextOccurrence(stored.rule, occurrence, after);
+        if (!next)
+            return std::nullopt;
+        // The time the rule means, kept in the line while a gap has moved this occurrence.
+        RepeatRule rule = stored.rule;
+        const int intended = rule.timeOfDay.value_or(SecondOfDay(occurrence));
+        rule.timeOfDay.reset();
+        if (SecondOfDay(*next) != intended)
+            rule.timeOfDay = intended;
+        return StoredOccurrence{*next, StoredRepeatLine(rule, stored.enabled)};
+    }
+    case StoredRepeat::Kind::Once:
+    case StoredRepeat::Kind::Unknown:
+    case StoredRepeat::Kind::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<WallSecond> NextOccurrence(std::string_view line, WallSecond occurrence, WallSecond after)
+{
+    const auto next = NextStoredOccurrence(line, occurrence, after);
+    if (!next)
+        return std::nullopt;
+    return next->moment;
+}
+
+} // namespace belvarin

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "alarms/repeats/RepeatRule.h"
+#include "alarms/repeats/RuleProblem.h"
+#include "alarms/time/Calendar.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace belvarin {
+
+// The periodicity line of the alarm file, read in this one place for every part of the program.
+//
+// "0", "1" and "2" are daily, weekly and delete after execute, as they always were; any other rule
+// is "RRULE:" and its text; "off:" before either pauses the alarm. Any other text is kept as it is.
+
+inline constexpr std::string_view kRulePrefix = "RRULE:";
+inline constexpr std::string_view kOffPrefix = "off:";
+
+struct StoredRepeat
+{
+    enum class Kind
+    {
+        Daily,   // "0"
+        Weekly,  // "1"
+        Once,    // "2"
+        Rule,    // "RRULE:..." that reads
+        Unknown, // "RRULE:..." that does not read, or is outside the subset: never fires
+        Other    // any other text: fires and stays, as such codes always did
+    };
+    Kind kind = Kind::Other;
+    bool enabled = true;
+    RepeatRule rule;     // Kind::Rule
+    RuleProblem problem; // Kind::Unknown: what does not read
+};
+
+StoredRepeat ReadStoredRepeat(std::string_view periodicityLine);
+// "0" / "1" for a rule that is plain daily or weekly, "RRULE:..." for any other; "off:" when paused.
+std::string StoredRepeatLine(const RepeatRule& rule, bool enabled = true);
+std::string WithEnabled(std::string_view periodicityLine, bool enabled);
+
+// Whether an alarm with this line fires when its moment comes: not when paused or unknown.
+bool StoredRepeatFires(std::string_view periodicityLine);
+
+// The name `--list --json` gives a periodicity line, for scripts to key on: the three names of
+// the codes (a code that names none is deleted after execute), "Rule" for a repeat rule, "Unknown"
+// for a line that does not read; a paused alarm keeps its repeat's name. The words a user reads
+// come from ui/RepeatWords.
+std::string PeriodicityLabel(std::string_view periodicityLine);
+
+// The next occurrence of an alarm with this line strictly after `after`, `occurrence` being the one
+// stored: daily and weekly by whole days as always, a rule by the rule. nullopt for a one-off alarm,
+// an ended rule, and a line that names no repeat.
+std::optional<WallSecond> NextOccurrence(std::string_view periodicityLine, WallSecond occurrence,
+                                         WallSecond after);
+
+// The same, with the line to store beside the new occurrence (a rule keeps its time of day in it
+// while the new occurrence is one a daylight-saving gap moved).
+struct StoredOccurrence
+{
+    WallSecond moment = 0;
+    std::string periodicityLine;
+};
+std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view periodicityLine, WallSecond occurrence,
+                                                     WallSecond after);
+
+} // namespace belvarin

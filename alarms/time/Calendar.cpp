@@ -1,0 +1,80 @@
+#include "alarms/time/Calendar.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace belvarin {
+
+using namespace std::chrono;
+
+int DayNumber(year_month_day date)
+{
+    return static_cast<int>((sys_days{date} - kDayZero).count());
+}
+
+int DayNumber(int y, unsigned m, unsigned d)
+{
+    return DayNumber(year{y} / month{m} / day{d});
+}
+
+year_month_day CivilDate(int dayNumber)
+{
+    return year_month_day{kDayZero + days{dayNumber}};
+}
+
+std::string IsoDateText(int dayNumber)
+{
+    const year_month_day d = CivilDate(dayNumber);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(d.year()), unsigned(d.month()), unsigned(d.day()));
+    return text;
+}
+
+int SecondOfDayFromFraction(CalendarValue fraction)
+{
+    double whole;
+    double frac = std::modf(fraction, &whole);
+    if (frac < 0)
+        frac = -frac;
+    long long ms = std::llround(frac * 86400000.0);
+    if (ms >= 86400000LL)
+        ms = 86400000LL - 1;
+    return static_cast<int>(ms / 1000);
+}
+
+std::tm BrokenDownTime(WallSecond s)
+{
+    const year_month_day date = CivilDate(DayOf(s));
+    const int second = SecondOfDay(s);
+    std::tm time{};
+    time.tm_year = int(date.year()) - 1900;
+    time.tm_mon = int(unsigned(date.month())) - 1;
+    time.tm_mday = int(unsigned(date.day()));
+    time.tm_hour = second / 3600;
+    time.tm_min = second / 60 % 60;
+    time.tm_sec = second % 60;
+    time.tm_isdst = -1;
+    return time;
+}
+
+WallSecond WallSecondOf(const std::tm& time)
+{
+    return MakeWallSecond(DayNumber(time.tm_year + 1900, unsigned(time.tm_mon + 1), unsigned(time.tm_mday)),
+                          time.tm_hour * 3600 + time.tm_min * 60 + (time.tm_sec > 59 ? 59 : time.tm_sec));
+}
+
+WallSecond LocalWallSecond(std::time_t moment)
+{
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return WallSecondOf(local);
+}
+
+long UtcOffsetAt(std::time_t moment)
+{
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return local.tm_gmtoff;
+}
+
+} // namespace belvarin
