@@ -43,7 +43,7 @@ public:
 } // namespace
 
 CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation& data, SettingsStore& store,
-                                 const TextFormats& current, WallSecond now)
+                                 const TextFormats& current, LocalMoment now)
 {
     AlarmTable table(current);
     CommandLineHost host;
@@ -86,7 +86,7 @@ namespace {
 CommandReply RunHere(const AlarmCommand& command, const DataLocation& data, const TextFormats& formats)
 {
     QSettingsStore store;
-    return RunAlarmCommandHere(command, data, store, formats, SystemClock().Now().Second());
+    return RunAlarmCommandHere(command, data, store, formats, SystemClock().Now().Moment());
 }
 
 CommandReply Deliver(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data,

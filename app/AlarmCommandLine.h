@@ -37,7 +37,7 @@ class SettingsStore;
 // program's start-up does (with the formats the preferences name), runs the command, saves in the
 // current formats and notes them in the preferences.
 CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation& data, SettingsStore& store,
-                                 const TextFormats& current, WallSecond now);
+                                 const TextFormats& current, LocalMoment now);
 
 // Where the running instance's start-up is: before it, the table is not loaded yet and the command
 // is asked again in a moment; after a load that failed, the table is not the file's.

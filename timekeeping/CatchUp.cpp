@@ -12,8 +12,9 @@
 
 namespace belvarin {
 
-CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now, const std::function<bool(int)>& include)
+CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::function<bool(int)>& include)
 {
+    const WallSecond now = localNow.second;
     CatchUpResult result;
     result.checkedUpTo = now;
     const int today = DayOf(now);
@@ -53,7 +54,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now, const std::functi
             }
             const int second = ParseTimeText(table.Field(i, AlarmTable::Time), table.Formats());
             const WallSecond moment = MakeWallSecond(day, second);
-            if (moment > now) {
+            if (moment > now || (MeansLaterPass(line) && Before(localNow, LocalMoment{moment, true}))) {
                 ++i;
                 continue;
             }

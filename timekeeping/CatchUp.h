@@ -39,7 +39,7 @@ struct CatchUpResult
 // them: a recurring alarm moves by whole periods to its first occurrence after now. An alarm whose
 // date, time or periodicity cannot be read is left as it is and reported; the pass goes on.
 // include: only the alarms it accepts (by index) are looked at; empty: all.
-CatchUpResult CatchUpAlarms(AlarmTable& table, WallSecond now, const std::function<bool(int)>& include = {});
+CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment now, const std::function<bool(int)>& include = {});
 
 // The notice of missed alarms: one line each, by due moment: when it was due, the title, and what
 // became of it (moved to a day, or removed). Its text lists the first `shown` and counts the rest,

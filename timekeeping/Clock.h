@@ -7,11 +7,13 @@ namespace belvarin {
 // A local wall-clock reading.
 struct WallTime
 {
-    int day = 0;         // days since 30 December 1899
-    int secondOfDay = 0; // 0..86399
-    int millisecond = 0; // 0..999
+    int day = 0;            // days since 30 December 1899
+    int secondOfDay = 0;    // 0..86399
+    int millisecond = 0;    // 0..999
+    bool laterPass = false; // the second reading of a second the clocks go through twice
 
     WallSecond Second() const { return MakeWallSecond(day, secondOfDay); }
+    LocalMoment Moment() const { return {Second(), laterPass}; }
     CalendarValue Today() const { return day; }
     CalendarValue TimeOfDay() const { return (secondOfDay * 1000.0 + millisecond) / 86400000.0; }
 };

@@ -118,7 +118,7 @@ void Lifecycle::Start()
 
     // From here on the list follows every change of the table by itself.
     m_table.ShowRowsIn(&m_window.Rows());
-    const CatchUpResult caughtUp = CatchUpAlarms(m_table, m_clock.Now().Second());
+    const CatchUpResult caughtUp = CatchUpAlarms(m_table, m_clock.Now().Moment());
     problems.insert(problems.end(), caughtUp.problems.begin(), caughtUp.problems.end());
     m_scheduler.Start(caughtUp.checkedUpTo);
     m_window.StartAlarmCheck();

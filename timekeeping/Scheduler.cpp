@@ -31,7 +31,14 @@ void Scheduler::Start(WallSecond checkedUpTo)
 
 void Scheduler::Tick()
 {
-    CheckUpTo(m_clock.Now().Second());
+    const WallTime now = m_clock.Now();
+    // The second pass of a repeated hour reads the seconds of the first again: each is new.
+    if (now.laterPass && !m_lastInLaterPass && m_last == now.Second())
+        m_last.reset();
+    m_nowInLaterPass = now.laterPass;
+    m_lastInLaterPass = now.laterPass;
+    CheckUpTo(now.Second());
+    m_nowInLaterPass = false;
 }
 
 void Scheduler::CheckUpTo(WallSecond now)
@@ -102,6 +109,9 @@ void Scheduler::CheckUpTo(WallSecond now)
         const std::string& line = m_table.Field(f.index, AlarmTable::Periodicity);
         if (line.size() == 1)
             return false;
+        // One meant for the second pass of a repeated hour waits for it.
+        if (MeansLaterPass(line))
+            return ReadsTwice(f.moment) && !(m_nowInLaterPass && f.moment == *m_last);
         auto it = fires.find(line);
         if (it == fires.end())
             it = fires.emplace(line, StoredRepeatFires(line)).first;
@@ -163,7 +173,7 @@ void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector
                                  NextOccurrences& known)
 {
     const std::string& line = m_table.Field(fired.index, AlarmTable::Periodicity);
-    if (ExactPeriodicity(line) == Periodicity::DeleteAfterExecute) {
+    if (ExactPeriodicity(line) == Periodicity::DeleteAfterExecute || MeansLaterPass(line)) {
         removed.push_back(fired.index);
         return;
     }

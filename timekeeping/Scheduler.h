@@ -80,6 +80,8 @@ private:
     AlarmWindowPort& m_window;
     const Clock& m_clock;
     std::optional<WallSecond> m_last;
+    bool m_nowInLaterPass = false; // the second checked is the later of two with its texts
+    bool m_lastInLaterPass = false;
     std::vector<Firing> m_firings; // shown, not yet moved on
     std::function<void()> m_afterMoveOn;
     std::function<void(const CatchUpResult&)> m_onCatchUp;

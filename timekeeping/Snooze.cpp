@@ -8,9 +8,10 @@ namespace belvarin {
 EditResult SnoozeAlarm(AlarmTable& table, const std::string& title, const std::string& message, bool sound,
                        int minutes, const Clock& clock)
 {
-    const WallSecond now = clock.Now().Second();
+    const LocalMoment now = clock.Now().Moment();
     // Minutes of real time: across a change of summer time the wall clock jumps, the snooze does not.
-    const WallSecond moment = LocalSecondAfter(now, WallSecond{minutes} * 60);
+    const LocalMoment later = LocalMomentAfter(now, WallSecond{minutes} * 60);
+    const WallSecond moment = later.second;
     AlarmInput input;
     input.title = title;
     input.message = message;
@@ -18,6 +19,7 @@ EditResult SnoozeAlarm(AlarmTable& table, const std::string& title, const std::s
     input.secondOfDay = SecondOfDay(moment);
     input.periodicity = Periodicity::DeleteAfterExecute;
     input.sound = sound;
+    input.laterPass = later.laterPass;
     input.copiesStoredAlarm = true;
     return StoreAlarmInput(table, input, std::nullopt, now);
 }

@@ -60,14 +60,16 @@ CommandAnswer Done(std::string out, std::optional<ActedAlarm> alarm = std::nullo
     return done;
 }
 
-CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, const std::function<void()>& save,
-                  const ListingWords& words)
+CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, LocalMoment localNow,
+                  const std::function<void()>& save, const ListingWords& words)
 {
     if (CommandProblem problem = UsageProblem(c))
         return Refused(std::move(problem));
     // A duration is real time, whatever the wall clock does meanwhile.
-    const std::optional<WallSecond> asked =
-        c.at.empty() ? LocalSecondAfter(now, *ParseDuration(c.in)) : ParseWhen(c.at, now);
+    const WallSecond now = localNow.second;
+    const bool byDuration = c.at.empty();
+    const LocalMoment later = byDuration ? LocalMomentAfter(localNow, *ParseDuration(c.in)) : LocalMoment{};
+    const std::optional<WallSecond> asked = byDuration ? std::optional(later.second) : ParseWhen(c.at, now);
     NewAlarmRepeat repeat = ReadNewAlarmRepeat(c.repeat, c.until, PeriodicityCode(c.periodicity), *asked);
     if (repeat.problem)
         return Refused(std::move(repeat.problem));
@@ -81,7 +83,8 @@ CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, WallSecond now, cons
     input.periodicity = c.periodicity;
     input.repeatLine = repeat.periodicityLine;
     input.sound = c.sound;
-    const EditResult r = StoreAlarmInput(table, input, std::nullopt, now);
+    input.laterPass = byDuration && later.laterPass && *moment == later.second;
+    const EditResult r = StoreAlarmInput(table, input, std::nullopt, localNow);
     if (r.outcome != EditOutcome::Added)
         return Refused(r.outcome);
     const std::uint64_t added = table.IdAt(r.index);
@@ -220,13 +223,14 @@ CommandProblem UsageProblem(const AlarmCommand& c)
     return {};
 }
 
-CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
+CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, LocalMoment localNow,
                               const std::function<void()>& save, const ListingWords& words,
                               const CalendarRead* calendar)
 {
+    const WallSecond now = localNow.second;
     switch (command.kind) {
     case AlarmCommand::Kind::Add:
-        return Add(table, command, now, save, words);
+        return Add(table, command, localNow, save, words);
     case AlarmCommand::Kind::Delete:
         return Delete(table, command, save, words);
     case AlarmCommand::Kind::Skip:

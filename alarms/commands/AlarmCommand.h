@@ -138,7 +138,7 @@ CommandProblem UsageProblem(const AlarmCommand& command);
 // it once. Refusals change nothing and answer with the editor's outcomes. The listing's lines are
 // in `words`.
 // An import runs on `calendar` when it was read already (ReadCalendar), else on the command's text.
-CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, WallSecond now,
+CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, LocalMoment now,
                               const std::function<void()>& save, const ListingWords& words,
                               const CalendarRead* calendar = nullptr);
 

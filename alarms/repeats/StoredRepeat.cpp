@@ -14,7 +14,10 @@ StoredRepeat ReadStoredRepeat(std::string_view line)
         stored.enabled = false;
         line.remove_prefix(kOffPrefix.size());
     }
-    if (const std::optional<Periodicity> code = ExactPeriodicity(line)) {
+    if (line == kLaterPassOnce) {
+        stored.kind = StoredRepeat::Kind::Once;
+        stored.laterPass = true;
+    } else if (const std::optional<Periodicity> code = ExactPeriodicity(line)) {
         stored.kind = *code == Periodicity::Daily    ? StoredRepeat::Kind::Daily
                       : *code == Periodicity::Weekly ? StoredRepeat::Kind::Weekly
                                                      : StoredRepeat::Kind::Once;
@@ -68,6 +71,11 @@ bool StoredRepeatFires(std::string_view line)
         return true;
     const StoredRepeat stored = ReadStoredRepeat(line);
     return stored.enabled && stored.kind != StoredRepeat::Kind::Unknown;
+}
+
+bool MeansLaterPass(std::string_view line)
+{
+    return line == kLaterPassOnce;
 }
 
 std::string PeriodicityLabel(std::string_view line)

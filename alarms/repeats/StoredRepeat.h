@@ -17,6 +17,10 @@ namespace belvarin {
 
 inline constexpr std::string_view kRulePrefix = "RRULE:";
 inline constexpr std::string_view kOffPrefix = "off:";
+// A one-off alarm meant for the second pass of an hour the clocks go through twice: the date and
+// time texts are the same for both passes. Older readers take "+2" as an integer 2 (deleted when
+// overdue at start) and as no exact code when it fires (it fires and is kept), so none loses it.
+inline constexpr std::string_view kLaterPassOnce = "+2";
 
 struct StoredRepeat
 {
@@ -31,8 +35,9 @@ struct StoredRepeat
     };
     Kind kind = Kind::Other;
     bool enabled = true;
-    RepeatRule rule;     // Kind::Rule
-    RuleProblem problem; // Kind::Unknown: what does not read
+    bool laterPass = false; // Kind::Once: the second pass of a repeated hour (kLaterPassOnce)
+    RepeatRule rule;        // Kind::Rule
+    RuleProblem problem;    // Kind::Unknown: what does not read
 };
 
 StoredRepeat ReadStoredRepeat(std::string_view periodicityLine);
@@ -42,6 +47,8 @@ std::string WithEnabled(std::string_view periodicityLine, bool enabled);
 
 // Whether an alarm with this line fires when its moment comes: not when paused or unknown.
 bool StoredRepeatFires(std::string_view periodicityLine);
+// Whether the line is that of a one-off alarm meant for the second pass of a repeated hour.
+bool MeansLaterPass(std::string_view periodicityLine);
 
 // The name `--list --json` gives a periodicity line, for scripts to key on: the three names of
 // the codes (a code that names none is deleted after execute), "Rule" for a repeat rule, "Unknown"

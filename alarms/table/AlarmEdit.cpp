@@ -1,5 +1,7 @@
 #include "alarms/table/AlarmEdit.h"
 
+#include "alarms/repeats/StoredRepeat.h"
+
 #include "alarms/table/AlarmTable.h"
 #include "alarms/table/MessageText.h"
 #include "alarms/table/RowList.h"
@@ -43,7 +45,7 @@ std::optional<EditOutcome> LimitRefusal(std::optional<std::string_view> title,
 }
 
 EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::optional<std::uint64_t> target,
-                           WallSecond now, const std::function<void()>& beforeChange)
+                           LocalMoment now, const std::function<void()>& beforeChange)
 {
     // A field the user left alone keeps the stored alarm's bytes and was held to the rules when it
     // came in; what is typed is held to them now.
@@ -54,7 +56,8 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
     const std::string& title = kept.title ? table.Field(opened, AlarmTable::Title) : input.title;
     const std::string& message = kept.message ? table.Field(opened, AlarmTable::Message) : input.message;
 
-    if (MakeWallSecond(input.day, input.secondOfDay) <= now)
+    const LocalMoment moment{MakeWallSecond(input.day, input.secondOfDay), input.laterPass};
+    if (!Before(now, moment))
         return {EditOutcome::Passed};
     if (title.empty())
         return {EditOutcome::NoTitle};
@@ -109,6 +112,10 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
         alarm.periodicity = !input.repeatLine.empty()
                                 ? input.repeatLine
                                 : PeriodicityCode(input.periodicity.value_or(Periodicity::Daily));
+    // Only a one-off in the second pass needs to say which: every other alarm keeps its code.
+    if (input.laterPass && alarm.periodicity == PeriodicityCode(Periodicity::DeleteAfterExecute) &&
+        ReadsTwice(moment.second))
+        alarm.periodicity = std::string(kLaterPassOnce);
     table.AppendAlarm(std::move(alarm.title), std::move(alarm.message), std::move(alarm.date),
                       std::move(alarm.time), std::move(alarm.periodicity), std::move(alarm.sound));
     return {EditOutcome::Added, table.AlarmCount() - 1};

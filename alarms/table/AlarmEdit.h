@@ -34,6 +34,8 @@ struct AlarmInput
     // instead of `periodicity`.
     std::string repeatLine;
     bool sound = false;
+    // The moment is the second pass of an hour the clocks go through twice (a duration from now).
+    bool laterPass = false;
     // A copy of a stored alarm (a snooze): stored as it is, even when a hand-edited file gave it
     // more than the limits.
     bool copiesStoredAlarm = false;
@@ -81,6 +83,6 @@ struct EditResult
 // chosen, so that nothing typed is lost. beforeChange runs once the input is accepted, before the table
 // changes.
 EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::optional<std::uint64_t> target,
-                           WallSecond now, const std::function<void()>& beforeChange = {});
+                           LocalMoment now, const std::function<void()>& beforeChange = {});
 
 } // namespace belvarin

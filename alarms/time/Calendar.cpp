@@ -1,7 +1,10 @@
 #include "alarms/time/Calendar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace belvarin {
 
@@ -75,6 +78,59 @@ long UtcOffsetAt(std::time_t moment)
     std::tm local{};
     localtime_r(&moment, &local);
     return local.tm_gmtoff;
+}
+
+namespace {
+
+// The moment of real time that reads `s` with summer time `isdst`, if there is one.
+std::optional<std::time_t> Reading(WallSecond s, int isdst)
+{
+    std::tm time = BrokenDownTime(s);
+    time.tm_isdst = isdst;
+    const std::time_t t = std::mktime(&time);
+    if (t == std::time_t(-1) || LocalWallSecond(t) != s)
+        return std::nullopt;
+    return t;
+}
+
+// The two readings of a wall second the clocks pass twice, earlier first.
+std::optional<std::pair<std::time_t, std::time_t>> TwoReadings(WallSecond s)
+{
+    const auto summer = Reading(s, 1);
+    const auto standard = Reading(s, 0);
+    if (!summer || !standard || *summer == *standard)
+        return std::nullopt;
+    return std::minmax(*summer, *standard);
+}
+
+} // namespace
+
+bool ReadsTwice(WallSecond s)
+{
+    return TwoReadings(s).has_value();
+}
+
+std::time_t InstantOf(LocalMoment moment)
+{
+    if (const auto two = TwoReadings(moment.second))
+        return moment.laterPass ? two->second : two->first;
+    std::tm time = BrokenDownTime(moment.second);
+    const std::time_t t = std::mktime(&time);
+    return t != std::time_t(-1) ? t : AsUtcReading(moment.second);
+}
+
+LocalMoment LocalMomentAt(std::time_t moment)
+{
+    const WallSecond wall = LocalWallSecond(moment);
+    const auto two = TwoReadings(wall);
+    return {wall, two && two->second == moment};
+}
+
+bool Before(LocalMoment a, LocalMoment b)
+{
+    if (ReadsTwice(a.second) || ReadsTwice(b.second))
+        return InstantOf(a) < InstantOf(b);
+    return a.second < b.second;
 }
 
 } // namespace belvarin

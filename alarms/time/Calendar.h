@@ -57,6 +57,26 @@ WallSecond WallSecondOf(const std::tm& time);
 WallSecond LocalWallSecond(std::time_t moment);
 // The local zone's offset from UTC at a moment of real time, in seconds.
 long UtcOffsetAt(std::time_t moment);
+// A wall-clock second and which pass of it is meant: when the clocks go back, the hour before the
+// change reads twice, and `laterPass` names the second reading (after the change).
+struct LocalMoment
+{
+    WallSecond second = 0;
+    bool laterPass = false;
+
+    LocalMoment() = default;
+    LocalMoment(WallSecond s, bool later = false)
+        : second(s), laterPass(later) {} // NOLINT: a wall second is its first pass
+};
+// Whether the clocks read this wall second twice (the repeated hour when they go back).
+bool ReadsTwice(WallSecond s);
+// The moment of real time a wall second names: the later reading when there are two and
+// `laterPass`, else the earlier; in a gap, the zone's rules choose.
+std::time_t InstantOf(LocalMoment moment);
+// The wall second a moment of real time reads, and whether it is the later of two readings.
+LocalMoment LocalMomentAt(std::time_t moment);
+// Whether `a` comes before `b` in real time (by the wall clock outside a repeated hour).
+bool Before(LocalMoment a, LocalMoment b);
 // A wall-clock second counted as if it were UTC: the time_t that reads the same in UTC.
 inline std::time_t AsUtcReading(WallSecond s)
 {

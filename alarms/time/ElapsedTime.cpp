@@ -15,4 +15,12 @@ WallSecond LocalSecondAfter(WallSecond now, WallSecond seconds)
     return WallSecondOf(later);
 }
 
+LocalMoment LocalMomentAfter(LocalMoment now, WallSecond seconds)
+{
+    std::tm probe = BrokenDownTime(now.second);
+    if (std::mktime(&probe) == std::time_t(-1))
+        return {now.second + seconds};
+    return LocalMomentAt(InstantOf(now) + static_cast<std::time_t>(seconds));
+}
+
 } // namespace belvarin

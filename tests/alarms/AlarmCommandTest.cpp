@@ -293,6 +293,44 @@ TEST_F(AlarmCommandTest, ADurationIsRealTimeAcrossAChangeOfSummerTime)
     EXPECT_EQ(table.AlarmAt(0).time, "03:05:00");
 }
 
+// The hour the clocks go through twice: Berlin 02:00-03:00 on 31 October 2027, New York 01:00-02:00
+// on 7 November 2027. A duration counts from the pass now is in; a moment in the second pass says so.
+TEST_F(AlarmCommandTest, ADurationCountsFromThePassOfTheRepeatedHourNowIsIn)
+{
+    const struct
+    {
+        const char* zone;
+        unsigned month, day;
+        int hour, minute, second;
+        bool laterPass;
+        const char* in;
+        const char* time;
+        const char* periodicity;
+    } cases[] = {
+        {"Europe/Berlin", 10, 31, 2, 55, 0, false, "10m", "02:05:00", "+2"},
+        {"Europe/Berlin", 10, 31, 2, 49, 45, false, "1h40m", "03:29:45", "2"},
+        {"America/New_York", 11, 7, 1, 55, 0, false, "10m", "01:05:00", "+2"},
+        {"America/New_York", 11, 7, 1, 55, 0, false, "1h", "01:55:00", "+2"},
+        {"America/New_York", 11, 7, 1, 55, 0, false, "30m", "01:25:00", "+2"},
+        {"America/New_York", 11, 7, 1, 55, 0, true, "10m", "02:05:00", "2"},
+        {"America/New_York", 11, 7, 1, 55, 0, true, "1h", "02:55:00", "2"},
+        {"America/New_York", 11, 7, 1, 55, 0, true, "2h", "03:55:00", "2"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(test::ScopedTimeZone::Installed(c.zone)) << "the tzdata package is missing";
+        test::ScopedTimeZone zone(c.zone);
+        AlarmTable added{kDottedFormats};
+        const LocalMoment now{
+            MakeWallSecond(DayNumber(2027, c.month, c.day), c.hour * 3600 + c.minute * 60 + c.second),
+            c.laterPass};
+        const CommandAnswer answer = RunAlarmCommand(
+            added, Add("t", "m", c.in), now, [] {}, test::EnglishListingWords());
+        ASSERT_EQ(answer.status, 0) << c.zone << " " << c.hour << ":" << c.minute << " + " << c.in;
+        EXPECT_EQ(added.AlarmAt(0).time, c.time) << c.zone << " + " << c.in;
+        EXPECT_EQ(added.AlarmAt(0).periodicity, c.periodicity) << c.zone << " + " << c.in;
+    }
+}
+
 TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
 {
     EXPECT_EQ(ListAlarms(table, false, words), "");

@@ -86,6 +86,54 @@ TEST_F(SnoozeTest, MinutesAreRealTimeAcrossAChangeOfSummerTime)
     }
 }
 
+// In the hour the clocks go through twice the snooze counts from the pass now is in, and one that
+// lands in the second pass fires there, not an hour early in the first.
+TEST_F(SnoozeTest, MinutesCountFromThePassOfTheRepeatedHourNowIsIn)
+{
+    const struct
+    {
+        const char* zone;
+        unsigned month, day;
+        int hour, minute;
+        bool laterPass;
+        int minutes;
+        const char* time;
+        const char* periodicity;
+    } cases[] = {
+        {"Europe/Berlin", 10, 31, 2, 50, false, 30, "02:20:00", "+2"},
+        {"America/New_York", 11, 7, 1, 55, false, 10, "01:05:00", "+2"},
+        {"America/New_York", 11, 7, 1, 55, true, 10, "02:05:00", "2"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(test::ScopedTimeZone::Installed(c.zone)) << "the tzdata package is missing";
+        test::ScopedTimeZone zone(c.zone);
+        AlarmTable snoozed{kDottedFormats};
+        clock.Set(2027, c.month, c.day, c.hour, c.minute, 0);
+        clock.now.laterPass = c.laterPass;
+        ASSERT_EQ(SnoozeAlarm(snoozed, "t", "m", false, c.minutes, clock).outcome, EditOutcome::Added)
+            << c.zone;
+        EXPECT_EQ(snoozed.AlarmAt(0).time, c.time) << c.zone << " " << c.minutes;
+        EXPECT_EQ(snoozed.AlarmAt(0).periodicity, c.periodicity) << c.zone << " " << c.minutes;
+    }
+}
+
+TEST_F(SnoozeTest, AnAlarmForTheSecondPassWaitsThroughTheFirst)
+{
+    ASSERT_TRUE(test::ScopedTimeZone::Installed("Europe/Berlin")) << "the tzdata package is missing";
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    clock.Set(2027, 10, 31, 2, 50, 0);
+    ASSERT_EQ(SnoozeAlarm(table, "t", "m", false, 30, clock).outcome, EditOutcome::Added);
+    FakeAlarmWindow window;
+    Scheduler scheduler(table, window, clock);
+    clock.Set(2027, 10, 31, 2, 20, 0); // the first pass would come before the snooze
+    scheduler.Tick();
+    EXPECT_TRUE(window.shownTitles.empty());
+    EXPECT_EQ(table.AlarmCount(), 1);
+    clock.now.laterPass = true;
+    scheduler.Tick();
+    EXPECT_EQ(window.shownTitles, std::vector<std::string>{"t"});
+}
+
 TEST_F(SnoozeTest, AnOldRecordWithoutTitleOrMessageIsRefusedByTheEditorsRules)
 {
     EXPECT_EQ(SnoozeAlarm(table, "", "m", false, 5, clock).outcome, EditOutcome::NoTitle);
