@@ -21,7 +21,18 @@ namespace {
 struct ListedMoment
 {
     std::string date, time;
+    // The UTC offset ("+01:00") of a moment the clocks read twice, which pass it is; else empty.
+    std::string offset;
 };
+
+std::string OffsetText(long seconds)
+{
+    const int minutes = static_cast<int>((seconds < 0 ? -seconds : seconds) / 60 % (24 * 60));
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%02d:%02d", seconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return text;
+}
+
 ListedMoment ListedMomentOf(const AlarmTable& table, int i)
 {
     const std::string& dateText = table.Field(i, AlarmTable::Date);
@@ -29,9 +40,14 @@ ListedMoment ListedMomentOf(const AlarmTable& table, int i)
     int day = 0, second = 0;
     if (!TryParseDateText(dateText, day, table.Formats()) ||
         !TryParseTimeText(timeText, second, table.Formats()))
-        return {dateText, timeText};
-    const std::string iso = IsoText(MakeWallSecond(day, second));
-    return {iso.substr(0, 10), iso.substr(11)};
+        return {dateText, timeText, {}};
+    const WallSecond moment = MakeWallSecond(day, second);
+    const std::string iso = IsoText(moment);
+    std::string offset;
+    if (ReadsTwice(moment))
+        offset = OffsetText(
+            UtcOffsetAt(InstantOf({moment, MeansLaterPass(table.Field(i, AlarmTable::Periodicity))})));
+    return {iso.substr(0, 10), iso.substr(11), std::move(offset)};
 }
 
 // A field on one tab-separated line: escaped as the protocol escapes it, with the stored line break
@@ -113,6 +129,7 @@ std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words
     const ListedMoment m = ListedMomentOf(table, i);
     return "{\"row\": " + std::to_string(i + 1) + ", \"key\": " + JsonString(AlarmKey(table, i)) +
            ", \"date\": " + JsonString(m.date) + ", \"time\": " + JsonString(m.time) +
+           (m.offset.empty() ? std::string() : ", \"offset\": " + JsonString(m.offset)) +
            ", \"periodicity\": " + JsonString(PeriodicityLabel(table.Field(i, AlarmTable::Periodicity))) +
            ", \"sound\": " + (table.PlaysSound(i) ? "true" : "false") +
            ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
@@ -125,7 +142,8 @@ std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words
 std::string ListLine(const AlarmTable& table, int i, const ListingWords& words)
 {
     const ListedMoment m = ListedMomentOf(table, i);
-    return std::to_string(i + 1) + '\t' + LineField(m.date + ' ' + m.time) + '\t' +
+    return std::to_string(i + 1) + '\t' +
+           LineField(m.date + ' ' + m.time + (m.offset.empty() ? "" : ' ' + m.offset)) + '\t' +
            LineField(words.repeatLabel(table.Field(i, AlarmTable::Periodicity))) + '\t' +
            LineField(table.PlaysSound(i) ? words.sound : words.silent) + '\t' +
            LineField(table.Field(i, AlarmTable::Title)) + '\t' +

@@ -306,15 +306,20 @@ TEST_F(AlarmCommandTest, ADurationCountsFromThePassOfTheRepeatedHourNowIsIn)
         const char* in;
         const char* time;
         const char* periodicity;
+        const char* listed; // the moment as --list shows it, with the pass's offset in that hour
     } cases[] = {
-        {"Europe/Berlin", 10, 31, 2, 55, 0, false, "10m", "02:05:00", "+2"},
-        {"Europe/Berlin", 10, 31, 2, 49, 45, false, "1h40m", "03:29:45", "2"},
-        {"America/New_York", 11, 7, 1, 55, 0, false, "10m", "01:05:00", "+2"},
-        {"America/New_York", 11, 7, 1, 55, 0, false, "1h", "01:55:00", "+2"},
-        {"America/New_York", 11, 7, 1, 55, 0, false, "30m", "01:25:00", "+2"},
-        {"America/New_York", 11, 7, 1, 55, 0, true, "10m", "02:05:00", "2"},
-        {"America/New_York", 11, 7, 1, 55, 0, true, "1h", "02:55:00", "2"},
-        {"America/New_York", 11, 7, 1, 55, 0, true, "2h", "03:55:00", "2"},
+        {"Europe/Berlin", 10, 31, 2, 55, 0, false, "10m", "02:05:00", "+2", "\t2027-10-31 02:05:00 +01:00\t"},
+        {"Europe/Berlin", 10, 31, 2, 49, 45, false, "1h40m", "03:29:45", "2", "\t2027-10-31 03:29:45\t"},
+        {"Europe/Berlin", 10, 31, 1, 50, 0, false, "30m", "02:20:00", "2", "\t2027-10-31 02:20:00 +02:00\t"},
+        {"America/New_York", 11, 7, 1, 55, 0, false, "10m", "01:05:00", "+2",
+         "\t2027-11-07 01:05:00 -05:00\t"},
+        {"America/New_York", 11, 7, 1, 55, 0, false, "1h", "01:55:00", "+2",
+         "\t2027-11-07 01:55:00 -05:00\t"},
+        {"America/New_York", 11, 7, 1, 55, 0, false, "30m", "01:25:00", "+2",
+         "\t2027-11-07 01:25:00 -05:00\t"},
+        {"America/New_York", 11, 7, 1, 55, 0, true, "10m", "02:05:00", "2", "\t2027-11-07 02:05:00\t"},
+        {"America/New_York", 11, 7, 1, 55, 0, true, "1h", "02:55:00", "2", "\t2027-11-07 02:55:00\t"},
+        {"America/New_York", 11, 7, 1, 55, 0, true, "2h", "03:55:00", "2", "\t2027-11-07 03:55:00\t"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(test::ScopedTimeZone::Installed(c.zone)) << "the tzdata package is missing";
@@ -328,6 +333,14 @@ TEST_F(AlarmCommandTest, ADurationCountsFromThePassOfTheRepeatedHourNowIsIn)
         ASSERT_EQ(answer.status, 0) << c.zone << " " << c.hour << ":" << c.minute << " + " << c.in;
         EXPECT_EQ(added.AlarmAt(0).time, c.time) << c.zone << " + " << c.in;
         EXPECT_EQ(added.AlarmAt(0).periodicity, c.periodicity) << c.zone << " + " << c.in;
+        EXPECT_NE(answer.out.find(c.listed), std::string::npos) << answer.out;
+        const std::string json = ListAlarms(added, true, test::EnglishListingWords());
+        const std::string listed = c.listed;
+        const std::string offset = listed.size() > 22 ? listed.substr(21, 6) : "";
+        if (offset.empty())
+            EXPECT_EQ(json.find("\"offset\""), std::string::npos) << json;
+        else
+            EXPECT_NE(json.find("\"offset\": \"" + offset + "\""), std::string::npos) << json;
     }
 }
 
