@@ -241,9 +241,9 @@ bool IsCalendarImportLine(const std::string& line)
     return line.starts_with(std::string(kCommandPrefix) + "kind=import-ics\t");
 }
 
-InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, TableState state, WallSecond now,
-                             const std::function<void()>& save, const std::function<bool()>& goAhead,
-                             const CalendarRead* calendar)
+InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, TableState state,
+                             LocalMoment now, const std::function<void()>& save,
+                             const std::function<bool()>& goAhead, const CalendarRead* calendar)
 {
     if (state == TableState::Starting)
         return {InstanceAnswer::State::Starting, {}};

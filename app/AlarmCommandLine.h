@@ -61,9 +61,9 @@ bool IsCalendarImportLine(const std::string& line);
 
 // The running instance's side, typed: the command run on the table as it stands, or why it is not.
 // goAhead is asked just before the command runs; when it says no, the command is not carried out.
-InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, TableState state, WallSecond now,
-                             const std::function<void()>& save, const std::function<bool()>& goAhead,
-                             const CalendarRead* calendar = nullptr);
+InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, TableState state,
+                             LocalMoment now, const std::function<void()>& save,
+                             const std::function<bool()>& goAhead, const CalendarRead* calendar = nullptr);
 
 // The same for the socket: one protocol line in, the reply line out. goAhead is asked just
 // before the command runs; when it says no, the command is not carried out.

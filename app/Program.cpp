@@ -245,7 +245,7 @@ InstanceAnswer Program::RunHere(const AlarmCommand& command, const std::function
                              : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
                                                            : TableState::NotLoaded;
     return RunInInstance(
-        command, m_table, state, m_services.clock->Now().Second(), [this] { m_lifecycle->SaveAlarmsNow(); },
+        command, m_table, state, m_services.clock->Now().Moment(), [this] { m_lifecycle->SaveAlarmsNow(); },
         goAhead, calendar);
 }
 

@@ -222,6 +222,8 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     customRadio->setToolTip({});
     if (const auto periodicity = ExactPeriodicity(line)) {
         SetPeriodicityIndex(static_cast<int>(*periodicity));
+    } else if (stored.kind == StoredRepeat::Kind::Once) { // one for the second pass of a repeated hour
+        SetPeriodicityIndex(static_cast<int>(Periodicity::DeleteAfterExecute));
     } else if (stored.kind == StoredRepeat::Kind::Rule) {
         customRule = stored.rule;
         customRule.timeOfDay.reset(); // the editor's time is the time of day
@@ -267,7 +269,7 @@ void AlarmEditor::OkClicked()
     }
 
     const EditResult result =
-        StoreAlarmInput(m_table, input, m_target, m_clock.Now().Second(), m_beforeChange);
+        StoreAlarmInput(m_table, input, m_target, m_clock.Now().Moment(), m_beforeChange);
     switch (result.outcome) {
     case EditOutcome::Passed:
     case EditOutcome::NoTitle:

@@ -56,7 +56,10 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
     const std::string& title = kept.title ? table.Field(opened, AlarmTable::Title) : input.title;
     const std::string& message = kept.message ? table.Field(opened, AlarmTable::Message) : input.message;
 
-    const LocalMoment moment{MakeWallSecond(input.day, input.secondOfDay), input.laterPass};
+    // A moment left as it was keeps its pass.
+    const bool storedLaterPass = opened >= 0 && MeansLaterPass(table.Field(opened, AlarmTable::Periodicity));
+    const LocalMoment moment{MakeWallSecond(input.day, input.secondOfDay),
+                             input.laterPass || (kept.moment && storedLaterPass)};
     if (!Before(now, moment))
         return {EditOutcome::Passed};
     if (title.empty())
@@ -88,6 +91,9 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
                             : !input.repeatLine.empty() ? input.repeatLine
                             : input.periodicity         ? PeriodicityCode(*input.periodicity)
                                                         : table.Field(opened, AlarmTable::Periodicity);
+        if (moment.laterPass && alarm.periodicity == PeriodicityCode(Periodicity::DeleteAfterExecute) &&
+            ReadsTwice(moment.second))
+            alarm.periodicity = std::string(kLaterPassOnce);
         // OK with nothing changed changes nothing: no change is counted, and nothing is saved.
         const AlarmTable::Alarm before = table.AlarmAt(opened);
         if (alarm.title == before.title && alarm.message == before.message && alarm.date == before.date &&
@@ -113,7 +119,7 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
                                 ? input.repeatLine
                                 : PeriodicityCode(input.periodicity.value_or(Periodicity::Daily));
     // Only a one-off in the second pass needs to say which: every other alarm keeps its code.
-    if (input.laterPass && alarm.periodicity == PeriodicityCode(Periodicity::DeleteAfterExecute) &&
+    if (moment.laterPass && alarm.periodicity == PeriodicityCode(Periodicity::DeleteAfterExecute) &&
         ReadsTwice(moment.second))
         alarm.periodicity = std::string(kLaterPassOnce);
     table.AppendAlarm(std::move(alarm.title), std::move(alarm.message), std::move(alarm.date),

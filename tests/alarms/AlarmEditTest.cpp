@@ -3,6 +3,7 @@
 #include "alarms/time/TextFormats.h"
 #include "support/Fakes.h"
 #include "support/TestFormats.h"
+#include "support/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,42 @@ TEST_F(AlarmEditTest, AModifyKeepsTheBytesOfWhatTheUserLeftAlone)
         if (c.outcome == EditOutcome::Replaced) {
             EXPECT_EQ(r.index, 1);
         }
+    }
+}
+
+// Berlin's clocks go back from 03:00 to 02:00 on 31 October 2027. An alarm for 02:20 of the second
+// pass ("+2") is still to come at 02:30 of the first; a modify that leaves its moment keeps the pass,
+// one that chooses a new moment gives it the first pass.
+TEST_F(AlarmEditTest, AModifyKeepsThePassOfAMomentInTheRepeatedHour)
+{
+    ASSERT_TRUE(test::ScopedTimeZone::Installed("Europe/Berlin")) << "the tzdata package is missing";
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    const int night = DayNumber(2027, 10, 31);
+    const LocalMoment firstPass{MakeWallSecond(night, 2 * 3600 + 30 * 60), false};
+    const struct
+    {
+        const char* what;
+        bool momentUnchanged;
+        int minute; // of 02:xx, the moment the input holds
+        EditOutcome outcome;
+        const char* periodicity;
+    } cases[] = {
+        {"the message", true, 20, EditOutcome::Replaced, "+2"},
+        {"a new moment in the first pass", false, 40, EditOutcome::Replaced, "2"},
+        {"a new moment past in the first pass", false, 20, EditOutcome::Passed, "+2"},
+    };
+    for (const auto& c : cases) {
+        AlarmTable edited{kDottedFormats};
+        edited.AppendAlarm("t", "m", "31.10.2027", "02:20:00", "+2", "0");
+        AlarmInput in;
+        in.title = "t";
+        in.message = "changed";
+        in.day = night;
+        in.secondOfDay = 2 * 3600 + c.minute * 60;
+        in.periodicity = Periodicity::DeleteAfterExecute;
+        in.unchanged = {true, false, c.momentUnchanged, false, true};
+        EXPECT_EQ(StoreAlarmInput(edited, in, edited.IdAt(0), firstPass).outcome, c.outcome) << c.what;
+        EXPECT_EQ(edited.AlarmAt(0).periodicity, c.periodicity) << c.what;
     }
 }
 

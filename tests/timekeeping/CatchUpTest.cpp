@@ -2,6 +2,7 @@
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/TextFormats.h"
 #include "support/TestFormats.h"
+#include "support/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,31 @@ protected:
         return MakeWallSecond(DayNumber(y, m, d), h * 3600 + min * 60 + s);
     }
 };
+
+// Berlin's clocks go back from 03:00 to 02:00 on 31 October 2027: an alarm for 02:20 of the second
+// pass ("+2") is not overdue at 02:30 of the first, and is at 02:30 of the second.
+TEST(CatchUpPassTest, AnAlarmForTheSecondPassIsNotOverdueInTheFirst)
+{
+    ASSERT_TRUE(test::ScopedTimeZone::Installed("Europe/Berlin")) << "the tzdata package is missing";
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    const WallSecond half = MakeWallSecond(DayNumber(2027, 10, 31), 2 * 3600 + 30 * 60);
+    const struct
+    {
+        const char* periodicity;
+        bool nowInLaterPass;
+        int left;
+    } cases[] = {
+        {"+2", false, 1},
+        {"+2", true, 0},
+        {"2", false, 0},
+    };
+    for (const auto& c : cases) {
+        AlarmTable table{kDottedFormats};
+        table.AppendAlarm("t", "m", "31.10.2027", "02:20:00", c.periodicity, "0");
+        CatchUpAlarms(table, LocalMoment{half, c.nowInLaterPass});
+        EXPECT_EQ(table.AlarmCount(), c.left) << c.periodicity << " " << c.nowInLaterPass;
+    }
+}
 
 TEST_F(CatchUpTest, MovesOrRemovesWhatIsOverdue)
 {
