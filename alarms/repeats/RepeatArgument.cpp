@@ -119,10 +119,10 @@ NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view unti
         if (!rule.until)
             return {{}, 0, {CommandProblem::Code::NoUntilDate, {std::string(until)}}};
     }
-    const auto first = FirstOccurrence(rule, start);
+    const auto first = FirstStoredOccurrence(rule, start);
     if (!first)
         return {{}, 0, {CommandProblem::Code::NoOccurrence, {IsoDateText(DayOf(start))}}};
-    return {StoredRepeatLine(rule), *first, {}};
+    return {first->periodicityLine, first->moment, {}};
 }
 
 } // namespace belvarin

@@ -88,6 +88,29 @@ std::string PeriodicityLabel(std::string_view line)
     return "Delete after execute";
 }
 
+namespace {
+
+// The line of a rule beside an occurrence: with the time of day the rule means while the
+// occurrence is not at it.
+std::string LineBeside(RepeatRule rule, int intended, WallSecond occurrence, bool enabled)
+{
+    rule.timeOfDay.reset();
+    if (SecondOfDay(occurrence) != intended)
+        rule.timeOfDay = intended;
+    return StoredRepeatLine(rule, enabled);
+}
+
+} // namespace
+
+std::optional<StoredOccurrence> FirstStoredOccurrence(const RepeatRule& rule, WallSecond chosen, bool enabled)
+{
+    const auto first = FirstOccurrence(rule, chosen);
+    if (!first)
+        return std::nullopt;
+    return StoredOccurrence{*first,
+                            LineBeside(rule, rule.timeOfDay.value_or(SecondOfDay(chosen)), *first, enabled)};
+}
+
 std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, WallSecond occurrence,
                                                      WallSecond after)
 {
@@ -105,12 +128,8 @@ std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, Wall
         if (!next)
             return std::nullopt;
         // The time the rule means, kept in the line while a gap has moved this occurrence.
-        RepeatRule rule = stored.rule;
-        const int intended = rule.timeOfDay.value_or(SecondOfDay(occurrence));
-        rule.timeOfDay.reset();
-        if (SecondOfDay(*next) != intended)
-            rule.timeOfDay = intended;
-        return StoredOccurrence{*next, StoredRepeatLine(rule, stored.enabled)};
+        const int intended = stored.rule.timeOfDay.value_or(SecondOfDay(occurrence));
+        return StoredOccurrence{*next, LineBeside(stored.rule, intended, *next, stored.enabled)};
     }
     case StoredRepeat::Kind::Once:
     case StoredRepeat::Kind::Unknown:

@@ -62,6 +62,10 @@ struct StoredOccurrence
     WallSecond moment = 0;
     std::string periodicityLine;
 };
+// A new alarm's first occurrence at or after `chosen`, with the line to store: one a gap moves
+// keeps the chosen time of day in its line, so that the next ones come at that time again.
+std::optional<StoredOccurrence> FirstStoredOccurrence(const RepeatRule& rule, WallSecond chosen,
+                                                      bool enabled = true);
 std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view periodicityLine, WallSecond occurrence,
                                                      WallSecond after);
 

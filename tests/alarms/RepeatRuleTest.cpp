@@ -252,6 +252,34 @@ TEST(RepeatRule, AnOccurrenceInTheSpringGapComesAsLateAsTheGapAndTheNextOnesKeep
               "2026-10-25T02:30:00");
 }
 
+// A new alarm at a time the spring gap swallows rings past the gap that day only; the occurrences
+// after it come at the time chosen, as python-dateutil has them.
+TEST(RepeatRule, ANewAlarmInTheSpringGapKeepsItsTimeOfDay)
+{
+    LocalZone zone("Europe/Berlin");
+    // The clocks go from 02:00 to 03:00 on 28 March 2027.
+    struct Case
+    {
+        const char* repeat;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"FREQ=DAILY;INTERVAL=2", "2027-03-28T03:30:00", "2027-03-30T02:30:00"},
+        {"daily", "2027-03-28T03:30:00", "2027-03-29T02:30:00"},
+        {"weekly", "2027-03-28T03:30:00", "2027-04-04T02:30:00"},
+        {"FREQ=MONTHLY;BYMONTHDAY=28", "2027-03-28T03:30:00", "2027-04-28T02:30:00"},
+    };
+    for (const Case& c : cases) {
+        const NewAlarmRepeat added = ReadNewAlarmRepeat(c.repeat, "", "2", At(2027, 3, 28, 2, 30));
+        ASSERT_FALSE(added.periodicityLine.empty()) << c.repeat;
+        EXPECT_EQ(Iso(added.moment), c.first) << c.repeat;
+        const auto next = NextStoredOccurrence(added.periodicityLine, added.moment, added.moment);
+        ASSERT_TRUE(next) << c.repeat;
+        EXPECT_EQ(Iso(next->moment), c.second) << c.repeat << " stored as " << added.periodicityLine;
+    }
+}
+
 TEST(RepeatRule, EndsAfterItsUntilDayAndRepeatsArgumentsRead)
 {
     const RepeatRule rule = Rule("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20260109");
