@@ -84,6 +84,15 @@ RepeatArgument ReadRepeatArgument(std::string_view rawText, WallSecond start)
     return {parse.rule, {}};
 }
 
+CommandProblem RepeatFormProblem(std::string_view text)
+{
+    CommandProblem problem = ReadRepeatArgument(text, 0).problem;
+    if (problem.code == CommandProblem::Code::RuleNotSupported &&
+        problem.rule.code == RuleProblem::Code::CountWithoutOccurrence)
+        return {};
+    return problem;
+}
+
 std::optional<int> ReadUntilArgument(std::string_view text)
 {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')

@@ -394,6 +394,13 @@ TEST_F(AlarmCommandTest, RepeatsGoToTheirFirstOccurrenceAtOrAfterTheMomentAsked)
          "2027-01-31 08:00:00\t[RRULE:FREQ=MONTHLY;BYMONTHDAY=-1]"},
         {"08:00", "every 2 weeks", "", "RRULE:FREQ=WEEKLY;INTERVAL=2",
          "2026-12-25 08:00:00\t[RRULE:FREQ=WEEKLY;INTERVAL=2]"},
+        // COUNT in the months named, from the moment asked, as python-dateutil counts it.
+        {"2027-01-04 07:00", "FREQ=YEARLY;BYMONTH=2;COUNT=3", "",
+         "RRULE:FREQ=YEARLY;BYMONTH=2;UNTIL=20290204",
+         "2027-02-04 07:00:00\t[RRULE:FREQ=YEARLY;BYMONTH=2;UNTIL=20290204]"},
+        {"2027-02-12 07:00", "FREQ=MONTHLY;BYMONTH=2;COUNT=3", "",
+         "RRULE:FREQ=MONTHLY;BYMONTH=2;UNTIL=20290212",
+         "2027-02-12 07:00:00\t[RRULE:FREQ=MONTHLY;BYMONTH=2;UNTIL=20290212]"},
         {"08:00", "mon,wed", "2026-12-27", "", "", {Code::NoOccurrence, {"2026-12-25"}}},
         {"08:00", "sometimes", "", "", "", {Code::NoRepeat, {"sometimes"}}},
         {"08:00", "weekly", "2026-02-30", "", "", {Code::NoUntilDate, {"2026-02-30"}}},
