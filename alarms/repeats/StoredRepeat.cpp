@@ -111,8 +111,10 @@ std::optional<StoredOccurrence> FirstStoredOccurrence(const RepeatRule& rule, Wa
                             LineBeside(rule, rule.timeOfDay.value_or(SecondOfDay(chosen)), *first, enabled)};
 }
 
-std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, WallSecond occurrence,
-                                                     WallSecond after)
+namespace {
+
+std::optional<StoredOccurrence> NextStoredOccurrenceAnyYear(std::string_view line, WallSecond occurrence,
+                                                            WallSecond after)
 {
     const StoredRepeat stored = ReadStoredRepeat(line);
     switch (stored.kind) {
@@ -137,6 +139,20 @@ std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, Wall
         break;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, WallSecond occurrence,
+                                                     WallSecond after)
+{
+    // The alarm file's dates have four-digit years: a repeat that would pass the last of them ends
+    // there, as an ended rule does.
+    static const int kLastDay = DayNumber(9999, 12, 31);
+    auto next = NextStoredOccurrenceAnyYear(line, occurrence, after);
+    if (next && DayOf(next->moment) > kLastDay)
+        return std::nullopt;
+    return next;
 }
 
 std::optional<WallSecond> NextOccurrence(std::string_view line, WallSecond occurrence, WallSecond after)

@@ -437,6 +437,7 @@ TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
     table.AppendAlarm("once", "m", "24.12.2026", "10:00:00", "2", "0");
     table.AppendAlarm("last", "m", "24.12.2026", "10:00:00", "RRULE:FREQ=DAILY;UNTIL=20261224", "0");
     table.AppendAlarm("daily", "m", "20.12.2026", "08:00:00", "off:0", "0");
+    table.AppendAlarm("year 9999", "m", "31.12.9999", "08:00:00", "0", "0");
     const auto command = [](AlarmCommand::Kind kind, int row) {
         AlarmCommand c;
         c.kind = kind;
@@ -467,6 +468,9 @@ TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
     // Skipping the last occurrence removes the alarm, as firing it would.
     EXPECT_EQ(listed(Run(command(K::Skip, 3))),
               "3\t2026-12-24 10:00:00\t[RRULE:FREQ=DAILY;UNTIL=20261224]\tsilent\tlast\tm\n");
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"weekdays", "once", "daily", "year 9999"}));
+    // Past 9999-12-31 the file has no date: the repeat ends there.
+    EXPECT_EQ(listed(Run(command(K::Skip, 4))), "4\t9999-12-31 08:00:00\t[0]\tsilent\tyear 9999\tm\n");
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"weekdays", "once", "daily"}));
     EXPECT_EQ(Run(command(K::Off, 9)), Refused({Code::RowPastList, {"9", "3"}}));
     EXPECT_EQ(Run(command(K::On, 0)).status, kCommandUsage);

@@ -280,6 +280,20 @@ TEST(RepeatRule, ANewAlarmInTheSpringGapKeepsItsTimeOfDay)
     }
 }
 
+// The file's dates have four-digit years: a repeat that would pass 9999-12-31 ends there.
+TEST(RepeatRule, ARepeatEndsAtTheLastDayOfYear9999)
+{
+    const std::pair<const char*, WallSecond> cases[] = {
+        {"0", At(9999, 12, 31, 8, 0)},
+        {"1", At(9999, 12, 27, 8, 0)},
+    };
+    for (const auto& [line, last] : cases) {
+        EXPECT_EQ(NextOccurrence(line, last, last), std::nullopt) << line;
+        // A week before, it still has its next one.
+        EXPECT_TRUE(NextOccurrence(line, last - kSecondsPerDay * 7, last - kSecondsPerDay * 7)) << line;
+    }
+}
+
 TEST(RepeatRule, EndsAfterItsUntilDayAndRepeatsArgumentsRead)
 {
     const RepeatRule rule = Rule("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20260109");
