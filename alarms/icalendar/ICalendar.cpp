@@ -137,15 +137,19 @@ CalendarRepeat ReadCalendarRepeat(std::string_view line)
     return r;
 }
 
-// The RRULE of a rule; its UNTIL is the end of that local day, in UTC when the start has a zone, as
-// RFC 5545 asks of a DTSTART with a TZID.
+// The RRULE of a rule; its UNTIL is its own moment or the end of that local day, in UTC when the start has a
+// zone, as RFC 5545 asks of a DTSTART with a TZID.
 icalproperty* RruleProperty(const RepeatRule& rule, icaltimezone* zone)
 {
     RepeatRule unbounded = rule;
     unbounded.until.reset();
     icalrecurrencetype r = icalrecurrencetype_from_string(RepeatRuleText(unbounded).c_str());
-    if (rule.until) {
-        icaltimetype until = FloatingIcalTime(MakeWallSecond(*rule.until, kSecondsPerDay - 1));
+    if (rule.until && rule.untilUtc) {
+        icaltimetype until = FloatingIcalTime(MakeWallSecond(*rule.until, *rule.untilSecond));
+        r.until = icaltime_set_timezone(&until, icaltimezone_get_utc_timezone());
+    } else if (rule.until) {
+        icaltimetype until =
+            FloatingIcalTime(MakeWallSecond(*rule.until, rule.untilSecond.value_or(kSecondsPerDay - 1)));
         if (zone)
             until = icaltime_convert_to_zone(icaltime_set_timezone(&until, zone),
                                              icaltimezone_get_utc_timezone());
@@ -292,10 +296,14 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
         icalrecurrencetype r = icalproperty_get_rrule(rrule);
         if (r.freq == ICAL_NO_RECURRENCE)
             return NotAdded(Refuse(ImportReason::Code::RuleUnreadable));
-        // The rule's end is a local date here.
+        // An UNTIL at the last second of a local day, as exports write a date, is that date; any
+        // other keeps its moment.
         if (!icaltime_is_null_time(r.until) && !r.until.is_date) {
-            r.until = FloatingIcalTime(MakeWallSecond(DayOf(LocalWall(r.until)), 0));
-            r.until.is_date = 1;
+            const WallSecond until = LocalWall(r.until);
+            if (SecondOfDay(until) == kSecondsPerDay - 1) {
+                r.until = FloatingIcalTime(MakeWallSecond(DayOf(until), 0));
+                r.until.is_date = 1;
+            }
         }
         const RuleParse parse = ParseRepeatRule(Taken(icalrecurrencetype_as_string_r(&r)), startWall);
         if (!parse.rule) {

@@ -125,6 +125,8 @@ NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view unti
     }
     if (!until.empty()) {
         rule.until = ReadUntilArgument(until);
+        rule.untilSecond.reset();
+        rule.untilUtc = false;
         if (!rule.until)
             return {{}, 0, {CommandProblem::Code::NoUntilDate, {std::string(until)}}};
     }

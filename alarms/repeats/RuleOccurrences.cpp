@@ -206,6 +206,17 @@ struct QuestionHash
     }
 };
 
+// Whether an occurrence, as the rule names it, comes no later than the rule's UNTIL.
+bool WithinUntil(const RepeatRule& rule, WallSecond named)
+{
+    if (!rule.untilSecond)
+        return DayOf(named) <= *rule.until;
+    WallSecond end = MakeWallSecond(*rule.until, *rule.untilSecond);
+    if (rule.untilUtc)
+        end = LocalWallSecond(AsUtcReading(end));
+    return named <= end;
+}
+
 } // namespace
 
 std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond start, WallSecond after)
@@ -223,6 +234,8 @@ std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond star
     }
     Question question{rule, start, after};
     question.rule.until.reset();
+    question.rule.untilSecond.reset();
+    question.rule.untilUtc = false;
     auto it = answers.find(question);
     if (it == answers.end()) {
         if (answers.size() >= 4096)
@@ -231,7 +244,7 @@ std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond star
         it = answers.emplace(std::move(question), answer).first;
     }
     const std::optional<Unbounded>& next = it->second;
-    if (!next || (rule.until && DayOf(next->named) > *rule.until))
+    if (!next || (rule.until && !WithinUntil(rule, next->named)))
         return std::nullopt;
     return next->moment;
 }

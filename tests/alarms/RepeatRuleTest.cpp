@@ -83,7 +83,10 @@ TEST(RepeatRule, ReadsTheSubsetAndWritesItCanonically)
         {"FREQ=MONTHLY;BYDAY=+1MO", "FREQ=MONTHLY;BYDAY=1MO", {}},
         {"FREQ=MONTHLY;BYMONTHDAY=-1", "FREQ=MONTHLY;BYMONTHDAY=-1", {}},
         {"FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", "FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", {}},
-        {"FREQ=DAILY;UNTIL=20270131T235959Z", "FREQ=DAILY;UNTIL=20270131", {}},
+        // UNTIL keeps its time and its "Z": they decide the last occurrence.
+        {"FREQ=DAILY;UNTIL=20270131T235959Z", "FREQ=DAILY;UNTIL=20270131T235959Z", {}},
+        {"FREQ=DAILY;UNTIL=20270610T050000", "FREQ=DAILY;UNTIL=20270610T050000", {}},
+        {"FREQ=DAILY;UNTIL=20270610T250000", nullptr, {P::Part, "UNTIL=20270610T250000"}},
         {"FREQ=WEEKLY;WKST=MO;INTERVAL=2", "FREQ=WEEKLY;INTERVAL=2", {}},
         // From Monday 5 January 2026: the third weekday is Wednesday the 7th.
         {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=3", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20260107", {}},
@@ -291,6 +294,40 @@ TEST(RepeatRule, ARepeatEndsAtTheLastDayOfYear9999)
         EXPECT_EQ(NextOccurrence(line, last, last), std::nullopt) << line;
         // A week before, it still has its next one.
         EXPECT_TRUE(NextOccurrence(line, last - kSecondsPerDay * 7, last - kSecondsPerDay * 7)) << line;
+    }
+}
+
+// UNTIL's time, local or in UTC, decides the last occurrence, as in RFC 5545 and python-dateutil.
+TEST(RepeatRule, UntilsTimeDecidesTheLastOccurrence)
+{
+    struct Case
+    {
+        const char* zone;
+        const char* rule;
+        WallSecond start;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", "FREQ=DAILY;UNTIL=20270610T050000", At(2027, 6, 1, 9, 0), "2027-06-09T09:00:00"},
+        {"Europe/Berlin", "FREQ=DAILY;UNTIL=20270610T090000", At(2027, 6, 1, 9, 0), "2027-06-10T09:00:00"},
+        {"America/New_York", "FREQ=DAILY;UNTIL=20270610T120000Z", At(2027, 6, 1, 9, 0),
+         "2027-06-09T09:00:00"},
+        {"America/New_York", "FREQ=DAILY;UNTIL=20270610T130000Z", At(2027, 6, 1, 9, 0),
+         "2027-06-10T09:00:00"},
+        {"UTC", "FREQ=DAILY;UNTIL=20270610T085959Z", At(2027, 6, 1, 9, 0), "2027-06-09T09:00:00"},
+        // Midnight in Berlin, in UTC: the Friday of that week is past it.
+        {"Europe/Berlin", "FREQ=WEEKLY;UNTIL=20270225T230000Z", At(2027, 1, 8, 9, 0), "2027-02-19T09:00:00"},
+    };
+    for (const Case& c : cases) {
+        LocalZone zone(c.zone);
+        const RepeatRule rule = Rule(c.rule);
+        std::optional<WallSecond> last, next = FirstOccurrence(rule, c.start);
+        for (int i = 0; next && i < 100; ++i) {
+            last = next;
+            next = NextOccurrence(rule, *next, *next);
+        }
+        ASSERT_TRUE(last) << c.rule;
+        EXPECT_EQ(Iso(*last), c.last) << c.zone << " " << c.rule;
     }
 }
 
