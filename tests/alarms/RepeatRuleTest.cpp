@@ -444,6 +444,7 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
         const char* zone;
         RepeatRule rule;
         WallSecond start, after;
+        int count = 0; // the rule's COUNT, 0 for none
     };
     std::mt19937 random(20261224);
     const auto pick = [&](int low, int high) {
@@ -458,11 +459,15 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
             items.push_back(pick(0, n - 1));
         return items;
     };
-    const char* zones[] = {"Europe/Berlin", "America/New_York"};
+    const char* zones[] = {"Europe/Berlin", "America/New_York", "UTC"};
+    // Days the clocks change on, in Berlin and in New York, a 29 February and 31sts.
+    const int dstDays[] = {DayNumber(2027, 3, 28), DayNumber(2027, 10, 31), DayNumber(2027, 3, 14),
+                           DayNumber(2027, 11, 7), DayNumber(2028, 3, 26),  DayNumber(2028, 11, 5),
+                           DayNumber(2028, 2, 29), DayNumber(2027, 1, 31),  DayNumber(2027, 5, 31)};
     std::vector<Case> cases;
     for (int i = 0; i < 3000; ++i) {
         Case c;
-        c.zone = zones[i % 2];
+        c.zone = zones[i % 3];
         RepeatRule& r = c.rule;
         r.frequency = static_cast<Frequency>(pick(0, 3));
         r.interval = pick(0, 2) == 0 ? pick(2, 5) : 1;
@@ -470,7 +475,7 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
         if (by == 1 && r.frequency != Frequency::Monthly)
             r.weekdays = subset(7, 3);
         if (by == 1 && r.frequency == Frequency::Monthly)
-            r.ordinalWeekdays = {{std::vector<int>{1, 2, 3, 4, -1, -2}[pick(0, 5)], pick(0, 6)}};
+            r.ordinalWeekdays = {{std::vector<int>{1, 2, 3, 4, 5, -1, -2, -5}[pick(0, 7)], pick(0, 6)}};
         if (by == 2 && r.frequency != Frequency::Weekly)
             r.monthDays = {std::vector<int>{1, 15, 28, 29, 30, 31,
                                             -1}[pick(0, r.frequency == Frequency::Daily ? 5 : 6)]};
@@ -484,14 +489,29 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
         // Starts around the changes of the clocks, at month ends and in leap years.
         const int year = pick(2023, 2030);
         const unsigned month = std::vector<unsigned>{1, 2, 3, 3, 10, 11, 12}[pick(0, 6)];
-        const int day = pick(0, 1) ? DayNumber(year, month, 1) - pick(1, 3)
-                                   : DayNumber(year, month, unsigned(pick(1, 28)));
+        const int day = pick(0, 3) == 0 ? dstDays[pick(0, int(std::size(dstDays)) - 1)] - pick(0, 1) * 7
+                        : pick(0, 1)    ? DayNumber(year, month, 1) - pick(1, 3)
+                                        : DayNumber(year, month, unsigned(pick(1, 28)));
         const int second = pick(0, 2) ? pick(2 * 3600, 3 * 3600 - 1) : pick(0, kSecondsPerDay - 1);
         c.start = MakeWallSecond(day, second);
         c.after = c.start + (pick(0, 3) ? pick(0, 40 * kSecondsPerDay) : pick(0, 900 * kSecondsPerDay));
-        if (pick(0, 3) == 0)
+        if (pick(0, 3) == 0) {
             r.until = DayOf(c.start) + pick(0, 500);
+            if (pick(0, 1))
+                r.untilSecond = pick(0, kSecondsPerDay - 1);
+        } else if (pick(0, 5) == 0) {
+            c.count = pick(1, 12);
+        }
         std::sort(r.weekdays.begin(), r.weekdays.end());
+        if (c.count) {
+            // COUNT becomes the UNTIL of its last occurrence, as a rule text gives it.
+            const RuleParse parse =
+                ParseRepeatRule(RepeatRuleText(r) + ";COUNT=" + std::to_string(c.count), c.start);
+            if (!parse.rule)
+                c.count = 0;
+            else
+                r = *parse.rule;
+        }
         cases.push_back(c);
     }
 
@@ -515,8 +535,11 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
             out << c.zone << ' ' << frequencies[static_cast<int>(c.rule.frequency)] << ' ' << c.rule.interval
                 << ' ' << (days.empty() ? "-" : days) << ' ' << list(c.rule.monthDays) << ' '
                 << list(c.rule.months) << ' '
-                << (c.rule.until ? Iso(MakeWallSecond(*c.rule.until, 0)).substr(0, 10) : "-") << ' '
-                << Iso(c.start) << ' ' << Iso(c.after) << " 3\n";
+                << (c.count || !c.rule.until ? std::string("-")
+                    : c.rule.untilSecond     ? Iso(MakeWallSecond(*c.rule.until, *c.rule.untilSecond))
+                                             : Iso(MakeWallSecond(*c.rule.until, 0)).substr(0, 10))
+                << ' ' << Iso(c.start) << ' ' << Iso(c.after) << " 3 "
+                << (c.count ? std::to_string(c.count) : std::string("-")) << "\n";
         }
     }
     const std::string command = SYSTEM_PYTHON3 " " NEXT_OCCURRENCES_SCRIPT " < " + input;
@@ -554,9 +577,9 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
         ASSERT_TRUE(std::getline(lines, expected));
         ++compared;
         if (found[i] != expected && ++mismatches <= 20)
-            ADD_FAILURE() << c.zone << " RRULE:" << RepeatRuleText(c.rule) << " from " << Iso(c.start)
-                          << " after " << Iso(c.after) << "\n  libical:  " << found[i]
-                          << "\n  dateutil: " << expected;
+            ADD_FAILURE() << c.zone << " RRULE:" << RepeatRuleText(c.rule) << " (COUNT=" << c.count
+                          << ") from " << Iso(c.start) << " after " << Iso(c.after)
+                          << "\n  libical:  " << found[i] << "\n  dateutil: " << expected;
     }
     EXPECT_EQ(compared, 3000);
     EXPECT_EQ(mismatches, 0);
