@@ -513,10 +513,65 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
     return result;
 }
 
-CalendarRead ReadCalendar(std::string_view text, WallSecond now)
+namespace {
+
+// A text that begins with a UTF-16 byte-order mark, as UTF-8; any other as it is.
+std::string FromUtf16(std::string_view text)
+{
+    const bool little = text.starts_with("\xFF\xFE"), big = text.starts_with("\xFE\xFF");
+    if (!little && !big)
+        return std::string(text);
+    std::string out;
+    const auto unit = [&](std::size_t i) {
+        const unsigned a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
+        return little ? a | b << 8 : a << 8 | b;
+    };
+    for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+        unsigned c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < text.size() && unit(i + 2) >= 0xDC00 &&
+            unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD; // a lone half of a pair
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | c >> 18);
+            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// A refusal names its event by the start of its summary: a whole summary may be megabytes long.
+constexpr int kQuotedSummary = 60;
+
+std::string QuotedSummary(const std::string& summary)
+{
+    if (CharacterCount(summary) <= kQuotedSummary)
+        return summary;
+    return FirstCharacters(summary, kQuotedSummary - 3) + "...";
+}
+
+} // namespace
+
+CalendarRead ReadCalendar(std::string_view original, WallSecond now)
 {
     icalerror_set_errors_are_fatal(0);
     tzset();
+    const std::string decoded = FromUtf16(original);
+    const std::string_view text = decoded;
     CalendarRead result;
     // The parser would stop at a NUL and drop the rest without a word.
     if (text.find('\0') != std::string_view::npos) {
@@ -542,7 +597,7 @@ CalendarRead ReadCalendar(std::string_view text, WallSecond now)
             CalendarEvent read = ReadEvent(event, now);
             ++number;
             if (read.reason) {
-                read.reason->summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+                read.reason->summary = QuotedSummary(TextProperty(event, ICAL_SUMMARY_PROPERTY));
                 read.reason->number = number;
             } else {
                 read.summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
@@ -571,7 +626,7 @@ CalendarImport AddCalendarEvents(AlarmTable& table, const CalendarRead& read, Wa
         }
         (r->refused ? result.refused : result.skipped) += 1;
         if (!event.reason) {
-            r->summary = event.summary;
+            r->summary = QuotedSummary(event.summary);
             r->number = event.number;
         }
         result.reasons.push_back(std::move(*r));

@@ -405,6 +405,43 @@ TEST_F(ICalendarTest, ImportKeepsEveryWordOfTheSummaryAndMessage)
     EXPECT_EQ(steered.AlarmCount(), 0);
 }
 
+// A file in UTF-16 with its byte-order mark reads as the same file in UTF-8; a refusal quotes the
+// start of a long summary only.
+TEST_F(ICalendarTest, ImportReadsUtf16AndQuotesTheStartOfALongSummary)
+{
+    const std::string event = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//test//EN\nBEGIN:VEVENT\nUID:1\n"
+                              "SUMMARY:Caf\xC3\xA9 \xF0\x9F\x8E\x89\nDTSTART:20270105T100000\nEND:VEVENT\n"
+                              "END:VCALENDAR\n";
+    // U+00E9 and U+1F389, a pair of surrogates, in both byte orders.
+    const std::u16string units = u"BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//test//EN\nBEGIN:VEVENT\nUID:1\n"
+                                 u"SUMMARY:Caf\u00E9 \U0001F389\nDTSTART:20270105T100000\nEND:VEVENT\n"
+                                 u"END:VCALENDAR\n";
+    for (const bool little : {true, false}) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t u : units) {
+            const char low = static_cast<char>(u & 0xFF), high = static_cast<char>(u >> 8);
+            bytes += little ? std::string{low, high} : std::string{high, low};
+        }
+        AlarmTable utf16, utf8;
+        const CalendarImport fromUtf16 = ImportCalendar(utf16, bytes, kNow);
+        EXPECT_EQ(fromUtf16.problem, CalendarProblem::None) << little;
+        EXPECT_EQ(fromUtf16.added, 1) << little;
+        ImportCalendar(utf8, event, kNow);
+        ASSERT_EQ(utf16.AlarmCount(), 1);
+        EXPECT_EQ(Fields(utf16.AlarmAt(0)), Fields(utf8.AlarmAt(0)));
+    }
+
+    AlarmTable t;
+    const std::string longSummary(15000, 'x');
+    const CalendarImport refused = ImportCalendar(
+        t,
+        "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//test//EN\nBEGIN:VEVENT\nUID:1\nSUMMARY:" + longSummary +
+            "\nEND:VEVENT\nEND:VCALENDAR\n",
+        kNow);
+    ASSERT_EQ(refused.reasons.size(), 1u);
+    EXPECT_EQ(refused.reasons[0].summary, std::string(57, 'x') + "...");
+}
+
 TEST_F(ICalendarTest, ImportReadsAZoneTheFileDefines)
 {
     // As some calendar programs write it: a zone of their own name, not in any database.
