@@ -267,6 +267,26 @@ CalendarEvent NotAdded(EventResult reason)
     return read;
 }
 
+// Whether a time names a day of its month and a time of day as written: libical would move 30
+// February or 25:00 to another moment without a word.
+bool OnTheCalendar(const icaltimetype& t)
+{
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > icaltime_days_in_month(t.month, t.year))
+        return false;
+    return t.is_date || (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 &&
+                         t.second <= 60);
+}
+
+// Whether libical could not read the RRULE: it leaves an X-LIC-ERROR that names it, and no rule.
+bool RuleDidNotRead(icalcomponent* event)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY))
+        if (const char* text = icalproperty_get_xlicerror(p); text && std::strstr(text, "RRULE"))
+            return true;
+    return false;
+}
+
 CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
 {
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
@@ -277,7 +297,7 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
     if (!startProperty)
         return NotAdded(Refuse(ImportReason::Code::NoStart));
     const icaltimetype start = icalcomponent_get_dtstart(event);
-    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
+    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || !OnTheCalendar(start))
         return NotAdded(Refuse(ImportReason::Code::StartUnreadable));
     if (icalparameter* tzid = icalproperty_get_first_parameter(startProperty, ICAL_TZID_PARAMETER);
         tzid && !start.zone)
@@ -290,6 +310,8 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
         if (icalcomponent_get_first_property(event, kind))
             return NotAdded(Refuse(ImportReason::Code::RepeatProperty, name));
     std::optional<RepeatRule> rule;
+    if (RuleDidNotRead(event))
+        return NotAdded(Refuse(ImportReason::Code::RuleUnreadable));
     if (icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY) > 1)
         return NotAdded(Refuse(ImportReason::Code::ManyRules));
     if (icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {

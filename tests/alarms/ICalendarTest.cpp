@@ -320,6 +320,13 @@ TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
          Why(ImportReason::Code::RuleNotSupported, "", {RuleProblem::Code::Part, "FREQ=HOURLY"})},
         {"EXDATE", "DTSTART:20270101T080000\nRRULE:FREQ=DAILY\nEXDATE:20270102T080000", Refused, "", "2", "0",
          "T", "M", Why(ImportReason::Code::RepeatProperty, "EXDATE")},
+        // Refused rather than moved to another moment, or to no repeat.
+        {"25 o'clock", "DTSTART:20270105T250000", Refused, "", "2", "0", "T", "M",
+         Why(ImportReason::Code::StartUnreadable)},
+        {"30 February", "DTSTART:20270230T100000", Refused, "", "2", "0", "T", "M",
+         Why(ImportReason::Code::StartUnreadable)},
+        {"a rule without a frequency", "DTSTART:20270105T100000\nRRULE:FREQ=;;;", Refused, "", "2", "0", "T",
+         "M", Why(ImportReason::Code::RuleUnreadable)},
         {"no start", "DTEND:20270101T080000", Refused, "", "2", "0", "T", "M",
          Why(ImportReason::Code::NoStart)},
         {"cancelled", "DTSTART:20270105T100000\nSTATUS:CANCELLED", Skipped, "", "2", "0", "T", "M",
