@@ -107,8 +107,11 @@ std::optional<int> ReadUntilArgument(std::string_view text)
 NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view until, std::string_view line,
                                   WallSecond start)
 {
-    if (repeat.empty() && until.empty())
+    if (repeat.empty() && until.empty()) {
+        if (const auto code = StoredCodeAt(line, start))
+            return {code->periodicityLine, code->moment, {}};
         return {std::string(line), start, {}};
+    }
     const std::optional<Periodicity> code = ExactPeriodicity(line);
     RepeatRule rule;
     if (!repeat.empty()) {

@@ -93,9 +93,9 @@ WallSecond LaterStart(const RepeatRule& rule, WallSecond first, WallSecond after
     return MakeWallSecond(DayNumber(later), SecondOfDay(first));
 }
 
-// Where the real clock shows a wall-clock moment: the moment itself, or past a daylight-saving gap
-// that swallows it by the gap's length. One in the repeated hour stays as it is; the check fires
-// it at its first instance.
+} // namespace
+
+// One in the repeated hour stays as it is; the check fires it at its first instance.
 WallSecond OnTheClock(WallSecond wall)
 {
     const std::time_t local = AsUtcReading(wall);
@@ -111,6 +111,8 @@ WallSecond OnTheClock(WallSecond wall)
     const std::time_t utc = local - before;
     return wall + (UtcOffsetAt(utc) - before);
 }
+
+namespace {
 
 class IcalOccurrences
 {

@@ -100,7 +100,28 @@ std::string LineBeside(RepeatRule rule, int intended, WallSecond occurrence, boo
     return StoredRepeatLine(rule, enabled);
 }
 
+// A daily or weekly code's occurrence where the clock shows it: one a gap moves goes past it, as a
+// rule's does, with the code as a rule that keeps its time of day for the next ones.
+StoredOccurrence CodeOccurrence(const StoredRepeat& stored, std::string_view line, WallSecond named,
+                                int intended)
+{
+    const WallSecond moment = OnTheClock(named);
+    if (moment == named)
+        return {moment, std::string(line)};
+    RepeatRule rule;
+    rule.frequency = stored.kind == StoredRepeat::Kind::Daily ? Frequency::Daily : Frequency::Weekly;
+    return {moment, LineBeside(rule, intended, moment, stored.enabled)};
+}
+
 } // namespace
+
+std::optional<StoredOccurrence> StoredCodeAt(std::string_view line, WallSecond chosen)
+{
+    const StoredRepeat stored = ReadStoredRepeat(line);
+    if (stored.kind != StoredRepeat::Kind::Daily && stored.kind != StoredRepeat::Kind::Weekly)
+        return std::nullopt;
+    return CodeOccurrence(stored, line, chosen, SecondOfDay(chosen));
+}
 
 std::optional<StoredOccurrence> FirstStoredOccurrence(const RepeatRule& rule, WallSecond chosen, bool enabled)
 {
@@ -123,7 +144,7 @@ std::optional<StoredOccurrence> NextStoredOccurrenceAnyYear(std::string_view lin
         // Whole days on the wall clock, as these codes always moved.
         const WallSecond step = WallSecond{stored.kind == StoredRepeat::Kind::Daily ? 1 : 7} * kSecondsPerDay;
         const WallSecond periods = after >= occurrence ? (after - occurrence) / step + 1 : 1;
-        return StoredOccurrence{occurrence + periods * step, std::string(line)};
+        return CodeOccurrence(stored, line, occurrence + periods * step, SecondOfDay(occurrence));
     }
     case StoredRepeat::Kind::Rule: {
         const auto next = NextOccurrence(stored.rule, occurrence, after);

@@ -283,6 +283,38 @@ TEST(RepeatRule, ANewAlarmInTheSpringGapKeepsItsTimeOfDay)
     }
 }
 
+// A daily or weekly code at a time the spring gap swallows rings past the gap that day, as a rule
+// does, and at its own time on the days after.
+TEST(RepeatRule, ADailyOrWeeklyCodeInTheSpringGapRingsPastItThatDayOnly)
+{
+    LocalZone zone("Europe/Berlin");
+    // The clocks go from 02:00 to 03:00 on 28 March 2027.
+    struct Case
+    {
+        const char* line;
+        WallSecond before; // the occurrence before the day of the gap
+        const char* after; // the one after that day's
+    };
+    const Case cases[] = {
+        {"0", At(2027, 3, 27, 2, 15), "2027-03-29T02:15:00"},
+        {"1", At(2027, 3, 21, 2, 15), "2027-04-04T02:15:00"},
+        {"off:0", At(2027, 3, 27, 2, 15), "2027-03-29T02:15:00"},
+    };
+    for (const Case& c : cases) {
+        const auto inGap = NextStoredOccurrence(c.line, c.before, c.before);
+        ASSERT_TRUE(inGap) << c.line;
+        EXPECT_EQ(Iso(inGap->moment), "2027-03-28T03:15:00") << c.line;
+        const auto next = NextStoredOccurrence(inGap->periodicityLine, inGap->moment, inGap->moment);
+        ASSERT_TRUE(next) << c.line;
+        EXPECT_EQ(Iso(next->moment), c.after) << c.line;
+        EXPECT_EQ(next->periodicityLine, c.line);
+        // Added for that moment, the same.
+        const NewAlarmRepeat added = ReadNewAlarmRepeat("", "", c.line, At(2027, 3, 28, 2, 15));
+        EXPECT_EQ(Iso(added.moment), "2027-03-28T03:15:00") << c.line;
+        EXPECT_EQ(added.periodicityLine, inGap->periodicityLine) << c.line;
+    }
+}
+
 // The file's dates have four-digit years: a repeat that would pass 9999-12-31 ends there.
 TEST(RepeatRule, ARepeatEndsAtTheLastDayOfYear9999)
 {
