@@ -39,9 +39,9 @@ void FillList(short (&list)[N], const Items& items, std::size_t& n, const Code& 
     list[n] = ICAL_RECURRENCE_ARRAY_MAX;
 }
 
-// The rule as libical holds it, filled from its fields. It has no end: UNTIL is a local date and
-// the occurrences date-times, so the end is looked at by day here. The time of day is that of the
-// start the iterator is given.
+// The rule as libical holds it, filled from its fields. It has no end: UNTIL is a local date or a
+// moment, local or in UTC, and the occurrences local date-times, so the end is looked at here. The
+// time of day is that of the start the iterator is given.
 icalrecurrencetype IcalRule(const RepeatRule& rule)
 {
     icalrecurrencetype r;
