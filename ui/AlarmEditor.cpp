@@ -250,11 +250,13 @@ void AlarmEditor::OkClicked()
     input.sound = soundCheck->isChecked();
     if (PeriodicityIndex() == kCustom) {
         // The alarm goes to the rule's first occurrence at or after the moment chosen.
-        if (const auto first = FirstOccurrence(customRule, MakeWallSecond(input.day, input.secondOfDay))) {
-            input.day = DayOf(*first);
-            input.secondOfDay = SecondOfDay(*first);
-        }
         input.repeatLine = StoredRepeatLine(customRule, m_customEnabled);
+        if (const auto first = FirstStoredOccurrence(customRule, MakeWallSecond(input.day, input.secondOfDay),
+                                                     m_customEnabled)) {
+            input.day = DayOf(first->moment);
+            input.secondOfDay = SecondOfDay(first->moment);
+            input.repeatLine = first->periodicityLine;
+        }
     }
 
     if (m_target) {

@@ -201,7 +201,7 @@ CommandProblem UsageProblem(const AlarmCommand& c)
         if (c.at.empty() && !ParseDuration(c.in))
             return {Code::NoDuration, {c.in}};
         if (!c.repeat.empty())
-            if (CommandProblem problem = ReadRepeatArgument(c.repeat, 0).problem)
+            if (CommandProblem problem = RepeatFormProblem(c.repeat))
                 return problem;
         if (!c.until.empty() && !ReadUntilArgument(c.until))
             return {Code::NoUntilDate, {c.until}};

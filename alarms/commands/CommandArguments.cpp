@@ -16,7 +16,7 @@ CommandProblem SetRepeat(AlarmCommand& command, std::string_view repeat)
 {
     command.periodicity = Periodicity::DeleteAfterExecute;
     command.repeat = std::string(repeat);
-    return repeat.empty() ? CommandProblem{} : ReadRepeatArgument(repeat, 0).problem;
+    return repeat.empty() ? CommandProblem{} : RepeatFormProblem(repeat);
 }
 
 } // namespace belvarin

@@ -137,15 +137,19 @@ CalendarRepeat ReadCalendarRepeat(std::string_view line)
     return r;
 }
 
-// The RRULE of a rule; its UNTIL is the end of that local day, in UTC when the start has a zone, as
-// RFC 5545 asks of a DTSTART with a TZID.
+// The RRULE of a rule; its UNTIL is its own moment or the end of that local day, in UTC when the start has a
+// zone, as RFC 5545 asks of a DTSTART with a TZID.
 icalproperty* RruleProperty(const RepeatRule& rule, icaltimezone* zone)
 {
     RepeatRule unbounded = rule;
     unbounded.until.reset();
     icalrecurrencetype r = icalrecurrencetype_from_string(RepeatRuleText(unbounded).c_str());
-    if (rule.until) {
-        icaltimetype until = FloatingIcalTime(MakeWallSecond(*rule.until, kSecondsPerDay - 1));
+    if (rule.until && rule.untilUtc) {
+        icaltimetype until = FloatingIcalTime(MakeWallSecond(*rule.until, *rule.untilSecond));
+        r.until = icaltime_set_timezone(&until, icaltimezone_get_utc_timezone());
+    } else if (rule.until) {
+        icaltimetype until =
+            FloatingIcalTime(MakeWallSecond(*rule.until, rule.untilSecond.value_or(kSecondsPerDay - 1)));
         if (zone)
             until = icaltime_convert_to_zone(icaltime_set_timezone(&until, zone),
                                              icaltimezone_get_utc_timezone());
@@ -263,6 +267,26 @@ CalendarEvent NotAdded(EventResult reason)
     return read;
 }
 
+// Whether a time names a day of its month and a time of day as written: libical would move 30
+// February or 25:00 to another moment without a word.
+bool OnTheCalendar(const icaltimetype& t)
+{
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > icaltime_days_in_month(t.month, t.year))
+        return false;
+    return t.is_date || (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 &&
+                         t.second <= 60);
+}
+
+// Whether libical could not read the RRULE: it leaves an X-LIC-ERROR that names it, and no rule.
+bool RuleDidNotRead(icalcomponent* event)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY))
+        if (const char* text = icalproperty_get_xlicerror(p); text && std::strstr(text, "RRULE"))
+            return true;
+    return false;
+}
+
 CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
 {
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
@@ -273,7 +297,7 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
     if (!startProperty)
         return NotAdded(Refuse(ImportReason::Code::NoStart));
     const icaltimetype start = icalcomponent_get_dtstart(event);
-    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
+    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || !OnTheCalendar(start))
         return NotAdded(Refuse(ImportReason::Code::StartUnreadable));
     if (icalparameter* tzid = icalproperty_get_first_parameter(startProperty, ICAL_TZID_PARAMETER);
         tzid && !start.zone)
@@ -286,16 +310,22 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
         if (icalcomponent_get_first_property(event, kind))
             return NotAdded(Refuse(ImportReason::Code::RepeatProperty, name));
     std::optional<RepeatRule> rule;
+    if (RuleDidNotRead(event))
+        return NotAdded(Refuse(ImportReason::Code::RuleUnreadable));
     if (icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY) > 1)
         return NotAdded(Refuse(ImportReason::Code::ManyRules));
     if (icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
         icalrecurrencetype r = icalproperty_get_rrule(rrule);
         if (r.freq == ICAL_NO_RECURRENCE)
             return NotAdded(Refuse(ImportReason::Code::RuleUnreadable));
-        // The rule's end is a local date here.
+        // An UNTIL at the last second of a local day, as exports write a date, is that date; any
+        // other keeps its moment.
         if (!icaltime_is_null_time(r.until) && !r.until.is_date) {
-            r.until = FloatingIcalTime(MakeWallSecond(DayOf(LocalWall(r.until)), 0));
-            r.until.is_date = 1;
+            const WallSecond until = LocalWall(r.until);
+            if (SecondOfDay(until) == kSecondsPerDay - 1) {
+                r.until = FloatingIcalTime(MakeWallSecond(DayOf(until), 0));
+                r.until.is_date = 1;
+            }
         }
         const RuleParse parse = ParseRepeatRule(Taken(icalrecurrencetype_as_string_r(&r)), startWall);
         if (!parse.rule) {
@@ -505,10 +535,65 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
     return result;
 }
 
-CalendarRead ReadCalendar(std::string_view text, WallSecond now)
+namespace {
+
+// A text that begins with a UTF-16 byte-order mark, as UTF-8; any other as it is.
+std::string FromUtf16(std::string_view text)
+{
+    const bool little = text.starts_with("\xFF\xFE"), big = text.starts_with("\xFE\xFF");
+    if (!little && !big)
+        return std::string(text);
+    std::string out;
+    const auto unit = [&](std::size_t i) {
+        const unsigned a = static_cast<unsigned char>(text[i]), b = static_cast<unsigned char>(text[i + 1]);
+        return little ? a | b << 8 : a << 8 | b;
+    };
+    for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+        unsigned c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < text.size() && unit(i + 2) >= 0xDC00 &&
+            unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD; // a lone half of a pair
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | c >> 18);
+            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// A refusal names its event by the start of its summary: a whole summary may be megabytes long.
+constexpr int kQuotedSummary = 60;
+
+std::string QuotedSummary(const std::string& summary)
+{
+    if (CharacterCount(summary) <= kQuotedSummary)
+        return summary;
+    return FirstCharacters(summary, kQuotedSummary - 3) + "...";
+}
+
+} // namespace
+
+CalendarRead ReadCalendar(std::string_view original, WallSecond now)
 {
     icalerror_set_errors_are_fatal(0);
     tzset();
+    const std::string decoded = FromUtf16(original);
+    const std::string_view text = decoded;
     CalendarRead result;
     // The parser would stop at a NUL and drop the rest without a word.
     if (text.find('\0') != std::string_view::npos) {
@@ -534,7 +619,7 @@ CalendarRead ReadCalendar(std::string_view text, WallSecond now)
             CalendarEvent read = ReadEvent(event, now);
             ++number;
             if (read.reason) {
-                read.reason->summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+                read.reason->summary = QuotedSummary(TextProperty(event, ICAL_SUMMARY_PROPERTY));
                 read.reason->number = number;
             } else {
                 read.summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
@@ -563,7 +648,7 @@ CalendarImport AddCalendarEvents(AlarmTable& table, const CalendarRead& read, Wa
         }
         (r->refused ? result.refused : result.skipped) += 1;
         if (!event.reason) {
-            r->summary = event.summary;
+            r->summary = QuotedSummary(event.summary);
             r->number = event.number;
         }
         result.reasons.push_back(std::move(*r));

@@ -84,6 +84,15 @@ RepeatArgument ReadRepeatArgument(std::string_view rawText, WallSecond start)
     return {parse.rule, {}};
 }
 
+CommandProblem RepeatFormProblem(std::string_view text)
+{
+    CommandProblem problem = ReadRepeatArgument(text, 0).problem;
+    if (problem.code == CommandProblem::Code::RuleNotSupported &&
+        problem.rule.code == RuleProblem::Code::CountWithoutOccurrence)
+        return {};
+    return problem;
+}
+
 std::optional<int> ReadUntilArgument(std::string_view text)
 {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
@@ -98,8 +107,11 @@ std::optional<int> ReadUntilArgument(std::string_view text)
 NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view until, std::string_view line,
                                   WallSecond start)
 {
-    if (repeat.empty() && until.empty())
+    if (repeat.empty() && until.empty()) {
+        if (const auto code = StoredCodeAt(line, start))
+            return {code->periodicityLine, code->moment, {}};
         return {std::string(line), start, {}};
+    }
     const std::optional<Periodicity> code = ExactPeriodicity(line);
     RepeatRule rule;
     if (!repeat.empty()) {
@@ -116,13 +128,15 @@ NewAlarmRepeat ReadNewAlarmRepeat(std::string_view repeat, std::string_view unti
     }
     if (!until.empty()) {
         rule.until = ReadUntilArgument(until);
+        rule.untilSecond.reset();
+        rule.untilUtc = false;
         if (!rule.until)
             return {{}, 0, {CommandProblem::Code::NoUntilDate, {std::string(until)}}};
     }
-    const auto first = FirstOccurrence(rule, start);
+    const auto first = FirstStoredOccurrence(rule, start);
     if (!first)
         return {{}, 0, {CommandProblem::Code::NoOccurrence, {IsoDateText(DayOf(start))}}};
-    return {StoredRepeatLine(rule), *first, {}};
+    return {first->periodicityLine, first->moment, {}};
 }
 
 } // namespace belvarin

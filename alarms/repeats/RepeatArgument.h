@@ -21,6 +21,9 @@ struct RepeatArgument
 // "every N days|weeks|months|years", or an RRULE text with or without "RRULE:". COUNT is counted
 // from `start`.
 RepeatArgument ReadRepeatArgument(std::string_view text, WallSecond start);
+// Why a --repeat text does not read, before the alarm's moment is known: a COUNT is counted from
+// that moment, so it is not counted here.
+CommandProblem RepeatFormProblem(std::string_view text);
 // "YYYY-MM-DD" as a day number.
 std::optional<int> ReadUntilArgument(std::string_view text);
 

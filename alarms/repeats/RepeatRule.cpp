@@ -3,6 +3,7 @@
 #include "alarms/repeats/RuleText.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace belvarin {
 
@@ -32,6 +33,12 @@ std::string RepeatRuleText(const RepeatRule& rule)
         std::string date = IsoDateText(*rule.until);
         date.erase(std::remove(date.begin(), date.end(), '-'), date.end());
         text += ";UNTIL=" + date;
+        if (rule.untilSecond) {
+            char time[16];
+            std::snprintf(time, sizeof time, "T%02d%02d%02d%s", *rule.untilSecond / 3600,
+                          *rule.untilSecond / 60 % 60, *rule.untilSecond % 60, rule.untilUtc ? "Z" : "");
+            text += time;
+        }
     }
     return text;
 }

@@ -30,6 +30,11 @@ struct RepeatRule
     std::vector<int> monthDays; // BYMONTHDAY, -1 = the last day
     std::vector<int> months;    // BYMONTH, 1..12
     std::optional<int> until;   // UNTIL as a day number (alarms/time/Calendar.h), inclusive
+    // UNTIL's time when it has one, as a second of the day of `until`, local or, with untilUtc, UTC
+    // ("Z"): the last occurrence is the last at or before that moment. Without it, every occurrence
+    // on the day `until` counts.
+    std::optional<int> untilSecond;
+    bool untilUtc = false;
     // BYHOUR, BYMINUTE, BYSECOND as one second of the day: the time of every occurrence. Without it,
     // the time of day of the occurrence the rule is counted from. The alarm file carries it only while
     // the stored occurrence is one that a daylight-saving gap moved, so that the next ones keep the

@@ -5,6 +5,7 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <numeric>
 #include <string>
@@ -38,9 +39,9 @@ void FillList(short (&list)[N], const Items& items, std::size_t& n, const Code& 
     list[n] = ICAL_RECURRENCE_ARRAY_MAX;
 }
 
-// The rule as libical holds it, filled from its fields. It has no end: UNTIL is a local date and
-// the occurrences date-times, so the end is looked at by day here. The time of day is that of the
-// start the iterator is given.
+// The rule as libical holds it, filled from its fields. It has no end: UNTIL is a local date or a
+// moment, local or in UTC, and the occurrences local date-times, so the end is looked at here. The
+// time of day is that of the start the iterator is given.
 icalrecurrencetype IcalRule(const RepeatRule& rule)
 {
     icalrecurrencetype r;
@@ -92,9 +93,9 @@ WallSecond LaterStart(const RepeatRule& rule, WallSecond first, WallSecond after
     return MakeWallSecond(DayNumber(later), SecondOfDay(first));
 }
 
-// Where the real clock shows a wall-clock moment: the moment itself, or past a daylight-saving gap
-// that swallows it by the gap's length. One in the repeated hour stays as it is; the check fires
-// it at its first instance.
+} // namespace
+
+// One in the repeated hour stays as it is; the check fires it at its first instance.
 WallSecond OnTheClock(WallSecond wall)
 {
     const std::time_t local = AsUtcReading(wall);
@@ -111,21 +112,22 @@ WallSecond OnTheClock(WallSecond wall)
     return wall + (UtcOffsetAt(utc) - before);
 }
 
-class Occurrences
+namespace {
+
+class IcalOccurrences
 {
 public:
-    Occurrences(const RepeatRule& rule, WallSecond start)
+    IcalOccurrences(const RepeatRule& rule, WallSecond start)
         : m_it(icalrecur_iterator_new(IcalRule(rule), FloatingIcalTime(start)))
     {
     }
-    ~Occurrences()
+    ~IcalOccurrences()
     {
         if (m_it)
             icalrecur_iterator_free(m_it);
     }
-    Occurrences(const Occurrences&) = delete;
-    Occurrences& operator=(const Occurrences&) = delete;
-    // The next occurrence as the rule names it, before any daylight-saving gap moves it.
+    IcalOccurrences(const IcalOccurrences&) = delete;
+    IcalOccurrences& operator=(const IcalOccurrences&) = delete;
     std::optional<WallSecond> Next()
     {
         if (!m_it)
@@ -138,6 +140,63 @@ public:
 
 private:
     icalrecur_iterator* m_it;
+};
+
+// libical puts a Sunday in the week that starts with it, whatever the week start: every other week
+// on Sundays from a Monday would skip the first Sunday. Weeks start on Monday here, so the Sundays
+// of such a rule come from a rule of their own that starts on the first of them.
+bool SundaysApart(const RepeatRule& rule)
+{
+    return rule.frequency == Frequency::Weekly && rule.interval > 1 &&
+           std::find(rule.weekdays.begin(), rule.weekdays.end(), 6) != rule.weekdays.end();
+}
+
+RepeatRule WithWeekdays(RepeatRule rule, std::vector<int> weekdays)
+{
+    rule.weekdays = std::move(weekdays);
+    return rule;
+}
+
+class Occurrences
+{
+public:
+    Occurrences(const RepeatRule& rule, WallSecond start)
+    {
+        if (!SundaysApart(rule)) {
+            m_main.emplace(rule, start);
+            return;
+        }
+        std::vector<int> others(rule.weekdays.begin(), rule.weekdays.end() - 1);
+        if (!others.empty())
+            m_main.emplace(WithWeekdays(rule, std::move(others)), start);
+        // Day number 1 (31 December 1899) was a Sunday.
+        const int day = DayOf(start);
+        const int toSunday = ((1 - day) % 7 + 7) % 7;
+        m_sundays.emplace(WithWeekdays(rule, {6}), start + WallSecond{toSunday} * kSecondsPerDay);
+        m_nextSunday = m_sundays->Next();
+        if (m_main)
+            m_nextMain = m_main->Next();
+    }
+    // The next occurrence as the rule names it, before any daylight-saving gap moves it.
+    std::optional<WallSecond> Next()
+    {
+        if (!m_sundays)
+            return m_main->Next();
+        std::optional<WallSecond> next;
+        if (m_nextMain && (!m_nextSunday || *m_nextMain < *m_nextSunday)) {
+            next = m_nextMain;
+            m_nextMain = m_main->Next();
+        } else {
+            next = m_nextSunday;
+            if (m_nextSunday)
+                m_nextSunday = m_sundays->Next();
+        }
+        return next;
+    }
+
+private:
+    std::optional<IcalOccurrences> m_main, m_sundays;
+    std::optional<WallSecond> m_nextMain, m_nextSunday;
 };
 
 // The occurrence the rule counts from: the start's day at the rule's time of day.
@@ -206,6 +265,17 @@ struct QuestionHash
     }
 };
 
+// Whether an occurrence, as the rule names it, comes no later than the rule's UNTIL.
+bool WithinUntil(const RepeatRule& rule, WallSecond named)
+{
+    if (!rule.untilSecond)
+        return DayOf(named) <= *rule.until;
+    WallSecond end = MakeWallSecond(*rule.until, *rule.untilSecond);
+    if (rule.untilUtc)
+        end = LocalWallSecond(AsUtcReading(end));
+    return named <= end;
+}
+
 } // namespace
 
 std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond start, WallSecond after)
@@ -223,6 +293,8 @@ std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond star
     }
     Question question{rule, start, after};
     question.rule.until.reset();
+    question.rule.untilSecond.reset();
+    question.rule.untilUtc = false;
     auto it = answers.find(question);
     if (it == answers.end()) {
         if (answers.size() >= 4096)
@@ -231,7 +303,7 @@ std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond star
         it = answers.emplace(std::move(question), answer).first;
     }
     const std::optional<Unbounded>& next = it->second;
-    if (!next || (rule.until && DayOf(next->named) > *rule.until))
+    if (!next || (rule.until && !WithinUntil(rule, next->named)))
         return std::nullopt;
     return next->moment;
 }

@@ -19,6 +19,10 @@ std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond star
 // after it, counted from it; nullopt when there is none.
 std::optional<WallSecond> FirstOccurrence(const RepeatRule& rule, WallSecond chosen);
 
+// Where the real clock shows a wall-clock moment: the moment itself, or past a daylight-saving gap
+// that swallows it by the gap's length.
+WallSecond OnTheClock(WallSecond wall);
+
 // The day of the rule's `count`th occurrence counted from `start`, or of its last one when it has
 // fewer; nullopt when it has none. The rule's own end is not looked at.
 std::optional<int> LastCountedDay(const RepeatRule& rule, WallSecond start, int count);

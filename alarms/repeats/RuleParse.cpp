@@ -24,6 +24,12 @@ int DayCode(std::string_view code)
 
 std::optional<int> ReadUntilValue(std::string_view s)
 {
+    const auto until = ReadUntil(s);
+    return until ? std::optional<int>(until->day) : std::nullopt;
+}
+
+std::optional<UntilValue> ReadUntil(std::string_view s)
+{
     if (s.size() < 8)
         return std::nullopt;
     const auto y = PlainInteger(s.substr(0, 4)), m = PlainInteger(s.substr(4, 2)),
@@ -38,7 +44,17 @@ std::optional<int> ReadUntilValue(std::string_view s)
                                            std::chrono::day(unsigned(*d))};
     if (!date.ok())
         return std::nullopt;
-    return DayNumber(date);
+    UntilValue until{DayNumber(date), std::nullopt, false};
+    if (!rest.empty()) {
+        const int hms = *PlainInteger(rest.substr(1, 6));
+        const int h = hms / 10000, m = hms / 100 % 100, sec = hms % 100;
+        // A time that no clock shows is refused rather than moved to another moment.
+        if (rest[1] == '+' || rest[1] == '-' || h > 23 || m > 59 || sec > 60)
+            return std::nullopt;
+        until.second = h * 3600 + m * 60 + (sec > 59 ? 59 : sec);
+        until.utc = rest.size() == 8;
+    }
+    return until;
 }
 
 RuleParse ParseRepeatRule(std::string_view text, WallSecond start)
@@ -86,9 +102,12 @@ RuleParse ParseRepeatRule(std::string_view text, WallSecond start)
                 return bad();
             count = n;
         } else if (name == "UNTIL") {
-            rule.until = ReadUntilValue(value);
-            if (!rule.until)
+            const std::optional<UntilValue> until = ReadUntil(value);
+            if (!until)
                 return bad();
+            rule.until = until->day;
+            rule.untilSecond = until->second;
+            rule.untilUtc = until->utc;
         } else if (name == "WKST") {
             // Only the default week start: another one changes which weeks "every 2 weeks" means.
             if (value != "MO")

@@ -22,5 +22,13 @@ struct RuleParse
 RuleParse ParseRepeatRule(std::string_view text, WallSecond start);
 // An UNTIL value, a local date "YYYYMMDD" with or without a time ("T HHMMSS", "Z" too): its day.
 std::optional<int> ReadUntilValue(std::string_view value);
+// The same with its time, nullopt for a date alone.
+struct UntilValue
+{
+    int day = 0;
+    std::optional<int> second;
+    bool utc = false;
+};
+std::optional<UntilValue> ReadUntil(std::string_view value);
 
 } // namespace belvarin

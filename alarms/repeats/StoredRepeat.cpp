@@ -96,8 +96,54 @@ std::string PeriodicityLabel(std::string_view line)
     return "Delete after execute";
 }
 
-std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, WallSecond occurrence,
-                                                     WallSecond after)
+namespace {
+
+// The line of a rule beside an occurrence: with the time of day the rule means while the
+// occurrence is not at it.
+std::string LineBeside(RepeatRule rule, int intended, WallSecond occurrence, bool enabled)
+{
+    rule.timeOfDay.reset();
+    if (SecondOfDay(occurrence) != intended)
+        rule.timeOfDay = intended;
+    return StoredRepeatLine(rule, enabled);
+}
+
+// A daily or weekly code's occurrence where the clock shows it: one a gap moves goes past it, as a
+// rule's does, with the code as a rule that keeps its time of day for the next ones.
+StoredOccurrence CodeOccurrence(const StoredRepeat& stored, std::string_view line, WallSecond named,
+                                int intended)
+{
+    const WallSecond moment = OnTheClock(named);
+    if (moment == named)
+        return {moment, std::string(line)};
+    RepeatRule rule;
+    rule.frequency = stored.kind == StoredRepeat::Kind::Daily ? Frequency::Daily : Frequency::Weekly;
+    return {moment, LineBeside(rule, intended, moment, stored.enabled)};
+}
+
+} // namespace
+
+std::optional<StoredOccurrence> StoredCodeAt(std::string_view line, WallSecond chosen)
+{
+    const StoredRepeat stored = ReadStoredRepeat(line);
+    if (stored.kind != StoredRepeat::Kind::Daily && stored.kind != StoredRepeat::Kind::Weekly)
+        return std::nullopt;
+    return CodeOccurrence(stored, line, chosen, SecondOfDay(chosen));
+}
+
+std::optional<StoredOccurrence> FirstStoredOccurrence(const RepeatRule& rule, WallSecond chosen, bool enabled)
+{
+    const auto first = FirstOccurrence(rule, chosen);
+    if (!first)
+        return std::nullopt;
+    return StoredOccurrence{*first,
+                            LineBeside(rule, rule.timeOfDay.value_or(SecondOfDay(chosen)), *first, enabled)};
+}
+
+namespace {
+
+std::optional<StoredOccurrence> NextStoredOccurrenceAnyYear(std::string_view line, WallSecond occurrence,
+                                                            WallSecond after)
 {
     const StoredRepeat stored = ReadStoredRepeat(line);
     switch (stored.kind) {
@@ -106,19 +152,15 @@ std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, Wall
         // Whole days on the wall clock, as these codes always moved.
         const WallSecond step = WallSecond{stored.kind == StoredRepeat::Kind::Daily ? 1 : 7} * kSecondsPerDay;
         const WallSecond periods = after >= occurrence ? (after - occurrence) / step + 1 : 1;
-        return StoredOccurrence{occurrence + periods * step, std::string(line)};
+        return CodeOccurrence(stored, line, occurrence + periods * step, SecondOfDay(occurrence));
     }
     case StoredRepeat::Kind::Rule: {
         const auto next = NextOccurrence(stored.rule, occurrence, after);
         if (!next)
             return std::nullopt;
         // The time the rule means, kept in the line while a gap has moved this occurrence.
-        RepeatRule rule = stored.rule;
-        const int intended = rule.timeOfDay.value_or(SecondOfDay(occurrence));
-        rule.timeOfDay.reset();
-        if (SecondOfDay(*next) != intended)
-            rule.timeOfDay = intended;
-        return StoredOccurrence{*next, StoredRepeatLine(rule, stored.enabled)};
+        const int intended = stored.rule.timeOfDay.value_or(SecondOfDay(occurrence));
+        return StoredOccurrence{*next, LineBeside(stored.rule, intended, *next, stored.enabled)};
     }
     case StoredRepeat::Kind::Once:
     case StoredRepeat::Kind::Unknown:
@@ -126,6 +168,20 @@ std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, Wall
         break;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, WallSecond occurrence,
+                                                     WallSecond after)
+{
+    // The alarm file's dates have four-digit years: a repeat that would pass the last of them ends
+    // there, as an ended rule does.
+    static const int kLastDay = DayNumber(9999, 12, 31);
+    auto next = NextStoredOccurrenceAnyYear(line, occurrence, after);
+    if (next && DayOf(next->moment) > kLastDay)
+        return std::nullopt;
+    return next;
 }
 
 std::optional<WallSecond> NextOccurrence(std::string_view line, WallSecond occurrence, WallSecond after)

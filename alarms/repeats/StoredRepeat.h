@@ -69,6 +69,13 @@ struct StoredOccurrence
     WallSecond moment = 0;
     std::string periodicityLine;
 };
+// A new alarm's first occurrence at or after `chosen`, with the line to store: one a gap moves
+// keeps the chosen time of day in its line, so that the next ones come at that time again.
+std::optional<StoredOccurrence> FirstStoredOccurrence(const RepeatRule& rule, WallSecond chosen,
+                                                      bool enabled = true);
+// A new alarm with a daily or weekly code at `chosen`: there, or past a gap that swallows it with
+// the line that keeps its time; nullopt for another line.
+std::optional<StoredOccurrence> StoredCodeAt(std::string_view periodicityLine, WallSecond chosen);
 std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view periodicityLine, WallSecond occurrence,
                                                      WallSecond after);
 

@@ -445,6 +445,13 @@ TEST_F(AlarmCommandTest, RepeatsGoToTheirFirstOccurrenceAtOrAfterTheMomentAsked)
          "2027-01-31 08:00:00\t[RRULE:FREQ=MONTHLY;BYMONTHDAY=-1]"},
         {"08:00", "every 2 weeks", "", "RRULE:FREQ=WEEKLY;INTERVAL=2",
          "2026-12-25 08:00:00\t[RRULE:FREQ=WEEKLY;INTERVAL=2]"},
+        // COUNT in the months named, from the moment asked, as python-dateutil counts it.
+        {"2027-01-04 07:00", "FREQ=YEARLY;BYMONTH=2;COUNT=3", "",
+         "RRULE:FREQ=YEARLY;BYMONTH=2;UNTIL=20290204",
+         "2027-02-04 07:00:00\t[RRULE:FREQ=YEARLY;BYMONTH=2;UNTIL=20290204]"},
+        {"2027-02-12 07:00", "FREQ=MONTHLY;BYMONTH=2;COUNT=3", "",
+         "RRULE:FREQ=MONTHLY;BYMONTH=2;UNTIL=20290212",
+         "2027-02-12 07:00:00\t[RRULE:FREQ=MONTHLY;BYMONTH=2;UNTIL=20290212]"},
         {"08:00", "mon,wed", "2026-12-27", "", "", {Code::NoOccurrence, {"2026-12-25"}}},
         {"08:00", "sometimes", "", "", "", {Code::NoRepeat, {"sometimes"}}},
         {"08:00", "weekly", "2026-02-30", "", "", {Code::NoUntilDate, {"2026-02-30"}}},
@@ -481,6 +488,7 @@ TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
     table.AppendAlarm("once", "m", "24.12.2026", "10:00:00", "2", "0");
     table.AppendAlarm("last", "m", "24.12.2026", "10:00:00", "RRULE:FREQ=DAILY;UNTIL=20261224", "0");
     table.AppendAlarm("daily", "m", "20.12.2026", "08:00:00", "off:0", "0");
+    table.AppendAlarm("year 9999", "m", "31.12.9999", "08:00:00", "0", "0");
     const auto command = [](AlarmCommand::Kind kind, int row) {
         AlarmCommand c;
         c.kind = kind;
@@ -511,6 +519,9 @@ TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
     // Skipping the last occurrence removes the alarm, as firing it would.
     EXPECT_EQ(listed(Run(command(K::Skip, 3))),
               "3\t2026-12-24 10:00:00\t[RRULE:FREQ=DAILY;UNTIL=20261224]\tsilent\tlast\tm\n");
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"weekdays", "once", "daily", "year 9999"}));
+    // Past 9999-12-31 the file has no date: the repeat ends there.
+    EXPECT_EQ(listed(Run(command(K::Skip, 4))), "4\t9999-12-31 08:00:00\t[0]\tsilent\tyear 9999\tm\n");
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"weekdays", "once", "daily"}));
     EXPECT_EQ(Run(command(K::Off, 9)), Refused({Code::RowPastList, {"9", "3"}}));
     EXPECT_EQ(Run(command(K::On, 0)).status, kCommandUsage);

@@ -300,8 +300,15 @@ TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
          "2026-12-25 07:00:00", RuleCode(Weekdays())},
         {"COUNT becomes the day of the last occurrence", "DTSTART:20261223T080000\nRRULE:FREQ=DAILY;COUNT=3",
          Added, "2026-12-25 08:00:00", RuleCode(DailyUntil(DayNumber(2026, 12, 25)))},
-        {"an UNTIL in UTC becomes a local date",
+        {"an UNTIL in UTC keeps its moment",
          "DTSTART;TZID=Europe/Berlin:20270101T080000\nRRULE:FREQ=DAILY;UNTIL=20270110T070000Z", Added,
+         "2027-01-01 08:00:00", "RRULE:FREQ=DAILY;UNTIL=20270110T070000Z"},
+        // Made with khal's --until 26.02.2027 in Berlin: it ends on Friday 19.02.
+        {"a weekly meeting until midnight in UTC",
+         "DTSTART;TZID=Europe/Berlin:20270108T090000\nRRULE:FREQ=WEEKLY;UNTIL=20270225T230000Z", Added,
+         "2027-01-08 09:00:00", "RRULE:FREQ=WEEKLY;UNTIL=20270225T230000Z"},
+        {"an UNTIL at the end of a local day is that day",
+         "DTSTART;TZID=Europe/Berlin:20270101T080000\nRRULE:FREQ=DAILY;UNTIL=20270110T225959Z", Added,
          "2027-01-01 08:00:00", RuleCode(DailyUntil(DayNumber(2027, 1, 10)))},
         {"a rule that has ended", "DTSTART:20200101T080000\nRRULE:FREQ=WEEKLY;UNTIL=20210101", Skipped, "",
          "2", "0", "T", "M", Why(ImportReason::Code::InThePast)},
@@ -313,6 +320,13 @@ TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
          Why(ImportReason::Code::RuleNotSupported, "", {RuleProblem::Code::Part, "FREQ=HOURLY"})},
         {"EXDATE", "DTSTART:20270101T080000\nRRULE:FREQ=DAILY\nEXDATE:20270102T080000", Refused, "", "2", "0",
          "T", "M", Why(ImportReason::Code::RepeatProperty, "EXDATE")},
+        // Refused rather than moved to another moment, or to no repeat.
+        {"25 o'clock", "DTSTART:20270105T250000", Refused, "", "2", "0", "T", "M",
+         Why(ImportReason::Code::StartUnreadable)},
+        {"30 February", "DTSTART:20270230T100000", Refused, "", "2", "0", "T", "M",
+         Why(ImportReason::Code::StartUnreadable)},
+        {"a rule without a frequency", "DTSTART:20270105T100000\nRRULE:FREQ=;;;", Refused, "", "2", "0", "T",
+         "M", Why(ImportReason::Code::RuleUnreadable)},
         {"no start", "DTEND:20270101T080000", Refused, "", "2", "0", "T", "M",
          Why(ImportReason::Code::NoStart)},
         {"cancelled", "DTSTART:20270105T100000\nSTATUS:CANCELLED", Skipped, "", "2", "0", "T", "M",
@@ -396,6 +410,43 @@ TEST_F(ICalendarTest, ImportKeepsEveryWordOfTheSummaryAndMessage)
     refused.edit = EditOutcome::ControlCharacter;
     EXPECT_EQ(control.reasons, std::vector<ImportReason>{refused});
     EXPECT_EQ(steered.AlarmCount(), 0);
+}
+
+// A file in UTF-16 with its byte-order mark reads as the same file in UTF-8; a refusal quotes the
+// start of a long summary only.
+TEST_F(ICalendarTest, ImportReadsUtf16AndQuotesTheStartOfALongSummary)
+{
+    const std::string event = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//test//EN\nBEGIN:VEVENT\nUID:1\n"
+                              "SUMMARY:Caf\xC3\xA9 \xF0\x9F\x8E\x89\nDTSTART:20270105T100000\nEND:VEVENT\n"
+                              "END:VCALENDAR\n";
+    // U+00E9 and U+1F389, a pair of surrogates, in both byte orders.
+    const std::u16string units = u"BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//test//EN\nBEGIN:VEVENT\nUID:1\n"
+                                 u"SUMMARY:Caf\u00E9 \U0001F389\nDTSTART:20270105T100000\nEND:VEVENT\n"
+                                 u"END:VCALENDAR\n";
+    for (const bool little : {true, false}) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t u : units) {
+            const char low = static_cast<char>(u & 0xFF), high = static_cast<char>(u >> 8);
+            bytes += little ? std::string{low, high} : std::string{high, low};
+        }
+        AlarmTable utf16, utf8;
+        const CalendarImport fromUtf16 = ImportCalendar(utf16, bytes, kNow);
+        EXPECT_EQ(fromUtf16.problem, CalendarProblem::None) << little;
+        EXPECT_EQ(fromUtf16.added, 1) << little;
+        ImportCalendar(utf8, event, kNow);
+        ASSERT_EQ(utf16.AlarmCount(), 1);
+        EXPECT_EQ(Fields(utf16.AlarmAt(0)), Fields(utf8.AlarmAt(0)));
+    }
+
+    AlarmTable t;
+    const std::string longSummary(15000, 'x');
+    const CalendarImport refused = ImportCalendar(
+        t,
+        "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//test//EN\nBEGIN:VEVENT\nUID:1\nSUMMARY:" + longSummary +
+            "\nEND:VEVENT\nEND:VCALENDAR\n",
+        kNow);
+    ASSERT_EQ(refused.reasons.size(), 1u);
+    EXPECT_EQ(refused.reasons[0].summary, std::string(57, 'x') + "...");
 }
 
 TEST_F(ICalendarTest, ImportReadsAZoneTheFileDefines)

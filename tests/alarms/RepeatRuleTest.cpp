@@ -83,7 +83,10 @@ TEST(RepeatRule, ReadsTheSubsetAndWritesItCanonically)
         {"FREQ=MONTHLY;BYDAY=+1MO", "FREQ=MONTHLY;BYDAY=1MO", {}},
         {"FREQ=MONTHLY;BYMONTHDAY=-1", "FREQ=MONTHLY;BYMONTHDAY=-1", {}},
         {"FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", "FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24", {}},
-        {"FREQ=DAILY;UNTIL=20270131T235959Z", "FREQ=DAILY;UNTIL=20270131", {}},
+        // UNTIL keeps its time and its "Z": they decide the last occurrence.
+        {"FREQ=DAILY;UNTIL=20270131T235959Z", "FREQ=DAILY;UNTIL=20270131T235959Z", {}},
+        {"FREQ=DAILY;UNTIL=20270610T050000", "FREQ=DAILY;UNTIL=20270610T050000", {}},
+        {"FREQ=DAILY;UNTIL=20270610T250000", nullptr, {P::Part, "UNTIL=20270610T250000"}},
         {"FREQ=WEEKLY;WKST=MO;INTERVAL=2", "FREQ=WEEKLY;INTERVAL=2", {}},
         // From Monday 5 January 2026: the third weekday is Wednesday the 7th.
         {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=3", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20260107", {}},
@@ -252,6 +255,114 @@ TEST(RepeatRule, AnOccurrenceInTheSpringGapComesAsLateAsTheGapAndTheNextOnesKeep
               "2026-10-25T02:30:00");
 }
 
+// A new alarm at a time the spring gap swallows rings past the gap that day only; the occurrences
+// after it come at the time chosen, as python-dateutil has them.
+TEST(RepeatRule, ANewAlarmInTheSpringGapKeepsItsTimeOfDay)
+{
+    LocalZone zone("Europe/Berlin");
+    // The clocks go from 02:00 to 03:00 on 28 March 2027.
+    struct Case
+    {
+        const char* repeat;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"FREQ=DAILY;INTERVAL=2", "2027-03-28T03:30:00", "2027-03-30T02:30:00"},
+        {"daily", "2027-03-28T03:30:00", "2027-03-29T02:30:00"},
+        {"weekly", "2027-03-28T03:30:00", "2027-04-04T02:30:00"},
+        {"FREQ=MONTHLY;BYMONTHDAY=28", "2027-03-28T03:30:00", "2027-04-28T02:30:00"},
+    };
+    for (const Case& c : cases) {
+        const NewAlarmRepeat added = ReadNewAlarmRepeat(c.repeat, "", "2", At(2027, 3, 28, 2, 30));
+        ASSERT_FALSE(added.periodicityLine.empty()) << c.repeat;
+        EXPECT_EQ(Iso(added.moment), c.first) << c.repeat;
+        const auto next = NextStoredOccurrence(added.periodicityLine, added.moment, added.moment);
+        ASSERT_TRUE(next) << c.repeat;
+        EXPECT_EQ(Iso(next->moment), c.second) << c.repeat << " stored as " << added.periodicityLine;
+    }
+}
+
+// A daily or weekly code at a time the spring gap swallows rings past the gap that day, as a rule
+// does, and at its own time on the days after.
+TEST(RepeatRule, ADailyOrWeeklyCodeInTheSpringGapRingsPastItThatDayOnly)
+{
+    LocalZone zone("Europe/Berlin");
+    // The clocks go from 02:00 to 03:00 on 28 March 2027.
+    struct Case
+    {
+        const char* line;
+        WallSecond before; // the occurrence before the day of the gap
+        const char* after; // the one after that day's
+    };
+    const Case cases[] = {
+        {"0", At(2027, 3, 27, 2, 15), "2027-03-29T02:15:00"},
+        {"1", At(2027, 3, 21, 2, 15), "2027-04-04T02:15:00"},
+        {"off:0", At(2027, 3, 27, 2, 15), "2027-03-29T02:15:00"},
+    };
+    for (const Case& c : cases) {
+        const auto inGap = NextStoredOccurrence(c.line, c.before, c.before);
+        ASSERT_TRUE(inGap) << c.line;
+        EXPECT_EQ(Iso(inGap->moment), "2027-03-28T03:15:00") << c.line;
+        const auto next = NextStoredOccurrence(inGap->periodicityLine, inGap->moment, inGap->moment);
+        ASSERT_TRUE(next) << c.line;
+        EXPECT_EQ(Iso(next->moment), c.after) << c.line;
+        EXPECT_EQ(next->periodicityLine, c.line);
+        // Added for that moment, the same.
+        const NewAlarmRepeat added = ReadNewAlarmRepeat("", "", c.line, At(2027, 3, 28, 2, 15));
+        EXPECT_EQ(Iso(added.moment), "2027-03-28T03:15:00") << c.line;
+        EXPECT_EQ(added.periodicityLine, inGap->periodicityLine) << c.line;
+    }
+}
+
+// The file's dates have four-digit years: a repeat that would pass 9999-12-31 ends there.
+TEST(RepeatRule, ARepeatEndsAtTheLastDayOfYear9999)
+{
+    const std::pair<const char*, WallSecond> cases[] = {
+        {"0", At(9999, 12, 31, 8, 0)},
+        {"1", At(9999, 12, 27, 8, 0)},
+    };
+    for (const auto& [line, last] : cases) {
+        EXPECT_EQ(NextOccurrence(line, last, last), std::nullopt) << line;
+        // A week before, it still has its next one.
+        EXPECT_TRUE(NextOccurrence(line, last - kSecondsPerDay * 7, last - kSecondsPerDay * 7)) << line;
+    }
+}
+
+// UNTIL's time, local or in UTC, decides the last occurrence, as in RFC 5545 and python-dateutil.
+TEST(RepeatRule, UntilsTimeDecidesTheLastOccurrence)
+{
+    struct Case
+    {
+        const char* zone;
+        const char* rule;
+        WallSecond start;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", "FREQ=DAILY;UNTIL=20270610T050000", At(2027, 6, 1, 9, 0), "2027-06-09T09:00:00"},
+        {"Europe/Berlin", "FREQ=DAILY;UNTIL=20270610T090000", At(2027, 6, 1, 9, 0), "2027-06-10T09:00:00"},
+        {"America/New_York", "FREQ=DAILY;UNTIL=20270610T120000Z", At(2027, 6, 1, 9, 0),
+         "2027-06-09T09:00:00"},
+        {"America/New_York", "FREQ=DAILY;UNTIL=20270610T130000Z", At(2027, 6, 1, 9, 0),
+         "2027-06-10T09:00:00"},
+        {"UTC", "FREQ=DAILY;UNTIL=20270610T085959Z", At(2027, 6, 1, 9, 0), "2027-06-09T09:00:00"},
+        // Midnight in Berlin, in UTC: the Friday of that week is past it.
+        {"Europe/Berlin", "FREQ=WEEKLY;UNTIL=20270225T230000Z", At(2027, 1, 8, 9, 0), "2027-02-19T09:00:00"},
+    };
+    for (const Case& c : cases) {
+        LocalZone zone(c.zone);
+        const RepeatRule rule = Rule(c.rule);
+        std::optional<WallSecond> last, next = FirstOccurrence(rule, c.start);
+        for (int i = 0; next && i < 100; ++i) {
+            last = next;
+            next = NextOccurrence(rule, *next, *next);
+        }
+        ASSERT_TRUE(last) << c.rule;
+        EXPECT_EQ(Iso(*last), c.last) << c.zone << " " << c.rule;
+    }
+}
+
 TEST(RepeatRule, EndsAfterItsUntilDayAndRepeatsArgumentsRead)
 {
     const RepeatRule rule = Rule("FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;UNTIL=20260109");
@@ -365,6 +476,7 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
         const char* zone;
         RepeatRule rule;
         WallSecond start, after;
+        int count = 0; // the rule's COUNT, 0 for none
     };
     std::mt19937 random(20261224);
     const auto pick = [&](int low, int high) {
@@ -379,11 +491,15 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
             items.push_back(pick(0, n - 1));
         return items;
     };
-    const char* zones[] = {"Europe/Berlin", "America/New_York"};
+    const char* zones[] = {"Europe/Berlin", "America/New_York", "UTC"};
+    // Days the clocks change on, in Berlin and in New York, a 29 February and 31sts.
+    const int dstDays[] = {DayNumber(2027, 3, 28), DayNumber(2027, 10, 31), DayNumber(2027, 3, 14),
+                           DayNumber(2027, 11, 7), DayNumber(2028, 3, 26),  DayNumber(2028, 11, 5),
+                           DayNumber(2028, 2, 29), DayNumber(2027, 1, 31),  DayNumber(2027, 5, 31)};
     std::vector<Case> cases;
     for (int i = 0; i < 3000; ++i) {
         Case c;
-        c.zone = zones[i % 2];
+        c.zone = zones[i % 3];
         RepeatRule& r = c.rule;
         r.frequency = static_cast<Frequency>(pick(0, 3));
         r.interval = pick(0, 2) == 0 ? pick(2, 5) : 1;
@@ -391,7 +507,7 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
         if (by == 1 && r.frequency != Frequency::Monthly)
             r.weekdays = subset(7, 3);
         if (by == 1 && r.frequency == Frequency::Monthly)
-            r.ordinalWeekdays = {{std::vector<int>{1, 2, 3, 4, -1, -2}[pick(0, 5)], pick(0, 6)}};
+            r.ordinalWeekdays = {{std::vector<int>{1, 2, 3, 4, 5, -1, -2, -5}[pick(0, 7)], pick(0, 6)}};
         if (by == 2 && r.frequency != Frequency::Weekly)
             r.monthDays = {std::vector<int>{1, 15, 28, 29, 30, 31,
                                             -1}[pick(0, r.frequency == Frequency::Daily ? 5 : 6)]};
@@ -405,14 +521,29 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
         // Starts around the changes of the clocks, at month ends and in leap years.
         const int year = pick(2023, 2030);
         const unsigned month = std::vector<unsigned>{1, 2, 3, 3, 10, 11, 12}[pick(0, 6)];
-        const int day = pick(0, 1) ? DayNumber(year, month, 1) - pick(1, 3)
-                                   : DayNumber(year, month, unsigned(pick(1, 28)));
+        const int day = pick(0, 3) == 0 ? dstDays[pick(0, int(std::size(dstDays)) - 1)] - pick(0, 1) * 7
+                        : pick(0, 1)    ? DayNumber(year, month, 1) - pick(1, 3)
+                                        : DayNumber(year, month, unsigned(pick(1, 28)));
         const int second = pick(0, 2) ? pick(2 * 3600, 3 * 3600 - 1) : pick(0, kSecondsPerDay - 1);
         c.start = MakeWallSecond(day, second);
         c.after = c.start + (pick(0, 3) ? pick(0, 40 * kSecondsPerDay) : pick(0, 900 * kSecondsPerDay));
-        if (pick(0, 3) == 0)
+        if (pick(0, 3) == 0) {
             r.until = DayOf(c.start) + pick(0, 500);
+            if (pick(0, 1))
+                r.untilSecond = pick(0, kSecondsPerDay - 1);
+        } else if (pick(0, 5) == 0) {
+            c.count = pick(1, 12);
+        }
         std::sort(r.weekdays.begin(), r.weekdays.end());
+        if (c.count) {
+            // COUNT becomes the UNTIL of its last occurrence, as a rule text gives it.
+            const RuleParse parse =
+                ParseRepeatRule(RepeatRuleText(r) + ";COUNT=" + std::to_string(c.count), c.start);
+            if (!parse.rule)
+                c.count = 0;
+            else
+                r = *parse.rule;
+        }
         cases.push_back(c);
     }
 
@@ -436,8 +567,11 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
             out << c.zone << ' ' << frequencies[static_cast<int>(c.rule.frequency)] << ' ' << c.rule.interval
                 << ' ' << (days.empty() ? "-" : days) << ' ' << list(c.rule.monthDays) << ' '
                 << list(c.rule.months) << ' '
-                << (c.rule.until ? Iso(MakeWallSecond(*c.rule.until, 0)).substr(0, 10) : "-") << ' '
-                << Iso(c.start) << ' ' << Iso(c.after) << " 3\n";
+                << (c.count || !c.rule.until ? std::string("-")
+                    : c.rule.untilSecond     ? Iso(MakeWallSecond(*c.rule.until, *c.rule.untilSecond))
+                                             : Iso(MakeWallSecond(*c.rule.until, 0)).substr(0, 10))
+                << ' ' << Iso(c.start) << ' ' << Iso(c.after) << " 3 "
+                << (c.count ? std::to_string(c.count) : std::string("-")) << "\n";
         }
     }
     const std::string command = SYSTEM_PYTHON3 " " NEXT_OCCURRENCES_SCRIPT " < " + input;
@@ -475,9 +609,9 @@ TEST(RepeatRule, NextOccurrencesEqualThoseOfAnIndependentImplementation)
         ASSERT_TRUE(std::getline(lines, expected));
         ++compared;
         if (found[i] != expected && ++mismatches <= 20)
-            ADD_FAILURE() << c.zone << " RRULE:" << RepeatRuleText(c.rule) << " from " << Iso(c.start)
-                          << " after " << Iso(c.after) << "\n  libical:  " << found[i]
-                          << "\n  dateutil: " << expected;
+            ADD_FAILURE() << c.zone << " RRULE:" << RepeatRuleText(c.rule) << " (COUNT=" << c.count
+                          << ") from " << Iso(c.start) << " after " << Iso(c.after)
+                          << "\n  libical:  " << found[i] << "\n  dateutil: " << expected;
     }
     EXPECT_EQ(compared, 3000);
     EXPECT_EQ(mismatches, 0);

@@ -1,7 +1,8 @@
 """The next occurrences of recurrence rules, by python-dateutil, for RepeatRuleTest.
 
-Reads one case a line: TZ FREQ INTERVAL BYDAY BYMONTHDAY BYMONTH UNTIL START AFTER COUNT, lists as
-comma lists or "-", moments as YYYY-MM-DDTHH:MM:SS (local wall-clock time), UNTIL a date or "-".
+Reads one case a line: TZ FREQ INTERVAL BYDAY BYMONTHDAY BYMONTH UNTIL START AFTER COUNT RULECOUNT,
+lists as comma lists or "-", moments as YYYY-MM-DDTHH:MM:SS (local wall-clock time), UNTIL a date, a
+local moment or "-", RULECOUNT the rule's COUNT or "-".
 Writes one line a case: the COUNT next occurrences strictly after AFTER, each after the one before,
 as the clock shows them (a moment in a daylight-saving gap comes the gap's length later), or
 "none" where the rule has ended.
@@ -28,7 +29,7 @@ def on_the_clock(moment, zone):
 def main():
     out = []
     for line in sys.stdin:
-        tz, freq, interval, byday, bymonthday, bymonth, until, start, after, count = line.split()
+        tz, freq, interval, byday, bymonthday, bymonth, until, start, after, count, rulecount = line.split()
         zone = ZoneInfo(tz)
         weekdays = None
         if byday != "-":
@@ -39,7 +40,9 @@ def main():
         kwargs = dict(dtstart=datetime.fromisoformat(start), interval=int(interval), byweekday=weekdays,
                       bymonthday=numbers(bymonthday), bymonth=numbers(bymonth))
         if until != "-":
-            kwargs["until"] = datetime.fromisoformat(until + "T23:59:59")
+            kwargs["until"] = datetime.fromisoformat(until if "T" in until else until + "T23:59:59")
+        if rulecount != "-":
+            kwargs["count"] = int(rulecount)
         rule = rrule.rrule(FREQS[freq], **kwargs)
         moment = datetime.fromisoformat(after)
         found = []
