@@ -12,8 +12,6 @@ struct WallTime
     int millisecond = 0; // 0..999
 
     WallSecond Second() const { return MakeWallSecond(day, secondOfDay); }
-    CalendarValue Today() const { return day; }
-    CalendarValue TimeOfDay() const { return (secondOfDay * 1000.0 + millisecond) / 86400000.0; }
 };
 
 class Clock
