@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -385,6 +386,53 @@ void BM_AutosaveTickSameContent(benchmark::State& state)
     AutosaveTick(state, true);
 }
 BENCHMARK(BM_AutosaveTickSameContent)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// One autosave after a change of one alarm, with the file timing of the program: all that a save
+// holds the GUI thread for (the look for a version from outside, hashing, writing, flushing and
+// renaming the file, and the note of what it now holds), and how many of them wrote the file.
+void BM_AutosaveAfterAChange(benchmark::State& state)
+{
+    const std::filesystem::path folder = Folder() / "changed-autosave";
+    std::filesystem::create_directories(folder);
+    {
+        AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
+        SaveAlarmDatabase(table, folder);
+    }
+    AlarmTable table(kFormats);
+    NoWindow window;
+    SteppingClock clock;
+    clock.now.day = DayNumber(2026, 12, 24);
+    clock.now.secondOfDay = 9 * 3600;
+    Scheduler scheduler(table, window, clock);
+    NoMainWindow main;
+    BenchSettings settings;
+    settings.RememberAlarmFileFormats(kFormats);
+    Lifecycle lifecycle(table, scheduler, clock, main, settings, nullptr, PortableDataLocation(folder),
+                        {"belvarin"}, FileTiming{std::chrono::seconds(1), std::chrono::seconds(10)});
+    lifecycle.Start();
+    lifecycle.Autosave();
+    const std::filesystem::path file = AlarmDatabasePath(folder);
+    const auto inode = [&file] {
+        struct stat st
+        {
+        };
+        ::stat(file.c_str(), &st);
+        return st.st_ino;
+    };
+    std::int64_t writes = 0;
+    int round = 0;
+    for (auto _ : state) {
+        const auto before = inode();
+        table.SetField(0, AlarmTable::Title, (++round % 2) ? "Changed" : "Changed again");
+        lifecycle.Autosave();
+        state.PauseTiming();
+        if (inode() != before)
+            ++writes;
+        state.ResumeTiming();
+    }
+    state.counters["writes"] = benchmark::Counter(static_cast<double>(writes));
+}
+BENCHMARK(BM_AutosaveAfterAChange)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The first autosave of a run, the file on disk unchanged since the start-up read it: the time it
 // holds the GUI thread, and how many of them wrote the alarm file anyway.
