@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -338,27 +339,46 @@ public:
     SavedSettings saved;
 };
 
-// One ten-second autosave tick after the run's first save, with nothing changed since: both stores
+// The program as the autosave sees it, started on a file of `alarms` alarms in `folder`: both stores
 // as the program has them, the alarm file on disk.
+struct AutosaveProgram
+{
+    AutosaveProgram(const std::filesystem::path& folder, int alarms, FileTiming timing = {})
+        : lifecycle(table, scheduler, clock, main, settings, nullptr, PortableDataLocation(folder),
+                    {"belvarin"}, timing)
+    {
+        std::filesystem::create_directories(folder);
+        {
+            AlarmTable written = MakeTable(alarms);
+            SaveAlarmDatabase(written, folder);
+        }
+        lifecycle.Start();
+    }
+    static SteppingClock ChristmasMorning()
+    {
+        SteppingClock c;
+        c.now.day = DayNumber(2026, 12, 24);
+        c.now.secondOfDay = 9 * 3600;
+        return c;
+    }
+
+    AlarmTable table{kFormats};
+    NoWindow window;
+    SteppingClock clock = ChristmasMorning();
+    Scheduler scheduler{table, window, clock};
+    NoMainWindow main;
+    BenchSettings settings;
+    Lifecycle lifecycle;
+};
+
+// One ten-second autosave tick after the run's first save, with nothing changed since.
 void AutosaveTick(benchmark::State& state, bool touch)
 {
     const std::filesystem::path folder = Folder() / "autosave";
-    std::filesystem::create_directories(folder);
-    {
-        AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
-        SaveAlarmDatabase(table, folder);
-    }
-    AlarmTable table(kFormats);
-    NoWindow window;
-    SteppingClock clock;
-    clock.now.day = DayNumber(2026, 12, 24);
-    clock.now.secondOfDay = 9 * 3600;
-    Scheduler scheduler(table, window, clock);
-    NoMainWindow main;
-    BenchSettings settings;
-    Lifecycle lifecycle(table, scheduler, clock, main, settings, nullptr, PortableDataLocation(folder),
-                        {"belvarin"});
-    lifecycle.Start();
+    AutosaveProgram program(folder, static_cast<int>(state.range(0)));
+    AlarmTable& table = program.table;
+    Lifecycle& lifecycle = program.lifecycle;
+    BenchSettings& settings = program.settings;
     lifecycle.Autosave(); // the first save of the run writes both stores
     const auto written = std::filesystem::last_write_time(AlarmDatabasePath(folder));
     const int closes = settings.store.closes;
@@ -385,6 +405,40 @@ void BM_AutosaveTickSameContent(benchmark::State& state)
     AutosaveTick(state, true);
 }
 BENCHMARK(BM_AutosaveTickSameContent)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// One autosave after a change of one alarm, with the file timing of the program: all that a save
+// holds the GUI thread for (the look for a version from outside, hashing, writing, flushing and
+// renaming the file, and the note of what it now holds), and how many of them wrote the file.
+void BM_AutosaveAfterAChange(benchmark::State& state)
+{
+    const std::filesystem::path folder = Folder() / "changed-autosave";
+    AutosaveProgram program(folder, static_cast<int>(state.range(0)),
+                            FileTiming{std::chrono::seconds(1), std::chrono::seconds(10)});
+    AlarmTable& table = program.table;
+    Lifecycle& lifecycle = program.lifecycle;
+    lifecycle.Autosave();
+    const std::filesystem::path file = AlarmDatabasePath(folder);
+    const auto inode = [&file] {
+        struct stat st
+        {
+        };
+        ::stat(file.c_str(), &st);
+        return st.st_ino;
+    };
+    std::int64_t writes = 0;
+    int round = 0;
+    for (auto _ : state) {
+        const auto before = inode();
+        table.SetField(0, AlarmTable::Title, (++round % 2) ? "Changed" : "Changed again");
+        lifecycle.Autosave();
+        state.PauseTiming();
+        if (inode() != before)
+            ++writes;
+        state.ResumeTiming();
+    }
+    state.counters["writes"] = benchmark::Counter(static_cast<double>(writes));
+}
+BENCHMARK(BM_AutosaveAfterAChange)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The first autosave of a run, the file on disk unchanged since the start-up read it: the time it
 // holds the GUI thread, and how many of them wrote the alarm file anyway.

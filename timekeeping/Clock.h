@@ -14,8 +14,6 @@ struct WallTime
 
     WallSecond Second() const { return MakeWallSecond(day, secondOfDay); }
     LocalMoment Moment() const { return {Second(), laterPass}; }
-    CalendarValue Today() const { return day; }
-    CalendarValue TimeOfDay() const { return (secondOfDay * 1000.0 + millisecond) / 86400000.0; }
 };
 
 class Clock

@@ -246,7 +246,9 @@ void Lifecycle::SaveAlarmFile(bool tell)
                 continue;
             break;
         }
-        m_fileBase.Record(m_table, StampOfFile(m_data.databaseFile), m_fileTiming);
+        // The save hashed the bytes it wrote: the record takes that digest, not a second pass.
+        m_fileBase.Record(m_table, StampOfFile(m_data.databaseFile), m_fileTiming,
+                          SavedDigest(m_savedAlarms));
         if (replacement.replaced.fd >= 0 && m_fileTiming.holdReplaced > std::chrono::nanoseconds::zero()) {
             // What another program writes into the replaced file, then or later, is not lost.
             ReplacedAlarmFile replaced{std::move(replacement.replaced), std::move(before)};

@@ -211,10 +211,10 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     messageEdit->setPlainText(
         Leading(QString::fromStdString(DisplayMessage(DisplayPrefix(m_table.Field(r, AlarmTable::Message)))),
                 kMessageLimit));
-    const CalendarValue date = ReadCalendarText(m_table.Field(r, AlarmTable::Date), m_table.Formats());
-    dateEdit->setDate(DateOfDay(static_cast<int>(date)));
-    const CalendarValue time = ReadCalendarText(m_table.Field(r, AlarmTable::Time), m_table.Formats());
-    timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDayFromFraction(time)));
+    dateEdit->setDate(
+        DateOfDay(ReadDateOrTimeText(m_table.Field(r, AlarmTable::Date), m_table.Formats()).day));
+    timeEdit->setTime(QTime(0, 0).addSecs(
+        ReadDateOrTimeText(m_table.Field(r, AlarmTable::Time), m_table.Formats()).secondOfDay));
     const std::string& line = m_table.Field(r, AlarmTable::Periodicity);
     const StoredRepeat stored = ReadStoredRepeat(line);
     customRule = {};

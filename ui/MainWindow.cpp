@@ -196,9 +196,9 @@ void MainWindow::UpdateClock()
 {
     const WallTime now = m_clock.Now();
     const QString time = QCoreApplication::translate("MainWindow", "Time: ") +
-                         QString::fromStdString(CalendarText(now.TimeOfDay(), table.Formats()));
+                         QString::fromStdString(TimeText(now.secondOfDay, table.Formats()));
     const QString date = QCoreApplication::translate("MainWindow", "Date: ") +
-                         QString::fromStdString(CalendarText(now.Today(), table.Formats()));
+                         QString::fromStdString(DateText(now.day, table.Formats()));
     if (ui->timeLabel->text() != time)
         ui->timeLabel->setText(time);
     if (ui->dateLabel->text() != date)

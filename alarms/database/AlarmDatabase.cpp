@@ -1,6 +1,7 @@
 #include "alarms/database/AlarmDatabase.h"
 
 #include "alarms/Errors.h"
+#include "alarms/database/ContentHash.h"
 #include "alarms/files/AtomicFile.h"
 #include "alarms/files/FileCopies.h"
 #include "alarms/files/FileDescriptor.h"
@@ -40,40 +41,22 @@ fs::path KeepDamagedCopy(const fs::path& database)
     return copy;
 }
 
-// Two 64-bit hashes of the content, eight bytes at a time, with different mixing.
-class ContentHash
+ContentDigest DigestOfFile(const AlarmTable& table)
 {
-public:
-    void Add(std::string_view piece)
-    {
-        m_size += piece.size();
-        const char* p = piece.data();
-        std::size_t n = piece.size();
-        for (; n >= 8; p += 8, n -= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, 8);
-            Mix(w);
-        }
-        std::uint64_t tail = static_cast<std::uint64_t>(n) << 56;
-        std::memcpy(&tail, p, n);
-        Mix(tail);
-    }
-    std::uint64_t Size() const { return m_size; }
-    std::uint64_t A() const { return m_a ^ (m_a >> 29); }
-    std::uint64_t B() const { return m_b ^ (m_b >> 32); }
+    ContentHash hash;
+    ForEachFileBlock(table, [&hash](std::string_view block) { hash.Add(block); });
+    return hash.Digest();
+}
 
-private:
-    void Mix(std::uint64_t w)
-    {
-        m_a = (m_a ^ w) * 0x9E3779B97F4A7C15ULL;
-        m_a ^= m_a >> 31;
-        m_b = ((m_b + w) << 27 | (m_b + w) >> 37) * 0xC2B2AE3D27D4EB4FULL + 0x165667B19E3779F9ULL;
-    }
+bool SameContent(const SavedAlarmDatabase& last, const ContentDigest& digest)
+{
+    return last.size == digest.size && last.hashes[0] == digest.a && last.hashes[1] == digest.b;
+}
 
-    std::uint64_t m_a = 0x243F6A8885A308D3ULL;
-    std::uint64_t m_b = 0x13198A2E03707344ULL;
-    std::uint64_t m_size = 0;
-};
+SavedAlarmDatabase Saved(const AlarmTable& table, std::uint64_t revision, const ContentDigest& digest)
+{
+    return {true, &table, revision, digest.size, {digest.a, digest.b}};
+}
 
 } // namespace
 
@@ -150,9 +133,8 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
     const bool sameTable = last.saved && last.table == &table;
     if (sameTable && last.revision == table.Revision())
         return false;
-    ContentHash hash;
-    ForEachFilePiece(table, [&hash](std::string_view piece) { hash.Add(piece); });
-    if (sameTable && last.size == hash.Size() && last.hashes[0] == hash.A() && last.hashes[1] == hash.B()) {
+    const ContentDigest digest = DigestOfFile(table);
+    if (sameTable && SameContent(last, digest)) {
         last.revision = table.Revision();
         return false;
     }
@@ -161,10 +143,10 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
     fs::create_directories(location.databaseFile.parent_path(), ec);
     if (!WriteFileAtomically(
             location.databaseFile,
-            [&table](const std::function<void(std::string_view)>& put) { ForEachFilePiece(table, put); },
+            [&table](const std::function<void(std::string_view)>& put) { ForEachFileBlock(table, put); },
             replacement))
         return false;
-    last = {true, &table, table.Revision(), hash.Size(), {hash.A(), hash.B()}};
+    last = Saved(table, table.Revision(), digest);
     return true;
 }
 
@@ -174,25 +156,20 @@ bool AlarmDatabaseChangedSince(const AlarmTable& table, const SavedAlarmDatabase
         return true;
     if (last.revision == table.Revision())
         return false;
-    ContentHash hash;
-    ForEachFilePiece(table, [&hash](std::string_view piece) { hash.Add(piece); });
-    return last.size != hash.Size() || last.hashes[0] != hash.A() || last.hashes[1] != hash.B();
+    return !SameContent(last, DigestOfFile(table));
 }
 
 void NoteLoadedAlarmDatabase(const AlarmTable& table, std::uint64_t fileSize, SavedAlarmDatabase& last)
 {
-    ContentHash hash;
-    ForEachFilePiece(table, [&hash](std::string_view piece) { hash.Add(piece); });
-    if (hash.Size() == fileSize)
-        last = {true, &table, table.Revision(), hash.Size(), {hash.A(), hash.B()}};
+    const ContentDigest digest = DigestOfFile(table);
+    if (digest.size == fileSize)
+        last = Saved(table, table.Revision(), digest);
 }
 
 void NoteAlarmDatabaseContent(const AlarmTable& content, const AlarmTable& table, SavedAlarmDatabase& last)
 {
-    ContentHash hash;
-    ForEachFilePiece(content, [&hash](std::string_view piece) { hash.Add(piece); });
     // No revision the table reaches: the next save compares the content.
-    last = {true, &table, ~std::uint64_t{0}, hash.Size(), {hash.A(), hash.B()}};
+    last = Saved(table, ~std::uint64_t{0}, DigestOfFile(content));
 }
 
 void SaveAlarmDatabase(AlarmTable& table, const fs::path& programFolder)
@@ -207,7 +184,7 @@ void SaveAlarmDatabase(AlarmTable& table, const DataLocation& location)
     // Installed, a new user may have no ~/.local/share yet either.
     fs::create_directories(dbPath.parent_path(), ec);
     WriteFileAtomically(
-        dbPath, [&table](const std::function<void(std::string_view)>& put) { ForEachFilePiece(table, put); });
+        dbPath, [&table](const std::function<void(std::string_view)>& put) { ForEachFileBlock(table, put); });
 }
 
 } // namespace belvarin

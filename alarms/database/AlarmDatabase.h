@@ -2,6 +2,7 @@
 
 #include "alarms/Errors.h"
 #include "alarms/database/AlarmDatabaseFormat.h"
+#include "alarms/database/ContentHash.h"
 #include "alarms/database/DataLocation.h"
 #include "alarms/files/AtomicFile.h"
 
@@ -54,7 +55,7 @@ struct SavedAlarmDatabase
     bool saved = false;
     const AlarmTable* table = nullptr;
     std::uint64_t revision = 0; // the table's revision whose content was last compared
-    std::uint64_t size = 0;     // the content: its size and two independent 64-bit hashes
+    std::uint64_t size = 0;     // the content: its size and its two hashes (ContentHash)
     std::uint64_t hashes[2] = {};
 };
 
@@ -65,6 +66,12 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
 // stillCurrent refused.
 bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location, SavedAlarmDatabase& last,
                                 Replacement& replacement);
+
+// The digest (see ContentHash) of what the last successful save wrote.
+inline ContentDigest SavedDigest(const SavedAlarmDatabase& last)
+{
+    return {last.size, last.hashes[0], last.hashes[1]};
+}
 
 // Whether SaveAlarmDatabaseIfChanged would write the table now.
 bool AlarmDatabaseChangedSince(const AlarmTable& table, const SavedAlarmDatabase& last);

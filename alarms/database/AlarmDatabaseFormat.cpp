@@ -88,7 +88,7 @@ void SerializeAlarmDatabase(const AlarmTable& table, const std::function<void(st
 std::string SerializeAlarmDatabase(const AlarmTable& table)
 {
     std::string bytes;
-    SerializeAlarmDatabase(table, [&bytes](std::string_view piece) { bytes.append(piece); });
+    ForEachFileBlock(table, [&bytes](std::string_view block) { bytes.append(block); });
     return bytes;
 }
 

@@ -3,9 +3,12 @@
 #include "alarms/database/FileLines.h"
 #include "alarms/table/AlarmTable.h"
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace belvarin {
 
@@ -56,6 +59,44 @@ template <typename Put> inline void ForEachFilePiece(const AlarmTable& table, Pu
             put(std::string_view((*column)[i]));
             put(std::string_view("\r\n", 2));
         }
+}
+
+// The size of the blocks ForEachFileBlock hands on.
+inline constexpr std::size_t kFileBlockSize = std::size_t{1} << 18;
+
+// The file's bytes of the table in order, in blocks of at most kFileBlockSize bytes (a longer field
+// comes alone): few calls, and memory that does not grow with the table.
+template <typename Block> void ForEachFileBlock(const AlarmTable& table, Block&& block)
+{
+    const std::vector<std::string>* columns[] = {&table.titles(), &table.messages(),      &table.dates(),
+                                                 &table.times(),  &table.periodicities(), &table.sounds()};
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kFileBlockSize);
+    char* const start = buffer.get();
+    char* const end = start + kFileBlockSize;
+    char* out = start;
+    const auto flush = [&] {
+        if (out != start)
+            block(std::string_view(start, static_cast<std::size_t>(out - start)));
+        out = start;
+    };
+    const std::size_t n = static_cast<std::size_t>(table.AlarmCount());
+    for (std::size_t i = 0; i < n; ++i)
+        for (const auto* column : columns) {
+            const std::string& field = (*column)[i];
+            if (field.size() + 2 > static_cast<std::size_t>(end - out)) {
+                flush();
+                if (field.size() + 2 > kFileBlockSize) {
+                    block(std::string_view(field));
+                    block(std::string_view("\r\n", 2));
+                    continue;
+                }
+            }
+            std::memcpy(out, field.data(), field.size());
+            out += field.size();
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+    flush();
 }
 
 // The same through a function: six CR LF lines per alarm.

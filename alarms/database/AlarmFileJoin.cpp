@@ -1,8 +1,8 @@
 #include "alarms/database/AlarmFileJoin.h"
 
 #include "alarms/Errors.h"
-#include "alarms/Fnv1a.h"
 #include "alarms/database/AlarmDatabaseFormat.h"
+#include "alarms/database/ContentHash.h"
 #include "alarms/database/FormatChange.h"
 #include "alarms/files/AtomicFile.h"
 #include "alarms/files/FileCopies.h"
@@ -74,15 +74,30 @@ FileStamp StampOfFile(const fs::path& path)
 
 namespace {
 
+std::uint64_t MixWord(std::uint64_t h, std::uint64_t w)
+{
+    h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 31);
+}
+
 std::uint64_t Fingerprint(std::initializer_list<const std::string*> fields)
 {
-    // Each field followed by its length, so that no two splits agree.
-    Fnv1a hash;
+    // Each field eight bytes at a time, its last bytes padded, then its length, so that no two
+    // splits agree: every save takes the fingerprints of the whole table.
+    std::uint64_t h = 0x243F6A8885A308D3ULL;
     for (const std::string* field : fields) {
-        hash.Bytes(*field);
-        hash.Length(field->size(), 4);
+        const char* p = field->data();
+        std::size_t n = field->size();
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            h = MixWord(h, w);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p, n);
+        h = MixWord(MixWord(h, tail), field->size());
     }
-    return hash.Value();
+    return h ^ (h >> 29);
 }
 
 } // namespace
@@ -171,12 +186,19 @@ JoinPlan PlanJoin(const std::vector<BaseAlarm>& base, const AlarmTable& mine, co
 
 void AlarmFileBase::Record(const AlarmTable& table, const FileStamp& stamp, const FileTiming& timing)
 {
+    const bool trusted = StillFor(stamp, timing.stillness);
+    Record(table, stamp, timing, trusted ? ContentDigest{} : DigestOf(table));
+}
+
+void AlarmFileBase::Record(const AlarmTable& table, const FileStamp& stamp, const FileTiming& timing,
+                           const ContentDigest& written)
+{
     std::vector<BaseAlarm> alarms;
     alarms.reserve(static_cast<std::size_t>(table.AlarmCount()));
     for (int i = 0; i < table.AlarmCount(); ++i)
         alarms.push_back({table.IdAt(i), AlarmFingerprint(table, i)});
     const bool trusted = StillFor(stamp, timing.stillness);
-    Set(std::move(alarms), stamp, trusted ? ContentDigest{} : DigestOf(table), trusted);
+    Set(std::move(alarms), stamp, trusted ? ContentDigest{} : written, trusted);
 }
 
 void AlarmFileBase::Set(std::vector<BaseAlarm> alarms, const FileStamp& stamp)
@@ -212,42 +234,18 @@ bool StillFor(const FileStamp& stamp, std::chrono::nanoseconds quiet)
     return now - std::max(stamp.modified, stamp.changed) >= quiet.count();
 }
 
-namespace {
-
-// FNV-1a and a multiply-rotate hash, a byte at a time, so that the pieces do not matter.
-class DigestBuilder
-{
-public:
-    void Add(std::string_view bytes)
-    {
-        m_digest.size += bytes.size();
-        for (const char c : bytes) {
-            const auto byte = static_cast<unsigned char>(c);
-            m_digest.a = (m_digest.a ^ byte) * 1099511628211ULL;
-            m_digest.b = ((m_digest.b + byte) * 0x9E3779B97F4A7C15ULL);
-            m_digest.b ^= m_digest.b >> 29;
-        }
-    }
-    ContentDigest Digest() const { return m_digest; }
-
-private:
-    ContentDigest m_digest{0, 14695981039346656037ULL, 0x243F6A8885A308D3ULL};
-};
-
-} // namespace
-
 ContentDigest DigestOf(std::string_view bytes)
 {
-    DigestBuilder builder;
-    builder.Add(bytes);
-    return builder.Digest();
+    ContentHash hash;
+    hash.Add(bytes);
+    return hash.Digest();
 }
 
 ContentDigest DigestOf(const AlarmTable& table)
 {
-    DigestBuilder builder;
-    ForEachFilePiece(table, [&builder](std::string_view piece) { builder.Add(piece); });
-    return builder.Digest();
+    ContentHash hash;
+    ForEachFileBlock(table, [&hash](std::string_view block) { hash.Add(block); });
+    return hash.Digest();
 }
 
 namespace {

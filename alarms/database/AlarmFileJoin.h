@@ -2,6 +2,7 @@
 
 #include "alarms/Errors.h"
 #include "alarms/database/AlarmDatabase.h"
+#include "alarms/database/ContentHash.h"
 #include "alarms/database/DataLocation.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/TextFormats.h"
@@ -41,12 +42,6 @@ struct FileTiming
 // Whether the file of this stamp has not changed for `quiet` (by the real clock).
 bool StillFor(const FileStamp& stamp, std::chrono::nanoseconds quiet);
 
-// The content of a file, whatever pieces it is read in: its size and two 64-bit hashes.
-struct ContentDigest
-{
-    std::uint64_t size = 0, a = 0, b = 0;
-    bool operator==(const ContentDigest&) const = default;
-};
 ContentDigest DigestOf(std::string_view bytes);
 ContentDigest DigestOf(const AlarmTable& table);
 
@@ -87,6 +82,9 @@ public:
     // After a load or a save: the file holds what `table` holds now; stamp taken before the read or
     // after the write. A stamp too young to tell (see FileTiming) is checked against the content.
     void Record(const AlarmTable& table, const FileStamp& stamp, const FileTiming& timing = {});
+    // The same when the digest of the table's bytes is known (the save that wrote them took it).
+    void Record(const AlarmTable& table, const FileStamp& stamp, const FileTiming& timing,
+                const ContentDigest& written);
     bool Recorded() const { return m_recorded; }
     const FileStamp& Stamp() const { return m_stamp; }
     const std::vector<BaseAlarm>& Alarms() const { return m_alarms; }

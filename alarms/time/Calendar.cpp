@@ -1,7 +1,6 @@
 #include "alarms/time/Calendar.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -31,18 +30,6 @@ std::string IsoDateText(int dayNumber)
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(d.year()), unsigned(d.month()), unsigned(d.day()));
     return text;
-}
-
-int SecondOfDayFromFraction(CalendarValue fraction)
-{
-    double whole;
-    double frac = std::modf(fraction, &whole);
-    if (frac < 0)
-        frac = -frac;
-    long long ms = std::llround(frac * 86400000.0);
-    if (ms >= 86400000LL)
-        ms = 86400000LL - 1;
-    return static_cast<int>(ms / 1000);
 }
 
 std::tm BrokenDownTime(WallSecond s)

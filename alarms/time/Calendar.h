@@ -10,9 +10,6 @@ namespace belvarin {
 // Local time as the program counts it: days since day zero, 30 December 1899, seconds of the day,
 // and the one place where the C library's broken-down time and the local zone meet them.
 
-// A calendar value: whole part days since day zero, fraction the time of day.
-using CalendarValue = double;
-
 inline constexpr int kSecondsPerDay = 86400;
 inline constexpr std::chrono::sys_days kDayZero{std::chrono::year{1899} / std::chrono::December / 30};
 // The day number of 1 January 1970, where the system's time_t counts from.
@@ -42,10 +39,6 @@ inline int SecondOfDay(WallSecond s)
 {
     return static_cast<int>(s - WallSecond{DayOf(s)} * kSecondsPerDay);
 }
-
-// The second of the day a time-of-day fraction names (rounded to the millisecond first, as the
-// platform's decoding does).
-int SecondOfDayFromFraction(CalendarValue fraction);
 
 // ---- The C library's broken-down time and the local zone ----
 

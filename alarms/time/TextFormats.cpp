@@ -230,25 +230,14 @@ int ParseTimeText(std::string_view text, const TextFormats& formats)
     return second;
 }
 
-std::string CalendarText(CalendarValue value, const TextFormats& formats)
-{
-    if (value < 1)
-        return TimeText(SecondOfDayFromFraction(value), formats);
-    const double whole = static_cast<double>(static_cast<long long>(value));
-    if (value == whole)
-        return DateText(static_cast<int>(whole), formats);
-    return DateText(static_cast<int>(whole), formats) + " " +
-           TimeText(SecondOfDayFromFraction(value - whole), formats);
-}
-
-CalendarValue ReadCalendarText(std::string_view text, const TextFormats& formats)
+DateAndTime ReadDateOrTimeText(std::string_view text, const TextFormats& formats)
 {
     int day = 0;
     int second = -1;
     if (ReadDateAndTime(text, formats, day, second))
-        return day + (second < 0 ? 0.0 : second / double(kSecondsPerDay));
+        return {day, second < 0 ? 0 : second};
     if (TryParseTimeText(text, second, formats))
-        return second / double(kSecondsPerDay);
+        return {0, second};
     RaiseError(ErrorCode::NotADateAndTime, std::string(text));
 }
 

@@ -42,11 +42,16 @@ bool TryParseDateText(std::string_view text, int& dayNumber, const TextFormats& 
 bool TryParseDateText(std::string_view text, int& dayNumber, const TextFormats& formats, bool& twoDigitYear);
 bool TryParseTimeText(std::string_view text, int& secondOfDay, const TextFormats& formats);
 
-// Below 1 a time text, a whole value a date text, otherwise date, blank and time.
-std::string CalendarText(CalendarValue value, const TextFormats& formats);
+// A day and a second of that day.
+struct DateAndTime
+{
+    int day = 0;
+    int secondOfDay = 0;
+    bool operator==(const DateAndTime&) const = default;
+};
 
-// The framework's text-to-date-and-time reading: a date, optionally followed by a time of day, or
-// a time of day alone. Raises NotADateAndTime.
-CalendarValue ReadCalendarText(std::string_view text, const TextFormats& formats);
+// The framework's text-to-date-and-time reading: a date, optionally followed by a time of day (0
+// without one), or a time of day alone (on day zero). Raises NotADateAndTime.
+DateAndTime ReadDateOrTimeText(std::string_view text, const TextFormats& formats);
 
 } // namespace belvarin

@@ -1,5 +1,6 @@
 #include "alarms/database/AlarmDatabase.h"
 #include "alarms/Errors.h"
+#include "alarms/database/ContentHash.h"
 #include "alarms/table/AlarmTable.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -140,6 +142,49 @@ TEST(SerializeAlarmDatabase, PiecesMakeTheFileBytes)
     EXPECT_EQ(pieces, "t1\r\nm1\r\nd1\r\nh1\r\n0\r\n1\r\n\r\nm`2\r\nd2\r\nh2\r\n2\r\n0\r\n");
     EXPECT_EQ(SerializeAlarmDatabase(t), pieces);
     EXPECT_GT(calls, 1) << "handed out piece by piece, not as one copy";
+}
+
+TEST(SerializeAlarmDatabase, BlocksMakeTheFileBytesAndStayBounded)
+{
+    AlarmTable t;
+    const std::string longField(kFileBlockSize + 5, 'x'); // longer than a block: it comes alone
+    for (int i = 0; i < 3000; ++i)
+        t.AppendAlarm("title " + std::to_string(i), i == 1500 ? longField : "message", "d", "h", "0", "1");
+    std::string blocks;
+    int calls = 0;
+    std::size_t largest = 0;
+    ForEachFileBlock(t, [&](std::string_view block) {
+        blocks.append(block);
+        ++calls;
+        if (block != longField)
+            largest = std::max(largest, block.size());
+    });
+    EXPECT_EQ(blocks, SerializeAlarmDatabase(t));
+    EXPECT_GT(calls, 2);
+    EXPECT_LE(largest, kFileBlockSize);
+}
+
+TEST(ContentHash, TheCutsDoNotMatterButEveryByteDoes)
+{
+    const std::string content = "t1\r\nm1\r\nd1\r\nh1\r\n0\r\n1\r\n a longer line of text\r\n";
+    ContentHash whole;
+    whole.Add(content);
+    for (std::size_t a = 0; a <= content.size(); ++a)
+        for (std::size_t b = a; b <= content.size(); b += 3) {
+            ContentHash cut;
+            cut.Add(std::string_view(content).substr(0, a));
+            cut.Add(std::string_view(content).substr(a, b - a));
+            cut.Add(std::string_view(content).substr(b));
+            ASSERT_EQ(cut.Digest(), whole.Digest()) << a << " " << b;
+        }
+    // One byte changed, a NUL byte added, the order of two words swapped.
+    for (const std::string& other :
+         {content.substr(0, 5) + "M" + content.substr(6), content + std::string(1, '\0'),
+          content.substr(8, 8) + content.substr(0, 8) + content.substr(16)}) {
+        ContentHash h;
+        h.Add(other);
+        EXPECT_NE(h.Digest(), whole.Digest()) << other;
+    }
 }
 
 TEST_F(AlarmDatabaseTest, LoadsWhateverTheLineEndsAndSavesCrLfLines)

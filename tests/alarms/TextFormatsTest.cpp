@@ -13,22 +13,15 @@ namespace {
 const TextFormats kGerman{"%d.%m.%Y", "%H:%M:%S"};
 const TextFormats kUs{"%m/%d/%Y", "%I:%M:%S %p"};
 
-TEST(CalendarText, ChoosesTimeDateOrBoth)
+TEST(TextFormats, DayNumbersAndSecondsWriteInTheFormats)
 {
-    EXPECT_EQ(CalendarText(38491, kGerman), "19.05.2005");
-    EXPECT_EQ(CalendarText(0.75, kGerman), "18:00:00");
-    EXPECT_EQ(CalendarText(38491.75, kGerman), "19.05.2005 18:00:00");
-    EXPECT_EQ(CalendarText(0, kGerman), "00:00:00");
-    EXPECT_EQ(CalendarText(1, kGerman), "31.12.1899");
-    EXPECT_EQ(CalendarText(0.75, kUs), "06:00:00 PM");
-    EXPECT_EQ(CalendarText(38491, kUs), "05/19/2005");
-}
-
-TEST(CalendarText, TimeFractionRoundsToTheMillisecond)
-{
-    // 10:00:00 minus a hair must not read as 09:59:59.
-    EXPECT_EQ(CalendarText(10.0 / 24 - 1e-12, kGerman), "10:00:00");
-    EXPECT_EQ(CalendarText(0.9999999999, kGerman), "23:59:59");
+    EXPECT_EQ(DateText(38491, kGerman), "19.05.2005");
+    EXPECT_EQ(TimeText(18 * 3600, kGerman), "18:00:00");
+    EXPECT_EQ(TimeText(0, kGerman), "00:00:00");
+    EXPECT_EQ(TimeText(86399, kGerman), "23:59:59");
+    EXPECT_EQ(DateText(1, kGerman), "31.12.1899");
+    EXPECT_EQ(TimeText(18 * 3600, kUs), "06:00:00 PM");
+    EXPECT_EQ(DateText(38491, kUs), "05/19/2005");
 }
 
 TEST(TextFormats, DateAndTimeTextsReadBackExactly)
@@ -76,13 +69,14 @@ TEST(TextFormats, DateTextMayCarryATimeThatIsDropped)
     EXPECT_EQ(ParseDateText("19.05.2005 18:00:00", kGerman), 38491);
 }
 
-TEST(TextFormats, ReadCalendarTextReadsDateTimeOrBoth)
+TEST(TextFormats, ReadDateOrTimeTextReadsDateTimeOrBoth)
 {
-    EXPECT_DOUBLE_EQ(ReadCalendarText("19.05.2005", kGerman), 38491);
-    EXPECT_DOUBLE_EQ(ReadCalendarText("18:00:00", kGerman), 0.75);
-    EXPECT_DOUBLE_EQ(ReadCalendarText("19.05.2005 18:00:00", kGerman), 38491.75);
+    EXPECT_EQ(ReadDateOrTimeText("19.05.2005", kGerman), (DateAndTime{38491, 0}));
+    EXPECT_EQ(ReadDateOrTimeText("18:00:00", kGerman), (DateAndTime{0, 18 * 3600}));
+    EXPECT_EQ(ReadDateOrTimeText("19.05.2005 18:00:00", kGerman), (DateAndTime{38491, 18 * 3600}));
+    EXPECT_EQ(ReadDateOrTimeText("31.12.1899 23:59:59", kGerman), (DateAndTime{1, 86399}));
     try {
-        ReadCalendarText("soon", kGerman);
+        ReadDateOrTimeText("soon", kGerman);
         ADD_FAILURE();
     } catch (const BelvarinError& e) {
         EXPECT_EQ(e.Problems(), (std::vector<Problem>{{ErrorCode::NotADateAndTime, "soon"}}));
