@@ -168,6 +168,10 @@ QString CommandProblemWords(const CommandProblem& p)
     case Code::CalendarNulByte:
         return QCoreApplication::translate("AlarmCommand", "'%1' is no iCalendar file: it holds a NUL byte")
             .arg(QString::fromLocal8Bit(p.values.empty() ? std::string() : p.values[0]));
+    case Code::CalendarUtf16WithoutMark:
+        return QCoreApplication::translate(
+                   "AlarmCommand", "'%1' looks like UTF-16 text without a byte-order mark; save it as UTF-8")
+            .arg(QString::fromLocal8Bit(p.values.empty() ? std::string() : p.values[0]));
     case Code::NoCalendar:
         return QCoreApplication::translate(
                    "AlarmCommand", "'%1' is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)")

@@ -129,6 +129,10 @@
         <translation>„%1“ ist keine iCalendar-Datei: sie enthält ein NUL-Byte</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; looks like UTF-16 text without a byte-order mark; save it as UTF-8</source>
+        <translation>„%1“ sieht wie UTF-16-Text ohne Byte-Order-Mark aus; speichern Sie die Datei als UTF-8</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)</source>
         <translation>„%1“ ist keine iCalendar-Datei: sie enthält keinen Kalender (BEGIN:VCALENDAR)</translation>
     </message>

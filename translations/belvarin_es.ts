@@ -129,6 +129,10 @@
         <translation>«%1» no es un archivo iCalendar: contiene un byte NUL</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; looks like UTF-16 text without a byte-order mark; save it as UTF-8</source>
+        <translation>«%1» parece texto UTF-16 sin marca de orden de bytes; guárdelo como UTF-8</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)</source>
         <translation>«%1» no es un archivo iCalendar: no contiene ningún calendario (BEGIN:VCALENDAR)</translation>
     </message>

@@ -129,6 +129,10 @@
         <translation>« %1 » n&apos;est pas un fichier iCalendar : il contient un octet NUL</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; looks like UTF-16 text without a byte-order mark; save it as UTF-8</source>
+        <translation>« %1 » semble être du texte UTF-16 sans indicateur d&apos;ordre des octets ; enregistrez-le en UTF-8</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)</source>
         <translation>« %1 » n&apos;est pas un fichier iCalendar : il ne contient aucun calendrier (BEGIN:VCALENDAR)</translation>
     </message>

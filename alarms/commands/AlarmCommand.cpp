@@ -170,10 +170,14 @@ CommandAnswer ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now
     const int before = table.AlarmCount();
     CalendarImport import =
         calendar ? AddCalendarEvents(table, *calendar, now) : ImportCalendar(table, c.calendarText, now);
-    if (import.problem != CalendarProblem::None)
-        return Refused({import.problem == CalendarProblem::NulByte ? CommandProblem::Code::CalendarNulByte
-                                                                   : CommandProblem::Code::NoCalendar,
-                        {c.calendarFile}});
+    if (import.problem != CalendarProblem::None) {
+        using Code = CommandProblem::Code;
+        const Code code = import.problem == CalendarProblem::NulByte ? Code::CalendarNulByte
+                          : import.problem == CalendarProblem::Utf16WithoutMark
+                              ? Code::CalendarUtf16WithoutMark
+                              : Code::NoCalendar;
+        return Refused({code, {c.calendarFile}});
+    }
     const auto undo = [&] {
         std::vector<int> added;
         for (int i = before; i < table.AlarmCount(); ++i)

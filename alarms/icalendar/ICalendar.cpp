@@ -15,6 +15,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -576,6 +577,25 @@ std::string FromUtf16(std::string_view text)
     return out;
 }
 
+// UTF-16 without its byte-order mark: a NUL in every other byte of the start, and the calendar's first
+// line readable in the bytes between them. Any other NUL is just a NUL.
+bool LooksLikeUtf16WithoutMark(std::string_view text)
+{
+    constexpr std::string_view kFirstLine = "BEGIN:VCALENDAR";
+    if (text.size() < 2 * kFirstLine.size())
+        return false;
+    for (const std::size_t nul : {std::size_t{0}, std::size_t{1}}) {
+        bool matches = true;
+        for (std::size_t i = 0; i < kFirstLine.size() && matches; ++i) {
+            const char letter = text[2 * i + 1 - nul], zero = text[2 * i + nul];
+            matches = zero == '\0' && std::toupper(static_cast<unsigned char>(letter)) == kFirstLine[i];
+        }
+        if (matches)
+            return true;
+    }
+    return false;
+}
+
 // A refusal names its event by the start of its summary: a whole summary may be megabytes long.
 constexpr int kQuotedSummary = 60;
 
@@ -597,7 +617,8 @@ CalendarRead ReadCalendar(std::string_view original, WallSecond now)
     CalendarRead result;
     // The parser would stop at a NUL and drop the rest without a word.
     if (text.find('\0') != std::string_view::npos) {
-        result.problem = CalendarProblem::NulByte;
+        result.problem =
+            LooksLikeUtf16WithoutMark(text) ? CalendarProblem::Utf16WithoutMark : CalendarProblem::NulByte;
         return result;
     }
     Component root = ParseCalendarText(text);

@@ -80,8 +80,9 @@ struct ImportReason
 enum class CalendarProblem
 {
     None,
-    NulByte,   // the text holds a NUL byte
-    NoCalendar // no BEGIN:VCALENDAR
+    NulByte,          // the text holds a NUL byte
+    Utf16WithoutMark, // UTF-16 text that starts without its byte-order mark
+    NoCalendar        // no BEGIN:VCALENDAR
 };
 
 struct CalendarImport

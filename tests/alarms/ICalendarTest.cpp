@@ -436,6 +436,11 @@ TEST_F(ICalendarTest, ImportReadsUtf16AndQuotesTheStartOfALongSummary)
         ImportCalendar(utf8, event, kNow);
         ASSERT_EQ(utf16.AlarmCount(), 1);
         EXPECT_EQ(Fields(utf16.AlarmAt(0)), Fields(utf8.AlarmAt(0)));
+        // Without its mark the same file is refused as what it is, and nothing is added.
+        AlarmTable unmarked;
+        const CalendarImport withoutMark = ImportCalendar(unmarked, bytes.substr(2), kNow);
+        EXPECT_EQ(withoutMark.problem, CalendarProblem::Utf16WithoutMark) << little;
+        EXPECT_EQ(unmarked.AlarmCount(), 0) << little;
     }
 
     AlarmTable t;
@@ -447,6 +452,16 @@ TEST_F(ICalendarTest, ImportReadsUtf16AndQuotesTheStartOfALongSummary)
         kNow);
     ASSERT_EQ(refused.reasons.size(), 1u);
     EXPECT_EQ(refused.reasons[0].summary, std::string(57, 'x') + "...");
+
+    using namespace std::string_literals;
+    // A NUL elsewhere, or NULs between bytes that are no calendar, is still a NUL byte.
+    const std::string nulByte[] = {
+        "BEGIN:VCALENDAR\nSUMMARY:A\0B\nEND:VCALENDAR\n"s,
+        "B\0E\0G\0I\0N\0:\0V\0C\0A\0R\0D\0\n\0E\0N\0D\0:\0V\0C\0A\0R\0D\0\n\0"s,
+        std::string(64, '\0'),
+    };
+    for (const std::string& text : nulByte)
+        EXPECT_EQ(ImportCalendar(t, text, kNow).problem, CalendarProblem::NulByte) << text.size();
 }
 
 TEST_F(ICalendarTest, ImportReadsAZoneTheFileDefines)
@@ -525,6 +540,11 @@ TEST_F(ICalendarTest, TheCommandsExportAndImportAndSaveOnce)
     CommandAnswer refused;
     refused.status = kCommandUsage;
     refused.problem = {CommandProblem::Code::CalendarNulByte, {"cal.ics"}};
+    EXPECT_EQ(run(import, counted), refused);
+    import.calendarText.clear();
+    for (const char c : std::string_view("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"))
+        import.calendarText += std::string{c, '\0'};
+    refused.problem = {CommandProblem::Code::CalendarUtf16WithoutMark, {"cal.ics"}};
     EXPECT_EQ(run(import, counted), refused);
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"New"}));
     import.calendarText = "BEGIN:VCARD\r\nEND:VCARD\r\n";

@@ -75,6 +75,8 @@ TEST(CommandWords, EveryRefusalInTheCommandLinesWords)
         {{Code::NoOccurrence, {"2026-12-25"}}, "belvarin: the repeat has no occurrence from 2026-12-25 on\n"},
         {{Code::CalendarNulByte, {"cal.ics"}},
          "belvarin: 'cal.ics' is no iCalendar file: it holds a NUL byte\n"},
+        {{Code::CalendarUtf16WithoutMark, {"cal.ics"}},
+         "belvarin: 'cal.ics' looks like UTF-16 text without a byte-order mark; save it as UTF-8\n"},
         {{Code::NoCalendar, {"cal.ics"}},
          "belvarin: 'cal.ics' is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)\n"},
     };
