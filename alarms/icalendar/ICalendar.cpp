@@ -288,7 +288,69 @@ bool RuleDidNotRead(icalcomponent* event)
     return false;
 }
 
-CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
+// The value of each VEVENT's RRULE as the text writes it, in the order of the events (empty: none).
+std::vector<std::string> WrittenRules(std::string_view text)
+{
+    std::vector<std::string> rules;
+    const auto upper = [](std::string_view s) {
+        std::string out(s);
+        for (char& c : out)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return out;
+    };
+    std::size_t at = 0;
+    bool inEvent = false;
+    while (at < text.size()) {
+        // One content line, unfolded: a line break followed by a space or a tab goes on.
+        std::string line;
+        while (at < text.size()) {
+            const std::size_t end = text.find('\n', at);
+            std::string_view piece = text.substr(at, end == std::string_view::npos ? text.npos : end - at);
+            if (piece.ends_with('\r'))
+                piece.remove_suffix(1);
+            line += piece;
+            at = end == std::string_view::npos ? text.size() : end + 1;
+            if (at >= text.size() || (text[at] != ' ' && text[at] != '\t'))
+                break;
+            ++at;
+        }
+        const std::string name = upper(line.substr(0, std::min(line.find_first_of(":;"), std::size_t{16})));
+        const std::string start = upper(line.substr(0, 13));
+        if (start == "BEGIN:VEVENT") {
+            rules.emplace_back();
+            inEvent = true;
+        } else if (start == "END:VEVENT") {
+            inEvent = false;
+        } else if (inEvent && name == "RRULE" && rules.back().empty()) {
+            const std::size_t colon = line.find(':');
+            rules.back() = colon == std::string::npos ? std::string() : line.substr(colon + 1);
+        }
+    }
+    return rules;
+}
+
+// The INTERVAL of a rule as written, when the calendar library read it as another number.
+std::optional<std::string> CutInterval(std::string_view writtenRule, int readInterval)
+{
+    std::size_t at = 0;
+    while (at <= writtenRule.size()) {
+        const std::size_t end = std::min(writtenRule.find(';', at), writtenRule.size());
+        const std::string_view part = writtenRule.substr(at, end - at);
+        at = end + 1;
+        const std::size_t equals = part.find('=');
+        if (equals != 8 || !std::equal(part.begin(), part.begin() + 8, "INTERVAL", [](char a, char b) {
+                return std::toupper(static_cast<unsigned char>(a)) == b;
+            }))
+            continue;
+        const std::string_view value = part.substr(equals + 1);
+        const std::string_view digits = value.substr(std::min(value.find_first_not_of('0'), value.size()));
+        if (digits != std::to_string(readInterval))
+            return std::string(value);
+    }
+    return std::nullopt;
+}
+
+CalendarEvent ReadEvent(icalcomponent* event, WallSecond now, std::string_view writtenRule)
 {
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
         return NotAdded(Skip(ImportReason::Code::Cancelled));
@@ -319,6 +381,11 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now)
         icalrecurrencetype r = icalproperty_get_rrule(rrule);
         if (r.freq == ICAL_NO_RECURRENCE)
             return NotAdded(Refuse(ImportReason::Code::RuleUnreadable));
+        if (const std::optional<std::string> cut = CutInterval(writtenRule, r.interval)) {
+            EventResult refused = Refuse(ImportReason::Code::RuleNotSupported);
+            refused->rule = {RuleProblem::Code::Part, "INTERVAL=" + *cut};
+            return NotAdded(std::move(refused));
+        }
         // An UNTIL at the last second of a local day, as exports write a date, is that date; any
         // other keeps its moment.
         if (!icaltime_is_null_time(r.until) && !r.until.is_date) {
@@ -633,21 +700,29 @@ CalendarRead ReadCalendar(std::string_view original, WallSecond now)
         result.problem = CalendarProblem::NoCalendar;
         return result;
     }
-    int number = 0;
+    std::vector<icalcomponent*> events;
     for (icalcomponent* calendar : calendars)
         for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
-             event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-            CalendarEvent read = ReadEvent(event, now);
-            ++number;
-            if (read.reason) {
-                read.reason->summary = QuotedSummary(TextProperty(event, ICAL_SUMMARY_PROPERTY));
-                read.reason->number = number;
-            } else {
-                read.summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
-                read.number = number;
-            }
-            result.events.push_back(std::move(read));
+             event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+            events.push_back(event);
+    // The library cuts some numbers while it reads; the text says what was meant. Used only when its
+    // events are the library's, one for one.
+    std::vector<std::string> written = WrittenRules(text);
+    if (written.size() != events.size())
+        written.assign(events.size(), std::string());
+    int number = 0;
+    for (icalcomponent* event : events) {
+        CalendarEvent read = ReadEvent(event, now, written[number]);
+        ++number;
+        if (read.reason) {
+            read.reason->summary = QuotedSummary(TextProperty(event, ICAL_SUMMARY_PROPERTY));
+            read.reason->number = number;
+        } else {
+            read.summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
+            read.number = number;
         }
+        result.events.push_back(std::move(read));
+    }
     return result;
 }
 

@@ -325,6 +325,13 @@ TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
          Why(ImportReason::Code::StartUnreadable)},
         {"30 February", "DTSTART:20270230T100000", Refused, "", "2", "0", "T", "M",
          Why(ImportReason::Code::StartUnreadable)},
+        // The calendar library holds an INTERVAL in 16 bits: 1000000 would read as 16960, 65537 as 1.
+        {"an INTERVAL of a million", "DTSTART:20270105T100000\nRRULE:FREQ=DAILY;INTERVAL=1000000", Refused,
+         "", "2", "0", "T", "M",
+         Why(ImportReason::Code::RuleNotSupported, "", {RuleProblem::Code::Part, "INTERVAL=1000000"})},
+        {"an INTERVAL that wraps round to 1", "DTSTART:20270105T100000\nRRULE:FREQ=DAILY;\n interval=65537",
+         Refused, "", "2", "0", "T", "M",
+         Why(ImportReason::Code::RuleNotSupported, "", {RuleProblem::Code::Part, "INTERVAL=65537"})},
         {"a rule without a frequency", "DTSTART:20270105T100000\nRRULE:FREQ=;;;", Refused, "", "2", "0", "T",
          "M", Why(ImportReason::Code::RuleUnreadable)},
         {"no start", "DTEND:20270101T080000", Refused, "", "2", "0", "T", "M",
