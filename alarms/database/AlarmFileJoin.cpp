@@ -260,19 +260,8 @@ int ReadOpenFile(int fd, std::string& bytes, FileStamp& stamp)
     if (::fstat(fd, &st) != 0)
         return errno;
     stamp = StampOf(st);
-    std::string buffer(1 << 16, '\0');
-    for (off_t offset = 0;;) {
-        const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), offset);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (n == 0)
-            return 0;
-        bytes.append(buffer.data(), static_cast<std::size_t>(n));
-        offset += n;
-    }
+    return ReadFromStart(fd, static_cast<std::size_t>(st.st_size),
+                         [&bytes](std::string_view piece) { bytes.append(piece); });
 }
 
 // Joins a version read from a file (the alarm file, or one a save replaced) onto the table, and

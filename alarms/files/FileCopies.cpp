@@ -50,9 +50,14 @@ int ReadRegularFile(const fs::path& path, const std::function<void(const struct 
         return error;
     if (opened)
         opened(st);
-    std::string buffer(std::min<std::size_t>(kReadBlock, static_cast<std::size_t>(st.st_size) + 1), '\0');
-    for (;;) {
-        const ssize_t n = ::read(f.fd, buffer.data(), buffer.size());
+    return ReadFromStart(f.fd, static_cast<std::size_t>(st.st_size), piece);
+}
+
+int ReadFromStart(int fd, std::size_t expectedSize, const std::function<void(std::string_view)>& piece)
+{
+    std::string buffer(std::min<std::size_t>(kReadBlock, expectedSize + 1), '\0');
+    for (off_t offset = 0;;) {
+        const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), offset);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -61,6 +66,7 @@ int ReadRegularFile(const fs::path& path, const std::function<void(const struct 
         if (n == 0)
             return 0;
         piece(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+        offset += n;
         if (buffer.size() < kReadBlock)
             buffer.resize(kReadBlock); // the file grew while it was read
     }

@@ -19,6 +19,10 @@ int OpenRegularFile(const std::filesystem::path& path, int flags, FileDescriptor
 int ReadRegularFile(const std::filesystem::path& path, const std::function<void(const struct stat&)>& opened,
                     const std::function<void(std::string_view)>& piece);
 
+// Reads an open file from its start to its end a block at a time, whatever its position; the first
+// block is sized for `expectedSize` bytes and grows if the file grew. Returns 0 or the errno.
+int ReadFromStart(int fd, std::size_t expectedSize, const std::function<void(std::string_view)>& piece);
+
 // A new file beside `file`, readable by its owner only, named `<file>.<kind>-YYYYMMDD-HHMMSS` (with
 // "-1", "-2" ... when one of that second exists): its path goes to `copy`. On failure the
 // descriptor is -1 and `error` holds the errno.
