@@ -324,6 +324,14 @@
         <source>An alarm cannot hold a control character</source>
         <translation>Ein Wecker darf kein Steuerzeichen enthalten</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>If you choose &quot;Custom…&quot;, a dialog sets the repeat: every so many days, weeks, months or years, on which days, and until when.</source>
+        <translation>Bei „Eigene…“ legen Sie die Wiederholung in einem eigenen Fenster fest: alle so viele Tage, Wochen, Monate oder Jahre, an welchen Tagen und bis wann.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>

@@ -324,6 +324,14 @@
         <source>An alarm cannot hold a control character</source>
         <translation>Una alarma no puede contener un carácter de control</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>If you choose &quot;Custom…&quot;, a dialog sets the repeat: every so many days, weeks, months or years, on which days, and until when.</source>
+        <translation>Con «Personalizada…», una ventana fija la repetición: cada tantos días, semanas, meses o años, qué días y hasta cuándo.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>

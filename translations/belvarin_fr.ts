@@ -324,6 +324,14 @@
         <source>An alarm cannot hold a control character</source>
         <translation>Une alarme ne peut pas contenir de caractère de contrôle</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>If you choose &quot;Custom…&quot;, a dialog sets the repeat: every so many days, weeks, months or years, on which days, and until when.</source>
+        <translation>«&#xa0;Personnalisée…&#xa0;»&#xa0;: une fenêtre règle la répétition (tous les tant de jours, semaines, mois ou années, quels jours, jusqu&apos;à quand).</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>

@@ -1,5 +1,6 @@
 #include "ui/AlarmEditor.h"
 
+#include "alarms/repeats/RepeatDescription.h"
 #include "alarms/repeats/RepeatRule.h"
 #include "alarms/repeats/RuleOccurrences.h"
 #include "alarms/repeats/StoredRepeat.h"
@@ -20,6 +21,8 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace belvarin {
@@ -92,13 +95,29 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
         b->setGeometry(8, y, 170, 20);
         y += 22;
     }
+    // The chosen rule's words beside "Custom…"; placed once the captions have their widths.
+    m_ruleWords = new QLabel(ui->periodicityBox);
+    m_ruleWords->setObjectName(QStringLiteral("customWords"));
+    m_ruleWords->setTextFormat(Qt::PlainText);
     customDialog = new RepeatRuleDialog(m_table.Formats(), this);
     connect(customRadio, &QRadioButton::clicked, this, GuardedSlot(m_boxes, [this] { CustomClicked(); }));
     connect(periodicityGroup, &QButtonGroup::idClicked, this, [this](int id) {
         if (id != kCustom)
             m_lastIndex = id;
     });
+    connect(periodicityGroup, &QButtonGroup::idToggled, this, [this] { ShowRuleWords(); });
+    // Enter on a choice saves, as in the fields; some platform themes make it press the button
+    // instead, which on "Custom…" opened the rule dialog again.
+    for (QAbstractButton* b : periodicityGroup->buttons())
+        b->installEventFilter(this);
+    soundCheck->installEventFilter(this);
     SetPeriodicityIndex(0);
+    // What "Custom…" does, after the note on the three first choices.
+    ui->periodicityHelp->setText(
+        ui->periodicityHelp->text() + QLatin1Char(' ') +
+        QCoreApplication::translate(
+            "AlarmEditor", "If you choose \"Custom\u2026\", a dialog sets the repeat: every so many days, "
+                           "weeks, months or years, on which days, and until when."));
 
     dateEdit->setDisplayFormat(PickerFormat(m_table.Formats().shortDate, QStringLiteral("yyyy-MM-dd")));
     timeEdit->setDisplayFormat(PickerFormat(m_table.Formats().longTime, QStringLiteral("HH:mm:ss")));
@@ -106,9 +125,11 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     messageEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     FitCaptions(this);
+    PlaceRuleWords();
     connect(titleEdit, &QLineEdit::textChanged, this, [this] { LimitTitle(); });
     connect(messageEdit, &QPlainTextEdit::textChanged, this, [this] { LimitMessage(); });
     connect(ui->okButton, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { OkClicked(); }));
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 AlarmEditor::~AlarmEditor() = default;
@@ -130,6 +151,44 @@ void AlarmEditor::SetPeriodicityIndex(int index)
     for (QAbstractButton* b : periodicityGroup->buttons())
         b->setChecked(false);
     periodicityGroup->setExclusive(true);
+}
+
+bool AlarmEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (event->type() == QEvent::KeyPress)
+                ui->okButton->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AlarmEditor::PlaceRuleWords()
+{
+    // From just after the caption of "Custom…" to the group's right edge.
+    const int captionEnd = customRadio->x() + customRadio->sizeHint().width();
+    customRadio->resize(customRadio->sizeHint().width(), customRadio->height());
+    const int right = ui->periodicityBox->contentsRect().right() - 4;
+    m_ruleWords->setGeometry(captionEnd + 2, customRadio->y(), std::max(0, right - captionEnd - 2),
+                             customRadio->height());
+}
+
+void AlarmEditor::ShowRuleWords()
+{
+    if (PeriodicityIndex() != kCustom || customRule == RepeatRule{}) {
+        m_ruleWords->clear();
+        m_ruleWords->setToolTip({});
+        return;
+    }
+    RepeatDescription description = DescribeRule(customRule);
+    description.enabled = m_customEnabled;
+    const QString words = RepeatWords(description);
+    m_ruleWords->setText(m_ruleWords->fontMetrics().elidedText(words, Qt::ElideRight, m_ruleWords->width()));
+    m_ruleWords->setToolTip(words);
 }
 
 void AlarmEditor::LimitTitle()
@@ -157,6 +216,7 @@ void AlarmEditor::CustomClicked()
     if (customDialog->exec() == QDialog::Accepted) {
         customRule = customDialog->Rule();
         customRadio->setToolTip(RepeatRuleWords(customRule));
+        ShowRuleWords();
         return;
     }
     if (customRule == RepeatRule{})
@@ -197,6 +257,7 @@ void AlarmEditor::OpenForAdd()
     customRule = {};
     m_customEnabled = true;
     customRadio->setToolTip({});
+    ShowRuleWords();
 }
 
 void AlarmEditor::OpenForModify(std::uint64_t id)
@@ -231,6 +292,7 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
         customRadio->setToolTip(RepeatRuleWords(customRule));
         SetPeriodicityIndex(kCustom);
     }
+    ShowRuleWords();
     if (m_table.PlaysSound(r))
         soundCheck->setChecked(true);
     m_shown = {titleEdit->text(),      messageEdit->toPlainText(), dateEdit->date(),

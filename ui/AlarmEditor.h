@@ -15,6 +15,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -78,6 +79,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::AlarmEditor> ui; // tests find its controls by their object names
@@ -87,6 +89,10 @@ private:
     void LimitMessage();
     // Opens the rule dialog from "Custom…"; a cancel goes back to the choice before.
     void CustomClicked();
+    // The words of the rule "Custom…" stands for, beside it, cut to fit with the whole in a tooltip.
+    void PlaceRuleWords();
+    void ShowRuleWords();
+    QLabel* m_ruleWords = nullptr;
     int m_lastIndex = 0;
     bool m_customEnabled = true; // a modified alarm that is off stays off
 

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -52,6 +54,31 @@ const std::pair<const char*, int> kOrdinals[] = {
     {QT_TRANSLATE_NOOP("RepeatRuleDialog", "third"), 3}, {QT_TRANSLATE_NOOP("RepeatRuleDialog", "fourth"), 4},
     {QT_TRANSLATE_NOOP("RepeatRuleDialog", "fifth"), 5}, {QT_TRANSLATE_NOOP("RepeatRuleDialog", "last"), -1}};
 
+// A weekday toggle that, once chosen, is drawn in the palette's highlight: the styles draw a checked
+// tool button only a shade darker, which a dark palette makes all but invisible.
+class DayToggle : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        if (isChecked()) {
+            const QColor highlight = option.palette.color(QPalette::Highlight);
+            // Button for Fusion's panel, Light and Window under the Windows style's dither.
+            for (QPalette::ColorRole role :
+                 {QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Window})
+                option.palette.setColor(role, highlight);
+            option.palette.setColor(QPalette::ButtonText, option.palette.color(QPalette::HighlightedText));
+        }
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
+
 } // namespace
 
 RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
@@ -85,7 +112,7 @@ RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
     weekLayout->setContentsMargins(0, 0, 0, 0);
     weekLayout->setSpacing(2);
     for (int d = 0; d < 7; ++d) {
-        auto* b = new QToolButton(m_weekRow);
+        auto* b = new DayToggle(m_weekRow);
         b->setObjectName(QStringLiteral("day%1").arg(d));
         b->setText(QCoreApplication::translate("RepeatRuleDialog", kDayNames[d]));
         b->setToolTip(QCoreApplication::translate("RepeatRuleDialog", kLongDayNames[d]));

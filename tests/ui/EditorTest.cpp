@@ -68,19 +68,22 @@ protected:
 TEST_F(EditorTest, StartingStateAndNote)
 {
     EXPECT_EQ(editor->windowTitle(), "Add alarm");
-    EXPECT_EQ(editor->size(), QSize(423, 311));
+    EXPECT_EQ(editor->size(), QSize(423, 311 + 26)) << "two lines more for the note on \"Custom…\"";
     EXPECT_EQ(Child<QLabel>(editor, "titleLabel")->text(), "Alarm title: ");
     EXPECT_EQ(Child<QGroupBox>(editor, "periodicityBox")->title(), "Periodicity * ");
     EXPECT_EQ(editor->PeriodicityIndex(), 0);
     EXPECT_TRUE(Child<QPushButton>(editor, "okButton")->isDefault())
         << "Enter in a one-line field presses OK";
     EXPECT_FALSE(Child<QPushButton>(editor, "okButton")->autoDefault());
-    EXPECT_EQ(Child<QLabel>(editor, "periodicityHelp")->text(),
-              "* - Select the periodicity of the action. If you choose \"Daily\",  the action will be "
-              "repetead daily, "
-              "at the same hour, until you delete the action; if you choose \"Weekly \" the action will be "
-              "repeated "
-              "weekly and if you choose \"Delete after execute\", the alarm will be deleted after execute.");
+    EXPECT_EQ(
+        Child<QLabel>(editor, "periodicityHelp")->text(),
+        "* - Select the periodicity of the action. If you choose \"Daily\",  the action will be "
+        "repetead daily, "
+        "at the same hour, until you delete the action; if you choose \"Weekly \" the action will be "
+        "repeated "
+        "weekly and if you choose \"Delete after execute\", the alarm will be deleted after execute. "
+        "If you choose \"Custom…\", a dialog sets the repeat: every so many days, weeks, months or years, "
+        "on which days, and until when.");
     OpenAdd();
     EXPECT_EQ(editor->Target(), std::nullopt);
     EXPECT_EQ(editor->dateEdit->date(), today);
