@@ -442,7 +442,7 @@ def case_add_through_the_editor(exe, locale="de_DE.UTF-8"):
         d.keys(editor, "Tab", "Tab", "End", "Up")  # past the message to the date picker, its year: a year later
         d.click(editor, 8 + 90, 72 + 40)  # into the message
         d.type(editor, "Call first")
-        d.click(editor, 120 + 88, 283 + 12)  # OK
+        d.click(editor, 120 + 88, d.geometry(editor)[3] - 28 + 12)  # OK, 3 pixels above the bottom
         wait_for("the editor to close", lambda: not d.window_ids("^Add alarm$"), 5)
         wait_autosave(lambda: (d.read_db() or b"").startswith(b"Dentist\r\nCall first\r\n"), "the new alarm in the file")
         d.keys(main, "ctrl+e")
