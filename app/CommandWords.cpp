@@ -69,6 +69,10 @@ QString ImportReasonWords(const ImportReason& reason)
     case ImportReason::Code::RuleUnreadable:
         return QCoreApplication::translate("ICalendar",
                                            "its repeat is not supported (the RRULE does not read)");
+    case ImportReason::Code::TriggerUnreadable:
+        //: %1 is the reminder's TRIGGER as the file writes it, such as -P5M.
+        return QCoreApplication::translate("ICalendar", "its reminder (TRIGGER:%1) is not understood")
+            .arg(Shown(reason.value));
     case ImportReason::Code::Edit:
         return RefusalWords(reason.edit);
     }

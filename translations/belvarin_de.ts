@@ -971,6 +971,11 @@ Starten Sie das Programm neu!
         <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title, %3 its periodicity as the alarm file holds it.</extracomment>
         <translation>Wecker %1 („%2“) wird ausgelassen: seine Wiederholung „%3“ wird nicht verstanden.</translation>
     </message>
+    <message>
+        <source>its reminder (TRIGGER:%1) is not understood</source>
+        <extracomment>%1 is the reminder&apos;s TRIGGER as the file writes it, such as -P5M.</extracomment>
+        <translation>seine Erinnerung (TRIGGER:%1) wird nicht verstanden</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -971,6 +971,11 @@ Restart the application!
         <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title, %3 its periodicity as the alarm file holds it.</extracomment>
         <translation>Se omite la alarma %1 («%2»): su repetición «%3» no se entiende.</translation>
     </message>
+    <message>
+        <source>its reminder (TRIGGER:%1) is not understood</source>
+        <extracomment>%1 is the reminder&apos;s TRIGGER as the file writes it, such as -P5M.</extracomment>
+        <translation>su aviso (TRIGGER:%1) no se entiende</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

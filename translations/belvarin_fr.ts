@@ -971,6 +971,11 @@ Redémarrez l&apos;application !
         <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title, %3 its periodicity as the alarm file holds it.</extracomment>
         <translation>L&apos;alarme %1 (« %2 ») est omise : sa périodicité « %3 » n&apos;est pas comprise.</translation>
     </message>
+    <message>
+        <source>its reminder (TRIGGER:%1) is not understood</source>
+        <extracomment>%1 is the reminder&apos;s TRIGGER as the file writes it, such as -P5M.</extracomment>
+        <translation>son rappel (TRIGGER:%1) n’est pas compris</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
