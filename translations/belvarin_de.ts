@@ -546,10 +546,6 @@ abgelehnt, 1 nicht gespeichert (nichts geändert) oder keine Antwort.
         <translation>Jeden Wecker als Termin in eine iCalendar-Datei schreiben (- für die Standardausgabe).</translation>
     </message>
     <message>
-        <source>Add the events of an iCalendar file (- for standard input) as alarms.</source>
-        <translation>Die Termine einer iCalendar-Datei (- für die Standardeingabe) als Wecker hinzufügen.</translation>
-    </message>
-    <message>
         <source>Belvarin, a desktop alarm scheduler.
 
   -tray          Start in the notification area (only as the first
@@ -576,10 +572,6 @@ Qts Standardoptionen wie -platform und -display funktionieren ebenfalls
     <message>
         <source>Choose one of --add, --list, --delete, --skip, --off and --on.</source>
         <translation>Wählen Sie eines von --add, --list, --delete, --skip, --off und --on.</translation>
-    </message>
-    <message>
-        <source>--add needs --message.</source>
-        <translation>--add braucht --message.</translation>
     </message>
     <message>
         <source>--at and --in cannot be used together.</source>
@@ -622,6 +614,10 @@ Try &apos;belvarin --help&apos; for the options.
 </source>
         <translation>belvarin: „%1“ ist keine Option von Belvarin; sie wird ignoriert.
 </translation>
+    </message>
+    <message>
+        <source>Add the events of iCalendar files (- for standard input) as alarms: --import-ics a.ics b.ics. Exit status 3: some events were refused.</source>
+        <translation>Die Termine von iCalendar-Dateien (- für die Standardeingabe) als Wecker hinzufügen: --import-ics a.ics b.ics. Exit-Status 3: einige Termine wurden abgelehnt.</translation>
     </message>
 </context>
 <context>

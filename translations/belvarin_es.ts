@@ -546,10 +546,6 @@ o rechazado, 1 no guardado (nada cambió) o sin respuesta.
         <translation>Escribir cada alarma como un evento de un archivo iCalendar (- para la salida estándar).</translation>
     </message>
     <message>
-        <source>Add the events of an iCalendar file (- for standard input) as alarms.</source>
-        <translation>Añadir los eventos de un archivo iCalendar (- para la entrada estándar) como alarmas.</translation>
-    </message>
-    <message>
         <source>Belvarin, a desktop alarm scheduler.
 
   -tray          Start in the notification area (only as the first
@@ -576,10 +572,6 @@ Las opciones estándar de Qt, como -platform y -display, también funcionan
     <message>
         <source>Choose one of --add, --list, --delete, --skip, --off and --on.</source>
         <translation>Elija una de --add, --list, --delete, --skip, --off y --on.</translation>
-    </message>
-    <message>
-        <source>--add needs --message.</source>
-        <translation>--add necesita --message.</translation>
     </message>
     <message>
         <source>--at and --in cannot be used together.</source>
@@ -622,6 +614,10 @@ Pruebe «belvarin --help» para ver las opciones.
 </source>
         <translation>belvarin: «%1» no es una opción de Belvarin; se ignora.
 </translation>
+    </message>
+    <message>
+        <source>Add the events of iCalendar files (- for standard input) as alarms: --import-ics a.ics b.ics. Exit status 3: some events were refused.</source>
+        <translation>Añadir como alarmas los eventos de archivos iCalendar (- para la entrada estándar): --import-ics a.ics b.ics. Estado de salida 3: se rechazaron algunos eventos.</translation>
     </message>
 </context>
 <context>

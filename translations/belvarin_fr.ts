@@ -546,10 +546,6 @@ changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de
         <translation>Écrire chaque alarme comme un événement d&apos;un fichier iCalendar (- pour la sortie standard).</translation>
     </message>
     <message>
-        <source>Add the events of an iCalendar file (- for standard input) as alarms.</source>
-        <translation>Ajouter les événements d&apos;un fichier iCalendar (- pour l&apos;entrée standard) comme alarmes.</translation>
-    </message>
-    <message>
         <source>Belvarin, a desktop alarm scheduler.
 
   -tray          Start in the notification area (only as the first
@@ -576,10 +572,6 @@ Les options standard de Qt, comme -platform et -display, fonctionnent aussi
     <message>
         <source>Choose one of --add, --list, --delete, --skip, --off and --on.</source>
         <translation>Choisissez une seule option parmi --add, --list, --delete, --skip, --off et --on.</translation>
-    </message>
-    <message>
-        <source>--add needs --message.</source>
-        <translation>--add demande --message.</translation>
     </message>
     <message>
         <source>--at and --in cannot be used together.</source>
@@ -622,6 +614,10 @@ Essayez « belvarin --help » pour voir les options.
 </source>
         <translation>belvarin : « %1 » n&apos;est pas une option de Belvarin ; elle est ignorée.
 </translation>
+    </message>
+    <message>
+        <source>Add the events of iCalendar files (- for standard input) as alarms: --import-ics a.ics b.ics. Exit status 3: some events were refused.</source>
+        <translation>Ajouter comme alarmes les événements de fichiers iCalendar (- pour l&apos;entrée standard) : --import-ics a.ics b.ics. Code de sortie 3 : certains événements ont été refusés.</translation>
     </message>
 </context>
 <context>
@@ -974,7 +970,7 @@ Redémarrez l&apos;application !
     <message>
         <source>its reminder (TRIGGER:%1) is not understood</source>
         <extracomment>%1 is the reminder&apos;s TRIGGER as the file writes it, such as -P5M.</extracomment>
-        <translation>son rappel (TRIGGER:%1) n’est pas compris</translation>
+        <translation>son rappel (TRIGGER:%1) n&apos;est pas compris</translation>
     </message>
 </context>
 <context>

@@ -185,8 +185,12 @@ CommandAnswer ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now
         table.RemoveAlarms(std::move(added));
     };
     CommandAnswer answer = import.added == 0 ? Done({}) : Saved(save, undo, {});
-    if (answer.status == kCommandDone)
+    if (answer.status == kCommandDone) {
+        // A script tells "all in" from "some refused" without reading the report.
+        if (import.refused > 0)
+            answer.status = kCommandSomeRefused;
         answer.imported = std::move(import);
+    }
     return answer;
 }
 

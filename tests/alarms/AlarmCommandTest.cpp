@@ -549,5 +549,39 @@ TEST_F(AlarmCommandTest, OffAndOnKeepTheKey)
     }
 }
 
+// --import-ics's status tells a script whether every event came in, without reading the report.
+TEST_F(AlarmCommandTest, AnImportWithRefusedEventsHasAStatusOfItsOwn)
+{
+    const auto calendar = [](std::string events) {
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + events + "END:VCALENDAR\r\n";
+    };
+    const std::string good = "BEGIN:VEVENT\r\nSUMMARY:Good\r\nDTSTART:20270105T100000\r\nEND:VEVENT\r\n";
+    const std::string past = "BEGIN:VEVENT\r\nSUMMARY:Past\r\nDTSTART:20201201T080000\r\nEND:VEVENT\r\n";
+    const std::string odd =
+        "BEGIN:VEVENT\r\nSUMMARY:Odd\r\nDTSTART:20270105T100000\r\nRRULE:FREQ=HOURLY\r\nEND:VEVENT\r\n";
+    const struct
+    {
+        std::string text;
+        int status, added;
+    } cases[] = {
+        {calendar(good), kCommandDone, 1},
+        {calendar(good + past), kCommandDone, 1}, // a skipped event is no refusal
+        {calendar(good + odd), kCommandSomeRefused, 1},
+        {calendar(odd), kCommandSomeRefused, 0},
+        {"no calendar", kCommandUsage, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        table = AlarmTable{kDottedFormats};
+        AlarmCommand import;
+        import.kind = AlarmCommand::Kind::ImportIcs;
+        import.calendarFile = "a.ics";
+        import.calendarText = c.text;
+        const CommandAnswer answer = Run(import);
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(table.AlarmCount(), c.added);
+    }
+}
+
 } // namespace
 } // namespace belvarin

@@ -527,7 +527,7 @@ TEST_F(ICalendarTest, TheCommandsExportAndImportAndSaveOnce)
                           "BEGIN:VEVENT\r\nSUMMARY:Odd\r\nDTSTART:20270105T100000\r\n"
                           "RRULE:FREQ=MONTHLY;BYDAY=MO;BYSETPOS=1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     const CommandAnswer first = run(import, counted);
-    EXPECT_EQ(first.status, kCommandDone);
+    EXPECT_EQ(first.status, kCommandSomeRefused); // Odd was refused
     ImportReason old = Why(ImportReason::Code::InThePast);
     old.summary = "Old";
     old.number = 2;
