@@ -6,6 +6,7 @@
 #include "alarms/files/AtomicFile.h"
 #include "alarms/table/AlarmTable.h"
 #include "app/CommandWords.h"
+#include "app/Translations.h"
 #include "platform/CommandProtocol.h"
 #include "platform/SingleInstance.h"
 #include "settings/QSettingsStore.h"
@@ -295,7 +296,7 @@ InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, Tab
     if (goAhead && !goAhead())
         return {InstanceAnswer::State::NotTakenUp, {}};
     return {InstanceAnswer::State::Answered,
-            RunAlarmCommand(table, command, now, save, CommandListingWords(), calendar)};
+            RunAlarmCommand(table, command, now, save, CommandListingWords(command.language), calendar)};
 }
 
 std::string AnswerCommandLine(PreparedCommand prepared, AlarmTable& table, TableState state, WallSecond now,
@@ -308,8 +309,10 @@ std::string AnswerCommandLine(PreparedCommand prepared, AlarmTable& table, Table
              QCoreApplication::translate("AlarmCommandLine",
                                          "belvarin: the running Belvarin does not know this command.\n")
                  .toStdString()});
-    return EncodeReply(InstanceReplyWords(RunInInstance(*prepared.command, table, state, now, save, goAhead,
-                                                        prepared.calendar ? &*prepared.calendar : nullptr)));
+    const InstanceAnswer answer = RunInInstance(*prepared.command, table, state, now, save, goAhead,
+                                                prepared.calendar ? &*prepared.calendar : nullptr);
+    // In the language of who asked; the change itself was made in this process's.
+    return EncodeReply(InLanguage(prepared.command->language, [&] { return InstanceReplyWords(answer); }));
 }
 
 std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableState state, WallSecond now,

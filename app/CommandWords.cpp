@@ -3,6 +3,7 @@
 #include "ui/ErrorWords.h"
 
 #include "alarms/database/LineEscape.h"
+#include "app/Translations.h"
 #include "ui/RepeatWords.h"
 #include "ui/RuleProblemWords.h"
 
@@ -196,6 +197,17 @@ ListingWords CommandListingWords()
             QCoreApplication::translate("AlarmListing", "sound").toStdString(),
             //: The sound column of --list: the alarm plays no sound. One short word.
             QCoreApplication::translate("AlarmListing", "silent").toStdString()};
+}
+
+ListingWords CommandListingWords(const std::string& language)
+{
+    if (language.empty())
+        return CommandListingWords();
+    ListingWords words = InLanguage(language, [] { return CommandListingWords(); });
+    words.repeatLabel = [language](std::string_view line) {
+        return InLanguage(language, [line] { return ListedRepeatLabel(line); });
+    };
+    return words;
 }
 
 QString CaughtErrorWords(const std::exception& error)

@@ -66,6 +66,10 @@ struct AlarmCommand
     // command-line process; they never cross the channel.
     std::vector<std::string> moreCalendarFiles;
 
+    // The language of the process that asked, for the words of the answer (a catalogue's language
+    // name, "en" for English); empty: the language of whoever answers, as from an older client.
+    std::string language;
+
     bool operator==(const AlarmCommand&) const = default;
 };
 
