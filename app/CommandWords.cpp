@@ -196,7 +196,9 @@ ListingWords CommandListingWords()
             //: The sound column of --list: the alarm plays the sound. One short word.
             QCoreApplication::translate("AlarmListing", "sound").toStdString(),
             //: The sound column of --list: the alarm plays no sound. One short word.
-            QCoreApplication::translate("AlarmListing", "silent").toStdString()};
+            QCoreApplication::translate("AlarmListing", "silent").toStdString(),
+            //: After the key in --list: the alarm's moment passed while Belvarin did not run. One short word.
+            QCoreApplication::translate("AlarmListing", "missed").toStdString()};
 }
 
 ListingWords CommandListingWords(const std::string& language)

@@ -362,6 +362,11 @@
         <extracomment>The sound column of --list: the alarm plays no sound. One short word.</extracomment>
         <translation>still</translation>
     </message>
+    <message>
+        <source>missed</source>
+        <extracomment>After the key in --list: the alarm&apos;s moment passed while Belvarin did not run. One short word.</extracomment>
+        <translation>verpasst</translation>
+    </message>
 </context>
 <context>
     <name>AlarmWindow</name>
