@@ -324,6 +324,11 @@
         <source>An alarm cannot hold a control character</source>
         <translation>Ein Wecker darf kein Steuerzeichen enthalten</translation>
     </message>
+    <message>
+        <source>That moment has passed: the rule&apos;s next time is %1 %2. OK stores it.</source>
+        <extracomment>%1 and %2 are the date and time the editor moved the alarm to.</extracomment>
+        <translation>Dieser Zeitpunkt ist vorbei: der nächste Termin der Regel ist %1 %2. OK speichert ihn.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>

@@ -324,6 +324,11 @@
         <source>An alarm cannot hold a control character</source>
         <translation>Una alarma no puede contener un carácter de control</translation>
     </message>
+    <message>
+        <source>That moment has passed: the rule&apos;s next time is %1 %2. OK stores it.</source>
+        <extracomment>%1 and %2 are the date and time the editor moved the alarm to.</extracomment>
+        <translation>Ese momento ya pasó: la próxima vez de la regla es el %1 %2. Aceptar la guarda.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>

@@ -324,6 +324,11 @@
         <source>An alarm cannot hold a control character</source>
         <translation>Une alarme ne peut pas contenir de caractère de contrôle</translation>
     </message>
+    <message>
+        <source>That moment has passed: the rule&apos;s next time is %1 %2. OK stores it.</source>
+        <extracomment>%1 and %2 are the date and time the editor moved the alarm to.</extracomment>
+        <translation>Ce moment est passé : la prochaine fois de la règle est le %1 %2. OK l&apos;enregistre.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
