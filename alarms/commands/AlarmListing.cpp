@@ -146,13 +146,18 @@ std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words
 bool AlarmMissed(const AlarmTable& table, int i, LocalMoment now)
 {
     const std::string& line = table.Field(i, AlarmTable::Periodicity);
-    if (!StoredRepeatFires(line))
-        return false;
     int day = 0, second = 0;
     if (!TryParseDateText(table.Field(i, AlarmTable::Date), day, table.Formats()) ||
         !TryParseTimeText(table.Field(i, AlarmTable::Time), second, table.Formats()))
         return false;
-    return !Before(now, LocalMoment{MakeWallSecond(day, second), MeansLaterPass(line)});
+    // Only a moment within a day of now can be in the hour the clocks read twice, which the local
+    // clock's rules decide (and cost to ask); the rule is read only for a moment that has passed.
+    const WallSecond moment = MakeWallSecond(day, second);
+    const bool passed = moment < now.second - kSecondsPerDay ? true
+                        : moment > now.second + kSecondsPerDay
+                            ? false
+                            : !Before(now, LocalMoment{moment, MeansLaterPass(line)});
+    return passed && StoredRepeatFires(line);
 }
 
 std::string ListLine(const AlarmTable& table, int i, const ListingWords& words,
