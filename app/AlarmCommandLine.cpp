@@ -19,7 +19,6 @@
 #include <QThread>
 
 #include <algorithm>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
