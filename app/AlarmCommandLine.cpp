@@ -2,9 +2,11 @@
 
 #include "alarms/database/AlarmDatabase.h"
 #include "alarms/database/FormatChange.h"
+#include "alarms/database/LineEscape.h"
 #include "alarms/files/AtomicFile.h"
 #include "alarms/table/AlarmTable.h"
 #include "app/CommandWords.h"
+#include "app/Translations.h"
 #include "platform/CommandProtocol.h"
 #include "platform/SingleInstance.h"
 #include "settings/QSettingsStore.h"
@@ -16,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -205,10 +208,11 @@ CommandReply WriteCalendarFile(const AlarmCommand& command, CommandReply reply)
 
 } // namespace
 
-int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, const DataLocation& data,
-                        const TextFormats& formats, const CommandWaits& waits)
+namespace {
+
+int RunOneCommand(AlarmCommand command, const QString& instanceKey, const DataLocation& data,
+                  const TextFormats& formats, const CommandWaits& waits)
 {
-    AlarmCommand command = given;
     if (command.kind == AlarmCommand::Kind::ImportIcs)
         if (const std::string problem = ReadCalendarFile(command); !problem.empty()) {
             std::fputs(problem.c_str(), stderr);
@@ -223,6 +227,45 @@ int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, c
     std::fwrite(reply.err.data(), 1, reply.err.size(), stderr);
     std::fflush(stderr);
     return reply.status;
+}
+
+} // namespace
+
+int ImportStatusOfFiles(const std::vector<int>& statuses)
+{
+    if (statuses.empty())
+        return kCommandDone;
+    const auto any = [&](int status) {
+        return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
+    };
+    if (any(kCommandFailed))
+        return kCommandFailed;
+    if (std::all_of(statuses.begin(), statuses.end(), [](int s) { return s == kCommandUsage; }))
+        return kCommandUsage;
+    if (any(kCommandUsage) || any(kCommandSomeRefused))
+        return kCommandSomeRefused;
+    return kCommandDone;
+}
+
+int RunAlarmCommandLine(const AlarmCommand& given, const QString& instanceKey, const DataLocation& data,
+                        const TextFormats& formats, const CommandWaits& waits)
+{
+    if (given.moreCalendarFiles.empty())
+        return RunOneCommand(given, instanceKey, data, formats, waits);
+    // Each file is a command of its own, its report under its name.
+    std::vector<std::string> files{given.calendarFile};
+    files.insert(files.end(), given.moreCalendarFiles.begin(), given.moreCalendarFiles.end());
+    std::vector<int> statuses;
+    for (const std::string& file : files) {
+        AlarmCommand command = given;
+        command.moreCalendarFiles.clear();
+        command.calendarFile = file;
+        const std::string heading = ControlsEscaped(file) + ":\n";
+        std::fwrite(heading.data(), 1, heading.size(), stdout);
+        std::fflush(stdout);
+        statuses.push_back(RunOneCommand(std::move(command), instanceKey, data, formats, waits));
+    }
+    return ImportStatusOfFiles(statuses);
 }
 
 PreparedCommand PrepareCommandLine(const std::string& line, WallSecond now)
@@ -252,7 +295,7 @@ InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, Tab
     if (goAhead && !goAhead())
         return {InstanceAnswer::State::NotTakenUp, {}};
     return {InstanceAnswer::State::Answered,
-            RunAlarmCommand(table, command, now, save, CommandListingWords(), calendar)};
+            RunAlarmCommand(table, command, now, save, CommandListingWords(command.language), calendar)};
 }
 
 std::string AnswerCommandLine(PreparedCommand prepared, AlarmTable& table, TableState state, WallSecond now,
@@ -265,8 +308,10 @@ std::string AnswerCommandLine(PreparedCommand prepared, AlarmTable& table, Table
              QCoreApplication::translate("AlarmCommandLine",
                                          "belvarin: the running Belvarin does not know this command.\n")
                  .toStdString()});
-    return EncodeReply(InstanceReplyWords(RunInInstance(*prepared.command, table, state, now, save, goAhead,
-                                                        prepared.calendar ? &*prepared.calendar : nullptr)));
+    const InstanceAnswer answer = RunInInstance(*prepared.command, table, state, now, save, goAhead,
+                                                prepared.calendar ? &*prepared.calendar : nullptr);
+    // In the language of who asked; the change itself was made in this process's.
+    return EncodeReply(InLanguage(prepared.command->language, [&] { return InstanceReplyWords(answer); }));
 }
 
 std::string AnswerCommandLine(const std::string& line, AlarmTable& table, TableState state, WallSecond now,

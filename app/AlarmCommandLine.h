@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace belvarin {
 
@@ -30,6 +31,11 @@ struct CommandWaits
 };
 int RunAlarmCommandLine(const AlarmCommand& command, const QString& instanceKey, const DataLocation& data,
                         const TextFormats& formats, const CommandWaits& waits = {});
+
+// The one exit status of --import-ics with several files, from each file's: 1 when one was not
+// saved, 2 when none could be read, 3 when some file could not be read or some event was refused,
+// else 0.
+int ImportStatusOfFiles(const std::vector<int>& statuses);
 
 class SettingsStore;
 

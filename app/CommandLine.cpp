@@ -135,7 +135,8 @@ struct Parser
     QCommandLineOption importIcs{
         QStringLiteral("import-ics"),
         QCoreApplication::translate("CommandLine",
-                                    "Add the events of an iCalendar file (- for standard input) as alarms."),
+                                    "Add the events of iCalendar files (- for standard input) as alarms: "
+                                    "--import-ics a.ics b.ics. Exit status 3: some events were refused."),
         QStringLiteral("FILE")};
 
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption())
@@ -186,9 +187,8 @@ struct Parser
         AlarmCommand c;
         if (parser.isSet(add)) {
             c.kind = AlarmCommand::Kind::Add;
-            if (!parser.isSet(message))
-                problem = QCoreApplication::translate("CommandLine", "--add needs --message.");
-            else if (parser.isSet(at) && parser.isSet(in))
+            // Without --message the message is empty, and the editor's rule answers for it.
+            if (parser.isSet(at) && parser.isSet(in))
                 problem =
                     QCoreApplication::translate("CommandLine", "--at and --in cannot be used together.");
             else if (!parser.isSet(at) && !parser.isSet(in))
@@ -218,10 +218,18 @@ struct Parser
         } else if (calendarCommands > 0) {
             const bool exporting = parser.isSet(exportIcs);
             c.kind = exporting ? AlarmCommand::Kind::ExportIcs : AlarmCommand::Kind::ImportIcs;
-            c.calendarFile = parser.value(exporting ? exportIcs : importIcs).toLocal8Bit().toStdString();
-            if (c.calendarFile.empty())
-                problem = QCoreApplication::translate("CommandLine", "--%1 needs a FILE.")
-                              .arg(exporting ? "export-ics" : "import-ics");
+            // --import-ics takes several files: given again, or as words after it.
+            const QStringList files = exporting ? QStringList{parser.value(exportIcs)}
+                                                : parser.values(importIcs) + parser.positionalArguments();
+            for (const QString& file : files) {
+                if (file.isEmpty() && problem.isEmpty())
+                    problem = QCoreApplication::translate("CommandLine", "--%1 needs a FILE.")
+                                  .arg(exporting ? "export-ics" : "import-ics");
+                if (c.calendarFile.empty())
+                    c.calendarFile = file.toLocal8Bit().toStdString();
+                else
+                    c.moreCalendarFiles.push_back(file.toLocal8Bit().toStdString());
+            }
         } else {
             c.json = parser.isSet(json);
         }
@@ -269,8 +277,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, ParseStage stage)
 
     Parser p;
     const bool parsed = p.parser.parse(words);
+    // Words after --import-ics are more files for it.
     const QString wrong = parsed
-                              ? (p.parser.positionalArguments().isEmpty()
+                              ? (p.parser.positionalArguments().isEmpty() || p.parser.isSet(p.importIcs)
                                      ? QString()
                                      : QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                                            .arg(p.parser.positionalArguments().constFirst()))

@@ -3,6 +3,7 @@
 #include "ui/ErrorWords.h"
 
 #include "alarms/database/LineEscape.h"
+#include "app/Translations.h"
 #include "ui/RepeatWords.h"
 #include "ui/RuleProblemWords.h"
 
@@ -69,6 +70,10 @@ QString ImportReasonWords(const ImportReason& reason)
     case ImportReason::Code::RuleUnreadable:
         return QCoreApplication::translate("ICalendar",
                                            "its repeat is not supported (the RRULE does not read)");
+    case ImportReason::Code::TriggerUnreadable:
+        //: %1 is the reminder's TRIGGER as the file writes it, such as -P5M.
+        return QCoreApplication::translate("ICalendar", "its reminder (TRIGGER:%1) is not understood")
+            .arg(Shown(reason.value));
     case ImportReason::Code::Edit:
         return RefusalWords(reason.edit);
     }
@@ -191,7 +196,20 @@ ListingWords CommandListingWords()
             //: The sound column of --list: the alarm plays the sound. One short word.
             QCoreApplication::translate("AlarmListing", "sound").toStdString(),
             //: The sound column of --list: the alarm plays no sound. One short word.
-            QCoreApplication::translate("AlarmListing", "silent").toStdString()};
+            QCoreApplication::translate("AlarmListing", "silent").toStdString(),
+            //: After the key in --list: the alarm's moment passed while Belvarin did not run. One short word.
+            QCoreApplication::translate("AlarmListing", "missed").toStdString()};
+}
+
+ListingWords CommandListingWords(const std::string& language)
+{
+    if (language.empty())
+        return CommandListingWords();
+    ListingWords words = InLanguage(language, [] { return CommandListingWords(); });
+    words.repeatLabel = [language](std::string_view line) {
+        return InLanguage(language, [line] { return ListedRepeatLabel(line); });
+    };
+    return words;
 }
 
 QString CaughtErrorWords(const std::exception& error)

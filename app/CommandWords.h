@@ -22,6 +22,9 @@ QString CommandProblemWords(const CommandProblem& problem);
 
 // The listing's words for people: the repeat labels and the sound column.
 ListingWords CommandListingWords();
+// The same in the language of the process that asked (AlarmCommand::language): each word is made in
+// it, while whatever else the command does goes on in this process's own.
+ListingWords CommandListingWords(const std::string& language);
 
 // The repeat label the listing shows for a periodicity line.
 std::string ListedRepeatLabel(std::string_view periodicityLine);

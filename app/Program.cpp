@@ -4,6 +4,7 @@
 #include "app/AlarmCommandLine.h"
 #include "app/CommandWords.h"
 #include "app/Heartbeat.h"
+#include "app/Translations.h"
 #include "desktop/DesktopSession.h"
 #include "platform/AlarmFileWatcher.h"
 #include "platform/CommandProtocol.h"
@@ -233,7 +234,9 @@ std::string Program::AnswerPrepared(PreparedCommand prepared, const std::functio
         return AnswerCommandLine(std::move(prepared), m_table, TableState::Loaded, 0, {}, {});
     const InstanceAnswer answer =
         RunHere(*prepared.command, goAhead, prepared.calendar ? &*prepared.calendar : nullptr);
-    return EncodeReply(InstanceReplyWords(answer));
+    // In the language of the process that asked; the change itself, and the rows the windows show,
+    // were made in this one's.
+    return EncodeReply(InLanguage(prepared.command->language, [&] { return InstanceReplyWords(answer); }));
 }
 
 InstanceAnswer Program::RunHere(const AlarmCommand& command, const std::function<bool()>& goAhead,

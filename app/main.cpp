@@ -36,8 +36,11 @@ int main(int argc, char** argv)
         InstallTranslations(core);
         const TextFormats formats = TextFormats::FromUserLocale();
         const DataLocation data = RealDataLocation();
+        // The running program, when it does the work, answers in this process's language.
+        AlarmCommand command = *early.command;
+        command.language = ChosenLanguage().toStdString();
         return RunAlarmCommandLine(
-            *early.command,
+            command,
             InstanceKey(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), data.databaseFile),
             data, formats);
     }

@@ -75,6 +75,8 @@ std::string EncodeCommand(const AlarmCommand& c, std::optional<CommandDeadline> 
         field("repeat", c.repeat);
     if (!c.until.empty())
         field("until", c.until);
+    if (!c.language.empty())
+        field("language", c.language);
     field("calendar-file", c.calendarFile);
     field("calendar", c.calendarText);
     return line + '\n';
@@ -142,6 +144,8 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
             c.row = *row;
         } else if (key == "key") {
             c.key = value;
+        } else if (key == "language") {
+            c.language = value;
         } else if (key == "calendar-file") {
             c.calendarFile = value;
         } else if (key == "calendar") {

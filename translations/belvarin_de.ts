@@ -332,6 +332,11 @@
         <source>If you choose &quot;Custom…&quot;, a dialog sets the repeat: every so many days, weeks, months or years, on which days, and until when.</source>
         <translation>Bei „Eigene…“ legen Sie die Wiederholung in einem eigenen Fenster fest: alle so viele Tage, Wochen, Monate oder Jahre, an welchen Tagen und bis wann.</translation>
     </message>
+    <message>
+        <source>That moment has passed: the rule&apos;s next time is %1 %2. OK stores it.</source>
+        <extracomment>%1 and %2 are the date and time the editor moved the alarm to.</extracomment>
+        <translation>Dieser Zeitpunkt ist vorbei: der nächste Termin der Regel ist %1 %2. OK speichert ihn.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
@@ -369,6 +374,11 @@
         <source>silent</source>
         <extracomment>The sound column of --list: the alarm plays no sound. One short word.</extracomment>
         <translation>still</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <extracomment>After the key in --list: the alarm&apos;s moment passed while Belvarin did not run. One short word.</extracomment>
+        <translation>verpasst</translation>
     </message>
 </context>
 <context>
@@ -554,10 +564,6 @@ abgelehnt, 1 nicht gespeichert (nichts geändert) oder keine Antwort.
         <translation>Jeden Wecker als Termin in eine iCalendar-Datei schreiben (- für die Standardausgabe).</translation>
     </message>
     <message>
-        <source>Add the events of an iCalendar file (- for standard input) as alarms.</source>
-        <translation>Die Termine einer iCalendar-Datei (- für die Standardeingabe) als Wecker hinzufügen.</translation>
-    </message>
-    <message>
         <source>Belvarin, a desktop alarm scheduler.
 
   -tray          Start in the notification area (only as the first
@@ -584,10 +590,6 @@ Qts Standardoptionen wie -platform und -display funktionieren ebenfalls
     <message>
         <source>Choose one of --add, --list, --delete, --skip, --off and --on.</source>
         <translation>Wählen Sie eines von --add, --list, --delete, --skip, --off und --on.</translation>
-    </message>
-    <message>
-        <source>--add needs --message.</source>
-        <translation>--add braucht --message.</translation>
     </message>
     <message>
         <source>--at and --in cannot be used together.</source>
@@ -630,6 +632,10 @@ Try &apos;belvarin --help&apos; for the options.
 </source>
         <translation>belvarin: „%1“ ist keine Option von Belvarin; sie wird ignoriert.
 </translation>
+    </message>
+    <message>
+        <source>Add the events of iCalendar files (- for standard input) as alarms: --import-ics a.ics b.ics. Exit status 3: some events were refused.</source>
+        <translation>Die Termine von iCalendar-Dateien (- für die Standardeingabe) als Wecker hinzufügen: --import-ics a.ics b.ics. Exit-Status 3: einige Termine wurden abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +984,11 @@ Starten Sie das Programm neu!
         <source>Alarm %1 (&quot;%2&quot;) is left out: its repeat &quot;%3&quot; is not understood.</source>
         <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title, %3 its periodicity as the alarm file holds it.</extracomment>
         <translation>Wecker %1 („%2“) wird ausgelassen: seine Wiederholung „%3“ wird nicht verstanden.</translation>
+    </message>
+    <message>
+        <source>its reminder (TRIGGER:%1) is not understood</source>
+        <extracomment>%1 is the reminder&apos;s TRIGGER as the file writes it, such as -P5M.</extracomment>
+        <translation>seine Erinnerung (TRIGGER:%1) wird nicht verstanden</translation>
     </message>
 </context>
 <context>

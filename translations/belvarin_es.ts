@@ -332,6 +332,11 @@
         <source>If you choose &quot;Custom…&quot;, a dialog sets the repeat: every so many days, weeks, months or years, on which days, and until when.</source>
         <translation>Con «Personalizada…», una ventana fija la repetición: cada tantos días, semanas, meses o años, qué días y hasta cuándo.</translation>
     </message>
+    <message>
+        <source>That moment has passed: the rule&apos;s next time is %1 %2. OK stores it.</source>
+        <extracomment>%1 and %2 are the date and time the editor moved the alarm to.</extracomment>
+        <translation>Ese momento ya pasó: la próxima vez de la regla es el %1 %2. Aceptar la guarda.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
@@ -369,6 +374,11 @@
         <source>silent</source>
         <extracomment>The sound column of --list: the alarm plays no sound. One short word.</extracomment>
         <translation>silencio</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <extracomment>After the key in --list: the alarm&apos;s moment passed while Belvarin did not run. One short word.</extracomment>
+        <translation>perdida</translation>
     </message>
 </context>
 <context>
@@ -554,10 +564,6 @@ o rechazado, 1 no guardado (nada cambió) o sin respuesta.
         <translation>Escribir cada alarma como un evento de un archivo iCalendar (- para la salida estándar).</translation>
     </message>
     <message>
-        <source>Add the events of an iCalendar file (- for standard input) as alarms.</source>
-        <translation>Añadir los eventos de un archivo iCalendar (- para la entrada estándar) como alarmas.</translation>
-    </message>
-    <message>
         <source>Belvarin, a desktop alarm scheduler.
 
   -tray          Start in the notification area (only as the first
@@ -584,10 +590,6 @@ Las opciones estándar de Qt, como -platform y -display, también funcionan
     <message>
         <source>Choose one of --add, --list, --delete, --skip, --off and --on.</source>
         <translation>Elija una de --add, --list, --delete, --skip, --off y --on.</translation>
-    </message>
-    <message>
-        <source>--add needs --message.</source>
-        <translation>--add necesita --message.</translation>
     </message>
     <message>
         <source>--at and --in cannot be used together.</source>
@@ -630,6 +632,10 @@ Pruebe «belvarin --help» para ver las opciones.
 </source>
         <translation>belvarin: «%1» no es una opción de Belvarin; se ignora.
 </translation>
+    </message>
+    <message>
+        <source>Add the events of iCalendar files (- for standard input) as alarms: --import-ics a.ics b.ics. Exit status 3: some events were refused.</source>
+        <translation>Añadir como alarmas los eventos de archivos iCalendar (- para la entrada estándar): --import-ics a.ics b.ics. Estado de salida 3: se rechazaron algunos eventos.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +984,11 @@ Restart the application!
         <source>Alarm %1 (&quot;%2&quot;) is left out: its repeat &quot;%3&quot; is not understood.</source>
         <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title, %3 its periodicity as the alarm file holds it.</extracomment>
         <translation>Se omite la alarma %1 («%2»): su repetición «%3» no se entiende.</translation>
+    </message>
+    <message>
+        <source>its reminder (TRIGGER:%1) is not understood</source>
+        <extracomment>%1 is the reminder&apos;s TRIGGER as the file writes it, such as -P5M.</extracomment>
+        <translation>su aviso (TRIGGER:%1) no se entiende</translation>
     </message>
 </context>
 <context>

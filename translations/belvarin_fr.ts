@@ -332,6 +332,11 @@
         <source>If you choose &quot;Custom…&quot;, a dialog sets the repeat: every so many days, weeks, months or years, on which days, and until when.</source>
         <translation>«&#xa0;Personnalisée…&#xa0;»&#xa0;: une fenêtre règle la répétition (tous les tant de jours, semaines, mois ou années, quels jours, jusqu&apos;à quand).</translation>
     </message>
+    <message>
+        <source>That moment has passed: the rule&apos;s next time is %1 %2. OK stores it.</source>
+        <extracomment>%1 and %2 are the date and time the editor moved the alarm to.</extracomment>
+        <translation>Ce moment est passé : la prochaine fois de la règle est le %1 %2. OK l&apos;enregistre.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
@@ -369,6 +374,11 @@
         <source>silent</source>
         <extracomment>The sound column of --list: the alarm plays no sound. One short word.</extracomment>
         <translation>muet</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <extracomment>After the key in --list: the alarm&apos;s moment passed while Belvarin did not run. One short word.</extracomment>
+        <translation>manquée</translation>
     </message>
 </context>
 <context>
@@ -554,10 +564,6 @@ changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de
         <translation>Écrire chaque alarme comme un événement d&apos;un fichier iCalendar (- pour la sortie standard).</translation>
     </message>
     <message>
-        <source>Add the events of an iCalendar file (- for standard input) as alarms.</source>
-        <translation>Ajouter les événements d&apos;un fichier iCalendar (- pour l&apos;entrée standard) comme alarmes.</translation>
-    </message>
-    <message>
         <source>Belvarin, a desktop alarm scheduler.
 
   -tray          Start in the notification area (only as the first
@@ -584,10 +590,6 @@ Les options standard de Qt, comme -platform et -display, fonctionnent aussi
     <message>
         <source>Choose one of --add, --list, --delete, --skip, --off and --on.</source>
         <translation>Choisissez une seule option parmi --add, --list, --delete, --skip, --off et --on.</translation>
-    </message>
-    <message>
-        <source>--add needs --message.</source>
-        <translation>--add demande --message.</translation>
     </message>
     <message>
         <source>--at and --in cannot be used together.</source>
@@ -630,6 +632,10 @@ Essayez « belvarin --help » pour voir les options.
 </source>
         <translation>belvarin : « %1 » n&apos;est pas une option de Belvarin ; elle est ignorée.
 </translation>
+    </message>
+    <message>
+        <source>Add the events of iCalendar files (- for standard input) as alarms: --import-ics a.ics b.ics. Exit status 3: some events were refused.</source>
+        <translation>Ajouter comme alarmes les événements de fichiers iCalendar (- pour l&apos;entrée standard) : --import-ics a.ics b.ics. Code de sortie 3 : certains événements ont été refusés.</translation>
     </message>
 </context>
 <context>
@@ -978,6 +984,11 @@ Redémarrez l&apos;application !
         <source>Alarm %1 (&quot;%2&quot;) is left out: its repeat &quot;%3&quot; is not understood.</source>
         <extracomment>%1 is the alarm&apos;s row number in --list, %2 its title, %3 its periodicity as the alarm file holds it.</extracomment>
         <translation>L&apos;alarme %1 (« %2 ») est omise : sa périodicité « %3 » n&apos;est pas comprise.</translation>
+    </message>
+    <message>
+        <source>its reminder (TRIGGER:%1) is not understood</source>
+        <extracomment>%1 is the reminder&apos;s TRIGGER as the file writes it, such as -P5M.</extracomment>
+        <translation>son rappel (TRIGGER:%1) n&apos;est pas compris</translation>
     </message>
 </context>
 <context>

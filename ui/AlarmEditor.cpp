@@ -311,13 +311,29 @@ void AlarmEditor::OkClicked()
         input.periodicity = static_cast<Periodicity>(index);
     input.sound = soundCheck->isChecked();
     if (PeriodicityIndex() == kCustom) {
-        // The alarm goes to the rule's first occurrence at or after the moment chosen.
+        // The alarm goes to the rule's first occurrence at or after the moment chosen, or after now
+        // when that has passed.
         input.repeatLine = StoredRepeatLine(customRule, m_customEnabled);
-        if (const auto first = FirstStoredOccurrence(customRule, MakeWallSecond(input.day, input.secondOfDay),
-                                                     m_customEnabled)) {
-            input.day = DayOf(first->moment);
-            input.secondOfDay = SecondOfDay(first->moment);
-            input.repeatLine = first->periodicityLine;
+        if (const auto start =
+                FirstStoredOccurrenceAhead(customRule, MakeWallSecond(input.day, input.secondOfDay),
+                                           m_clock.Now().Second(), m_customEnabled)) {
+            const StoredOccurrence& first = start->first;
+            if (start->passed) {
+                // Shown before it is stored: the next OK stores the date the editor chose.
+                dateEdit->setDate(DateOfDay(DayOf(first.moment)));
+                timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDay(first.moment)));
+                //: %1 and %2 are the date and time the editor moved the alarm to.
+                m_boxes.ShowMessage(
+                    QCoreApplication::translate("AlarmEditor", "That moment has passed: the rule's next time "
+                                                               "is %1 %2. OK stores it.")
+                        .arg(QString::fromStdString(DateText(DayOf(first.moment), m_table.Formats())),
+                             QString::fromStdString(TimeText(SecondOfDay(first.moment), m_table.Formats()))),
+                    QMessageBox::Information, this);
+                return;
+            }
+            input.day = DayOf(first.moment);
+            input.secondOfDay = SecondOfDay(first.moment);
+            input.repeatLine = first.periodicityLine;
         }
     }
 

@@ -94,18 +94,18 @@ CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, LocalMoment localNow
             if (const int i = table.IndexOfId(added); i >= 0)
                 table.RemoveAlarm(i);
         },
-        ListLine(table, r.index, words), Acted(table, r.index));
+        ListLine(table, r.index, words, localNow), Acted(table, r.index));
 }
 
-CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, const std::function<void()>& save,
-                     const ListingWords& words)
+CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, LocalMoment now,
+                     const std::function<void()>& save, const ListingWords& words)
 {
     if (CommandProblem problem = UsageProblem(c))
         return Refused(std::move(problem));
     ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
     if (chosen.index < 0)
         return Refused(std::move(chosen.problem));
-    const std::string line = ListLine(table, chosen.index, words);
+    const std::string line = ListLine(table, chosen.index, words, now);
     ActedAlarm acted = Acted(table, chosen.index);
     AlarmTable::Alarm alarm = table.AlarmAt(chosen.index);
     const std::uint64_t id = table.IdAt(chosen.index);
@@ -114,21 +114,21 @@ CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, const std::functi
         save, [&] { table.PutBack(chosen.index, std::move(alarm), id); }, line, std::move(acted));
 }
 
-CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond now,
+CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, LocalMoment now,
                            const std::function<void()>& save, const ListingWords& words)
 {
     ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
     if (chosen.index < 0)
         return Refused(std::move(chosen.problem));
     const std::optional<int> index = chosen.index;
-    const std::string before = ListLine(table, *index, words);
+    const std::string before = ListLine(table, *index, words, now);
     const ActedAlarm actedBefore = Acted(table, *index);
     const AlarmTable::Alarm was = table.AlarmAt(*index);
     const std::uint64_t id = table.IdAt(*index);
     const RepeatActionOutcome outcome =
         c.kind == AlarmCommand::Kind::Skip
-            ? SkipNextOccurrence(table, *index)
-            : SetAlarmEnabled(table, *index, c.kind == AlarmCommand::Kind::On, now);
+            ? SkipNextOccurrence(table, *index, now.second)
+            : SetAlarmEnabled(table, *index, c.kind == AlarmCommand::Kind::On, now.second);
     const std::string row = std::to_string(chosen.index + 1);
     switch (outcome) {
     case RepeatActionOutcome::NoRepeat:
@@ -152,7 +152,7 @@ CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, WallSecond 
             else
                 table.ReplaceAlarm(*index, was, AlarmTable::RowText(was));
         },
-        removed ? before : ListLine(table, *index, words), removed ? actedBefore : Acted(table, *index));
+        removed ? before : ListLine(table, *index, words, now), removed ? actedBefore : Acted(table, *index));
 }
 
 CommandAnswer ExportIcs(const AlarmTable& table)
@@ -185,8 +185,12 @@ CommandAnswer ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now
         table.RemoveAlarms(std::move(added));
     };
     CommandAnswer answer = import.added == 0 ? Done({}) : Saved(save, undo, {});
-    if (answer.status == kCommandDone)
+    if (answer.status == kCommandDone) {
+        // A script tells "all in" from "some refused" without reading the report.
+        if (import.refused > 0)
+            answer.status = kCommandSomeRefused;
         answer.imported = std::move(import);
+    }
     return answer;
 }
 
@@ -236,11 +240,11 @@ CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Lo
     case AlarmCommand::Kind::Add:
         return Add(table, command, localNow, save, words);
     case AlarmCommand::Kind::Delete:
-        return Delete(table, command, save, words);
+        return Delete(table, command, localNow, save, words);
     case AlarmCommand::Kind::Skip:
     case AlarmCommand::Kind::Off:
     case AlarmCommand::Kind::On:
-        return ChangeRepeat(table, command, now, save, words);
+        return ChangeRepeat(table, command, localNow, save, words);
     case AlarmCommand::Kind::ExportIcs:
         return ExportIcs(table);
     case AlarmCommand::Kind::ImportIcs:
@@ -248,7 +252,7 @@ CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Lo
     case AlarmCommand::Kind::List:
         break;
     }
-    return Done(ListAlarms(table, command.json, words));
+    return Done(ListAlarms(table, command.json, words, localNow));
 }
 
 } // namespace belvarin

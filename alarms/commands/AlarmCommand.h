@@ -62,6 +62,13 @@ struct AlarmCommand
     // the running program only makes the calendar text, or reads the one it is sent.
     std::string calendarFile;
     std::string calendarText; // ImportIcs: the file's content
+    // ImportIcs: the FILEs after the first, each read and sent as a command of its own by the
+    // command-line process; they never cross the channel.
+    std::vector<std::string> moreCalendarFiles;
+
+    // The language of the process that asked, for the words of the answer (a catalogue's language
+    // name, "en" for English); empty: the language of whoever answers, as from an older client.
+    std::string language;
 
     bool operator==(const AlarmCommand&) const = default;
 };
@@ -121,6 +128,8 @@ struct CommandReply
 inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandFailed = 1; // not saved, or no answer
 inline constexpr int kCommandUsage = 2;  // bad usage, or refused by the editor's rules
+// --import-ics: what could be imported is, but some events were refused (each one named).
+inline constexpr int kCommandSomeRefused = 3;
 // The answer of an instance whose start-up has not loaded the table yet: ask again in a moment.
 inline constexpr int kAskAgain = -1;
 

@@ -124,9 +124,13 @@ std::string RepeatFields(const AlarmTable& table, int i, const ListingWords& wor
            ", \"enabled\": " + (ReadStoredRepeat(line).enabled ? "true" : "false");
 }
 
-std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words)
+std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words,
+                       std::optional<LocalMoment> now)
 {
     const ListedMoment m = ListedMomentOf(table, i);
+    const std::string missed =
+        now ? std::string(", \"missed\": ") + (AlarmMissed(table, i, *now) ? "true" : "false")
+            : std::string();
     return "{\"row\": " + std::to_string(i + 1) + ", \"key\": " + JsonString(AlarmKey(table, i)) +
            ", \"date\": " + JsonString(m.date) + ", \"time\": " + JsonString(m.time) +
            (m.offset.empty() ? std::string() : ", \"offset\": " + JsonString(m.offset)) +
@@ -134,34 +138,56 @@ std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words
            ", \"sound\": " + (table.PlaysSound(i) ? "true" : "false") +
            ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
            ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) +
-           RepeatFields(table, i, words) + "}";
+           RepeatFields(table, i, words) + missed + "}";
 }
 
 } // namespace
 
-std::string ListLine(const AlarmTable& table, int i, const ListingWords& words)
+bool AlarmMissed(const AlarmTable& table, int i, LocalMoment now)
+{
+    const std::string& line = table.Field(i, AlarmTable::Periodicity);
+    int day = 0, second = 0;
+    if (!TryParseDateText(table.Field(i, AlarmTable::Date), day, table.Formats()) ||
+        !TryParseTimeText(table.Field(i, AlarmTable::Time), second, table.Formats()))
+        return false;
+    // Only a moment within a day of now can be in the hour the clocks read twice, which the local
+    // clock's rules decide (and cost to ask); the rule is read only for a moment that has passed.
+    const WallSecond moment = MakeWallSecond(day, second);
+    const bool passed = moment < now.second - kSecondsPerDay ? true
+                        : moment > now.second + kSecondsPerDay
+                            ? false
+                            : !Before(now, LocalMoment{moment, MeansLaterPass(line)});
+    return passed && StoredRepeatFires(line);
+}
+
+std::string ListLine(const AlarmTable& table, int i, const ListingWords& words,
+                     std::optional<LocalMoment> now)
 {
     const ListedMoment m = ListedMomentOf(table, i);
+    // After the key, so that the columns before it stay where scripts read them.
+    const std::string missed =
+        now && AlarmMissed(table, i, *now) ? '\t' + LineField(words.missed) : std::string();
     return std::to_string(i + 1) + '\t' +
            LineField(m.date + ' ' + m.time + (m.offset.empty() ? "" : ' ' + m.offset)) + '\t' +
            LineField(words.repeatLabel(table.Field(i, AlarmTable::Periodicity))) + '\t' +
            LineField(table.PlaysSound(i) ? words.sound : words.silent) + '\t' +
            LineField(table.Field(i, AlarmTable::Title)) + '\t' +
-           LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + '\n';
+           LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + missed + '\n';
 }
 
-std::string ListAlarms(const AlarmTable& table, bool json, const ListingWords& words)
+std::string ListAlarms(const AlarmTable& table, bool json, const ListingWords& words,
+                       std::optional<LocalMoment> now)
 {
     std::string out;
     const int n = table.AlarmCount();
     if (!json) {
         for (int i = 0; i < n; ++i)
-            out += ListLine(table, i, words);
+            out += ListLine(table, i, words, now);
         return out;
     }
     out = "[";
     for (int i = 0; i < n; ++i)
-        out += (i == 0 ? "\n  " : ",\n  ") + JsonObject(table, i, words);
+        out += (i == 0 ? "\n  " : ",\n  ") + JsonObject(table, i, words, now);
     return out + (n == 0 ? "]\n" : "\n]\n");
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "alarms/time/Calendar.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,12 +19,21 @@ struct ListingWords
     std::function<std::string(std::string_view periodicityLine)> repeatLabel;
     std::string sound;
     std::string silent;
+    // The mark of an alarm whose moment has passed without it ringing (no program ran then).
+    std::string missed;
 };
 
 // The alarms as `--list` prints them: one line per alarm, tab-separated (row number, date and time,
 // periodicity, sound, title, message with a line break shown as \n, key), or a JSON array.
-std::string ListAlarms(const AlarmTable& table, bool json, const ListingWords& words);
+// With `now`, an alarm that would ring but whose moment is not after now is marked as missed: the
+// word after the key, and "missed" in JSON (true or false); the catch-up at the program's start
+// moves it on and tells of it.
+std::string ListAlarms(const AlarmTable& table, bool json, const ListingWords& words,
+                       std::optional<LocalMoment> now = std::nullopt);
 // Alarm i's line of the text listing, with its line end.
-std::string ListLine(const AlarmTable& table, int i, const ListingWords& words);
+std::string ListLine(const AlarmTable& table, int i, const ListingWords& words,
+                     std::optional<LocalMoment> now = std::nullopt);
+// Whether alarm i is missed at `now`, as the listing marks it.
+bool AlarmMissed(const AlarmTable& table, int i, LocalMoment now);
 
 } // namespace belvarin

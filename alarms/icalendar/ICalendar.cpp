@@ -242,6 +242,67 @@ Component ParseCalendarText(std::string_view text)
     return root;
 }
 
+// The value of a TRIGGER that the calendar library could not read, which it leaves as the text of
+// an X-LIC-ERROR in its place.
+std::optional<std::string> DroppedTrigger(icalcomponent* alarm)
+{
+    constexpr std::string_view removed = "Removing entire property: ";
+    for (icalproperty* p = icalcomponent_get_first_property(alarm, ICAL_XLICERROR_PROPERTY); p;
+         p = icalcomponent_get_next_property(alarm, ICAL_XLICERROR_PROPERTY)) {
+        const char* text = icalproperty_get_xlicerror(p);
+        const std::string_view error = text ? text : "";
+        const std::size_t at = error.find(removed);
+        if (error.find("TRIGGER") != std::string_view::npos && at != std::string_view::npos)
+            return std::string(error.substr(at + removed.size()));
+    }
+    return std::nullopt;
+}
+
+// A duration as RFC 5545 writes it ([+-]P[nW][nD][T[nH][nM][nS]]), also with hours or seconds
+// without the T; a month (a bare M after P) means nothing here. In seconds, or nullopt.
+std::optional<WallSecond> LenientDuration(std::string_view text)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (i >= text.size() || text[i++] != 'P')
+        return std::nullopt;
+    WallSecond total = 0;
+    bool inTime = false, any = false;
+    std::string_view units = "WDHMS"; // each at most once, in this order
+    while (i < text.size()) {
+        if (text[i] == 'T' && !inTime) {
+            inTime = true;
+            ++i;
+            continue;
+        }
+        WallSecond n = 0;
+        const std::size_t digits = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) &&
+               n < WallSecond{1} << 40)
+            n = n * 10 + (text[i++] - '0');
+        if (i == digits || i >= text.size())
+            return std::nullopt;
+        const char unit = text[i++];
+        const std::size_t place = units.find(unit);
+        if (place == std::string_view::npos || (unit == 'M' && !inTime) ||
+            ((unit == 'W' || unit == 'D') && inTime))
+            return std::nullopt;
+        units.remove_prefix(place + 1);
+        const WallSecond scale = unit == 'W'   ? 7 * 86400
+                                 : unit == 'D' ? 86400
+                                 : unit == 'H' ? 3600
+                                 : unit == 'M' ? 60
+                                               : 1;
+        total += n * scale;
+        any = true;
+    }
+    if (!any || total > WallSecond{366} * 86400 * 10)
+        return std::nullopt;
+    return negative ? -total : total;
+}
+
 // An event added, or the reason why not.
 using EventResult = std::optional<ImportReason>;
 
@@ -415,6 +476,16 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now, std::string_view w
             action && icalproperty_get_action(action) == ICAL_ACTION_AUDIO)
             sound = true;
         icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+        if (first && !trigger)
+            if (const auto dropped = DroppedTrigger(alarm)) {
+                // calcurse writes seconds without the T (-P300S), which the calendar library drops.
+                const auto seconds = LenientDuration(*dropped);
+                if (!seconds)
+                    return NotAdded(Refuse(ImportReason::Code::TriggerUnreadable, *dropped));
+                offset = *seconds;
+                first = false;
+                continue;
+            }
         if (!first || !trigger)
             continue;
         first = false;

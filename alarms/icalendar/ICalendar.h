@@ -64,6 +64,7 @@ struct ImportReason
         ManyRules,         // refused: more than one RRULE
         RuleUnreadable,    // refused: the RRULE does not read
         RuleNotSupported,  // refused: `rule`
+        TriggerUnreadable, // refused: the first reminder's TRIGGER does not read; `value` as written
         Edit,              // refused by the editor's rules: `edit`
     };
     bool refused = false; // else skipped

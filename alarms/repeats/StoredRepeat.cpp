@@ -140,6 +140,20 @@ std::optional<StoredOccurrence> FirstStoredOccurrence(const RepeatRule& rule, Wa
                             LineBeside(rule, rule.timeOfDay.value_or(SecondOfDay(chosen)), *first, enabled)};
 }
 
+std::optional<RuleStart> FirstStoredOccurrenceAhead(const RepeatRule& rule, WallSecond chosen, WallSecond now,
+                                                    bool enabled)
+{
+    auto first = FirstStoredOccurrence(rule, chosen, enabled);
+    if (!first)
+        return std::nullopt;
+    if (first->moment > now)
+        return RuleStart{std::move(*first), false};
+    auto next = NextStoredOccurrence(first->periodicityLine, first->moment, now);
+    if (!next)
+        return std::nullopt;
+    return RuleStart{std::move(*next), true};
+}
+
 namespace {
 
 std::optional<StoredOccurrence> NextStoredOccurrenceAnyYear(std::string_view line, WallSecond occurrence,

@@ -73,6 +73,16 @@ struct StoredOccurrence
 // keeps the chosen time of day in its line, so that the next ones come at that time again.
 std::optional<StoredOccurrence> FirstStoredOccurrence(const RepeatRule& rule, WallSecond chosen,
                                                       bool enabled = true);
+// The first moment of a new alarm with a rule chosen at `chosen` when it is `now`: the rule's first
+// occurrence at or after `chosen`, or, when that is not after now, the rule's next occurrence after
+// now counted from it (`passed` then says so, for the editor to show the date it chose).
+struct RuleStart
+{
+    StoredOccurrence first;
+    bool passed = false;
+};
+std::optional<RuleStart> FirstStoredOccurrenceAhead(const RepeatRule& rule, WallSecond chosen, WallSecond now,
+                                                    bool enabled = true);
 // A new alarm with a daily or weekly code at `chosen`: there, or past a gap that swallows it with
 // the line that keeps its time; nullopt for another line.
 std::optional<StoredOccurrence> StoredCodeAt(std::string_view periodicityLine, WallSecond chosen);

@@ -51,7 +51,7 @@ void MoveAlarmTo(AlarmTable& table, int i, WallSecond moment)
         table.SetField(i, AlarmTable::Time, TimeText(SecondOfDay(moment), table.Formats()));
 }
 
-RepeatActionOutcome SkipNextOccurrence(AlarmTable& table, int i)
+RepeatActionOutcome SkipNextOccurrence(AlarmTable& table, int i, std::optional<WallSecond> now)
 {
     const StoredRepeat stored = ReadStoredRepeat(table.Field(i, AlarmTable::Periodicity));
     if (stored.kind == StoredRepeat::Kind::Unknown)
@@ -61,7 +61,7 @@ RepeatActionOutcome SkipNextOccurrence(AlarmTable& table, int i)
     const auto moment = StoredMoment(table, i);
     if (!moment)
         return RepeatActionOutcome::Unreadable;
-    return MoveOn(table, i, *moment, *moment);
+    return MoveOn(table, i, *moment, now && *now > *moment ? *now : *moment);
 }
 
 RepeatActionOutcome SetAlarmEnabled(AlarmTable& table, int i, bool enabled, WallSecond now)

@@ -2,6 +2,7 @@
 
 #include "alarms/time/Calendar.h"
 
+#include <optional>
 #include <string>
 
 namespace belvarin {
@@ -22,8 +23,11 @@ enum class RepeatActionOutcome
     Unchanged   // already on, or already off
 };
 
-// "Skip next time": alarm i moves on to the occurrence after the one it holds.
-RepeatActionOutcome SkipNextOccurrence(AlarmTable& table, int i);
+// "Skip next time": alarm i moves on to the occurrence after the one it holds, and with `now`, after
+// now too: an alarm whose moment passed while no program ran goes to its next time ahead, never to
+// another past date.
+RepeatActionOutcome SkipNextOccurrence(AlarmTable& table, int i,
+                                       std::optional<WallSecond> now = std::nullopt);
 // "Turn off" / "Turn on". An alarm turned on whose moment has passed meanwhile moves on to its first
 // occurrence after `now`, so that it fires again.
 RepeatActionOutcome SetAlarmEnabled(AlarmTable& table, int i, bool enabled, WallSecond now);

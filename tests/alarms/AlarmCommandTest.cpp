@@ -373,7 +373,7 @@ TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
                   "]\n");
     AlarmCommand list;
     list.json = true;
-    EXPECT_EQ(Run(list), Listed(ListAlarms(table, true, words)));
+    EXPECT_EQ(Run(list), Listed(ListAlarms(table, true, words, LocalMoment{kNow})));
     EXPECT_EQ(saves, 0);
 }
 
@@ -527,6 +527,66 @@ TEST_F(AlarmCommandTest, SkipOffAndOnChangeTheListedRow)
     EXPECT_EQ(Run(command(K::On, 0)).status, kCommandUsage);
 }
 
+// With no program running, nothing moves an alarm whose moment passed: the listing says it was
+// missed (the catch-up at the program's start moves it on and tells of it), and skip, off and on
+// count from now.
+TEST_F(AlarmCommandTest, AnAlarmWhoseMomentPassedIsListedAsMissedAndSkipCountsFromNow)
+{
+    // Now is Thursday 24.12.2026 09:30:00.
+    table.AppendAlarm("daily", "m", "19.12.2026", "09:00:00", "0", "0");
+    table.AppendAlarm("ahead", "m", "30.12.2026", "09:00:00", "1", "0");
+    table.AppendAlarm("paused", "m", "19.12.2026", "09:00:00", "off:0", "0");
+    table.AppendAlarm("now", "m", "24.12.2026", "09:30:00", "2", "0");
+    table.AppendAlarm("in a second", "m", "24.12.2026", "09:30:01", "2", "0");
+    table.AppendAlarm("weekly", "m", "10.12.2026", "10:00:00", "1", "0");
+    table.AppendAlarm("weekdays", "m", "18.12.2026", "07:00:00", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR",
+                      "0");
+    const bool missed[] = {true, false, false, true, false, true, true};
+    AlarmCommand list;
+    const std::string text = Run(list).out;
+    list.json = true;
+    const std::string json = Run(list).out;
+    std::size_t at = 0, jsonAt = 0;
+    for (int i = 0; i < table.AlarmCount(); ++i) {
+        SCOPED_TRACE(table.titles()[i]);
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        EXPECT_EQ(line.ends_with(AlarmKey(table, i) + "\tmissed"), missed[i]) << line;
+        EXPECT_TRUE(line.ends_with(AlarmKey(table, i) + (missed[i] ? "\tmissed" : ""))) << line;
+        jsonAt = json.find("\"missed\": ", jsonAt) + 10;
+        EXPECT_EQ(json.substr(jsonAt, 4) == "true", missed[i]) << json;
+    }
+
+    const auto command = [](AlarmCommand::Kind kind, int row) {
+        AlarmCommand c;
+        c.kind = kind;
+        c.row = row;
+        return c;
+    };
+    using K = AlarmCommand::Kind;
+    // Skip: the next time after now, never another past date (20.12, 17.12, 21.12).
+    EXPECT_EQ(Run(command(K::Skip, 1)).status, kCommandDone);
+    EXPECT_EQ(table.AlarmAt(0).date, "25.12.2026");
+    EXPECT_EQ(Run(command(K::Skip, 6)).status, kCommandDone);
+    EXPECT_EQ(table.AlarmAt(5).date, "24.12.2026") << "10:00 today is after now";
+    EXPECT_EQ(Run(command(K::Skip, 7)).status, kCommandDone);
+    EXPECT_EQ(table.AlarmAt(6).date, "25.12.2026");
+    EXPECT_EQ(table.AlarmAt(6).time, "07:00:00");
+    // Skip on an alarm ahead still skips that next time.
+    EXPECT_EQ(Run(command(K::Skip, 2)).status, kCommandDone);
+    EXPECT_EQ(table.AlarmAt(1).date, "06.01.2027");
+    // Off keeps its place; it is no longer missed. On counts from now.
+    table.AppendAlarm("late", "m", "19.12.2026", "09:00:00", "0", "0");
+    const CommandAnswer off = Run(command(K::Off, 8));
+    EXPECT_EQ(off.status, kCommandDone);
+    EXPECT_EQ(table.AlarmAt(7).date, "19.12.2026");
+    EXPECT_FALSE(off.out.ends_with("\tmissed\n")) << off.out;
+    const CommandAnswer on = Run(command(K::On, 8));
+    EXPECT_EQ(table.AlarmAt(7).date, "25.12.2026");
+    EXPECT_FALSE(on.out.ends_with("\tmissed\n")) << on.out;
+}
+
 // A script keeps an alarm's key across --off and --on, whatever its repeat; an alarm stored as off
 // has the key it has when on.
 TEST_F(AlarmCommandTest, OffAndOnKeepTheKey)
@@ -546,6 +606,40 @@ TEST_F(AlarmCommandTest, OffAndOnKeepTheKey)
             EXPECT_EQ(AlarmKey(table, i), key);
         }
         EXPECT_EQ(table.periodicities()[i], std::string("off:") + repeats[i]) << "stored as before";
+    }
+}
+
+// --import-ics's status tells a script whether every event came in, without reading the report.
+TEST_F(AlarmCommandTest, AnImportWithRefusedEventsHasAStatusOfItsOwn)
+{
+    const auto calendar = [](std::string events) {
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + events + "END:VCALENDAR\r\n";
+    };
+    const std::string good = "BEGIN:VEVENT\r\nSUMMARY:Good\r\nDTSTART:20270105T100000\r\nEND:VEVENT\r\n";
+    const std::string past = "BEGIN:VEVENT\r\nSUMMARY:Past\r\nDTSTART:20201201T080000\r\nEND:VEVENT\r\n";
+    const std::string odd =
+        "BEGIN:VEVENT\r\nSUMMARY:Odd\r\nDTSTART:20270105T100000\r\nRRULE:FREQ=HOURLY\r\nEND:VEVENT\r\n";
+    const struct
+    {
+        std::string text;
+        int status, added;
+    } cases[] = {
+        {calendar(good), kCommandDone, 1},
+        {calendar(good + past), kCommandDone, 1}, // a skipped event is no refusal
+        {calendar(good + odd), kCommandSomeRefused, 1},
+        {calendar(odd), kCommandSomeRefused, 0},
+        {"no calendar", kCommandUsage, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        table = AlarmTable{kDottedFormats};
+        AlarmCommand import;
+        import.kind = AlarmCommand::Kind::ImportIcs;
+        import.calendarFile = "a.ics";
+        import.calendarText = c.text;
+        const CommandAnswer answer = Run(import);
+        EXPECT_EQ(answer.status, c.status);
+        EXPECT_EQ(table.AlarmCount(), c.added);
     }
 }
 

@@ -281,6 +281,28 @@ TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
          "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-PT10M\nEND:VALARM\n"
          "BEGIN:VALARM\nACTION:AUDIO\nTRIGGER:-PT30M\nEND:VALARM",
          Added, "2027-01-05 09:50:00", "2", "1"},
+        // calcurse writes its reminders in seconds without the T; the calendar library drops them.
+        {"calcurse's seconds",
+         "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P300S\nEND:VALARM", Added,
+         "2027-01-05 09:55:00"},
+        {"minutes", "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-PT5M\nEND:VALARM", Added,
+         "2027-01-05 09:55:00"},
+        {"a day", "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P1D\nEND:VALARM", Added,
+         "2027-01-04 10:00:00"},
+        {"hours and minutes",
+         "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-PT1H30M\nEND:VALARM", Added,
+         "2027-01-05 08:30:00"},
+        {"calcurse's seconds on the second VALARM count not: the first one's",
+         "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-PT10M\nEND:VALARM\n"
+         "BEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P300S\nEND:VALARM",
+         Added, "2027-01-05 09:50:00"},
+        // A month is no length of time here; the reminder is named rather than put at the start.
+        {"a reminder that does not read",
+         "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P5M\nEND:VALARM", Refused, "", "2",
+         "0", "T", "M", Why(ImportReason::Code::TriggerUnreadable, "-P5M")},
+        {"a reminder of words",
+         "DTSTART:20270105T100000\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:soon\nEND:VALARM", Refused, "", "2",
+         "0", "T", "M", Why(ImportReason::Code::TriggerUnreadable, "soon")},
         {"an all-day event", "DTSTART;VALUE=DATE:20270105", Added, "2027-01-05 09:00:00"},
         {"an all-day event with a trigger the day before",
          "DTSTART;VALUE=DATE:20270105\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P1D\nEND:VALARM", Added,
@@ -505,7 +527,7 @@ TEST_F(ICalendarTest, TheCommandsExportAndImportAndSaveOnce)
                           "BEGIN:VEVENT\r\nSUMMARY:Odd\r\nDTSTART:20270105T100000\r\n"
                           "RRULE:FREQ=MONTHLY;BYDAY=MO;BYSETPOS=1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
     const CommandAnswer first = run(import, counted);
-    EXPECT_EQ(first.status, kCommandDone);
+    EXPECT_EQ(first.status, kCommandSomeRefused); // Odd was refused
     ImportReason old = Why(ImportReason::Code::InThePast);
     old.summary = "Old";
     old.number = 2;

@@ -412,6 +412,41 @@ TEST(RepeatRule, EndsAfterItsUntilDayAndRepeatsArgumentsRead)
 // Rules and moments drawn at random, the next occurrences compared with those python-dateutil finds.
 // Asked decades after its start, a rule gives the occurrences it gives when stepped one occurrence
 // at a time from there: the periods skipped on the way change nothing.
+// A new alarm's rule chosen at a moment that has passed starts at its next occurrence after now,
+// counted from that moment; one chosen ahead at its first occurrence at or after it, as before.
+TEST(RepeatRule, ANewRulesFirstMomentIsAheadOfNow)
+{
+    const auto at = [](int y, int m, int d, int h, int min) {
+        return MakeWallSecond(DayNumber(y, m, d), h * 3600 + min * 60);
+    };
+    const WallSecond now = at(2026, 12, 24, 9, 36); // a Thursday
+    const auto rule = [](std::string text) { return *ParseRepeatRule(text, 0).rule; };
+    const struct
+    {
+        const char* rule;
+        WallSecond chosen;
+        std::optional<WallSecond> first;
+        bool passed;
+    } cases[] = {
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", at(2026, 12, 24, 6, 36), at(2026, 12, 25, 6, 36), true},
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", at(2026, 12, 24, 9, 37), at(2026, 12, 24, 9, 37), false},
+        {"FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR", at(2026, 12, 26, 7, 0), at(2026, 12, 28, 7, 0), false},
+        {"FREQ=WEEKLY;INTERVAL=2;BYDAY=TH", at(2026, 12, 17, 10, 0), at(2026, 12, 31, 10, 0), true},
+        {"FREQ=MONTHLY;BYMONTHDAY=-1", at(2026, 11, 30, 8, 0), at(2026, 12, 31, 8, 0), true},
+        {"FREQ=DAILY", at(2026, 12, 24, 9, 36), at(2026, 12, 25, 9, 36), true}, // now itself has passed
+        {"FREQ=DAILY;UNTIL=20261220", at(2026, 12, 14, 8, 0), std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const auto start = FirstStoredOccurrenceAhead(rule(c.rule), c.chosen, now);
+        ASSERT_EQ(start.has_value(), c.first.has_value());
+        if (!start)
+            continue;
+        EXPECT_EQ(start->first.moment, *c.first);
+        EXPECT_EQ(start->passed, c.passed);
+    }
+}
+
 TEST(RepeatRule, AnOccurrenceLongAfterTheStartIsTheOneSteppedTo)
 {
     LocalZone zone("Europe/Berlin");

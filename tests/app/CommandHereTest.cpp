@@ -2,6 +2,7 @@
 #include "alarms/time/Calendar.h"
 #include "alarms/time/TextFormats.h"
 #include "app/AlarmCommandLine.h"
+#include "app/CommandLine.h"
 #include "support/MemorySettingsStore.h"
 #include "support/TempDir.h"
 
@@ -88,6 +89,19 @@ TEST_F(CommandHereTest, PreferencesThatCannotBeReadAreNeverWrittenOver)
         << r.err;
     EXPECT_EQ(store.values, before);
     EXPECT_EQ(store.opens, 0);
+}
+
+// --add without --message is what OK in the editor with an empty message is.
+TEST_F(CommandHereTest, AnAddWithoutAMessageAnswersAsTheEditor)
+{
+    const CommandLine cl =
+        ParseCommandLine({"belvarin", "--add", "Tea", "--in", "10m"}, ParseStage::BeforeApplication);
+    ASSERT_TRUE(cl.command.has_value()) << cl.message.toStdString();
+    const std::string before = ReadBytes(Db());
+    const CommandReply r = Run(*cl.command);
+    EXPECT_EQ(r.status, kCommandUsage);
+    EXPECT_EQ(r.err, "belvarin: Complete the \"Message\" field\n");
+    EXPECT_EQ(ReadBytes(Db()), before);
 }
 
 } // namespace

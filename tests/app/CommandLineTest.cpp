@@ -107,6 +107,9 @@ TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
     skip.row = 2;
     off.row = 4;
     on.row = 1;
+    AlarmCommand noMessage = add;
+    noMessage.message.clear();
+    noMessage.sound = false;
     const CommandLineCase cases[] = {
         {{"--add", "Tea", "--message", "Kettle", "--in", "3s", "--sound"}, add, ""},
         {{"-tray", "--add=Tea", "--in=3s", "--message=Kettle", "--sound"}, add, ""},
@@ -130,7 +133,8 @@ TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
         {{"--skip", "x"}, {}, "'x' is no row number or alarm key."},
         {{"--off", "0"}, {}, "the rows of --list count from 1"},
         {{"--skip", "1", "--on", "1"}, {}, "Choose one of --add, --list, --delete, --skip, --off and --on."},
-        {{"--add", "Tea", "--in", "3s"}, {}, "--add needs --message."},
+        // Without --message the message is empty: the editor's rule answers for it when it runs.
+        {{"--add", "Tea", "--in", "3s"}, noMessage, ""},
         {{"--add", "Tea", "--message", "m"}, {}, "--add needs one of --at and --in."},
         {{"--add", "T", "--message", "m", "--in", "1m", "--at", "10:00"},
          {},

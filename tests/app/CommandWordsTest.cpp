@@ -213,7 +213,7 @@ TEST(CommandWords, TheImportReportAndTheExportNotes)
         return r;
     };
     using C = ImportReason::Code;
-    CalendarImport import{2, 3, 9, {}, CalendarProblem::None};
+    CalendarImport import{2, 3, 10, {}, CalendarProblem::None};
     import.reasons = {
         reason(false, "Old", 2, C::InThePast),
         reason(false, "New", 3, C::AlreadyListed),
@@ -227,6 +227,7 @@ TEST(CommandWords, TheImportReportAndTheExportNotes)
         reason(true, "Once", 11, C::ChangesOccurrence),
         reason(true, "None", 12, C::NoStart),
         reason(true, "Start", 13, C::StartUnreadable),
+        reason(true, "Soon", 14, C::TriggerUnreadable, "-P5M"),
     };
     import.reasons[3].rule = {RuleProblem::Code::Part, "BYSETPOS"};
     import.reasons[4].edit = EditOutcome::NoTitle;
@@ -235,7 +236,7 @@ TEST(CommandWords, TheImportReportAndTheExportNotes)
     EXPECT_EQ(
         CommandReplyWords(answer),
         (CommandReply{kCommandDone,
-                      "Added 2, skipped 3, refused 9.\n"
+                      "Added 2, skipped 3, refused 10.\n"
                       "Skipped \"Old\": it lies entirely in the past.\n"
                       "Skipped \"New\": the list holds it already.\n"
                       "Skipped \"Off\": it is cancelled.\n"
@@ -247,7 +248,8 @@ TEST(CommandWords, TheImportReportAndTheExportNotes)
                       "Refused \"Bad\": its repeat is not supported (the RRULE does not read).\n"
                       "Refused \"Once\": it changes one occurrence of a repeating event (RECURRENCE-ID).\n"
                       "Refused \"None\": it has no start (DTSTART).\n"
-                      "Refused \"Start\": its start (DTSTART) does not read.\n",
+                      "Refused \"Start\": its start (DTSTART) does not read.\n"
+                      "Refused \"Soon\": its reminder (TRIGGER:-P5M) is not understood.\n",
                       ""}));
 
     CommandAnswer exported;

@@ -67,6 +67,19 @@ def export_delete_import(d, env, rows=None):
     expect("--import-ics of a missing file", (status, "missing.ics" in err), (2, True))
     expect("the alarms after the refusals", listed(d, env=env), before)
 
+    # Several files at once, one status: 3 when some event was refused, 2 when none could be read.
+    with open(os.path.join(user, "odd.ics"), "w") as f:
+        f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Odd\r\nDTSTART:20990105T100000\r\n"
+                "RRULE:FREQ=HOURLY\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+    status, out, err = run_in(d, user, "--import-ics", "out/alarms.ics", "odd.ics", env=env)
+    expect("--import-ics of two files, one refused", (status, out, err),
+           (3, "out/alarms.ics:\nAdded 0, skipped 2, refused 0.\nSkipped \"Standup\": the list holds it already.\n"
+               "Skipped \"Dentist\": the list holds it already.\nodd.ics:\nAdded 0, skipped 0, refused 1.\n"
+               "Refused \"Odd\": its repeat is not supported (FREQ=HOURLY).\n", ""))
+    status, out, err = run_in(d, user, "--import-ics", "missing.ics", "--import-ics", "gone.ics", env=env)
+    expect("--import-ics of two missing files", (status, "missing.ics" in err and "gone.ics" in err), (2, True))
+    expect("the alarms after the several files", listed(d, env=env), before)
+
 
 def case_ical_running(exe, locale="en_US.UTF-8"):
     """With the program running, the commands go to it; its list follows."""

@@ -48,5 +48,20 @@ TEST(AlarmCommandProtocolTest, CommandsAndRepliesCrossAsOneLineWithAnyBytes)
         EXPECT_EQ(DecodeReply(bad), std::nullopt) << bad;
 }
 
+// The asker's language goes with the command; a line from an older command line, which sends none,
+// asks for the answerer's own.
+TEST(AlarmCommandProtocolTest, TheAskersLanguageGoesWithTheCommand)
+{
+    AlarmCommand list;
+    list.language = "de-DE";
+    const std::string line = EncodeCommand(list);
+    EXPECT_NE(line.find("\tlanguage=de-DE"), std::string::npos) << line;
+    EXPECT_EQ(DecodeCommand(line), list);
+    ASSERT_TRUE(DecodeCommand("command\tkind=list\tjson=0\n"));
+    EXPECT_EQ(DecodeCommand("command\tkind=list\tjson=0\n")->language, "");
+    EXPECT_EQ(EncodeCommand(AlarmCommand{}).find("language"), std::string::npos)
+        << "no language, no field: what an older program reads as before";
+}
+
 } // namespace
 } // namespace belvarin

@@ -1,4 +1,5 @@
 #include "alarms/database/AlarmDatabase.h"
+#include "alarms/repeats/StoredRepeat.h"
 #include "alarms/table/AlarmTable.h"
 #include "app/Heartbeat.h"
 #include "support/FormsFixture.h"
@@ -6,6 +7,7 @@
 #include "timekeeping/Scheduler.h"
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmListView.h"
+#include "ui/DayDate.h"
 #include "ui/MainWindow.h"
 #include "ui/RepeatRuleDialog.h"
 
@@ -275,6 +277,75 @@ TEST_F(EditorTest, CustomOpensTheRuleDialogAndTheAlarmGoesToTheRulesFirstOccurre
     PressOk();
     EXPECT_EQ(mainWindow->table.periodicities()[1], "off:RRULE:FREQ=MONTHLY;BYDAY=-1FR;UNTIL=20271231");
     EXPECT_EQ(mainWindow->table.dates()[1], "29.01.2027") << "the last Friday after 31.12.2026";
+}
+
+// A rule chosen under "Custom…" at a moment that has passed goes to its next time after now, which
+// the editor shows before it stores it; the three original choices keep "Ocassion passed!".
+TEST_F(EditorTest, ACustomRuleWhoseMomentPassedShowsItsNextTimeInsteadOfRefusing)
+{
+    RepeatRule weekdays;
+    weekdays.frequency = Frequency::Weekly;
+    weekdays.weekdays = {0, 1, 2, 3, 4};
+    RepeatRule weekly;
+    weekly.frequency = Frequency::Weekly;
+    weekly.weekdays = {3};
+    RepeatRule lastDay;
+    lastDay.frequency = Frequency::Monthly;
+    lastDay.monthDays = {-1};
+    RepeatRule ended = weekdays;
+    ended.until = DayOfDate(QDate(2026, 12, 20));
+    // Now is Thursday 24.12.2026 09:00:00.
+    const struct
+    {
+        const char* what;
+        RepeatRule rule;
+        QDate date;
+        QTime time;
+        QDate shown; // invalid: "Ocassion passed!"
+        QTime shownTime;
+    } cases[] = {
+        {"weekdays at 06:36 at 09:00", weekdays, today, QTime(6, 36), QDate(2026, 12, 25), QTime(6, 36)},
+        {"Thursdays from last week", weekly, QDate(2026, 12, 17), QTime(10, 0), today, QTime(10, 0)},
+        {"the last day from November", lastDay, QDate(2026, 11, 30), QTime(8, 0), QDate(2026, 12, 31),
+         QTime(8, 0)},
+        {"a rule that has ended", ended, QDate(2026, 12, 14), QTime(8, 0), {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        OpenAdd();
+        Fill("Up", "Get up", c.date, c.time);
+        editor->SetPeriodicityIndex(AlarmEditor::kCustom);
+        editor->customRule = c.rule;
+        PressOk();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(mainWindow->table.AlarmCount(), 0) << "nothing stored yet";
+        if (!c.shown.isValid()) {
+            EXPECT_EQ(messages[0].text, "Ocassion passed!");
+            editor->reject();
+            continue;
+        }
+        EXPECT_EQ(messages[0].icon, QMessageBox::Information);
+        EXPECT_EQ(editor->dateEdit->date(), c.shown);
+        EXPECT_EQ(editor->timeEdit->time(), c.shownTime);
+        const QString shown = c.shown.toString(QStringLiteral("dd.MM.yyyy"));
+        EXPECT_TRUE(messages[0].text.contains(shown + " " + c.shownTime.toString(QStringLiteral("HH:mm:ss"))))
+            << messages[0].text.toStdString();
+        PressOk();
+        EXPECT_EQ(messages.size(), 1u);
+        ASSERT_EQ(mainWindow->table.AlarmCount(), 1);
+        EXPECT_EQ(mainWindow->table.dates()[0], shown.toStdString());
+        EXPECT_EQ(mainWindow->table.periodicities()[0], StoredRepeatLine(c.rule));
+        mainWindow->table.RemoveAlarm(0);
+    }
+    // "Daily" at 06:36 at 09:00 is refused as ever.
+    messages.clear();
+    OpenAdd();
+    Fill("Up", "Get up", today, QTime(6, 36));
+    PressOk();
+    EXPECT_EQ(Texts(), QStringList({"Ocassion passed!"}));
+    EXPECT_EQ(editor->dateEdit->date(), today);
+    editor->reject();
 }
 
 TEST_F(EditorTest, ModifyKeepsItsTargetWhenAnAlarmFiresMeanwhile)

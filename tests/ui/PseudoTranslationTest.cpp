@@ -427,7 +427,7 @@ TEST_F(PseudoTranslationTest, CommandRepliesAreTranslated)
         "END:VEVENT\r\n"
         "END:VCALENDAR\r\n";
     const CommandReply imported = run(import);
-    EXPECT_EQ(imported.status, kCommandDone) << imported.err;
+    EXPECT_EQ(imported.status, kCommandSomeRefused) << imported.err; // Odd, Ex, Zone, ... refused
     EXPECT_EQ(QString::fromStdString(imported.out).count(QStringLiteral("\n")), 9) << imported.out;
     checkReply("import", imported, true);
     // Again: what the list holds already.
