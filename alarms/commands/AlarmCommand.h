@@ -87,6 +87,9 @@ struct CommandAnswer
     std::optional<CalendarImport> imported; // --import-ics: what came of each event
     std::vector<ExportNote> notes;          // --export-ics
     std::optional<ActedAlarm> alarm;        // add, delete, skip, off, on: the alarm of `out`'s line
+    // The same typed: list, every alarm; add, delete, skip, off, on, the alarm of `alarm` as it is
+    // now (one deleted as it was).
+    std::vector<ListedAlarm> alarms;
 
     bool operator==(const CommandAnswer&) const = default;
 };
