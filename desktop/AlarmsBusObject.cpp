@@ -257,6 +257,7 @@ BusAlarms AlarmsBusObject::ListAlarms()
 {
     AlarmCommand command;
     command.kind = AlarmCommand::Kind::List;
+    command.typed = true;
     Run(command, Answers::Typed);
     return {};
 }

@@ -265,7 +265,9 @@ CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Lo
     case AlarmCommand::Kind::List:
         break;
     }
-    CommandAnswer listing = Done(ListAlarms(table, command.json, words));
+    if (!command.typed)
+        return Done(ListAlarms(table, command.json, words));
+    CommandAnswer listing = Done({});
     listing.alarms = ListedAlarms(table, words);
     return listing;
 }

@@ -378,9 +378,11 @@ TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
                   "]\n");
     AlarmCommand list;
     list.json = true;
-    // Typed too: the moment as ISO text, or as stored when it does not read; the line break as one.
+    EXPECT_EQ(Run(list), Listed(ListAlarms(table, true, words)));
+    // Typed: the moment as ISO text, or as stored when it does not read; the line break as one.
+    list.typed = true;
     EXPECT_EQ(Run(list),
-              Listed(ListAlarms(table, true, words), std::nullopt,
+              Listed({}, std::nullopt,
                      {{k1, "Tab\there \\ \"q\"", "two\nlines", "2026-12-25T07:05:09", "0", "[0]", true, true},
                       {k2, "caf\xC3\xA9 \xFF", "m", "someday noon", "x", "[x]", false, true}}));
     EXPECT_EQ(saves, 0);
