@@ -1,3 +1,5 @@
+#include "alarms/commands/AlarmCommand.h"
+#include "alarms/commands/AlarmListing.h"
 #include "alarms/database/AlarmDatabase.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/table/EraseIndices.h"
@@ -505,6 +507,21 @@ void BM_FindNextAlarm(benchmark::State& state)
         benchmark::DoNotOptimize(FindNextAlarm(table, now));
 }
 BENCHMARK(BM_FindNextAlarm)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The list command as text, as JSON and typed (the bus's ListAlarms), of 100 000 alarms.
+void BM_ListCommand(benchmark::State& state)
+{
+    AlarmTable table = MakeTable(100000);
+    const ListingWords words{[](std::string_view line) { return std::string(line); }, "sound", "silent", "missed"};
+    AlarmCommand list;
+    list.json = state.range(0) == 1;
+    list.typed = state.range(0) == 2;
+    const WallSecond now = MakeWallSecond(DayNumber(2027, 1, 1), 12 * 3600);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunAlarmCommand(
+            table, list, now, [] {}, words));
+}
+BENCHMARK(BM_ListCommand)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,7 +4,9 @@
 #include "desktop/AlarmsAdaptor.h"
 #include "desktop/AlarmsInterfaceXml.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QDBusMetaType>
 #include <QDBusReply>
 #include <QTimer>
 #include <QVariantMap>
@@ -35,11 +37,59 @@ QString Utf8(const std::string& text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// The typed methods' errors, by kind.
+const char kNoSuchAlarm[] = "NoSuchAlarm";
+const char kNothingRinging[] = "NothingRinging";
+const char kInvalidArgument[] = "InvalidArgument";
+const char kSaveFailed[] = "SaveFailed";
+const char kNotCarriedOut[] = "NotCarriedOut";
+
+const char* TypedErrorKind(const InstanceAnswer& reply)
+{
+    if (reply.state != InstanceAnswer::State::Answered)
+        return kNotCarriedOut;
+    using Code = CommandProblem::Code;
+    switch (reply.answer.problem.code) {
+    case Code::None:
+        return reply.answer.saveError ? kSaveFailed : kNotCarriedOut;
+    case Code::NoAlarmWithKey:
+    case Code::RowBelowOne:
+    case Code::RowPastList:
+        return kNoSuchAlarm;
+    default:
+        return kInvalidArgument;
+    }
+}
+
 } // namespace
+
+BusAlarm ToBusAlarm(const ListedAlarm& a)
+{
+    return {Utf8(a.key),    Utf8(a.title), Utf8(a.message), Utf8(a.moment),
+            Utf8(a.repeat), Utf8(a.label), a.sound,         a.enabled};
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const BusAlarm& a)
+{
+    argument.beginStructure();
+    argument << a.key << a.title << a.message << a.moment << a.repeat << a.label << a.sound << a.enabled;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, BusAlarm& a)
+{
+    argument.beginStructure();
+    argument >> a.key >> a.title >> a.message >> a.moment >> a.repeat >> a.label >> a.sound >> a.enabled;
+    argument.endStructure();
+    return argument;
+}
 
 AlarmsBusObject::AlarmsBusObject(Handlers handlers, QObject* parent)
     : QDBusVirtualObject(parent), m_handlers(std::move(handlers)), m_bus(QString())
 {
+    qDBusRegisterMetaType<BusAlarm>();
+    qDBusRegisterMetaType<BusAlarms>();
     new AlarmsAdaptor(this);
 }
 
@@ -71,8 +121,9 @@ bool AlarmsBusObject::Register(QDBusConnection bus)
     return true;
 }
 
-void AlarmsBusObject::SetNextAlarm(const QString& line)
+void AlarmsBusObject::SetNextAlarm(const QString& line, const std::optional<ListedAlarm>& alarm)
 {
+    m_nextAlarmTyped = alarm ? ToBusAlarm(*alarm) : BusAlarm{};
     if (line == m_nextAlarm)
         return;
     m_nextAlarm = line;
@@ -202,6 +253,100 @@ void AlarmsBusObject::Snooze(uint minutes)
         sendErrorReply(ErrorName("Refused"), m_handlers.refusalWords(Refusal::NoSnooze));
 }
 
+BusAlarms AlarmsBusObject::ListAlarms()
+{
+    AlarmCommand command;
+    command.kind = AlarmCommand::Kind::List;
+    command.typed = true;
+    Run(command, Answers::Typed);
+    return {};
+}
+
+BusAlarm AlarmsBusObject::GetNextAlarm()
+{
+    return m_nextAlarmTyped;
+}
+
+BusAlarm AlarmsBusObject::AddAlarm(const QString& title, const QString& text, const QString& when,
+                                   const QString& repeat, bool sound)
+{
+    AlarmCommand command;
+    command.kind = AlarmCommand::Kind::Add;
+    command.title = title.toStdString();
+    command.message = text.toStdString();
+    SetWhen(command, when.toStdString());
+    if (const CommandProblem problem = SetRepeat(command, repeat.toStdString())) {
+        sendErrorReply(ErrorName(kInvalidArgument), TypedProblemWords(problem));
+        return {};
+    }
+    command.sound = sound;
+    Run(command, Answers::Typed);
+    return {};
+}
+
+BusAlarm AlarmsBusObject::RemoveAlarm(const QString& key)
+{
+    RunOnKey(AlarmCommand::Kind::Delete, key, Answers::Typed);
+    return {};
+}
+
+BusAlarm AlarmsBusObject::SkipOccurrence(const QString& key)
+{
+    RunOnKey(AlarmCommand::Kind::Skip, key, Answers::Typed);
+    return {};
+}
+
+void AlarmsBusObject::StopAlarm()
+{
+    if (!m_handlers.stopRinging())
+        sendErrorReply(ErrorName(kNothingRinging), m_handlers.refusalWords(Refusal::NothingOnScreen));
+}
+
+void AlarmsBusObject::SnoozeAlarm(uint minutes)
+{
+    if (minutes < 1 || minutes > 1440)
+        sendErrorReply(ErrorName(kInvalidArgument), m_handlers.refusalWords(Refusal::SnoozeLength));
+    else if (!m_handlers.snooze(int(minutes)))
+        sendErrorReply(ErrorName(kNothingRinging), m_handlers.refusalWords(Refusal::NoSnooze));
+}
+
+QString AlarmsBusObject::TypedProblemWords(const CommandProblem& p) const
+{
+    // The command line's words name its options and the rows of its list; these name neither.
+    using Code = CommandProblem::Code;
+    const QString value = p.values.empty() ? QString() : Utf8(p.values[0]);
+    switch (p.code) {
+    case Code::NoMoment:
+    case Code::NoDuration:
+        return QCoreApplication::translate("AlarmsBus",
+                                           "'%1' is no moment: say a duration such as 90s, 10m or "
+                                           "1h30m, or YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]")
+            .arg(value);
+    case Code::NoRepeat:
+        //: The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N
+        //: days|weeks|months|years are what the repeat takes, and stay.
+        return QCoreApplication::translate(
+                   "AlarmsBus", "'%1' is no repeat: say daily, weekly, weekdays, weekends, day names such as "
+                                "mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an RRULE")
+            .arg(value);
+    case Code::NoRepeatToSkip:
+        return QCoreApplication::translate("AlarmsBus",
+                                           "the alarm does not repeat, so it has no next time to skip");
+    case Code::UnknownRepeat:
+        return QCoreApplication::translate(
+            "AlarmsBus", "the alarm has a repeat Belvarin does not know, so it has no next time");
+    case Code::UnreadableMoment:
+        return QCoreApplication::translate("AlarmsBus", "the alarm has a date or time that does not read");
+    case Code::SharedKey:
+        //: %1 is a number of alarms (two or more), %2 their key.
+        return QCoreApplication::translate("AlarmsBus",
+                                           "%1 alarms have the key %2 (they differ only in their dates)")
+            .arg(value, p.values.size() > 1 ? Utf8(p.values[1]) : QString());
+    default:
+        return m_handlers.problemWords(p);
+    }
+}
+
 void AlarmsBusObject::RunOnRow(AlarmCommand::Kind kind, int row)
 {
     AlarmCommand command;
@@ -210,28 +355,28 @@ void AlarmsBusObject::RunOnRow(AlarmCommand::Kind kind, int row)
     Run(command);
 }
 
-void AlarmsBusObject::RunOnKey(AlarmCommand::Kind kind, const QString& key)
+void AlarmsBusObject::RunOnKey(AlarmCommand::Kind kind, const QString& key, Answers answers)
 {
     // By key: a row the caller read may name another alarm by the time it calls.
     AlarmCommand command;
     command.kind = kind;
     command.key = key.toStdString();
     if (command.key.empty()) {
-        sendErrorReply(ErrorName("Refused"),
+        sendErrorReply(ErrorName(answers == Answers::Typed ? kNoSuchAlarm : "Refused"),
                        m_handlers.problemWords({CommandProblem::Code::NoAlarmWithKey, {command.key}}));
         return;
     }
-    Run(command);
+    Run(command, answers);
 }
 
-void AlarmsBusObject::Run(const AlarmCommand& command)
+void AlarmsBusObject::Run(const AlarmCommand& command, Answers answers)
 {
     // Answered when the command has run, which may be after the start-up has loaded the alarms.
     setDelayedReply(true);
-    Answer(message(), command);
+    Answer(message(), command, answers);
 }
 
-void AlarmsBusObject::Answer(const QDBusMessage& message, const AlarmCommand& command)
+void AlarmsBusObject::Answer(const QDBusMessage& message, const AlarmCommand& command, Answers answers)
 {
     // A caller that has left the bus gave up waiting (the program was stopped or busy): its
     // command is dropped, not carried out late.
@@ -243,7 +388,12 @@ void AlarmsBusObject::Answer(const QDBusMessage& message, const AlarmCommand& co
     const InstanceAnswer reply = m_handlers.run(command);
     if (reply.state == InstanceAnswer::State::Starting) {
         // Before the start-up has loaded the alarms: the caller waits a moment, as the command line does.
-        QTimer::singleShot(20ms, this, [this, message, command] { Answer(message, command); });
+        QTimer::singleShot(20ms, this,
+                           [this, message, command, answers] { Answer(message, command, answers); });
+        return;
+    }
+    if (answers == Answers::Typed) {
+        AnswerTyped(message, command, reply);
         return;
     }
     const CommandAnswer& answered = reply.answer;
@@ -278,6 +428,31 @@ void AlarmsBusObject::Answer(const QDBusMessage& message, const AlarmCommand& co
     case AlarmCommand::Kind::ExportIcs:
     case AlarmCommand::Kind::ImportIcs:
         break;
+    }
+    Reply(answer);
+}
+
+void AlarmsBusObject::AnswerTyped(const QDBusMessage& message, const AlarmCommand& command,
+                                  const InstanceAnswer& reply)
+{
+    const CommandAnswer& answered = reply.answer;
+    if (reply.state != InstanceAnswer::State::Answered || answered.status != kCommandDone) {
+        const QString words = answered.problem && reply.state == InstanceAnswer::State::Answered
+                                  ? TypedProblemWords(answered.problem)
+                                  : m_handlers.notCarriedOutWords(reply);
+        Reply(message.createErrorReply(ErrorName(TypedErrorKind(reply)), words));
+        return;
+    }
+    QDBusMessage answer = message.createReply();
+    if (command.kind == AlarmCommand::Kind::List) {
+        BusAlarms alarms;
+        alarms.reserve(qsizetype(answered.alarms.size()));
+        for (const ListedAlarm& a : answered.alarms)
+            alarms.push_back(ToBusAlarm(a));
+        answer << QVariant::fromValue(alarms);
+    } else {
+        answer << QVariant::fromValue(answered.alarms.empty() ? BusAlarm{}
+                                                              : ToBusAlarm(answered.alarms.front()));
     }
     Reply(answer);
 }

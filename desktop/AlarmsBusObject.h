@@ -2,18 +2,43 @@
 
 #include "alarms/commands/AlarmCommand.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 namespace belvarin {
+
+// One alarm in the typed answers, the structure (ssssssbb) in this order: key, title, message,
+// moment, repeat, label, sound, enabled (ListedAlarm's fields). A structure with an empty key is no
+// alarm.
+struct BusAlarm
+{
+    QString key;
+    QString title;
+    QString message;
+    QString moment;
+    QString repeat;
+    QString label;
+    bool sound = false;
+    bool enabled = false;
+
+    bool operator==(const BusAlarm&) const = default;
+};
+using BusAlarms = QList<BusAlarm>;
+BusAlarm ToBusAlarm(const ListedAlarm& alarm);
+QDBusArgument& operator<<(QDBusArgument& argument, const BusAlarm& alarm);
+const QDBusArgument& operator>>(const QDBusArgument& argument, BusAlarm& alarm);
 
 // The alarms on the session bus (the interface of resources/linux/alarms-interface.xml.in): a thin
 // face over the command runner the command line uses, beside the single-instance socket. The
@@ -54,8 +79,9 @@ public:
     bool Register(QDBusConnection bus);
     bool Registered() const { return m_registered; }
 
-    // The NextAlarm property; a change is signalled.
-    void SetNextAlarm(const QString& line);
+    // The NextAlarm property, its line of the list; a change is signalled. GetNextAlarm answers
+    // `alarm`.
+    void SetNextAlarm(const QString& line, const std::optional<ListedAlarm>& alarm = std::nullopt);
     // The AlarmFired signal; many at once go out a hundred per pass of the loop, so that the user's
     // clicks are answered meanwhile.
     void AlarmFired(const std::string& title, const std::string& message);
@@ -63,7 +89,17 @@ public:
     QString NextAlarmLine() const { return m_nextAlarm; }
 
     // The interface's methods, as the generated adaptor calls them. Those that run a command answer
-    // once it has run; what they return here is not sent.
+    // once it has run; what they return here is not sent. The typed ones answer structures and
+    // errors named by kind; the text ones are the first release's, kept for one more.
+    BusAlarms ListAlarms();
+    BusAlarm GetNextAlarm();
+    BusAlarm AddAlarm(const QString& title, const QString& text, const QString& when, const QString& repeat,
+                      bool sound);
+    BusAlarm RemoveAlarm(const QString& key);
+    BusAlarm SkipOccurrence(const QString& key);
+    void StopAlarm();
+    void SnoozeAlarm(uint minutes);
+
     int Add(const QString& title, const QString& text, const QString& when, const QString& repeat, bool sound,
             QString& line);
     QString List();
@@ -78,10 +114,18 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
 private:
+    // The answers of the text methods, or of the typed ones.
+    enum class Answers
+    {
+        Text,
+        Typed
+    };
     void RunOnRow(AlarmCommand::Kind kind, int row);
-    void RunOnKey(AlarmCommand::Kind kind, const QString& key);
-    void Run(const AlarmCommand& command);
-    void Answer(const QDBusMessage& message, const AlarmCommand& command);
+    void RunOnKey(AlarmCommand::Kind kind, const QString& key, Answers answers = Answers::Text);
+    void Run(const AlarmCommand& command, Answers answers = Answers::Text);
+    void Answer(const QDBusMessage& message, const AlarmCommand& command, Answers answers);
+    void AnswerTyped(const QDBusMessage& message, const AlarmCommand& command, const InstanceAnswer& reply);
+    QString TypedProblemWords(const CommandProblem& problem) const;
     bool FromOwnUser(const QDBusMessage& message) const;
     void Reply(const QDBusMessage& reply);
     void SendFired();
@@ -90,7 +134,10 @@ private:
     QDBusConnection m_bus;
     bool m_registered = false;
     QString m_nextAlarm;
+    BusAlarm m_nextAlarmTyped;
     std::deque<std::pair<std::string, std::string>> m_fired;
 };
 
 } // namespace belvarin
+
+Q_DECLARE_METATYPE(belvarin::BusAlarm)

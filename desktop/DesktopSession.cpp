@@ -20,9 +20,10 @@ DesktopSession::DesktopSession(Parts parts) : m_alarmWindow(parts.alarmWindow)
     m_busObject->Register(parts.bus);
     m_toolTip = std::make_unique<TrayToolTip>(
         parts.table, parts.clock, std::move(parts.listingWords),
-        [this, setToolTip = std::move(parts.setToolTip)](const QString& tip, const QString& line) {
+        [this, setToolTip = std::move(parts.setToolTip)](const QString& tip, const QString& line,
+                                                         const std::optional<ListedAlarm>& alarm) {
             setToolTip(tip);
-            m_busObject->SetNextAlarm(line);
+            m_busObject->SetNextAlarm(line, alarm);
         });
 }
 

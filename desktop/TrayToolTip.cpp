@@ -16,14 +16,18 @@ TrayToolTip::TrayToolTip(const AlarmTable& table, const Clock& clock, ListingWor
 
 void TrayToolTip::Update()
 {
+    // An alarm fired at its moment is moved on once its window is painted: until then, for a while
+    // at most, it is still the next alarm rather than none or the one after it.
+    constexpr WallSecond kFiringHeld = 60;
     const WallSecond now = m_clock.Now().Second();
-    if (m_table.Revision() == m_revision && (m_nextMoment == 0 || now < m_nextMoment))
+    if (m_table.Revision() == m_revision && (m_nextMoment == 0 || now < m_nextMoment + kFiringHeld))
         return;
     m_revision = m_table.Revision();
     const std::optional<NextAlarm> next = FindNextAlarm(m_table, now);
     m_nextMoment = next ? next->moment : 0;
     QString tip = QCoreApplication::translate("DesktopIntegration", "Belvarin\n");
     QString line;
+    std::optional<ListedAlarm> alarm;
     if (next) {
         const std::string& title = m_table.Field(next->index, AlarmTable::Title);
         tip += QCoreApplication::translate("DesktopIntegration", "Next: ") +
@@ -31,10 +35,11 @@ void TrayToolTip::Update()
                QString::fromStdString(DateText(DayOf(next->moment), m_table.Formats())) + QLatin1Char(' ') +
                QString::fromStdString(TimeText(SecondOfDay(next->moment), m_table.Formats()));
         line = QString::fromStdString(ListLine(m_table, next->index, m_words)).chopped(1);
+        alarm = ListedAlarmOf(m_table, next->index, m_words);
     } else {
         tip += QCoreApplication::translate("DesktopIntegration", "No alarms");
     }
-    m_show(tip, line);
+    m_show(tip, line, alarm);
 }
 
 } // namespace belvarin

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace belvarin {
 
@@ -14,11 +15,13 @@ class AlarmTable;
 class Clock;
 
 // The tray icon's tooltip ("Next: ...") and the bus's NextAlarm line, kept up with the table and
-// the clock: worked out again only when the alarms changed or the next alarm's moment has come.
+// the clock: worked out again only when the alarms changed or the next alarm's moment has come. The
+// next alarm stays the next while it rings, until it has moved on (the table changes then).
 class TrayToolTip
 {
 public:
-    using Show = std::function<void(const QString& tip, const QString& nextAlarmLine)>;
+    using Show = std::function<void(const QString& tip, const QString& nextAlarmLine,
+                                    const std::optional<ListedAlarm>& nextAlarm)>;
     TrayToolTip(const AlarmTable& table, const Clock& clock, ListingWords words, Show show);
 
     void Update();

@@ -454,6 +454,33 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
         <extracomment>The alarm on screen could not be snoozed: its copy (the snooze) was refused by the editor&apos;s rules.</extracomment>
         <translation>Kein Wecker ist auf dem Bildschirm, oder seine Kopie wurde abgelehnt</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no moment: say a duration such as 90s, 10m or 1h30m, or YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]</source>
+        <translation>„%1“ ist kein Zeitpunkt: Geben Sie eine Dauer wie 90s, 10m oder 1h30m an, oder JJJJ-MM-TT HH:MM[:SS] oder HH:MM[:SS]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no repeat: say daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an RRULE</source>
+        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N
+days|weeks|months|years are what the repeat takes, and stay.</extracomment>
+        <translation>„%1“ ist keine Wiederholung: Geben Sie daily, weekly, weekdays, weekends, Tagesnamen wie mon,wed,fri, monthly, yearly, every N days|weeks|months|years oder eine RRULE an</translation>
+    </message>
+    <message>
+        <source>the alarm does not repeat, so it has no next time to skip</source>
+        <translation>Der Wecker wiederholt sich nicht und hat daher kein nächstes Mal zum Überspringen</translation>
+    </message>
+    <message>
+        <source>the alarm has a repeat Belvarin does not know, so it has no next time</source>
+        <translation>Der Wecker hat eine Wiederholung, die Belvarin nicht kennt, und daher kein nächstes Mal</translation>
+    </message>
+    <message>
+        <source>the alarm has a date or time that does not read</source>
+        <translation>Der Wecker hat ein Datum oder eine Uhrzeit, die sich nicht lesen lässt</translation>
+    </message>
+    <message>
+        <source>%1 alarms have the key %2 (they differ only in their dates)</source>
+        <extracomment>%1 is a number of alarms (two or more), %2 their key.</extracomment>
+        <translation>%1 Wecker haben den Schlüssel %2 (sie unterscheiden sich nur im Datum)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

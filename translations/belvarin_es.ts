@@ -454,6 +454,33 @@ puede cambiarla ;)) ¡disfrute!</translation>
         <extracomment>The alarm on screen could not be snoozed: its copy (the snooze) was refused by the editor&apos;s rules.</extracomment>
         <translation>no hay ninguna alarma en pantalla, o se rechazó su copia</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no moment: say a duration such as 90s, 10m or 1h30m, or YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]</source>
+        <translation>«%1» no es un momento: indique una duración como 90s, 10m o 1h30m, o AAAA-MM-DD HH:MM[:SS] o HH:MM[:SS]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no repeat: say daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an RRULE</source>
+        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N
+days|weeks|months|years are what the repeat takes, and stay.</extracomment>
+        <translation>«%1» no es una repetición: indique daily, weekly, weekdays, weekends, nombres de días como mon,wed,fri, monthly, yearly, every N days|weeks|months|years, o una RRULE</translation>
+    </message>
+    <message>
+        <source>the alarm does not repeat, so it has no next time to skip</source>
+        <translation>la alarma no se repite, así que no tiene una próxima vez que saltar</translation>
+    </message>
+    <message>
+        <source>the alarm has a repeat Belvarin does not know, so it has no next time</source>
+        <translation>la alarma tiene una repetición que Belvarin no conoce, así que no tiene próxima vez</translation>
+    </message>
+    <message>
+        <source>the alarm has a date or time that does not read</source>
+        <translation>la alarma tiene una fecha u hora que no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 alarms have the key %2 (they differ only in their dates)</source>
+        <extracomment>%1 is a number of alarms (two or more), %2 their key.</extracomment>
+        <translation>%1 alarmas tienen la clave %2 (solo se diferencian en la fecha)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

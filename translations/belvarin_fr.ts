@@ -454,6 +454,33 @@ vous pouvez la modifier ;)) amusez-vous !</translation>
         <extracomment>The alarm on screen could not be snoozed: its copy (the snooze) was refused by the editor&apos;s rules.</extracomment>
         <translation>aucune alarme n&apos;est à l&apos;écran, ou sa copie a été refusée</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no moment: say a duration such as 90s, 10m or 1h30m, or YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]</source>
+        <translation>« %1 » n&apos;est pas un moment : indiquez une durée comme 90s, 10m ou 1h30m, ou AAAA-MM-JJ HH:MM[:SS] ou HH:MM[:SS]</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no repeat: say daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an RRULE</source>
+        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N
+days|weeks|months|years are what the repeat takes, and stay.</extracomment>
+        <translation>« %1 » n&apos;est pas une répétition : indiquez daily, weekly, weekdays, weekends, des noms de jours comme mon,wed,fri, monthly, yearly, every N days|weeks|months|years, ou une RRULE</translation>
+    </message>
+    <message>
+        <source>the alarm does not repeat, so it has no next time to skip</source>
+        <translation>l&apos;alarme ne se répète pas, elle n&apos;a donc pas de prochaine fois à sauter</translation>
+    </message>
+    <message>
+        <source>the alarm has a repeat Belvarin does not know, so it has no next time</source>
+        <translation>l&apos;alarme a une répétition que Belvarin ne connaît pas, elle n&apos;a donc pas de prochaine fois</translation>
+    </message>
+    <message>
+        <source>the alarm has a date or time that does not read</source>
+        <translation>l&apos;alarme a une date ou une heure illisible</translation>
+    </message>
+    <message>
+        <source>%1 alarms have the key %2 (they differ only in their dates)</source>
+        <extracomment>%1 is a number of alarms (two or more), %2 their key.</extracomment>
+        <translation>%1 alarmes ont la clé %2 (elles ne diffèrent que par leur date)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

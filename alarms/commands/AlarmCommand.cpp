@@ -52,6 +52,14 @@ CommandAnswer Saved(const std::function<void()>& save, const std::function<void(
     return done;
 }
 
+// A command carried out answers its alarm typed too; a failed one nothing.
+CommandAnswer WithListed(CommandAnswer answer, ListedAlarm listed)
+{
+    if (answer.status == kCommandDone)
+        answer.alarms = {std::move(listed)};
+    return answer;
+}
+
 CommandAnswer Done(std::string out, std::optional<ActedAlarm> alarm = std::nullopt)
 {
     CommandAnswer done;
@@ -88,13 +96,15 @@ CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, LocalMoment localNow
     if (r.outcome != EditOutcome::Added)
         return Refused(r.outcome);
     const std::uint64_t added = table.IdAt(r.index);
-    return Saved(
-        save,
-        [&table, added] {
-            if (const int i = table.IndexOfId(added); i >= 0)
-                table.RemoveAlarm(i);
-        },
-        ListLine(table, r.index, words, localNow), Acted(table, r.index));
+    ListedAlarm listed = ListedAlarmOf(table, r.index, words);
+    return WithListed(Saved(
+                          save,
+                          [&table, added] {
+                              if (const int i = table.IndexOfId(added); i >= 0)
+                                  table.RemoveAlarm(i);
+                          },
+                          ListLine(table, r.index, words, localNow), Acted(table, r.index)),
+                      std::move(listed));
 }
 
 CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, LocalMoment now,
@@ -107,11 +117,14 @@ CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, LocalMoment now,
         return Refused(std::move(chosen.problem));
     const std::string line = ListLine(table, chosen.index, words, now);
     ActedAlarm acted = Acted(table, chosen.index);
+    ListedAlarm listed = ListedAlarmOf(table, chosen.index, words);
     AlarmTable::Alarm alarm = table.AlarmAt(chosen.index);
     const std::uint64_t id = table.IdAt(chosen.index);
     table.RemoveAlarm(chosen.index);
-    return Saved(
-        save, [&] { table.PutBack(chosen.index, std::move(alarm), id); }, line, std::move(acted));
+    return WithListed(
+        Saved(
+            save, [&] { table.PutBack(chosen.index, std::move(alarm), id); }, line, std::move(acted)),
+        std::move(listed));
 }
 
 CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, LocalMoment now,
@@ -123,6 +136,7 @@ CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, LocalMoment
     const std::optional<int> index = chosen.index;
     const std::string before = ListLine(table, *index, words, now);
     const ActedAlarm actedBefore = Acted(table, *index);
+    ListedAlarm listedBefore = ListedAlarmOf(table, *index, words);
     const AlarmTable::Alarm was = table.AlarmAt(*index);
     const std::uint64_t id = table.IdAt(*index);
     const RepeatActionOutcome outcome =
@@ -138,21 +152,24 @@ CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, LocalMoment
     case RepeatActionOutcome::Unreadable:
         return Refused({CommandProblem::Code::UnreadableMoment, {row}});
     case RepeatActionOutcome::Unchanged:
-        return Done(before, actedBefore);
+        return WithListed(Done(before, actedBefore), std::move(listedBefore));
     case RepeatActionOutcome::Removed:
     case RepeatActionOutcome::Done:
         break;
     }
     const bool removed = outcome == RepeatActionOutcome::Removed;
-    return Saved(
-        save,
-        [&] {
-            if (removed)
-                table.PutBack(*index, was, id);
-            else
-                table.ReplaceAlarm(*index, was, AlarmTable::RowText(was));
-        },
-        removed ? before : ListLine(table, *index, words, now), removed ? actedBefore : Acted(table, *index));
+    ListedAlarm listed = removed ? std::move(listedBefore) : ListedAlarmOf(table, *index, words);
+    return WithListed(Saved(
+                          save,
+                          [&] {
+                              if (removed)
+                                  table.PutBack(*index, was, id);
+                              else
+                                  table.ReplaceAlarm(*index, was, AlarmTable::RowText(was));
+                          },
+                          removed ? before : ListLine(table, *index, words, now),
+                          removed ? actedBefore : Acted(table, *index)),
+                      std::move(listed));
 }
 
 CommandAnswer ExportIcs(const AlarmTable& table)
@@ -252,7 +269,11 @@ CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Lo
     case AlarmCommand::Kind::List:
         break;
     }
-    return Done(ListAlarms(table, command.json, words, localNow));
+    if (!command.typed)
+        return Done(ListAlarms(table, command.json, words, localNow));
+    CommandAnswer listing = Done({});
+    listing.alarms = ListedAlarms(table, words);
+    return listing;
 }
 
 } // namespace belvarin

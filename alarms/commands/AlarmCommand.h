@@ -51,6 +51,7 @@ struct AlarmCommand
 
     // List
     bool json = false;
+    bool typed = false; // the alarms in the answer's `alarms` instead of text (the bus's typed answer)
 
     // Delete, Skip, Off, On: the alarm with this key (AlarmKey) when one is given, else the row
     // number as the list prints it, from 1.
@@ -94,6 +95,9 @@ struct CommandAnswer
     std::optional<CalendarImport> imported; // --import-ics: what came of each event
     std::vector<ExportNote> notes;          // --export-ics
     std::optional<ActedAlarm> alarm;        // add, delete, skip, off, on: the alarm of `out`'s line
+    // The same typed: a typed list, every alarm; add, delete, skip, off, on, the alarm of `alarm` as
+    // it is now (one deleted as it was).
+    std::vector<ListedAlarm> alarms;
 
     bool operator==(const CommandAnswer&) const = default;
 };

@@ -23,6 +23,7 @@ struct ListedMoment
     std::string date, time;
     // The UTC offset ("+01:00") of a moment the clocks read twice, which pass it is; else empty.
     std::string offset;
+    bool read = false; // the texts read back as a moment
 };
 
 std::string OffsetText(long seconds)
@@ -47,7 +48,7 @@ ListedMoment ListedMomentOf(const AlarmTable& table, int i)
     if (ReadsTwice(moment))
         offset = OffsetText(
             UtcOffsetAt(InstantOf({moment, MeansLaterPass(table.Field(i, AlarmTable::Periodicity))})));
-    return {iso.substr(0, 10), iso.substr(11), std::move(offset)};
+    return {iso.substr(0, 10), iso.substr(11), std::move(offset), true};
 }
 
 // A field on one tab-separated line: escaped as the protocol escapes it, with the stored line break
@@ -173,6 +174,31 @@ std::string ListLine(const AlarmTable& table, int i, const ListingWords& words,
            LineField(table.PlaysSound(i) ? words.sound : words.silent) + '\t' +
            LineField(table.Field(i, AlarmTable::Title)) + '\t' +
            LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + missed + '\n';
+}
+
+ListedAlarm ListedAlarmOf(const AlarmTable& table, int i, const ListingWords& words)
+{
+    const ListedMoment m = ListedMomentOf(table, i);
+    const std::string& line = table.Field(i, AlarmTable::Periodicity);
+    std::string message = table.Field(i, AlarmTable::Message);
+    std::replace(message.begin(), message.end(), kStoredLineBreak, '\n');
+    return {AlarmKey(table, i),
+            table.Field(i, AlarmTable::Title),
+            std::move(message),
+            m.date + (m.read ? 'T' : ' ') + m.time + m.offset,
+            line,
+            words.repeatLabel(line),
+            table.PlaysSound(i),
+            ReadStoredRepeat(line).enabled};
+}
+
+std::vector<ListedAlarm> ListedAlarms(const AlarmTable& table, const ListingWords& words)
+{
+    std::vector<ListedAlarm> alarms;
+    alarms.reserve(static_cast<std::size_t>(table.AlarmCount()));
+    for (int i = 0; i < table.AlarmCount(); ++i)
+        alarms.push_back(ListedAlarmOf(table, i, words));
+    return alarms;
 }
 
 std::string ListAlarms(const AlarmTable& table, bool json, const ListingWords& words,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace belvarin {
 
@@ -22,6 +23,26 @@ struct ListingWords
     // The mark of an alarm whose moment has passed without it ringing (no program ran then).
     std::string missed;
 };
+
+// One alarm as typed answers give it: its key, title and message (a stored line break as '\n'), its
+// moment as ISO text (YYYY-MM-DDTHH:MM:SS, with the UTC offset when the clocks read it twice; the
+// stored date and time as they are, space-separated, when they do not read), its stored periodicity
+// line and that line's label, whether it plays the sound and whether it is on.
+struct ListedAlarm
+{
+    std::string key;
+    std::string title;
+    std::string message;
+    std::string moment;
+    std::string repeat;
+    std::string label;
+    bool sound = false;
+    bool enabled = false;
+
+    bool operator==(const ListedAlarm&) const = default;
+};
+ListedAlarm ListedAlarmOf(const AlarmTable& table, int i, const ListingWords& words);
+std::vector<ListedAlarm> ListedAlarms(const AlarmTable& table, const ListingWords& words);
 
 // The alarms as `--list` prints them: one line per alarm, tab-separated (row number, date and time,
 // periodicity, sound, title, message with a line break shown as \n, key), or a JSON array.

@@ -105,11 +105,13 @@ protected:
             table, c, kNow, [this] { ++saves; }, test::EnglishListingWords());
     }
 
-    static CommandAnswer Listed(std::string out, std::optional<ActedAlarm> alarm = std::nullopt)
+    static CommandAnswer Listed(std::string out, std::optional<ActedAlarm> alarm = std::nullopt,
+                                std::vector<ListedAlarm> alarms = {})
     {
         CommandAnswer answer;
         answer.out = std::move(out);
         answer.alarm = std::move(alarm);
+        answer.alarms = std::move(alarms);
         return answer;
     }
 
@@ -147,7 +149,9 @@ TEST_F(AlarmCommandTest, AddStoresWhatTheEditorStoresSavesAndPrintsTheNewLine)
     const CommandAnswer r = Run(c);
     ASSERT_EQ(table.AlarmCount(), 1);
     EXPECT_EQ(r, Listed("1\t2026-12-24 11:00:00\t[2]\tsound\tTea\tkettle\\non\t" + AlarmKey(table, 0) + "\n",
-                        ActedAlarm{1, AlarmKey(table, 0), "Tea"}));
+                        ActedAlarm{1, AlarmKey(table, 0), "Tea"},
+                        {{AlarmKey(table, 0), "Tea", "kettle\non", "2026-12-24T11:00:00", "2", "[2]", true,
+                          true}}));
     const AlarmTable::Alarm a = table.AlarmAt(0);
     EXPECT_EQ(a.title, "Tea");
     EXPECT_EQ(a.message, "kettle\x0Bon");
@@ -227,7 +231,8 @@ TEST_F(AlarmCommandTest, DeleteRemovesTheListedRowAndAFailedSaveSaysSo)
     del.row = 2;
     const std::string bKey = AlarmKey(table, 1);
     EXPECT_EQ(Run(del),
-              Listed("2\t2026-12-24 09:32:00\t[2]\tsilent\tb\t2\t" + bKey + "\n", ActedAlarm{2, bKey, "b"}));
+              Listed("2\t2026-12-24 09:32:00\t[2]\tsilent\tb\t2\t" + bKey + "\n", ActedAlarm{2, bKey, "b"},
+                     {{bKey, "b", "2", "2026-12-24T09:32:00", "2", "[2]", false, true}}));
     EXPECT_EQ(table.titles(), (std::vector<std::string>{"a", "c"}));
 
     // By key: the alarm with it, wherever it stands now.
@@ -374,6 +379,12 @@ TEST_F(AlarmCommandTest, ListShowsEveryFieldAsTextOrJson)
     AlarmCommand list;
     list.json = true;
     EXPECT_EQ(Run(list), Listed(ListAlarms(table, true, words, LocalMoment{kNow})));
+    // Typed: the moment as ISO text, or as stored when it does not read; the line break as one.
+    list.typed = true;
+    EXPECT_EQ(Run(list),
+              Listed({}, std::nullopt,
+                     {{k1, "Tab\there \\ \"q\"", "two\nlines", "2026-12-25T07:05:09", "0", "[0]", true, true},
+                      {k2, "caf\xC3\xA9 \xFF", "m", "someday noon", "x", "[x]", false, true}}));
     EXPECT_EQ(saves, 0);
 }
 

@@ -393,6 +393,73 @@ def case_bus_commands(exe, locale="en_US.UTF-8"):
             raise Failure("the refusals changed the list: %r" % listed(d))
 
 
+def typed(out):
+    """What gdbus printed for a typed answer, as Python values."""
+    return ast.literal_eval(re.sub(r"\b(true|false)\b", lambda m: m.group(1).capitalize(), out))
+
+
+def case_bus_typed(exe, locale="en_US.UTF-8"):
+    """The typed methods of the real program: their signatures in the introspection, ListAlarms and
+    GetNextAlarm as structures, errors named by kind in words without command-line options, and the
+    next alarm still set while it rings; the text methods answer beside them."""
+    with Desktop(exe, locale, sound=True) as d:
+        start_private_bus(d)
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=5)
+        d.write_db(alarm_record("Standup", "Room 4", due, 0, 0, locale))
+        started(d)
+        monitor = subprocess.Popen(["gdbus", "monitor", "--session", "--dest", APP_ID], env=d.env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                   start_new_session=True)
+        d.services.append(monitor)
+        xml = subprocess.run(["gdbus", "introspect", "--session", "--dest", APP_ID, "--object-path", OBJECT,
+                              "--xml"], env=d.env, capture_output=True, text=True, timeout=30).stdout
+        ours = [i for i in ElementTree.fromstring(xml) if i.tag == "interface" and i.get("name") == INTERFACE]
+        signatures = {m.get("name"): [a.get("type") for a in m if a.tag == "arg" and a.get("direction") == "out"]
+                      for m in (ours[0] if ours else []) if m.tag == "method"}
+        for method, out in (("ListAlarms", ["a(ssssssbb)"]), ("GetNextAlarm", ["(ssssssbb)"]),
+                            ("AddAlarm", ["(ssssssbb)"]), ("RemoveAlarm", ["(ssssssbb)"]),
+                            ("SkipOccurrence", ["(ssssssbb)"]), ("StopAlarm", []), ("SnoozeAlarm", []),
+                            ("List", ["s"]), ("Add", ["i", "s"])):
+            if signatures.get(method) != out:
+                raise Failure("%s answers %r, not %r: %s" % (method, signatures.get(method), out, xml))
+
+        listing = typed(gdbus_ok(d, "ListAlarms"))[0]
+        key = json.loads(ast.literal_eval(gdbus_ok(d, "List"))[0])[0]["key"]
+        wanted = (key, "Standup", "Room 4", due.strftime("%Y-%m-%dT%H:%M:%S"), "0", "Daily", False, True)
+        if listing != [wanted]:
+            raise Failure("ListAlarms answered %r, not %r" % (listing, [wanted]))
+        if typed(gdbus_ok(d, "GetNextAlarm")) != (wanted,):
+            raise Failure("GetNextAlarm answered %r" % gdbus_ok(d, "GetNextAlarm"))
+
+        for method, args, error in (("RemoveAlarm", ["nokey"], "NoSuchAlarm: no alarm has the key nokey"),
+                                    ("SkipOccurrence", ["nokey"], "NoSuchAlarm: no alarm has the key nokey"),
+                                    ("AddAlarm", ["t", "m", "soon", "", "false"], "InvalidArgument: 'soon' is no "
+                                     "moment: say a duration such as 90s"),
+                                    ("AddAlarm", ["t", "m", "10m", "sometimes", "false"],
+                                     "InvalidArgument: 'sometimes' is no repeat: say daily"),
+                                    ("StopAlarm", [], "NothingRinging: no alarm is on screen"),
+                                    ("SnoozeAlarm", ["0"], "InvalidArgument: a snooze lasts from 1 to 1440 minutes")):
+            status, out, err = gdbus(d, method, *args)
+            if status == 0 or "GDBus.Error:%s.Error.%s" % (APP_ID, error) not in err or "--" in err.split(error)[1]:
+                raise Failure("%s %r: status %d, %r" % (method, args, status, err))
+
+        wait_for_alarm_window(d, due)
+        # Ringing, and until it has moved on, the alarm is still the next one; then its next time is.
+        for _ in range(5):
+            if typed(gdbus_ok(d, "GetNextAlarm"))[0][1] != "Standup":
+                raise Failure("while Standup rings GetNextAlarm is %r" % gdbus_ok(d, "GetNextAlarm"))
+            time.sleep(0.2)
+        gdbus_ok(d, "StopAlarm")
+        wait_for("the alarm window to go after StopAlarm", lambda: not d.window_ids("^Attention$"), 5)
+        tomorrow = (due + datetime.timedelta(days=1)).strftime("%Y-%m-%dT%H:%M:%S")
+        wait_for("GetNextAlarm to name tomorrow's Standup",
+                 lambda: typed(gdbus_ok(d, "GetNextAlarm"))[0][3] == tomorrow, 5)
+        monitor.terminate()
+        heard = monitor.communicate(timeout=10)[0]
+        if "'NextAlarm': <''>" in heard:
+            raise Failure("NextAlarm went empty while the alarm rang: %s" % heard)
+
+
 def case_bus_other_user(exe, locale="en_US.UTF-8"):
     """The interface is on the user's own session bus: the same call that reaches it as this user is
     turned away by the bus for another user."""
@@ -473,6 +540,10 @@ def case_bus_open_to_others(exe, locale="en_US.UTF-8"):
         for args in ([INTERFACE + ".List"], [INTERFACE + ".Add", "Theirs", "m", "10m", "", "false"],
                      [INTERFACE + ".Delete", "1"], [INTERFACE + ".Skip", "1"], [INTERFACE + ".DeleteAlarm", key],
                      [INTERFACE + ".SkipAlarm", key], [INTERFACE + ".StopRinging"], [INTERFACE + ".Snooze", "5"],
+                     [INTERFACE + ".ListAlarms"], [INTERFACE + ".GetNextAlarm"],
+                     [INTERFACE + ".AddAlarm", "Theirs", "m", "10m", "", "false"],
+                     [INTERFACE + ".RemoveAlarm", key], [INTERFACE + ".SkipOccurrence", key],
+                     [INTERFACE + ".StopAlarm"], [INTERFACE + ".SnoozeAlarm", "5"],
                      ["org.freedesktop.DBus.Properties.Get", INTERFACE, "NextAlarm"],
                      ["org.freedesktop.DBus.Properties.GetAll", INTERFACE]):
             other = as_other_user(d, *(call + args))
@@ -573,6 +644,7 @@ CASES = {
     "bus-other-user": case_bus_other_user,
     "bus-open-to-others": case_bus_open_to_others,
     "bus-next-alarm": case_bus_next_alarm,
+    "bus-typed": case_bus_typed,
     "heads-up": case_heads_up,
 }
 

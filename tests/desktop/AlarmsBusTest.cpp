@@ -1,0 +1,400 @@
+#include "desktop/AlarmsBusObject.h"
+
+#include "alarms/commands/AlarmCommand.h"
+#include "alarms/table/AlarmKey.h"
+#include "alarms/table/AlarmTable.h"
+#include "app/CommandWords.h"
+#include "desktop/AlarmsInterfaceXml.h"
+#include "desktop/DesktopSession.h"
+#include "settings/Preferences.h"
+#include "support/CommandAnswers.h"
+#include "support/Fakes.h"
+#include "support/TestFormats.h"
+#include "support/TimeZone.h"
+#include "timekeeping/AlarmQueue.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace belvarin {
+
+inline void PrintTo(const BusAlarm& a, std::ostream* os)
+{
+    *os << "BusAlarm{" << a.key.toStdString() << ", " << a.title.toStdString() << ", "
+        << a.message.toStdString() << ", " << a.moment.toStdString() << ", " << a.repeat.toStdString() << ", "
+        << a.label.toStdString() << ", " << a.sound << ", " << a.enabled << "}";
+}
+
+namespace {
+
+const QString kErrors = QString::fromLatin1(kAlarmsService) + QStringLiteral(".Error.");
+const WallSecond kNow = MakeWallSecond(DayNumber(2026, 12, 24), 9 * 3600 + 30 * 60); // 09:30:00
+
+// The alarms' object on a private bus that starts nothing on demand, called from a connection of
+// its own as another program would call it; the commands run on a table of the test's.
+class AlarmsBusTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "alarms_bus_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        const QString config = folder.filePath(QStringLiteral("bus.conf"));
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            QStringLiteral("<busconfig><type>session</type><listen>unix:path=%1</listen><auth>EXTERNAL</auth>"
+                           "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                           "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>")
+                .arg(folder.filePath(QStringLiteral("socket")))
+                .toUtf8());
+        file.close();
+        daemon.start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                      QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
+        ASSERT_TRUE(daemon.waitForStarted(5000));
+        QByteArray line;
+        while (!line.endsWith('\n') && daemon.waitForReadyRead(5000))
+            line += daemon.readLine();
+        const QString address = QString::fromUtf8(line).trimmed();
+        static int tests = 0;
+        const QString n = QString::number(++tests);
+        server = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address, QStringLiteral("alarms-server") + n));
+        client = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address, QStringLiteral("alarms-client") + n));
+        ASSERT_TRUE(server->isConnected() && client->isConnected()) << address.toStdString();
+        table.AppendAlarm("Standup",
+                          "Room 4\x0B"
+                          "2nd floor",
+                          "25.12.2026", "07:00:00", "0", "1");
+        table.AppendAlarm("Tea", "kettle", "24.12.2026", "11:00:00", "2", "0");
+        table.AppendAlarm("Paused", "m", "26.12.2026", "08:00:00", "off:0", "0");
+    }
+    void TearDown() override
+    {
+        session.reset();
+        object.reset();
+        server.reset();
+        client.reset();
+        daemon.kill();
+        daemon.waitForFinished(5000);
+    }
+
+    InstanceAnswer RunHere(const AlarmCommand& command)
+    {
+        InstanceAnswer answer;
+        answer.answer = RunAlarmCommand(
+            table, command, kNow,
+            [this] {
+                if (failSave)
+                    throw std::runtime_error("disk full");
+            },
+            words);
+        return answer;
+    }
+    AlarmsBusObject::Handlers Handlers()
+    {
+        return {[this](const AlarmCommand& c) { return RunHere(c); },
+                [this] { return ringing; },
+                [this](int) { return ringing; },
+                CommandProblemWords,
+                NotCarriedOutWords,
+                BusRefusalWords};
+    }
+    void StartObject()
+    {
+        object = std::make_unique<AlarmsBusObject>(Handlers());
+        ASSERT_TRUE(object->Register(*server));
+    }
+
+    // One call, answered or failed within five seconds.
+    QDBusMessage Call(const QString& method, const QVariantList& arguments = {},
+                      const QString& interface = QString::fromLatin1(kAlarmsInterface))
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QString::fromLatin1(kAlarmsService), QString::fromLatin1(kAlarmsObjectPath), interface, method);
+        call.setArguments(arguments);
+        QDBusPendingCall pending = client->asyncCall(call, 5000);
+        QElapsedTimer t;
+        t.start();
+        while (!pending.isFinished() && t.elapsed() < 6000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return pending.reply();
+    }
+    static BusAlarm AlarmOf(const QDBusMessage& reply)
+    {
+        return reply.arguments().isEmpty()
+                   ? BusAlarm{}
+                   : qdbus_cast<BusAlarm>(reply.arguments()[0].value<QDBusArgument>());
+    }
+    BusAlarm Typed(int i) const
+    {
+        const ListedAlarm a = ListedAlarmOf(table, i, words);
+        return ToBusAlarm(a);
+    }
+
+    test::ScopedTimeZone utc{"UTC"};
+    QTemporaryDir folder;
+    QProcess daemon;
+    std::unique_ptr<QDBusConnection> server;
+    std::unique_ptr<QDBusConnection> client;
+    AlarmTable table{kDottedFormats};
+    const ListingWords words = test::EnglishListingWords();
+    bool failSave = false;
+    bool ringing = false;
+    std::unique_ptr<AlarmsBusObject> object;
+    std::unique_ptr<DesktopSession> session;
+};
+
+TEST_F(AlarmsBusTest, TheTypedMethodsAnswerStructuresOfTheirSignatures)
+{
+    StartObject();
+    const QDBusMessage list = Call(QStringLiteral("ListAlarms"));
+    ASSERT_EQ(list.type(), QDBusMessage::ReplyMessage) << list.errorMessage().toStdString();
+    EXPECT_EQ(list.signature(), "a(ssssssbb)");
+    const BusAlarms alarms = qdbus_cast<BusAlarms>(list.arguments().value(0).value<QDBusArgument>());
+    const QString standup = QString::fromStdString(AlarmKey(table, 0));
+    const QString paused = QString::fromStdString(AlarmKey(table, 2));
+    EXPECT_EQ(
+        alarms,
+        (BusAlarms{{standup, "Standup", "Room 4\n2nd floor", "2026-12-25T07:00:00", "0", "[0]", true, true},
+                   Typed(1),
+                   {paused, "Paused", "m", "2026-12-26T08:00:00", "off:0", "[off:0]", false, false}}));
+
+    const QDBusMessage added = Call(QStringLiteral("AddAlarm"), {"Yoga", "mat", "10:15", "weekdays", false});
+    ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
+    EXPECT_EQ(added.signature(), "(ssssssbb)");
+    ASSERT_EQ(table.AlarmCount(), 4);
+    EXPECT_EQ(AlarmOf(added), Typed(3));
+    EXPECT_EQ(AlarmOf(added).moment, "2026-12-24T10:15:00");
+    EXPECT_EQ(AlarmOf(added).repeat, "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
+
+    const BusAlarm skippedBefore = Typed(0);
+    const QDBusMessage skipped = Call(QStringLiteral("SkipOccurrence"), {standup});
+    ASSERT_EQ(skipped.type(), QDBusMessage::ReplyMessage) << skipped.errorMessage().toStdString();
+    EXPECT_EQ(skipped.signature(), "(ssssssbb)");
+    EXPECT_EQ(AlarmOf(skipped).moment, "2026-12-26T07:00:00") << "as it is now, a day on";
+    EXPECT_EQ(AlarmOf(skipped).title, skippedBefore.title);
+
+    const BusAlarm tea = Typed(1);
+    const QDBusMessage removed = Call(QStringLiteral("RemoveAlarm"), {tea.key});
+    ASSERT_EQ(removed.type(), QDBusMessage::ReplyMessage) << removed.errorMessage().toStdString();
+    EXPECT_EQ(AlarmOf(removed), tea) << "as it was";
+    EXPECT_EQ(table.AlarmCount(), 3);
+
+    // The next alarm, and none.
+    QDBusMessage next = Call(QStringLiteral("GetNextAlarm"));
+    EXPECT_EQ(next.signature(), "(ssssssbb)");
+    EXPECT_EQ(AlarmOf(next), BusAlarm{});
+    object->SetNextAlarm("a line", ListedAlarmOf(table, 0, words));
+    next = Call(QStringLiteral("GetNextAlarm"));
+    EXPECT_EQ(AlarmOf(next), Typed(0));
+    object->SetNextAlarm({});
+    EXPECT_EQ(AlarmOf(Call(QStringLiteral("GetNextAlarm"))), BusAlarm{});
+}
+
+// Each error by its kind, with words that name no command-line option, value name or list row; none
+// changes the alarms.
+TEST_F(AlarmsBusTest, TheTypedMethodsErrorsAreNamedByKindInWordsWithoutOptions)
+{
+    StartObject();
+    const QString tea = QString::fromStdString(AlarmKey(table, 1));
+    const struct
+    {
+        const char* method;
+        QVariantList arguments;
+        bool ringing;
+        bool failSave;
+        const char* error;
+        const char* words;
+    } cases[] = {
+        {"AddAlarm",
+         {"", "m", "10m", "", false},
+         false,
+         false,
+         "InvalidArgument",
+         "Complete the \"Alarm title\" field"},
+        {"AddAlarm",
+         {"t", "m", "2001-01-01 08:00", "", false},
+         false,
+         false,
+         "InvalidArgument",
+         "Ocassion passed!"},
+        {"AddAlarm",
+         {"t", "m", "soon", "", false},
+         false,
+         false,
+         "InvalidArgument",
+         "'soon' is no moment: say a duration"},
+        {"AddAlarm", {"t", "m", "10x", "", false}, false, false, "InvalidArgument", "'10x' is no moment"},
+        {"AddAlarm",
+         {"t", "m", "10m", "sometimes", false},
+         false,
+         false,
+         "InvalidArgument",
+         "'sometimes' is no repeat: say daily"},
+        {"AddAlarm",
+         {"t", "m", "10m", "", false},
+         false,
+         true,
+         "SaveFailed",
+         "the change could not be saved: disk full"},
+        {"RemoveAlarm", {"abcdefgh"}, false, false, "NoSuchAlarm", "no alarm has the key abcdefgh"},
+        {"RemoveAlarm", {""}, false, false, "NoSuchAlarm", "no alarm has the key"},
+        {"RemoveAlarm", {tea}, false, true, "SaveFailed", "the change could not be saved"},
+        {"SkipOccurrence",
+         {tea},
+         false,
+         false,
+         "InvalidArgument",
+         "the alarm does not repeat, so it has no next time to skip"},
+        {"SkipOccurrence", {"nokey"}, false, false, "NoSuchAlarm", "no alarm has the key nokey"},
+        {"StopAlarm", {}, false, false, "NothingRinging", "no alarm is on screen"},
+        {"SnoozeAlarm", {5u}, false, false, "NothingRinging", "no alarm is on screen"},
+        {"SnoozeAlarm", {0u}, true, false, "InvalidArgument", "a snooze lasts from 1 to 1440 minutes"},
+        {"SnoozeAlarm", {1441u}, true, false, "InvalidArgument", "a snooze lasts from 1 to 1440 minutes"},
+    };
+    // An option, a value name of --help, a row of the list.
+    static const QRegularExpression commandLineWords(
+        QStringLiteral(R"(--|\b(WHEN|DURATION|RULE|rows?)\b|alarm \d)"));
+    const std::vector<std::string> titles = table.titles();
+    for (const auto& c : cases) {
+        ringing = c.ringing;
+        failSave = c.failSave;
+        const QDBusMessage reply = Call(QString::fromLatin1(c.method), c.arguments);
+        const std::string what = std::string(c.method) + " " + c.words;
+        ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage) << what;
+        EXPECT_EQ(reply.errorName(), kErrors + QLatin1String(c.error)) << what;
+        const QString words = reply.errorMessage();
+        EXPECT_TRUE(words.startsWith(QString::fromUtf8(c.words))) << what << ": " << words.toStdString();
+        EXPECT_FALSE(words.contains(commandLineWords)) << what << ": " << words.toStdString();
+        EXPECT_EQ(table.titles(), titles) << what;
+    }
+    // Ringing, they are carried out.
+    ringing = true;
+    failSave = false;
+    EXPECT_EQ(Call(QStringLiteral("StopAlarm")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(Call(QStringLiteral("SnoozeAlarm"), {10u}).type(), QDBusMessage::ReplyMessage);
+}
+
+// The first release's methods answer as they did, for one release more: text, the command line's
+// words and the error Refused.
+TEST_F(AlarmsBusTest, TheTextMethodsStillAnswerAsBefore)
+{
+    StartObject();
+    const QDBusMessage list = Call(QStringLiteral("List"));
+    ASSERT_EQ(list.type(), QDBusMessage::ReplyMessage) << list.errorMessage().toStdString();
+    EXPECT_EQ(list.signature(), "s");
+    EXPECT_EQ(list.arguments().value(0).toString().toStdString(), ListAlarms(table, true, words));
+
+    const QDBusMessage added = Call(QStringLiteral("Add"), {"Yoga", "mat", "10m", "", true});
+    ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
+    EXPECT_EQ(added.signature(), "is");
+    EXPECT_EQ(added.arguments().value(0).toInt(), 4);
+    EXPECT_EQ(added.arguments().value(1).toString().toStdString() + "\n", ListLine(table, 3, words));
+
+    const QString tea = QString::fromStdString(AlarmKey(table, 1));
+    const QDBusMessage deleted = Call(QStringLiteral("DeleteAlarm"), {tea});
+    EXPECT_EQ(deleted.signature(), "ss");
+    EXPECT_EQ(deleted.arguments(), (QVariantList{tea, QStringLiteral("Tea")}));
+
+    const struct
+    {
+        const char* method;
+        QVariantList arguments;
+        const char* words;
+    } refusals[] = {
+        {"Add",
+         {"t", "m", "soon", "", false},
+         "'soon' is no moment: WHEN is YYYY-MM-DD HH:MM[:SS] or HH:MM[:SS]"},
+        {"Delete", {9}, "there is no alarm 9 (the list has 3 alarms)"},
+        {"SkipAlarm", {tea}, "no alarm has the key "},
+        {"StopRinging", {}, "no alarm is on screen"},
+    };
+    for (const auto& r : refusals) {
+        const QDBusMessage reply = Call(QString::fromLatin1(r.method), r.arguments);
+        EXPECT_EQ(reply.errorName(), kErrors + QStringLiteral("Refused")) << r.method;
+        EXPECT_TRUE(reply.errorMessage().startsWith(QString::fromUtf8(r.words)))
+            << r.method << ": " << reply.errorMessage().toStdString();
+    }
+    const QDBusMessage property =
+        Call(QStringLiteral("Get"), {QString::fromLatin1(kAlarmsInterface), QStringLiteral("NextAlarm")},
+             QStringLiteral("org.freedesktop.DBus.Properties"));
+    EXPECT_EQ(property.signature(), "v");
+}
+
+// An alarm that has fired stays the next one, on the bus and in the NextAlarm line, until it is moved
+// on after its window is painted; then the next is its next time.
+TEST_F(AlarmsBusTest, TheNextAlarmStaysSetWhileItFires)
+{
+    table.RemoveAlarm(1);
+    table.RemoveAlarm(1);
+    table.ReplaceAlarm(0, "Standup", "Room 4", "24.12.2026", "09:30:05", "0", "1");
+    test::FakeClock clock(2026, 12, 24, 9, 30, 0);
+    test::FakeAlarmWindow window;
+    AlarmQueue queue(window);
+    Preferences preferences;
+    session = std::make_unique<DesktopSession>(
+        DesktopSession::Parts{table,
+                              clock,
+                              *server,
+                              queue,
+                              queue,
+                              preferences,
+                              nullptr,
+                              [this](const AlarmCommand& c) { return RunHere(c); },
+                              {[] {}, [] {}},
+                              Handlers(),
+                              words,
+                              [](const QString&) {}});
+    const auto nextLine = [this] {
+        const QDBusMessage reply =
+            Call(QStringLiteral("Get"), {QString::fromLatin1(kAlarmsInterface), QStringLiteral("NextAlarm")},
+                 QStringLiteral("org.freedesktop.DBus.Properties"));
+        return reply.arguments().value(0).value<QDBusVariant>().variant().toString();
+    };
+    session->ShowNextAlarm();
+    const BusAlarm before = AlarmOf(Call(QStringLiteral("GetNextAlarm")));
+    EXPECT_EQ(before.moment, "2026-12-24T09:30:05");
+    EXPECT_TRUE(nextLine().contains(QStringLiteral("\tStandup\t")));
+
+    // Its second has come and it rings; the check after it, a command's answer, ask again.
+    for (int second : {6, 7, 30}) {
+        clock.Set(2026, 12, 24, 9, 30, second);
+        session->AfterCheck();
+        session->ShowNextAlarm();
+        EXPECT_EQ(AlarmOf(Call(QStringLiteral("GetNextAlarm"))), before) << "at 09:30:" << second;
+        EXPECT_TRUE(nextLine().contains(QStringLiteral("\tStandup\t"))) << "at 09:30:" << second;
+    }
+    // Moved on: the next is tomorrow's.
+    table.ReplaceAlarm(0, "Standup", "Room 4", "25.12.2026", "09:30:05", "0", "1");
+    session->ShowNextAlarm();
+    EXPECT_EQ(AlarmOf(Call(QStringLiteral("GetNextAlarm"))).moment, "2026-12-25T09:30:05");
+    EXPECT_TRUE(nextLine().contains(QStringLiteral("2026-12-25 09:30:05")));
+}
+
+} // namespace
+} // namespace belvarin
