@@ -308,7 +308,8 @@ TEST_F(AlarmsBusTest, TheTextMethodsStillAnswerAsBefore)
     const QDBusMessage list = Call(QStringLiteral("List"));
     ASSERT_EQ(list.type(), QDBusMessage::ReplyMessage) << list.errorMessage().toStdString();
     EXPECT_EQ(list.signature(), "s");
-    EXPECT_EQ(list.arguments().value(0).toString().toStdString(), ListAlarms(table, true, words));
+    EXPECT_EQ(list.arguments().value(0).toString().toStdString(),
+              ListAlarms(table, true, words, LocalMoment{kNow}));
 
     const QDBusMessage added = Call(QStringLiteral("Add"), {"Yoga", "mat", "10m", "", true});
     ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
