@@ -2,12 +2,16 @@
 
 #include "alarms/table/MessageText.h"
 #include "desktop/HeadsUpNotifications.h"
+#include "desktop/PowerManagerWakeUp.h"
 #include "desktop/TrayToolTip.h"
+#include "desktop/WakeStatusWords.h"
+#include "settings/Preferences.h"
 #include "timekeeping/AlarmWindowPort.h"
 
 namespace belvarin {
 
-DesktopSession::DesktopSession(Parts parts) : m_alarmWindow(parts.alarmWindow)
+DesktopSession::DesktopSession(Parts parts)
+    : m_alarmWindow(parts.alarmWindow), m_setWakeStatus(std::move(parts.setWakeStatus))
 {
     m_alarmNotification = std::make_unique<AlarmNotification>(parts.bus, parts.queue, parts.preferences,
                                                               std::move(parts.alarmActions));
@@ -24,10 +28,39 @@ DesktopSession::DesktopSession(Parts parts) : m_alarmWindow(parts.alarmWindow)
             setToolTip(tip);
             m_busObject->SetNextAlarm(line);
         });
+
+    // A wake-up that came is spent: the alarms are checked at once, and the next one is made.
+    auto woken = [this, check = std::move(parts.woken)] {
+        if (check)
+            check();
+        m_wakeUps->WakeUpSpent();
+    };
+    if (auto manager = PowerManagerWakeUp::Find(parts.bus, woken))
+        m_wakePort = std::move(manager);
+    else if (parts.alarmClock)
+        m_wakePort = parts.alarmClock(woken);
+    m_wakeUps = std::make_unique<WakeUpKeeper>(parts.table, parts.clock, m_wakePort.get());
+    const Preferences& preferences = parts.preferences;
+    m_wakeUps->SetEnabled(preferences.Integer(Preference::wakeForAlarms) == 1);
+    m_preferenceWatch = std::make_unique<QObject>();
+    QObject::connect(&preferences, &Preferences::changed, m_preferenceWatch.get(),
+                     [this, &preferences](Preference key) {
+                         if (key != Preference::wakeForAlarms)
+                             return;
+                         m_wakeUps->SetEnabled(preferences.Integer(Preference::wakeForAlarms) == 1);
+                         ShowWakeStatus();
+                     });
+    ShowWakeStatus();
+    m_inhibitor = std::make_unique<SleepInhibitor>(parts.systemBus, std::move(parts.sleep));
 }
 
 DesktopSession::~DesktopSession()
 {
+    m_inhibitor.reset();
+    m_preferenceWatch.reset();
+    Stop();
+    m_wakeUps.reset();
+    m_wakePort.reset();
     m_busObject.reset();
     m_headsUps.reset();
     m_alarmNotification.reset();
@@ -83,6 +116,25 @@ void DesktopSession::AfterCheckShown()
 void DesktopSession::ShowNextAlarm()
 {
     m_toolTip->Update();
+    m_wakeUps->Update();
+}
+
+void DesktopSession::Stop()
+{
+    m_wakeUps->Stop();
+}
+
+WakeStatus DesktopSession::WakeUpStatus() const
+{
+    return m_wakeUps->Status();
+}
+
+void DesktopSession::ShowWakeStatus()
+{
+    const QString words = WakeStatusText(m_wakeUps->Status());
+    m_toolTip->SetWakeLine(words);
+    if (m_setWakeStatus)
+        m_setWakeStatus(words);
 }
 
 } // namespace belvarin

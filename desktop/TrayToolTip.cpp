@@ -34,7 +34,22 @@ void TrayToolTip::Update()
     } else {
         tip += QCoreApplication::translate("DesktopIntegration", "No alarms");
     }
+    if (!m_wakeLine.isEmpty())
+        tip += QLatin1Char('\n') + m_wakeLine;
+    m_shown = true;
     m_show(tip, line);
+}
+
+void TrayToolTip::SetWakeLine(const QString& line)
+{
+    if (line == m_wakeLine)
+        return;
+    m_wakeLine = line;
+    // Shown with the next alarm, once the first check has named it.
+    if (!m_shown)
+        return;
+    m_revision = ~std::uint64_t{0};
+    Update();
 }
 
 } // namespace belvarin

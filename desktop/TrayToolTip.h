@@ -13,8 +13,9 @@ namespace belvarin {
 class AlarmTable;
 class Clock;
 
-// The tray icon's tooltip ("Next: ...") and the bus's NextAlarm line, kept up with the table and
-// the clock: worked out again only when the alarms changed or the next alarm's moment has come.
+// The tray icon's tooltip ("Next: ...", then whether the computer wakes) and the bus's NextAlarm line, kept
+// up with the table and the clock: worked out again only when the alarms changed or the next alarm's moment
+// has come.
 class TrayToolTip
 {
 public:
@@ -22,12 +23,16 @@ public:
     TrayToolTip(const AlarmTable& table, const Clock& clock, ListingWords words, Show show);
 
     void Update();
+    // The tooltip's last line: whether the computer will wake for alarms.
+    void SetWakeLine(const QString& line);
 
 private:
     const AlarmTable& m_table;
     const Clock& m_clock;
     ListingWords m_words;
     Show m_show;
+    QString m_wakeLine;
+    bool m_shown = false;
     std::uint64_t m_revision = ~std::uint64_t{0};
     WallSecond m_nextMoment = 0;
 };

@@ -22,9 +22,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace belvarin {
@@ -132,8 +134,16 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     clockTimer->setObjectName(QStringLiteral("clockTimer"));
     connect(clockTimer, &SecondTimer::timeout, this, GuardedSlot(m_boxes, [this] { UpdateClock(); }));
 
-    // Client area 585 x 256 below the menu bar; the window cannot be resized.
-    setFixedSize(585, 256 + menuBar()->sizeHint().height());
+    // The status line says whether the computer will wake for alarms.
+    wakeStatus = new QLabel(this);
+    wakeStatus->setObjectName(QStringLiteral("wakeStatus"));
+    wakeStatus->setTextFormat(Qt::PlainText);
+    statusBar()->setObjectName(QStringLiteral("statusLine"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(wakeStatus, 1);
+
+    // Client area 585 x 256 between the menu bar and the status line; the window cannot be resized.
+    setFixedSize(585, 256 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     FitCaptions(this);
     // First shown in the centre of the desktop.
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
@@ -190,6 +200,11 @@ bool MainWindow::HideOnClose() const
 RowList& MainWindow::Rows()
 {
     return *alarmList;
+}
+
+void MainWindow::SetWakeStatus(const QString& words)
+{
+    wakeStatus->setText(words);
 }
 
 void MainWindow::UpdateClock()

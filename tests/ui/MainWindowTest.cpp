@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -45,7 +46,10 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     CreateForms();
     EXPECT_EQ(mainWindow->windowTitle(), "Belvarin");
     EXPECT_EQ(mainWindow->width(), 585);
-    EXPECT_EQ(mainWindow->height() - mainWindow->menuBar()->sizeHint().height(), 256) << "client area";
+    EXPECT_EQ(mainWindow->height() - mainWindow->menuBar()->sizeHint().height() -
+                  mainWindow->statusBar()->sizeHint().height(),
+              256)
+        << "client area";
     EXPECT_EQ(mainWindow->minimumSize(), mainWindow->maximumSize()) << "fixed size";
     EXPECT_FALSE(mainWindow->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(mainWindow->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -172,19 +176,27 @@ TEST_F(MainWindowTest, TheTooltipNamesTheNextAlarm)
 {
     StartUp();
     program->heartbeat().CheckAlarms();
-    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Stand-up, 25.12.2026 10:00:00");
+    EXPECT_EQ(program->tray().icon->toolTip(),
+              "Belvarin\nNext: Stand-up, 25.12.2026 10:00:00\n"
+              "The computer will not wake up for alarms: no power manager offers it");
     mainWindow->table.RemoveAlarm(1);
     program->heartbeat().CheckAlarms();
-    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Dentist, 28.12.2026 09:30:00");
+    EXPECT_EQ(program->tray().icon->toolTip(),
+              "Belvarin\nNext: Dentist, 28.12.2026 09:30:00\n"
+              "The computer will not wake up for alarms: no power manager offers it");
     // Its moment passes without a firing (a time text no second has): the next one is named.
     mainWindow->table.AppendAlarm("Later", "m", "29.12.2026", "08:00:00", "2", "0");
     mainWindow->table.SetField(0, AlarmTable::Time, "9:30:00");
     clock->AdvanceSeconds(4 * 86400 + 3600);
     program->heartbeat().CheckAlarms();
-    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Later, 29.12.2026 08:00:00");
+    EXPECT_EQ(program->tray().icon->toolTip(),
+              "Belvarin\nNext: Later, 29.12.2026 08:00:00\n"
+              "The computer will not wake up for alarms: no power manager offers it");
     mainWindow->table.RemoveAlarms({0, 1});
     program->heartbeat().CheckAlarms();
-    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNo alarms");
+    EXPECT_EQ(program->tray().icon->toolTip(),
+              "Belvarin\nNo alarms\n"
+              "The computer will not wake up for alarms: no power manager offers it");
 }
 
 TEST_F(MainWindowTest, StartUpRunsWhenTheLoopFirstRunsAfterShow)
