@@ -35,15 +35,15 @@ DesktopSession::DesktopSession(Parts parts)
             check();
         m_wakeUps->WakeUpSpent();
     };
-    if (auto manager = PowerManagerWakeUp::Find(parts.bus, woken))
-        m_wakePort = std::move(manager);
-    else if (parts.alarmClock)
+    // The alarm clock until a power manager answers that it offers wake-ups: the power manager
+    // asks the user's desktop, and needs no capability of the process.
+    if (parts.alarmClock)
         m_wakePort = parts.alarmClock(woken);
     m_wakeUps = std::make_unique<WakeUpKeeper>(parts.table, parts.clock, m_wakePort.get());
     const Preferences& preferences = parts.preferences;
     m_wakeUps->SetEnabled(preferences.Integer(Preference::wakeForAlarms) == 1);
-    m_preferenceWatch = std::make_unique<QObject>();
-    QObject::connect(&preferences, &Preferences::changed, m_preferenceWatch.get(),
+    m_context = std::make_unique<QObject>();
+    QObject::connect(&preferences, &Preferences::changed, m_context.get(),
                      [this, &preferences](Preference key) {
                          if (key != Preference::wakeForAlarms)
                              return;
@@ -51,13 +51,22 @@ DesktopSession::DesktopSession(Parts parts)
                          ShowWakeStatus();
                      });
     ShowWakeStatus();
+    PowerManagerWakeUp::Look(parts.bus, m_context.get(),
+                             [this, bus = parts.bus, woken](const QString& owner) {
+                                 auto manager = PowerManagerWakeUp::Create(bus, owner, woken);
+                                 if (!manager)
+                                     return;
+                                 m_wakeUps->SetPort(manager.get());
+                                 m_wakePort = std::move(manager);
+                                 ShowWakeStatus();
+                             });
     m_inhibitor = std::make_unique<SleepInhibitor>(parts.systemBus, std::move(parts.sleep));
 }
 
 DesktopSession::~DesktopSession()
 {
     m_inhibitor.reset();
-    m_preferenceWatch.reset();
+    m_context.reset();
     Stop();
     m_wakeUps.reset();
     m_wakePort.reset();

@@ -92,7 +92,7 @@ private:
     std::unique_ptr<WakeUpPort> m_wakePort;
     std::unique_ptr<WakeUpKeeper> m_wakeUps;
     std::unique_ptr<SleepInhibitor> m_inhibitor;
-    std::unique_ptr<QObject> m_preferenceWatch;
+    std::unique_ptr<QObject> m_context;
     std::function<void(const QString&)> m_setWakeStatus;
     // Fired since the window was last on screen, for the AlarmFired signal.
     std::vector<QueuedAlarm> m_fired;

@@ -5,11 +5,13 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusReply>
 
 namespace belvarin {
 
 namespace {
+
+// Long enough for a power manager on this machine; short enough not to hold up the exit.
+constexpr int kCallTimeoutMs = 2000;
 
 QDBusMessage Call(const char* method)
 {
@@ -20,21 +22,31 @@ QDBusMessage Call(const char* method)
 
 } // namespace
 
-std::unique_ptr<PowerManagerWakeUp> PowerManagerWakeUp::Find(QDBusConnection bus, std::function<void()> woken)
+void PowerManagerWakeUp::Look(QDBusConnection bus, QObject* context,
+                              std::function<void(const QString& owner)> found)
 {
     if (!bus.isConnected())
-        return nullptr;
-    const QDBusReply<QString> owner = bus.interface()->serviceOwner(QString::fromLatin1(kService));
-    if (!owner.isValid() || owner.value().isEmpty())
-        return nullptr;
-    // A power manager without wake-ups (older ones, other desktops' stand-ins) does not count.
+        return;
+    // A power manager without wake-ups (older ones, other desktops') does not count. Asked without
+    // waiting: a start-up never stalls on the session's services.
     QDBusMessage introspect = QDBusMessage::createMethodCall(
-        owner.value(), QString::fromLatin1(kPath), QStringLiteral("org.freedesktop.DBus.Introspectable"),
-        QStringLiteral("Introspect"));
-    const QDBusReply<QString> xml = bus.call(introspect, QDBus::Block, 2000);
-    if (!xml.isValid() || !xml.value().contains(QStringLiteral("\"scheduleWakeup\"")))
-        return nullptr;
-    std::unique_ptr<PowerManagerWakeUp> port(new PowerManagerWakeUp(bus, owner.value(), std::move(woken)));
+        QString::fromLatin1(kService), QString::fromLatin1(kPath),
+        QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(introspect), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                     [found = std::move(found)](QDBusPendingCallWatcher* w) {
+                         w->deleteLater();
+                         const QDBusPendingReply<QString> xml = *w;
+                         if (xml.isError() || !xml.value().contains(QStringLiteral("\"scheduleWakeup\"")))
+                             return;
+                         found(xml.reply().service());
+                     });
+}
+
+std::unique_ptr<PowerManagerWakeUp> PowerManagerWakeUp::Create(QDBusConnection bus, const QString& owner,
+                                                               std::function<void()> woken)
+{
+    std::unique_ptr<PowerManagerWakeUp> port(new PowerManagerWakeUp(bus, owner, std::move(woken)));
     if (!bus.registerObject(QString::fromLatin1(kCallbackPath), port.get(), QDBusConnection::ExportAllSlots))
         return nullptr;
     return port;
@@ -47,6 +59,15 @@ PowerManagerWakeUp::PowerManagerWakeUp(QDBusConnection bus, QString managerOwner
 
 PowerManagerWakeUp::~PowerManagerWakeUp()
 {
+    // A wake-up whose cookie is still on its way would outlive the program: its answer is waited
+    // for (the call's own short timeout bounds it) and the cookie cleared.
+    ClearCookie();
+    for (auto& [watcher, call] : m_unanswered) {
+        call.waitForFinished();
+        const QDBusPendingReply<uint> reply = call;
+        if (!reply.isError())
+            ClearWakeUp(reply.value());
+    }
     m_bus.unregisterObject(QString::fromLatin1(kCallbackPath));
 }
 
@@ -58,21 +79,21 @@ void PowerManagerWakeUp::Schedule(std::time_t instant)
          << qulonglong(instant);
     const std::uint64_t generation = ++m_generation;
     m_holding = true;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    const QDBusPendingCall pending = m_bus.asyncCall(call, kCallTimeoutMs);
+    auto* watcher = new QDBusPendingCallWatcher(pending, this);
+    m_unanswered.emplace(watcher, pending);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, generation](QDBusPendingCallWatcher* w) {
+                m_unanswered.erase(w);
                 w->deleteLater();
                 const QDBusPendingReply<uint> reply = *w;
                 if (reply.isError())
                     return;
-                if (generation != m_generation) {
-                    // Moved or cleared while the answer was on its way: this one must not stay.
-                    QDBusMessage clear = Call("clearWakeup");
-                    clear << int(reply.value());
-                    m_bus.call(clear, QDBus::NoBlock);
-                    return;
-                }
-                m_cookie = reply.value();
+                // Moved or cleared while the answer was on its way: this one must not stay.
+                if (generation != m_generation)
+                    ClearWakeUp(reply.value());
+                else
+                    m_cookie = reply.value();
             });
 }
 
@@ -86,11 +107,15 @@ void PowerManagerWakeUp::ClearCookie()
     ++m_generation;
     if (!std::exchange(m_holding, false))
         return;
-    if (const uint cookie = std::exchange(m_cookie, 0)) {
-        QDBusMessage clear = Call("clearWakeup");
-        clear << int(cookie);
-        m_bus.call(clear, QDBus::NoBlock);
-    }
+    if (const uint cookie = std::exchange(m_cookie, 0))
+        ClearWakeUp(cookie);
+}
+
+void PowerManagerWakeUp::ClearWakeUp(uint cookie)
+{
+    QDBusMessage clear = Call("clearWakeup");
+    clear << int(cookie);
+    m_bus.call(clear, QDBus::NoBlock);
 }
 
 void PowerManagerWakeUp::wakeupCallback(int cookie)

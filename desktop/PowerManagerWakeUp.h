@@ -4,9 +4,11 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusPendingCall>
 #include <QObject>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace belvarin {
@@ -24,9 +26,13 @@ public:
     // Where it is called back.
     static constexpr const char* kCallbackPath = "/WakeUpCallback";
 
-    // The port where a power manager on the bus offers wake-ups, else nullptr. woken: its wake-up
-    // came.
-    static std::unique_ptr<PowerManagerWakeUp> Find(QDBusConnection bus, std::function<void()> woken);
+    // Asks, without waiting, whether a power manager on the bus offers wake-ups; `found` hears its
+    // unique name if one does, and nothing otherwise. The answer goes with `context`.
+    static void Look(QDBusConnection bus, QObject* context, std::function<void(const QString& owner)> found);
+    // The port through the power manager of that unique name; nullptr if it cannot be called back
+    // here. woken: its wake-up came.
+    static std::unique_ptr<PowerManagerWakeUp> Create(QDBusConnection bus, const QString& owner,
+                                                      std::function<void()> woken);
     ~PowerManagerWakeUp() override;
 
     void Schedule(std::time_t instant) override;
@@ -38,6 +44,7 @@ public Q_SLOTS:
 private:
     PowerManagerWakeUp(QDBusConnection bus, QString managerOwner, std::function<void()> woken);
     void ClearCookie();
+    void ClearWakeUp(uint cookie);
 
     QDBusConnection m_bus;
     QString m_managerOwner; // the power manager's unique name, whose calls alone count
@@ -45,6 +52,8 @@ private:
     uint m_cookie = 0;
     bool m_holding = false;         // a cookie is held or on its way
     std::uint64_t m_generation = 0; // which Schedule an answer belongs to
+    // The schedules not answered yet: at exit their cookies are waited for and cleared.
+    std::map<QObject*, QDBusPendingCall> m_unanswered;
 };
 
 } // namespace belvarin

@@ -40,6 +40,18 @@ void WakeUpKeeper::Update()
     Apply(wake);
 }
 
+void WakeUpKeeper::SetPort(WakeUpPort* port)
+{
+    if (port == m_port)
+        return;
+    if (!m_stopped)
+        Apply(std::nullopt);
+    m_port = port;
+    m_scheduled.reset();
+    m_revision = ~std::uint64_t{0};
+    Update();
+}
+
 void WakeUpKeeper::SetEnabled(bool enabled)
 {
     if (m_enabled == enabled)

@@ -48,6 +48,9 @@ public:
 
     // After any change of the table, and now and then as time goes (an alarm's moment passed).
     void Update();
+    // Another way to wake the machine from now on (a power manager that answered after the start):
+    // the old one's wake-up is cleared and the new one gets it.
+    void SetPort(WakeUpPort* port);
     // The preference: off clears the wake-up.
     void SetEnabled(bool enabled);
     // At exit: clears the wake-up, and no more are made.
