@@ -20,7 +20,7 @@ void TrayToolTip::Update()
     if (m_table.Revision() == m_revision && (m_nextMoment == 0 || now < m_nextMoment))
         return;
     m_revision = m_table.Revision();
-    const std::optional<NextAlarm> next = FindNextAlarm(m_table, now);
+    const std::optional<NextAlarm> next = m_finder.Find(m_table, now);
     m_nextMoment = next ? next->moment : 0;
     QString tip = QCoreApplication::translate("DesktopIntegration", "Belvarin\n");
     QString line;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/commands/AlarmListing.h"
+#include "alarms/table/NextAlarm.h"
 #include "alarms/time/Calendar.h"
 
 #include <QString>
@@ -32,6 +33,7 @@ private:
     ListingWords m_words;
     Show m_show;
     QString m_wakeLine;
+    NextAlarmFinder m_finder;
     bool m_shown = false;
     std::uint64_t m_revision = ~std::uint64_t{0};
     WallSecond m_nextMoment = 0;

@@ -25,7 +25,7 @@ void WakeUpKeeper::Update()
     if (m_table.Revision() == m_revision && (m_nextMoment == 0 || now < m_nextMoment))
         return;
     m_revision = m_table.Revision();
-    const std::optional<NextAlarm> next = FindNextAlarm(m_table, now);
+    const std::optional<NextAlarm> next = m_finder.Find(m_table, now);
     m_nextMoment = next ? next->moment : 0;
     if (!next) {
         Apply(std::nullopt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarms/table/NextAlarm.h"
 #include "alarms/time/Calendar.h"
 
 #include <cstdint>
@@ -73,6 +74,7 @@ private:
     std::uint64_t m_revision = ~std::uint64_t{0};
     WallSecond m_nextMoment = 0; // 0: no next alarm
     std::optional<std::time_t> m_scheduled;
+    NextAlarmFinder m_finder;
 };
 
 } // namespace belvarin

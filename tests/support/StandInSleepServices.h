@@ -37,6 +37,8 @@ public:
     // Registers it on its own connection to the bus at `address`.
     bool Start(const QString& address, const QString& connectionName)
     {
+        // Its slots show in the introspection only once the type of their arguments is known.
+        qRegisterMetaType<QDBusObjectPath>();
         m_name = connectionName;
         m_bus = QDBusConnection::connectToBus(address, connectionName);
         return m_bus.registerObject(QStringLiteral("/org/kde/Solid/PowerManagement"), this,
