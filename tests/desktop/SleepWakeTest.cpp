@@ -268,6 +268,11 @@ TEST_F(SleepWakeTest, TheStatusSaysWhetherTheComputerWillWake)
         }
         preferences.SetInteger(Preference::wakeForAlarms, 1);
         EXPECT_EQ(wakeStatus, row.words);
+        // Answered before the exit: a stand-in in this process cannot answer while the exit waits.
+        if (row.powerManager) {
+            EXPECT_TRUE(Until([&] { return rowManager.live.size() == 1; }));
+            Settle(50);
+        }
         session.reset();
     }
 }
