@@ -32,6 +32,8 @@ void PowerManagerWakeUp::Look(QDBusConnection bus, QObject* context,
     QDBusMessage introspect = QDBusMessage::createMethodCall(
         QString::fromLatin1(kService), QString::fromLatin1(kPath),
         QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    // Asked of one that runs: the program does not start the desktop's power manager.
+    introspect.setAutoStartService(false);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(introspect), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
                      [found = std::move(found)](QDBusPendingCallWatcher* w) {

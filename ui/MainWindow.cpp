@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTimer>
 
 namespace belvarin {
@@ -134,16 +133,18 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     clockTimer->setObjectName(QStringLiteral("clockTimer"));
     connect(clockTimer, &SecondTimer::timeout, this, GuardedSlot(m_boxes, [this] { UpdateClock(); }));
 
-    // The status line says whether the computer will wake for alarms.
-    wakeStatus = new QLabel(this);
+    // The status line below the list says whether the computer will wake for alarms; the list
+    // makes room for it, and the window keeps its size.
+    wakeStatus = new QLabel(ui->centralwidget);
     wakeStatus->setObjectName(QStringLiteral("wakeStatus"));
     wakeStatus->setTextFormat(Qt::PlainText);
-    statusBar()->setObjectName(QStringLiteral("statusLine"));
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(wakeStatus, 1);
+    constexpr int kStatusHeight = 17;
+    alarmList->setGeometry(alarmList->geometry().adjusted(0, 0, 0, -kStatusHeight));
+    wakeStatus->setGeometry(alarmList->x() + 2, alarmList->geometry().bottom() + 2, alarmList->width() - 4,
+                            kStatusHeight - 2);
 
-    // Client area 585 x 256 between the menu bar and the status line; the window cannot be resized.
-    setFixedSize(585, 256 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    // Client area 585 x 256 below the menu bar; the window cannot be resized.
+    setFixedSize(585, 256 + menuBar()->sizeHint().height());
     FitCaptions(this);
     // First shown in the centre of the desktop.
     if (const QScreen* s = QGuiApplication::primaryScreen()) {

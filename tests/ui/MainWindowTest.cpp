@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -46,10 +45,7 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     CreateForms();
     EXPECT_EQ(mainWindow->windowTitle(), "Belvarin");
     EXPECT_EQ(mainWindow->width(), 585);
-    EXPECT_EQ(mainWindow->height() - mainWindow->menuBar()->sizeHint().height() -
-                  mainWindow->statusBar()->sizeHint().height(),
-              256)
-        << "client area";
+    EXPECT_EQ(mainWindow->height() - mainWindow->menuBar()->sizeHint().height(), 256) << "client area";
     EXPECT_EQ(mainWindow->minimumSize(), mainWindow->maximumSize()) << "fixed size";
     EXPECT_FALSE(mainWindow->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(mainWindow->windowFlags() & Qt::WindowMinimizeButtonHint);
