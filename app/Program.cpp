@@ -8,6 +8,7 @@
 #include "desktop/DesktopSession.h"
 #include "platform/AlarmFileWatcher.h"
 #include "platform/CommandProtocol.h"
+#include "platform/SecondTimer.h"
 #include "platform/TrayHost.h"
 #include "settings/Settings.h"
 #include "timekeeping/AlarmPortTap.h"
@@ -200,11 +201,35 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                NotCarriedOutWords,
                                BusRefusalWords},
                               CommandListingWords(),
-                              [this](const QString& tip) { m_tray->SetToolTip(tip); }});
+                              [this](const QString& tip) { m_tray->SetToolTip(tip); },
+                              m_services.systemBus,
+                              m_services.alarmClock,
+                              [this] { CheckAlarmsAtOnce(); },
+                              // Before a sleep: what is not saved yet is, and a ringing alarm goes
+                              // quiet on screen; after it, the alarms are checked at once.
+                              {[this] {
+                                   Guarded(*m_boxes, [this] {
+                                       m_alarmWindow->StopSound();
+                                       if (m_lifecycle->StartupRan())
+                                           m_lifecycle->Autosave();
+                                   });
+                               },
+                               [this] { Guarded(*m_boxes, [this] { CheckAlarmsAtOnce(); }); }},
+                              [this](const QString& words) {
+                                  m_mainWindow->SetWakeStatus(words);
+                                  m_customize->SetWakeStatus(words);
+                              }});
     QObject::connect(m_alarmWindow.get(), &AlarmWindow::alarmDealtWith, m_alarmWindow.get(), [this] {
         if (m_desktop)
             m_desktop->AlarmDealtWith();
     });
+}
+
+void Program::CheckAlarmsAtOnce()
+{
+    // Not before the start-up sequence has loaded and caught up the alarms.
+    if (m_heartbeat->alarmTimer->isActive())
+        m_heartbeat->CheckAlarms();
 }
 
 std::string Program::AnswerCommand(const std::string& line)
@@ -265,6 +290,7 @@ Program::~Program()
     m_reads.reset();
     m_boxes->CloseAll();
     m_heartbeat.reset();
+    // The wake-up goes with the program.
     m_desktop.reset();
     m_table.ShowRowsIn(nullptr);
     m_lifecycle->SetWhenOutsideChangePending({});

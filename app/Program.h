@@ -77,6 +77,8 @@ public:
     InstanceAnswer RunCommand(const AlarmCommand& command);
 
 private:
+    // After a resume or a wake-up: the alarm check runs now, not at the next second.
+    void CheckAlarmsAtOnce();
     std::string AnswerPrepared(PreparedCommand prepared, const std::function<bool()>& goAhead);
     InstanceAnswer RunHere(const AlarmCommand& command, const std::function<bool()>& goAhead,
                            const CalendarRead* calendar);

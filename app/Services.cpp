@@ -5,6 +5,7 @@
 #include "alarms/database/AlarmDatabase.h"
 #include "alarms/database/ProgramFolder.h"
 #include "desktop/MprisMediaPlayers.h"
+#include "platform/AlarmClockWakeUp.h"
 #include "platform/QtSoundPlayer.h"
 #include "settings/AutostartEntry.h"
 #include "settings/QSettingsStore.h"
@@ -39,6 +40,10 @@ Services RealServices(int argc, char** argv)
         return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
     };
     s.bus = QDBusConnection::sessionBus();
+    s.systemBus = QDBusConnection::systemBus();
+    s.alarmClock = [](std::function<void()> woken) -> std::unique_ptr<WakeUpPort> {
+        return AlarmClockWakeUp::Open(std::move(woken));
+    };
     return s;
 }
 

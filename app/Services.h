@@ -18,6 +18,7 @@ class MediaPlayers;
 class SettingsStore;
 class SoundPlayer;
 class StartupEntry;
+class WakeUpPort;
 
 // What the program takes from the machine. The entry passes the real ones to `Program`; widget
 // tests pass fakes.
@@ -40,6 +41,11 @@ struct Services
     // The user's session bus: notifications and the alarms' D-Bus interface. Not connected unless
     // given, so that tests reach no desktop.
     QDBusConnection bus{QString()};
+    // The system bus, where logind tells of sleeps; not connected unless given.
+    QDBusConnection systemBus{QString()};
+    // The real-time alarm clock's wake-up where the process may have one (nullptr where not); empty
+    // in tests, which never arm the machine's clock.
+    std::function<std::unique_ptr<WakeUpPort>(std::function<void()> woken)> alarmClock;
 };
 
 // The real ones: system clock, the per-user INI store, QSoundEffect, the XDG autostart entry, the

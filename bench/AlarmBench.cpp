@@ -13,6 +13,7 @@
 #include "timekeeping/Clock.h"
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
+#include "timekeeping/WakeUps.h"
 
 #include <benchmark/benchmark.h>
 
@@ -523,6 +524,68 @@ void BM_ListCommand(benchmark::State& state)
             table, list, now, [] {}, words));
 }
 BENCHMARK(BM_ListCommand)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A wake-up port that takes each wake-up as the power manager's would, without the bus.
+class CountingWakeUps : public WakeUpPort
+{
+public:
+    void Schedule(std::time_t instant) override { benchmark::DoNotOptimize(last = instant); }
+    void Clear() override { last = 0; }
+    std::time_t last = 0;
+};
+
+// Moving the wake-up when the next alarm changes: each run changes the alarm due next (its time
+// goes back and forth by a minute), and the keeper finds the next alarm and moves the wake-up.
+void BM_MoveWakeUp(benchmark::State& state)
+{
+    AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
+    for (int i = 0; i < table.AlarmCount(); ++i) {
+        const std::string line = i % 3 == 2 ? std::string(kRules[i % 8]) : table.periodicities()[i];
+        table.SetField(i, AlarmTable::Periodicity, i % 5 == 0 ? "off:" + line : line);
+    }
+    SteppingClock clock;
+    clock.now.day = DayNumber(2026, 12, 31);
+    clock.now.secondOfDay = 12 * 3600;
+    CountingWakeUps port;
+    WakeUpKeeper keeper(table, clock, &port);
+    // Alarm 1 is the first of the year (1 January, 00:00:37); it moves between two minutes.
+    const std::string times[] = {TimeText(30, kFormats), TimeText(90, kFormats)};
+    table.SetField(1, AlarmTable::Date, DateText(DayNumber(2027, 1, 1), kFormats));
+    keeper.Update();
+    int k = 0;
+    for (auto _ : state) {
+        table.SetField(1, AlarmTable::Time, times[k ^= 1]);
+        keeper.Update();
+    }
+    state.counters["moved_to"] = static_cast<double>(port.last);
+}
+BENCHMARK(BM_MoveWakeUp)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The most work for the kept moments: the first alarm, the one due next, removed (as a one-off alarm
+// is once it fires), so that every alarm after it moves up by one place. Putting it back, untimed,
+// is the rare change that reads every alarm after it again.
+void BM_MoveWakeUpFirstRemoved(benchmark::State& state)
+{
+    AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
+    table.SetField(0, AlarmTable::Date, DateText(DayNumber(2027, 1, 1), kFormats));
+    SteppingClock clock;
+    clock.now.day = DayNumber(2026, 12, 31);
+    clock.now.secondOfDay = 12 * 3600;
+    CountingWakeUps port;
+    WakeUpKeeper keeper(table, clock, &port);
+    keeper.Update();
+    for (auto _ : state) {
+        const AlarmTable::Alarm first = table.AlarmAt(0);
+        const std::uint64_t id = table.IdAt(0);
+        table.RemoveAlarm(0);
+        keeper.Update();
+        state.PauseTiming();
+        table.PutBack(0, first, id);
+        keeper.Update();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MoveWakeUpFirstRemoved)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

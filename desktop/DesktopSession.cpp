@@ -2,12 +2,16 @@
 
 #include "alarms/table/MessageText.h"
 #include "desktop/HeadsUpNotifications.h"
+#include "desktop/PowerManagerWakeUp.h"
 #include "desktop/TrayToolTip.h"
+#include "desktop/WakeStatusWords.h"
+#include "settings/Preferences.h"
 #include "timekeeping/AlarmWindowPort.h"
 
 namespace belvarin {
 
-DesktopSession::DesktopSession(Parts parts) : m_alarmWindow(parts.alarmWindow)
+DesktopSession::DesktopSession(Parts parts)
+    : m_alarmWindow(parts.alarmWindow), m_setWakeStatus(std::move(parts.setWakeStatus))
 {
     m_alarmNotification = std::make_unique<AlarmNotification>(parts.bus, parts.queue, parts.preferences,
                                                               std::move(parts.alarmActions));
@@ -25,10 +29,48 @@ DesktopSession::DesktopSession(Parts parts) : m_alarmWindow(parts.alarmWindow)
             setToolTip(tip);
             m_busObject->SetNextAlarm(line, alarm);
         });
+
+    // A wake-up that came is spent: the alarms are checked at once, and the next one is made.
+    auto woken = [this, check = std::move(parts.woken)] {
+        if (check)
+            check();
+        m_wakeUps->WakeUpSpent();
+    };
+    // The alarm clock until a power manager answers that it offers wake-ups: the power manager
+    // asks the user's desktop, and needs no capability of the process.
+    if (parts.alarmClock)
+        m_wakePort = parts.alarmClock(woken);
+    m_wakeUps = std::make_unique<WakeUpKeeper>(parts.table, parts.clock, m_wakePort.get());
+    const Preferences& preferences = parts.preferences;
+    m_wakeUps->SetEnabled(preferences.Integer(Preference::wakeForAlarms) == 1);
+    m_context = std::make_unique<QObject>();
+    QObject::connect(&preferences, &Preferences::changed, m_context.get(),
+                     [this, &preferences](Preference key) {
+                         if (key != Preference::wakeForAlarms)
+                             return;
+                         m_wakeUps->SetEnabled(preferences.Integer(Preference::wakeForAlarms) == 1);
+                         ShowWakeStatus();
+                     });
+    ShowWakeStatus();
+    PowerManagerWakeUp::Look(parts.bus, m_context.get(),
+                             [this, bus = parts.bus, woken](const QString& owner) {
+                                 auto manager = PowerManagerWakeUp::Create(bus, owner, woken);
+                                 if (!manager)
+                                     return;
+                                 m_wakeUps->SetPort(manager.get());
+                                 m_wakePort = std::move(manager);
+                                 ShowWakeStatus();
+                             });
+    m_inhibitor = std::make_unique<SleepInhibitor>(parts.systemBus, std::move(parts.sleep));
 }
 
 DesktopSession::~DesktopSession()
 {
+    m_inhibitor.reset();
+    m_context.reset();
+    Stop();
+    m_wakeUps.reset();
+    m_wakePort.reset();
     m_busObject.reset();
     m_headsUps.reset();
     m_alarmNotification.reset();
@@ -84,6 +126,25 @@ void DesktopSession::AfterCheckShown()
 void DesktopSession::ShowNextAlarm()
 {
     m_toolTip->Update();
+    m_wakeUps->Update();
+}
+
+void DesktopSession::Stop()
+{
+    m_wakeUps->Stop();
+}
+
+WakeStatus DesktopSession::WakeUpStatus() const
+{
+    return m_wakeUps->Status();
+}
+
+void DesktopSession::ShowWakeStatus()
+{
+    const QString words = WakeStatusText(m_wakeUps->Status());
+    m_toolTip->SetWakeLine(words);
+    if (m_setWakeStatus)
+        m_setWakeStatus(words);
 }
 
 } // namespace belvarin

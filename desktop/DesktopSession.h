@@ -4,7 +4,9 @@
 #include "alarms/commands/AlarmListing.h"
 #include "desktop/AlarmNotification.h"
 #include "desktop/AlarmsBusObject.h"
+#include "desktop/SleepInhibitor.h"
 #include "timekeeping/AlarmQueue.h"
+#include "timekeeping/WakeUps.h"
 
 #include <QDBusConnection>
 
@@ -22,9 +24,12 @@ class Clock;
 class HeadsUpNotifications;
 class Preferences;
 class TrayToolTip;
+class WakeUpKeeper;
 
 // What speaks to the desktop session around the alarm window: the notification of the alarm on
-// screen, the heads-ups, the alarms on the session bus and the tray icon's tooltip. Program hands
+// screen, the heads-ups, the alarms on the session bus, the tray icon's tooltip, the wake-up for the
+// next alarm (the session's power manager, else the alarm clock, else none) and logind's sleep
+// inhibitor on the system bus. Program hands
 // it the parts and tells it of each alarm that fires and each that goes on screen; every change of
 // the alarms it makes goes through `run`, the command line's path.
 class DesktopSession
@@ -44,6 +49,16 @@ public:
         AlarmsBusObject::Handlers busHandlers; // all but `run`
         ListingWords listingWords;
         std::function<void(const QString& tip)> setToolTip;
+        // The system bus, where logind is; not connected: no inhibitor.
+        QDBusConnection systemBus{QString()};
+        // The alarm clock's wake-up where the process may have one, tried when no power manager
+        // offers wake-ups; empty: none. Its argument is told when it wakes the machine.
+        std::function<std::unique_ptr<WakeUpPort>(std::function<void()> woken)> alarmClock;
+        // A wake-up came: the alarms are checked at once.
+        std::function<void()> woken;
+        SleepInhibitor::Handlers sleep;
+        // Whether the computer will wake for alarms, in words, whenever that changes.
+        std::function<void(const QString& status)> setWakeStatus;
     };
     explicit DesktopSession(Parts parts);
     ~DesktopSession();
@@ -57,17 +72,28 @@ public:
     void AlarmDealtWith();
     // After each alarm check.
     void AfterCheck();
-    // The tooltip and NextAlarm, when the alarms or the time have changed them.
+    // The tooltip, NextAlarm and the wake-up, when the alarms or the time have changed them.
     void ShowNextAlarm();
+    // Clears the wake-up: the program ends.
+    void Stop();
+
+    WakeStatus WakeUpStatus() const;
+    const WakeUpKeeper& WakeUps() const { return *m_wakeUps; }
 
 private:
     void AfterCheckShown();
+    void ShowWakeStatus();
 
     AlarmWindowPort& m_alarmWindow;
     std::unique_ptr<AlarmNotification> m_alarmNotification;
     std::unique_ptr<HeadsUpNotifications> m_headsUps;
     std::unique_ptr<AlarmsBusObject> m_busObject;
     std::unique_ptr<TrayToolTip> m_toolTip;
+    std::unique_ptr<WakeUpPort> m_wakePort;
+    std::unique_ptr<WakeUpKeeper> m_wakeUps;
+    std::unique_ptr<SleepInhibitor> m_inhibitor;
+    std::unique_ptr<QObject> m_context;
+    std::function<void(const QString&)> m_setWakeStatus;
     // Fired since the window was last on screen, for the AlarmFired signal.
     std::vector<QueuedAlarm> m_fired;
     bool m_firedInCheck = false;

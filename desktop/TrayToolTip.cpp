@@ -23,7 +23,7 @@ void TrayToolTip::Update()
     if (m_table.Revision() == m_revision && (m_nextMoment == 0 || now < m_nextMoment + kFiringHeld))
         return;
     m_revision = m_table.Revision();
-    const std::optional<NextAlarm> next = FindNextAlarm(m_table, now);
+    const std::optional<NextAlarm> next = m_finder.Find(m_table, now);
     m_nextMoment = next ? next->moment : 0;
     QString tip = QCoreApplication::translate("DesktopIntegration", "Belvarin\n");
     QString line;
@@ -39,7 +39,22 @@ void TrayToolTip::Update()
     } else {
         tip += QCoreApplication::translate("DesktopIntegration", "No alarms");
     }
+    if (!m_wakeLine.isEmpty())
+        tip += QLatin1Char('\n') + m_wakeLine;
+    m_shown = true;
     m_show(tip, line, alarm);
+}
+
+void TrayToolTip::SetWakeLine(const QString& line)
+{
+    if (line == m_wakeLine)
+        return;
+    m_wakeLine = line;
+    // Shown with the next alarm, once the first check has named it.
+    if (!m_shown)
+        return;
+    m_revision = ~std::uint64_t{0};
+    Update();
 }
 
 } // namespace belvarin

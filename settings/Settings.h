@@ -112,6 +112,9 @@ inline constexpr std::array<SettingDefinition, kPreferenceCount> kSettings{{
      IntegerRule::OneOrZero},
     {"heads_up", Preference::headsUpMinutes, ValueType::Integer, PreferenceKind::Integer, nullptr, 0,
      IntegerRule::Choice, kHeadsUpMinutes},
+    // Waking the computer for the next alarm, where the desktop allows (1 on).
+    {"wake_for_alarms", Preference::wakeForAlarms, ValueType::Integer, PreferenceKind::Integer, nullptr, 1,
+     IntegerRule::OneOrZero},
 }};
 
 static_assert(

@@ -799,6 +799,10 @@ Try &apos;belvarin --help&apos; for the options.
         <source>White</source>
         <translation>Weiß</translation>
     </message>
+    <message>
+        <source>Wake the computer for alarms</source>
+        <translation>Den Computer für Wecker aufwecken</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -836,6 +840,22 @@ Try &apos;belvarin --help&apos; for the options.
         <source>%1 at %2</source>
         <extracomment>A heads-up notification&apos;s summary: the alarm&apos;s title, and the time it comes at.</extracomment>
         <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <source>Saving the alarms before the computer sleeps</source>
+        <translation>Die Wecker werden gespeichert, bevor der Computer schläft</translation>
+    </message>
+    <message>
+        <source>The computer will wake up for alarms</source>
+        <translation>Der Computer wacht für Wecker auf</translation>
+    </message>
+    <message>
+        <source>The computer will not wake up for alarms: no power manager offers it</source>
+        <translation>Der Computer wacht nicht für Wecker auf: keine Energieverwaltung bietet es an</translation>
+    </message>
+    <message>
+        <source>The computer will not wake up for alarms: turned off in Customize</source>
+        <translation>Der Computer wacht nicht für Wecker auf: unter „Anpassen“ ausgeschaltet</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,10 @@ Pruebe «belvarin --help» para ver las opciones.
         <source>White</source>
         <translation>Blanco</translation>
     </message>
+    <message>
+        <source>Wake the computer for alarms</source>
+        <translation>Despertar el ordenador para las alarmas</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -836,6 +840,22 @@ Pruebe «belvarin --help» para ver las opciones.
         <source>%1 at %2</source>
         <extracomment>A heads-up notification&apos;s summary: the alarm&apos;s title, and the time it comes at.</extracomment>
         <translation>%1 a las %2</translation>
+    </message>
+    <message>
+        <source>Saving the alarms before the computer sleeps</source>
+        <translation>Guardando las alarmas antes de que el ordenador se suspenda</translation>
+    </message>
+    <message>
+        <source>The computer will wake up for alarms</source>
+        <translation>El ordenador se despertará para las alarmas</translation>
+    </message>
+    <message>
+        <source>The computer will not wake up for alarms: no power manager offers it</source>
+        <translation>El ordenador no se despertará para las alarmas: ningún gestor de energía lo ofrece</translation>
+    </message>
+    <message>
+        <source>The computer will not wake up for alarms: turned off in Customize</source>
+        <translation>El ordenador no se despertará para las alarmas: desactivado en Personalizar</translation>
     </message>
 </context>
 <context>

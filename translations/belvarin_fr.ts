@@ -799,6 +799,10 @@ Essayez « belvarin --help » pour voir les options.
         <source>White</source>
         <translation>Blanc</translation>
     </message>
+    <message>
+        <source>Wake the computer for alarms</source>
+        <translation>Réveiller l’ordinateur pour les alarmes</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -836,6 +840,22 @@ Essayez « belvarin --help » pour voir les options.
         <source>%1 at %2</source>
         <extracomment>A heads-up notification&apos;s summary: the alarm&apos;s title, and the time it comes at.</extracomment>
         <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Saving the alarms before the computer sleeps</source>
+        <translation>Enregistrement des alarmes avant la mise en veille de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>The computer will wake up for alarms</source>
+        <translation>L’ordinateur sortira de veille pour les alarmes</translation>
+    </message>
+    <message>
+        <source>The computer will not wake up for alarms: no power manager offers it</source>
+        <translation>L’ordinateur ne sortira pas de veille pour les alarmes : aucun gestionnaire d’énergie ne le propose</translation>
+    </message>
+    <message>
+        <source>The computer will not wake up for alarms: turned off in Customize</source>
+        <translation>L’ordinateur ne sortira pas de veille pour les alarmes : désactivé dans Personnaliser</translation>
     </message>
 </context>
 <context>

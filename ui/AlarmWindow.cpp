@@ -263,6 +263,12 @@ void AlarmWindow::StopClicked()
     AlarmDone();
 }
 
+void AlarmWindow::StopSound()
+{
+    m_feedback->Stop();
+    m_soundPending = false;
+}
+
 void AlarmWindow::AlarmDone()
 {
     m_feedback->Stop();

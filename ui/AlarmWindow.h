@@ -73,6 +73,8 @@ public:
     void Activated();
     // Stops the sound and shows the next waiting alarm, or hides the window when none is left.
     void StopClicked();
+    // The sound stops and the window stays, until the user deals with the alarm (before a sleep).
+    void StopSound();
     // The queue whose alarm is on screen; "Stop alarm" takes the next from it.
     void SetQueue(AlarmQueue& queue) { m_queue = &queue; }
     // The Customize dialog's sample goes; an alarm on screen stays.

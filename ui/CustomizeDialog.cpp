@@ -138,6 +138,7 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
     BindSlider(translucencySlider, m_preferences, Preference::alphaLevel);
     BindCheckBox(desktopNotification, m_preferences, Preference::notify, true);
     BindIntegerCombo(headsUpCombo, m_preferences, Preference::headsUpMinutes);
+    BindCheckBox(wakeForAlarms, m_preferences, Preference::wakeForAlarms, true);
     soundGroup->EditPreferences(m_preferences);
     connect(ui->openSampleButton, &QPushButton::clicked, this,
             GuardedSlot(m_boxes, [this] { OpenSampleClicked(); }));
@@ -186,11 +187,25 @@ void CustomizeDialog::AddDesktopGroup()
                               minutes);
     headsUpCombo->setGeometry(150, 38, 91, 21);
     label->setBuddy(headsUpCombo);
+    wakeForAlarms =
+        new QCheckBox(QCoreApplication::translate("CustomizeDialog", "Wake the computer for alarms"), group);
+    wakeForAlarms->setObjectName(QStringLiteral("wake_for_alarms"));
+    wakeForAlarms->setGeometry(8, 64, 233, 17);
+    wakeStatus = new QLabel(group);
+    wakeStatus->setObjectName(QStringLiteral("wake_status"));
+    wakeStatus->setTextFormat(Qt::PlainText);
+    wakeStatus->setWordWrap(true);
+    wakeStatus->setGeometry(8, 84, 233, 42);
     QWidget* status = ui->statusLabel;
-    constexpr int kHeight = 66;
+    constexpr int kHeight = 132;
     group->setGeometry(3, status->y(), 249, kHeight - 3);
     status->move(status->x(), status->y() + kHeight);
     setFixedHeight(height() + kHeight);
+}
+
+void CustomizeDialog::SetWakeStatus(const QString& words)
+{
+    wakeStatus->setText(words);
 }
 
 int CustomizeDialog::SelectedColor(const QComboBox* combo)

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QSlider;
 class QTimer;
 
@@ -45,6 +46,8 @@ public:
     void Closed();
     // Plays the sound for a few seconds as an alarm would; says what went wrong if it cannot.
     void TestSoundClicked();
+    // Whether the computer will wake for alarms, in words.
+    void SetWakeStatus(const QString& words);
 
     QCheckBox* startAtLogin;
     QCheckBox* hideOnClose;
@@ -57,6 +60,8 @@ public:
     // The "Desktop" group.
     QCheckBox* desktopNotification;
     QComboBox* headsUpCombo;
+    QCheckBox* wakeForAlarms;
+    QLabel* wakeStatus; // whether the computer will wake for alarms
 
 protected:
     void done(int result) override;

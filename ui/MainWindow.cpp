@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -132,6 +133,16 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     clockTimer->setObjectName(QStringLiteral("clockTimer"));
     connect(clockTimer, &SecondTimer::timeout, this, GuardedSlot(m_boxes, [this] { UpdateClock(); }));
 
+    // The status line below the list says whether the computer will wake for alarms; the list
+    // makes room for it, and the window keeps its size.
+    wakeStatus = new QLabel(ui->centralwidget);
+    wakeStatus->setObjectName(QStringLiteral("wakeStatus"));
+    wakeStatus->setTextFormat(Qt::PlainText);
+    constexpr int kStatusHeight = 17;
+    alarmList->setGeometry(alarmList->geometry().adjusted(0, 0, 0, -kStatusHeight));
+    wakeStatus->setGeometry(alarmList->x() + 2, alarmList->geometry().bottom() + 2, alarmList->width() - 4,
+                            kStatusHeight - 2);
+
     // Client area 585 x 256 below the menu bar; the window cannot be resized.
     setFixedSize(585, 256 + menuBar()->sizeHint().height());
     FitCaptions(this);
@@ -190,6 +201,11 @@ bool MainWindow::HideOnClose() const
 RowList& MainWindow::Rows()
 {
     return *alarmList;
+}
+
+void MainWindow::SetWakeStatus(const QString& words)
+{
+    wakeStatus->setText(words);
 }
 
 void MainWindow::UpdateClock()

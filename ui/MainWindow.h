@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QHideEvent;
 
@@ -61,6 +62,8 @@ public:
     QAction& ExitAction();
 
     void UpdateClock();
+    // The status line: whether the computer will wake for alarms.
+    void SetWakeStatus(const QString& words);
     void MinimizeInTrayClicked();
     void RestoreClicked();
     void AddClicked();
@@ -98,6 +101,7 @@ public:
     SecondTimer* clockTimer;
     QMenu* windowMenu;
     QMenu* listMenu;
+    QLabel* wakeStatus;
     QAction* skipNext;
     QAction* turnOffOn;
     Lifecycle& lifecycle() { return *m_lifecycle; }

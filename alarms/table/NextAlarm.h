@@ -1,8 +1,12 @@
 #pragma once
 
 #include "alarms/time/Calendar.h"
+#include "alarms/time/TextFormats.h"
 
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace belvarin {
 
@@ -18,5 +22,30 @@ struct NextAlarm
     WallSecond moment;
 };
 std::optional<NextAlarm> FindNextAlarm(const AlarmTable& table, WallSecond now);
+
+// The same answer, for a caller that asks after every change of a long table: each alarm's moment is
+// kept from the last call and worked out again only where its date, time or repeat text changed, so
+// that one changed alarm costs a comparison per alarm rather than reading every text.
+class NextAlarmFinder
+{
+public:
+    std::optional<NextAlarm> Find(const AlarmTable& table, WallSecond now);
+
+private:
+    struct Texts
+    {
+        std::string date, time, periodicity;
+    };
+    static constexpr WallSecond kNever = -1; // turned off, or a text that does not read
+    // How far on a kept alarm is looked for: as many removed at once next to each other.
+    static constexpr std::size_t kLookAhead = 8;
+
+    TextFormats m_formats;
+    std::vector<Texts> m_texts;
+    std::vector<WallSecond> m_moments;
+    // Each text read once, across calls.
+    std::unordered_map<std::string, std::optional<int>> m_days, m_seconds;
+    std::unordered_map<std::string, bool> m_fires;
+};
 
 } // namespace belvarin

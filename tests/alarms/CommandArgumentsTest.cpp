@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace belvarin {
 namespace {
 
@@ -97,6 +99,51 @@ TEST(NextAlarmTest, AnAlarmThatWillNotFireIsNeverTheNext)
     AlarmTable paused{kDottedFormats};
     paused.AppendAlarm("paused", "m", "24.12.2026", "10:00:00", "off:0", "0");
     EXPECT_FALSE(FindNextAlarm(paused, kNow));
+}
+
+// The finder that keeps what it read answers as FindNextAlarm does after each kind of change: an
+// alarm added, a field changed, one removed before the next (the rest move up), turned off and on,
+// the formats changed, the table emptied.
+TEST(NextAlarmTest, TheFinderAnswersAsFindNextAlarmAfterEveryChange)
+{
+    AlarmTable table{kDottedFormats};
+    table.AppendAlarm("a", "m", "26.12.2026", "10:00:00", "2", "0");
+    table.AppendAlarm("b", "m", "25.12.2026", "10:00:00", "0", "0");
+    table.AppendAlarm("c", "m", "25.12.2026", "11:00:00", "off:0", "0");
+    table.AppendAlarm("d", "m", "25.12.2026", "12:00:00", "2", "0");
+    const std::function<void()> changes[] = {
+        [&] { table.AppendAlarm("e", "m", "24.12.2026", "23:00:00", "2", "0"); },
+        [&] { table.SetField(4, AlarmTable::Time, "23:59:59"); },
+        [&] { table.SetField(4, AlarmTable::Date, "24.13.2026"); },
+        [&] { table.RemoveAlarm(1); },
+        [&] { table.SetField(1, AlarmTable::Periodicity, "0"); },
+        [&] { table.SetField(1, AlarmTable::Periodicity, "off:0"); },
+        [&] { table.ReplaceAlarm(0, "a", "m", "25.12.2026", "09:00", "2", "0"); },
+        [&] {
+            table.SetFormats({"%m/%d/%Y", "%H:%M:%S"});
+            table.SetField(0, AlarmTable::Date, "12/25/2026");
+        },
+        [&] {
+            table.RemoveAlarms({0, 1, 2, 3});
+        },
+    };
+    NextAlarmFinder finder;
+    int step = 0;
+    const auto same = [&] {
+        const auto kept = finder.Find(table, kNow);
+        const auto fresh = FindNextAlarm(table, kNow);
+        ASSERT_EQ(kept.has_value(), fresh.has_value()) << "after change " << step;
+        if (fresh) {
+            EXPECT_EQ(kept->index, fresh->index) << "after change " << step;
+            EXPECT_EQ(kept->moment, fresh->moment) << "after change " << step;
+        }
+    };
+    same();
+    for (const auto& change : changes) {
+        ++step;
+        change();
+        same();
+    }
 }
 
 } // namespace

@@ -370,7 +370,12 @@ TEST_F(AlarmsBusTest, TheNextAlarmStaysSetWhileItFires)
                               {[] {}, [] {}},
                               Handlers(),
                               words,
-                              [](const QString&) {}});
+                              [](const QString&) {},
+                              QDBusConnection(QString()),
+                              {},
+                              {},
+                              {},
+                              {}});
     const auto nextLine = [this] {
         const QDBusMessage reply =
             Call(QStringLiteral("Get"), {QString::fromLatin1(kAlarmsInterface), QStringLiteral("NextAlarm")},

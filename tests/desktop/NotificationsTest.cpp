@@ -216,7 +216,12 @@ TEST_F(NotificationsTest, TheAlarmOnScreenIsNotifiedBeforeItsWindowIsPainted)
                             {[] {}, [] {}},
                             {},
                             {},
-                            [](const QString&) {}});
+                            [](const QString&) {},
+                            QDBusConnection(QString()),
+                            {},
+                            {},
+                            {},
+                            {}});
     queue.SetTitle("Tea");
     queue.SetMessage("kettle");
     queue.Show();

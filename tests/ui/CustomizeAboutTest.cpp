@@ -43,7 +43,7 @@ protected:
 TEST_F(CustomizeTest, StartingStateByObjectNames)
 {
     EXPECT_EQ(customize->windowTitle(), "Customize");
-    EXPECT_EQ(customize->height(), 276 + 66) << "with the Desktop group";
+    EXPECT_EQ(customize->height(), 276 + 132) << "with the Desktop group";
     EXPECT_GE(customize->width(), 256) << "wider only where the font needs it";
     EXPECT_EQ(customize->startAtLogin->text(), "Start \"Belvarin\" at log-in");
     EXPECT_EQ(customize->hideOnClose->text(), "Hide main window when Close button is pressed");

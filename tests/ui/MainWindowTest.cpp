@@ -172,19 +172,27 @@ TEST_F(MainWindowTest, TheTooltipNamesTheNextAlarm)
 {
     StartUp();
     program->heartbeat().CheckAlarms();
-    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Stand-up, 25.12.2026 10:00:00");
+    EXPECT_EQ(program->tray().icon->toolTip(),
+              "Belvarin\nNext: Stand-up, 25.12.2026 10:00:00\n"
+              "The computer will not wake up for alarms: no power manager offers it");
     mainWindow->table.RemoveAlarm(1);
     program->heartbeat().CheckAlarms();
-    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Dentist, 28.12.2026 09:30:00");
+    EXPECT_EQ(program->tray().icon->toolTip(),
+              "Belvarin\nNext: Dentist, 28.12.2026 09:30:00\n"
+              "The computer will not wake up for alarms: no power manager offers it");
     // Its moment passes without a firing (a time text no second has): the next one is named.
     mainWindow->table.AppendAlarm("Later", "m", "29.12.2026", "08:00:00", "2", "0");
     mainWindow->table.SetField(0, AlarmTable::Time, "9:30:00");
     clock->AdvanceSeconds(4 * 86400 + 3600);
     program->heartbeat().CheckAlarms();
-    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNext: Later, 29.12.2026 08:00:00");
+    EXPECT_EQ(program->tray().icon->toolTip(),
+              "Belvarin\nNext: Later, 29.12.2026 08:00:00\n"
+              "The computer will not wake up for alarms: no power manager offers it");
     mainWindow->table.RemoveAlarms({0, 1});
     program->heartbeat().CheckAlarms();
-    EXPECT_EQ(program->tray().icon->toolTip(), "Belvarin\nNo alarms");
+    EXPECT_EQ(program->tray().icon->toolTip(),
+              "Belvarin\nNo alarms\n"
+              "The computer will not wake up for alarms: no power manager offers it");
 }
 
 TEST_F(MainWindowTest, StartUpRunsWhenTheLoopFirstRunsAfterShow)
