@@ -150,6 +150,46 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
     return true;
 }
 
+std::optional<AlarmDatabaseSnapshot> SnapshotIfChanged(const AlarmTable& table, SavedAlarmDatabase& last)
+{
+    const bool sameTable = last.saved && last.table == &table;
+    if (sameTable && last.revision == table.Revision())
+        return std::nullopt;
+    AlarmDatabaseSnapshot snapshot;
+    snapshot.revision = table.Revision();
+    // Each block hashed as it is copied, while it is still in the cache.
+    snapshot.bytes.reserve(static_cast<std::size_t>(last.size) + kFileBlockSize);
+    ContentHash hash;
+    ForEachFileBlock(table, [&](std::string_view block) {
+        snapshot.bytes.append(block);
+        hash.Add(block);
+    });
+    snapshot.digest = hash.Digest();
+    if (sameTable && SameContent(last, snapshot.digest)) {
+        last.revision = table.Revision();
+        return std::nullopt;
+    }
+    return snapshot;
+}
+
+bool WriteAlarmDatabaseSnapshot(const DataLocation& location, const AlarmDatabaseSnapshot& snapshot,
+                                Replacement& replacement)
+{
+    std::error_code ec;
+    // Installed, a new user may have no ~/.local/share yet either.
+    fs::create_directories(location.databaseFile.parent_path(), ec);
+    const std::string_view bytes = snapshot.bytes;
+    return WriteFileAtomically(
+        location.databaseFile, [bytes](const std::function<void(std::string_view)>& put) { put(bytes); },
+        replacement);
+}
+
+void NoteSavedSnapshot(const AlarmTable& table, const AlarmDatabaseSnapshot& snapshot,
+                       SavedAlarmDatabase& last)
+{
+    last = Saved(table, snapshot.revision, snapshot.digest);
+}
+
 bool AlarmDatabaseChangedSince(const AlarmTable& table, const SavedAlarmDatabase& last)
 {
     if (!last.saved || last.table != &table)

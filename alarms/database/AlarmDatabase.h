@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,23 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
 // stillCurrent refused.
 bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location, SavedAlarmDatabase& last,
                                 Replacement& replacement);
+
+// The bytes of a save taken from the table at one moment, to be written later, on any thread.
+struct AlarmDatabaseSnapshot
+{
+    std::string bytes;
+    ContentDigest digest;
+    std::uint64_t revision = 0; // the table's revision they were taken at
+};
+// The bytes SaveAlarmDatabaseIfChanged would write now; nothing when it would leave the file alone.
+std::optional<AlarmDatabaseSnapshot> SnapshotIfChanged(const AlarmTable& table, SavedAlarmDatabase& last);
+// Writes a snapshot as SaveAlarmDatabaseIfChanged writes (its folder made first); touches no table.
+// Returns false when replacement.stillCurrent refused; raises CannotCreateFile on failure.
+bool WriteAlarmDatabaseSnapshot(const DataLocation& location, const AlarmDatabaseSnapshot& snapshot,
+                                Replacement& replacement);
+// After a snapshot of `table` was written: `last` describes it as what the last save wrote.
+void NoteSavedSnapshot(const AlarmTable& table, const AlarmDatabaseSnapshot& snapshot,
+                       SavedAlarmDatabase& last);
 
 // The digest (see ContentHash) of what the last successful save wrote.
 inline ContentDigest SavedDigest(const SavedAlarmDatabase& last)
