@@ -375,6 +375,18 @@ struct AutosaveProgram
 };
 
 // One ten-second autosave tick after the run's first save, with nothing changed since.
+// Takes the end of the background write under way, as the program does in its event loop.
+void FinishWrites(Lifecycle& lifecycle)
+{
+    while (lifecycle.SaveInFlight()) {
+        lifecycle.FinishBackgroundSave();
+        if (lifecycle.SaveInFlight())
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+// One ten-second autosave tick after the run's first save, with nothing changed since, as the
+// program runs it: what the GUI thread holds (the hashes of a changed table go with the write).
 void AutosaveTick(benchmark::State& state, bool touch)
 {
     const std::filesystem::path folder = Folder() / "autosave";
@@ -382,6 +394,7 @@ void AutosaveTick(benchmark::State& state, bool touch)
     AlarmTable& table = program.table;
     Lifecycle& lifecycle = program.lifecycle;
     BenchSettings& settings = program.settings;
+    lifecycle.WriteInBackground({});
     lifecycle.Autosave(); // the first save of the run writes both stores
     const auto written = std::filesystem::last_write_time(AlarmDatabasePath(folder));
     const int closes = settings.store.closes;
@@ -389,7 +402,10 @@ void AutosaveTick(benchmark::State& state, bool touch)
     for (auto _ : state) {
         if (touch)
             table.SetField(0, AlarmTable::Title, title); // a change back to the same content
-        lifecycle.Autosave();
+        lifecycle.AutosaveInBackground();
+        state.PauseTiming();
+        FinishWrites(lifecycle);
+        state.ResumeTiming();
     }
     if (std::filesystem::last_write_time(AlarmDatabasePath(folder)) != written ||
         settings.store.closes != closes)

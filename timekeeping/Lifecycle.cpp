@@ -37,12 +37,21 @@ template <typename F> std::vector<Problem> ErrorOf(F&& save)
 // A version that comes in between the join and the rename is read first, a few times over.
 constexpr int kLastLooks = 5;
 
-std::vector<BaseAlarm> FingerprintsOf(const AlarmTable& table)
+// The record of the file that a snapshot makes: each alarm's id, as the table had it then, and the
+// fingerprint of its fields in the snapshot's bytes.
+std::vector<BaseAlarm> RecordOf(const AlarmDatabaseSnapshot& snapshot, const std::vector<std::uint64_t>& ids)
 {
-    std::vector<BaseAlarm> alarms;
-    alarms.reserve(static_cast<std::size_t>(table.AlarmCount()));
-    for (int i = 0; i < table.AlarmCount(); ++i)
-        alarms.push_back({table.IdAt(i), AlarmFingerprint(table, i)});
+    std::vector<BaseAlarm> alarms(ids.size());
+    const char* p = snapshot.bytes.data();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        std::string_view fields[6];
+        for (std::size_t f = 0; f < 6; ++f) {
+            const std::uint32_t size = snapshot.fieldSizes[i * 6 + f];
+            fields[f] = std::string_view(p, size);
+            p += size + 2;
+        }
+        alarms[i] = {ids[i], AlarmFingerprint(fields)};
+    }
     return alarms;
 }
 
@@ -52,15 +61,17 @@ std::vector<BaseAlarm> FingerprintsOf(const AlarmTable& table)
 struct Lifecycle::Write
 {
     AlarmDatabaseSnapshot snapshot;
-    std::vector<BaseAlarm> alarms; // what it writes, as the record of the file
-    FileStamp seen;                // the file as the join found it
-    bool lastLook = false;         // the look before the rename no longer refuses
-    bool unsettled = false;        // the join found a version not yet still
-    AlarmFileBase before;
+    SavedAlarmDatabase last;        // what the last save wrote
+    std::vector<std::uint64_t> ids; // the table's alarms it holds
+    FileStamp seen;                 // the file as the join found it
+    bool lastLook = false;          // the look before the rename no longer refuses
+    bool unsettled = false;         // the join found a version not yet still
     bool tell = false, report = false;
     bool inBackground = false;
 
+    bool changed = false; // its content is not what the last save wrote
     bool written = false;
+    std::vector<BaseAlarm> alarms; // what it wrote, as the record of the file
     std::exception_ptr error;
     FileStamp stamp;      // after the write
     bool trusted = false; // the stamp alone tells a later change
@@ -287,18 +298,21 @@ bool Lifecycle::SaveAlarmFile(bool tell, bool here, bool report)
         const JoinResult joined = JoinOutsideVersion(true, tell);
         if (joined.outcome == JoinResult::PlaceTaken)
             throw BelvarinError(joined.error);
-        std::optional<AlarmDatabaseSnapshot> snapshot = SnapshotIfChanged(m_table, m_savedAlarms);
+        std::optional<AlarmDatabaseSnapshot> snapshot = SnapshotIfMoved(m_table, m_savedAlarms);
         if (!snapshot) {
             m_lastLooks = 0;
             break;
         }
+        // Only the bytes and the ids are taken here; the hashes and fingerprints go with the write.
         auto write = std::make_unique<Write>();
         write->snapshot = std::move(*snapshot);
-        write->alarms = FingerprintsOf(m_table);
+        write->last = m_savedAlarms;
+        write->ids.resize(static_cast<std::size_t>(m_table.AlarmCount()));
+        for (int i = 0; i < m_table.AlarmCount(); ++i)
+            write->ids[static_cast<std::size_t>(i)] = m_table.IdAt(i);
         write->seen = joined.seen;
         write->lastLook = m_lastLooks >= kLastLooks;
         write->unsettled = joined.outcome == JoinResult::Unsettled;
-        write->before = m_fileBase;
         write->tell = tell;
         write->report = report;
         if (!here && m_worker) {
@@ -318,6 +332,9 @@ bool Lifecycle::SaveAlarmFile(bool tell, bool here, bool report)
 void Lifecycle::RunWrite(Write& write) const
 {
     try {
+        write.changed = HashSnapshot(write.snapshot, write.last);
+        if (!write.changed)
+            return;
         Replacement replacement;
         replacement.settleTimes = write.inBackground;
         replacement.stillCurrent = [&] {
@@ -334,6 +351,7 @@ void Lifecycle::RunWrite(Write& write) const
                         write.stamp.modified == replacement.writtenModified &&
                         write.stamp.size == write.snapshot.bytes.size();
         write.replaced = std::move(replacement.replaced);
+        write.alarms = RecordOf(write.snapshot, write.ids);
     } catch (...) {
         write.error = std::current_exception();
     }
@@ -345,19 +363,28 @@ bool Lifecycle::TakeWrite(Write& write)
         m_lastLooks = 0;
         std::rethrow_exception(write.error);
     }
+    if (!write.changed) {
+        // The same content as the last save wrote: nothing written, and the table is known to hold it.
+        m_lastLooks = 0;
+        if (SavedDigest(m_savedAlarms) == SavedDigest(write.last))
+            m_savedAlarms.revision = write.snapshot.revision;
+        return true;
+    }
     if (!write.written) {
         ++m_lastLooks;
         return false;
     }
     m_lastLooks = 0;
     NoteSavedSnapshot(m_table, write.snapshot, m_savedAlarms);
+    // The record stays as it was while the write runs: what it held is the replaced file's.
+    AlarmFileBase before = std::move(m_fileBase);
     // The save hashed the bytes it wrote: the record takes that digest, not a second pass. A file
     // this process just wrote and still finds as it left it is not read back.
     m_fileBase.Set(std::move(write.alarms), write.stamp, write.snapshot.digest,
                    write.trusted || StillFor(write.stamp, m_fileTiming.stillness));
     if (write.replaced.fd >= 0 && m_fileTiming.holdReplaced > std::chrono::nanoseconds::zero()) {
         // What another program writes into the replaced file, then or later, is not lost.
-        ReplacedAlarmFile replaced{std::move(write.replaced), std::move(write.before)};
+        ReplacedAlarmFile replaced{std::move(write.replaced), std::move(before)};
         if (write.unsettled)
             replaced.base.ForgetVersion();
         m_replaced.push_back(std::move(replaced));

@@ -68,15 +68,22 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
 bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location, SavedAlarmDatabase& last,
                                 Replacement& replacement);
 
-// The bytes of a save taken from the table at one moment, to be written later, on any thread.
+// The bytes of a save taken from the table at one moment, to be hashed and written later, on any
+// thread.
 struct AlarmDatabaseSnapshot
 {
     std::string bytes;
-    ContentDigest digest;
-    std::uint64_t revision = 0; // the table's revision they were taken at
+    std::vector<std::uint32_t> fieldSizes; // six per alarm, in the file's order
+    std::uint64_t revision = 0;            // the table's revision they were taken at
+    bool sameTable = false; // the table that `last` describes: an unchanged content is not written
+    ContentDigest digest;   // set by HashSnapshot
 };
-// The bytes SaveAlarmDatabaseIfChanged would write now; nothing when it would leave the file alone.
-std::optional<AlarmDatabaseSnapshot> SnapshotIfChanged(const AlarmTable& table, SavedAlarmDatabase& last);
+// The bytes SaveAlarmDatabaseIfChanged would look at now: nothing when the table's revision did not
+// move since `last`.
+std::optional<AlarmDatabaseSnapshot> SnapshotIfMoved(const AlarmTable& table, const SavedAlarmDatabase& last);
+// Hashes the snapshot; returns whether a save writes it (its content is not what `last` says the last
+// save wrote). Touches no table.
+bool HashSnapshot(AlarmDatabaseSnapshot& snapshot, const SavedAlarmDatabase& last);
 // Writes a snapshot as SaveAlarmDatabaseIfChanged writes (its folder made first); touches no table.
 // Returns false when replacement.stillCurrent refused; raises CannotCreateFile on failure.
 bool WriteAlarmDatabaseSnapshot(const DataLocation& location, const AlarmDatabaseSnapshot& snapshot,
