@@ -246,7 +246,9 @@ std::string Program::AnswerPrepared(PreparedCommand prepared, const std::functio
 InstanceAnswer Program::RunHere(const AlarmCommand& command, const std::function<bool()>& goAhead,
                                 const CalendarRead* calendar)
 {
-    // A command acts on the file as it is now, also when the watcher has not told of a change yet.
+    // A command acts on the file as it is now, also when the watcher has not told of a change yet,
+    // and after the write under way.
+    m_lifecycle->WaitForBackgroundWrite();
     m_lifecycle->AlarmFileChanged();
     const TableState state = !m_lifecycle->StartupRan()    ? TableState::Starting
                              : m_lifecycle->AlarmsLoaded() ? TableState::Loaded

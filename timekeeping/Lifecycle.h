@@ -125,6 +125,9 @@ public:
     // Waits for a background write under way and stops the worker: from here on every save writes here.
     void StopWritingInBackground();
     bool SaveInFlight() const { return m_write != nullptr; }
+    // Waits here for a background write under way and takes its result (a command acts on the file
+    // as it is, and its change is saved after that write).
+    void WaitForBackgroundWrite() { WaitForWrite(true); }
 
     // Saves run only once the matching load has succeeded, so that the stored data is never
     // overwritten with an unloaded table or form defaults.
