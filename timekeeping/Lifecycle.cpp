@@ -298,7 +298,8 @@ bool Lifecycle::SaveAlarmFile(bool tell, bool here, bool report)
         const JoinResult joined = JoinOutsideVersion(true, tell);
         if (joined.outcome == JoinResult::PlaceTaken)
             throw BelvarinError(joined.error);
-        std::optional<AlarmDatabaseSnapshot> snapshot = SnapshotIfMoved(m_table, m_savedAlarms);
+        std::optional<AlarmDatabaseSnapshot> snapshot =
+            SnapshotIfMoved(m_table, m_savedAlarms, std::move(m_spareBytes));
         if (!snapshot) {
             m_lastLooks = 0;
             break;
@@ -359,6 +360,8 @@ void Lifecycle::RunWrite(Write& write) const
 
 bool Lifecycle::TakeWrite(Write& write)
 {
+    // The next snapshot reuses the memory (the fingerprints were taken from it already).
+    m_spareBytes = std::move(write.snapshot.bytes);
     if (write.error) {
         m_lastLooks = 0;
         std::rethrow_exception(write.error);

@@ -219,6 +219,7 @@ private:
     std::unique_ptr<Write> m_write;
     bool m_saveAgain = false, m_saveAgainReport = false;
     bool m_lookAfterWrite = false;
+    std::string m_spareBytes;             // the last snapshot's memory, for the next
     std::unique_ptr<SaveWorker> m_worker; // last: stopped before the rest goes
 };
 

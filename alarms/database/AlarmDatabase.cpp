@@ -150,7 +150,8 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
     return true;
 }
 
-std::optional<AlarmDatabaseSnapshot> SnapshotIfMoved(const AlarmTable& table, const SavedAlarmDatabase& last)
+std::optional<AlarmDatabaseSnapshot> SnapshotIfMoved(const AlarmTable& table, const SavedAlarmDatabase& last,
+                                                     std::string room)
 {
     const bool sameTable = last.saved && last.table == &table;
     if (sameTable && last.revision == table.Revision())
@@ -173,6 +174,9 @@ std::optional<AlarmDatabaseSnapshot> SnapshotIfMoved(const AlarmTable& table, co
             total += size + 2;
         }
     }
+    // Memory already mapped: a fresh one is faulted in and cleared page by page.
+    snapshot.bytes = std::move(room);
+    snapshot.bytes.clear();
     snapshot.bytes.resize(total);
     char* out = snapshot.bytes.data();
     for (std::size_t i = 0; i < n; ++i)

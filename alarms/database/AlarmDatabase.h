@@ -79,8 +79,9 @@ struct AlarmDatabaseSnapshot
     ContentDigest digest;   // set by HashSnapshot
 };
 // The bytes SaveAlarmDatabaseIfChanged would look at now: nothing when the table's revision did not
-// move since `last`.
-std::optional<AlarmDatabaseSnapshot> SnapshotIfMoved(const AlarmTable& table, const SavedAlarmDatabase& last);
+// move since `last`. room: a buffer of an earlier snapshot, whose memory is taken again.
+std::optional<AlarmDatabaseSnapshot> SnapshotIfMoved(const AlarmTable& table, const SavedAlarmDatabase& last,
+                                                     std::string room = {});
 // Hashes the snapshot; returns whether a save writes it (its content is not what `last` says the last
 // save wrote). Touches no table.
 bool HashSnapshot(AlarmDatabaseSnapshot& snapshot, const SavedAlarmDatabase& last);
