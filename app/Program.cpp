@@ -120,12 +120,13 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     m_preferences = std::make_unique<Preferences>();
     m_boxes = std::make_unique<MessageBoxes>();
     // Before the main window's clock, so that the alarm check comes first when both are due.
-    m_heartbeat = std::make_unique<Heartbeat>(clock, *m_boxes,
-                                              Heartbeat::Work{[this] {
-                                                                  m_scheduler->Tick();
-                                                                  m_desktop->AfterCheck();
-                                                              },
-                                                              [this] { m_lifecycle->Autosave(); }});
+    m_heartbeat =
+        std::make_unique<Heartbeat>(clock, *m_boxes,
+                                    Heartbeat::Work{[this] {
+                                                        m_scheduler->Tick();
+                                                        m_desktop->AfterCheck();
+                                                    },
+                                                    [this] { m_lifecycle->AutosaveInBackground(); }});
     m_mainWindow = std::make_unique<MainWindow>(clock, m_table, *m_boxes);
     m_tray = std::make_unique<TrayIcon>(m_mainWindow->windowIcon(), m_mainWindow->RestoreAction(),
                                         m_mainWindow->ExitAction(), m_mainWindow.get());
@@ -169,6 +170,12 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_mainWindow, *m_settings,
                                               m_services.player.get(), m_services.data, m_services.arguments,
                                               FileTiming{std::chrono::seconds(1), std::chrono::seconds(10)});
+    // The alarm file is written on a worker thread, so that no save holds the windows; its end is
+    // taken here, on the GUI thread.
+    m_lifecycle->WriteInBackground([context = m_saveContext.get(), lifecycle = m_lifecycle.get()] {
+        QMetaObject::invokeMethod(
+            context, [lifecycle] { lifecycle->FinishBackgroundSave(); }, Qt::QueuedConnection);
+    });
     m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_lifecycle);
     m_mainWindow->ReadPreferencesFrom(*m_preferences);
     m_editor->SetBeforeChange([lifecycle = m_lifecycle.get()] { lifecycle->BeforeAlarmChange(); });
@@ -267,7 +274,9 @@ std::string Program::AnswerPrepared(PreparedCommand prepared, const std::functio
 InstanceAnswer Program::RunHere(const AlarmCommand& command, const std::function<bool()>& goAhead,
                                 const CalendarRead* calendar)
 {
-    // A command acts on the file as it is now, also when the watcher has not told of a change yet.
+    // A command acts on the file as it is now, also when the watcher has not told of a change yet,
+    // and after the write under way.
+    m_lifecycle->WaitForBackgroundWrite();
     m_lifecycle->AlarmFileChanged();
     const TableState state = !m_lifecycle->StartupRan()    ? TableState::Starting
                              : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
@@ -295,6 +304,9 @@ Program::~Program()
     m_table.ShowRowsIn(nullptr);
     m_lifecycle->SetWhenOutsideChangePending({});
     m_alarmFileWatcher.reset();
+    // No write posts its end any more once the worker has stopped; what it posted goes with the context.
+    m_lifecycle->StopWritingInBackground();
+    m_saveContext.reset();
     m_lifecycle.reset();
     m_scheduler.reset();
     m_firedTap.reset();

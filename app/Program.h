@@ -3,6 +3,8 @@
 #include "alarms/table/AlarmTable.h"
 #include "app/Services.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,6 +100,8 @@ private:
     std::unique_ptr<AlarmQueue> m_alarmQueue;
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<Lifecycle> m_lifecycle;
+    // Where the ends of background writes of the alarm file are delivered.
+    std::unique_ptr<QObject> m_saveContext = std::make_unique<QObject>();
     std::unique_ptr<AlarmFileWatcher> m_alarmFileWatcher;
 
     // The desktop around the alarm window, told of each alarm that fires and goes on screen.

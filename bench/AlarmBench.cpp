@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -375,6 +378,18 @@ struct AutosaveProgram
 };
 
 // One ten-second autosave tick after the run's first save, with nothing changed since.
+// Takes the end of the background write under way, as the program does in its event loop.
+void FinishWrites(Lifecycle& lifecycle)
+{
+    while (lifecycle.SaveInFlight()) {
+        lifecycle.FinishBackgroundSave();
+        if (lifecycle.SaveInFlight())
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+// One ten-second autosave tick after the run's first save, with nothing changed since, as the
+// program runs it: what the GUI thread holds (the hashes of a changed table go with the write).
 void AutosaveTick(benchmark::State& state, bool touch)
 {
     const std::filesystem::path folder = Folder() / "autosave";
@@ -382,6 +397,7 @@ void AutosaveTick(benchmark::State& state, bool touch)
     AlarmTable& table = program.table;
     Lifecycle& lifecycle = program.lifecycle;
     BenchSettings& settings = program.settings;
+    lifecycle.WriteInBackground({});
     lifecycle.Autosave(); // the first save of the run writes both stores
     const auto written = std::filesystem::last_write_time(AlarmDatabasePath(folder));
     const int closes = settings.store.closes;
@@ -389,7 +405,10 @@ void AutosaveTick(benchmark::State& state, bool touch)
     for (auto _ : state) {
         if (touch)
             table.SetField(0, AlarmTable::Title, title); // a change back to the same content
-        lifecycle.Autosave();
+        lifecycle.AutosaveInBackground();
+        state.PauseTiming();
+        FinishWrites(lifecycle);
+        state.ResumeTiming();
     }
     if (std::filesystem::last_write_time(AlarmDatabasePath(folder)) != written ||
         settings.store.closes != closes)
@@ -409,9 +428,10 @@ void BM_AutosaveTickSameContent(benchmark::State& state)
 }
 BENCHMARK(BM_AutosaveTickSameContent)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// One autosave after a change of one alarm, with the file timing of the program: all that a save
-// holds the GUI thread for (the look for a version from outside, hashing, writing, flushing and
-// renaming the file, and the note of what it now holds), and how many of them wrote the file.
+// One autosave after a change of one alarm, with the file timing and the worker of the program: all
+// that a save holds the GUI thread for (the look for a version from outside, the table's bytes and
+// their hashes, the fingerprints), how many of them wrote the file, and the hold of taking the end of
+// each write (on average and the longest).
 void BM_AutosaveAfterAChange(benchmark::State& state)
 {
     const std::filesystem::path folder = Folder() / "changed-autosave";
@@ -419,6 +439,8 @@ void BM_AutosaveAfterAChange(benchmark::State& state)
                             FileTiming{std::chrono::seconds(1), std::chrono::seconds(10)});
     AlarmTable& table = program.table;
     Lifecycle& lifecycle = program.lifecycle;
+    // As the program writes: on a worker thread, its end taken on this one.
+    lifecycle.WriteInBackground({});
     lifecycle.Autosave();
     const std::filesystem::path file = AlarmDatabasePath(folder);
     const auto inode = [&file] {
@@ -429,17 +451,35 @@ void BM_AutosaveAfterAChange(benchmark::State& state)
         return st.st_ino;
     };
     std::int64_t writes = 0;
+    std::chrono::nanoseconds finishing{0}, longestFinish{0};
     int round = 0;
     for (auto _ : state) {
         const auto before = inode();
         table.SetField(0, AlarmTable::Title, (++round % 2) ? "Changed" : "Changed again");
-        lifecycle.Autosave();
+        lifecycle.AutosaveInBackground();
         state.PauseTiming();
+        // The end of the write is a second, separate hold of the GUI thread.
+        while (lifecycle.SaveInFlight()) {
+            const auto start = std::chrono::steady_clock::now();
+            lifecycle.FinishBackgroundSave();
+            const auto held = std::chrono::steady_clock::now() - start;
+            if (lifecycle.SaveInFlight()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                continue;
+            }
+            finishing += held;
+            longestFinish = std::max<std::chrono::nanoseconds>(longestFinish, held);
+        }
         if (inode() != before)
             ++writes;
         state.ResumeTiming();
     }
     state.counters["writes"] = benchmark::Counter(static_cast<double>(writes));
+    state.counters["finish_ms"] =
+        benchmark::Counter(std::chrono::duration<double, std::milli>(finishing).count() /
+                           static_cast<double>(state.iterations()));
+    state.counters["longest_finish_ms"] =
+        benchmark::Counter(std::chrono::duration<double, std::milli>(longestFinish).count());
 }
 BENCHMARK(BM_AutosaveAfterAChange)->Arg(100000)->Unit(benchmark::kMillisecond);
 

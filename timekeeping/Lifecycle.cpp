@@ -8,8 +8,10 @@
 #include "alarms/table/AlarmTable.h"
 #include "timekeeping/CatchUp.h"
 #include "timekeeping/Clock.h"
+#include "timekeeping/SaveWorker.h"
 #include "timekeeping/Scheduler.h"
 
+#include <exception>
 #include <unordered_set>
 
 namespace belvarin {
@@ -32,7 +34,49 @@ template <typename F> std::vector<Problem> ErrorOf(F&& save)
     }
 }
 
+// A version that comes in between the join and the rename is read first, a few times over.
+constexpr int kLastLooks = 5;
+
+// The record of the file that a snapshot makes: each alarm's id, as the table had it then, and the
+// fingerprint of its fields in the snapshot's bytes.
+std::vector<BaseAlarm> RecordOf(const AlarmDatabaseSnapshot& snapshot, const std::vector<std::uint64_t>& ids)
+{
+    std::vector<BaseAlarm> alarms(ids.size());
+    const char* p = snapshot.bytes.data();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        std::string_view fields[6];
+        for (std::size_t f = 0; f < 6; ++f) {
+            const std::uint32_t size = snapshot.fieldSizes[i * 6 + f];
+            fields[f] = std::string_view(p, size);
+            p += size + 2;
+        }
+        alarms[i] = {ids[i], AlarmFingerprint(fields)};
+    }
+    return alarms;
+}
+
 } // namespace
+
+// One write of the alarm file: what this thread took for it, and what the write found.
+struct Lifecycle::Write
+{
+    AlarmDatabaseSnapshot snapshot;
+    SavedAlarmDatabase last;        // what the last save wrote
+    std::vector<std::uint64_t> ids; // the table's alarms it holds
+    FileStamp seen;                 // the file as the join found it
+    bool lastLook = false;          // the look before the rename no longer refuses
+    bool unsettled = false;         // the join found a version not yet still
+    bool tell = false, report = false;
+    bool inBackground = false;
+
+    bool changed = false; // its content is not what the last save wrote
+    bool written = false;
+    std::vector<BaseAlarm> alarms; // what it wrote, as the record of the file
+    std::exception_ptr error;
+    FileStamp stamp;      // after the write
+    bool trusted = false; // the stamp alone tells a later change
+    FileDescriptor replaced{-1};
+};
 
 Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock, MainWindowPort& window,
                      SettingsPort& settings, SoundPlayer* player, DataLocation data,
@@ -58,6 +102,8 @@ Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock
 
 Lifecycle::~Lifecycle()
 {
+    // The write under way refers to this object: it ends first.
+    m_worker.reset();
     m_scheduler.SetAfterMoveOn({});
     m_scheduler.SetCatchUpHandler({});
 }
@@ -140,7 +186,7 @@ bool Lifecycle::ShouldReport(Streak& streak, bool failed)
     return report;
 }
 
-void Lifecycle::SaveBoth(bool reportFailures)
+void Lifecycle::SaveBoth(bool reportFailures, bool here)
 {
     std::vector<std::vector<Problem>> reports;
     // Unreported failures leave the streaks alone: nobody hears of them.
@@ -152,12 +198,25 @@ void Lifecycle::SaveBoth(bool reportFailures)
         if (const std::vector<Problem> moveOn = ErrorOf([this] { m_scheduler.FinishFiring(); });
             !moveOn.empty() && reportFailures)
             reports.push_back(moveOn);
-        const std::vector<Problem> error = ErrorOf([this, reportFailures] { SaveAlarmFile(reportFailures); });
-        note(m_alarmsStreak, error);
-        // The preferences name the file's new formats in the same save, not ten seconds later; one
-        // write of them, as each write waits for the disk (at the end of a session too).
-        if (error.empty())
-            RememberCurrentFormats();
+        if (here)
+            WaitForWrite(reportFailures);
+        if (m_write) {
+            // Two writes never run at once: the one under way is followed by another with this change.
+            m_saveAgain = true;
+            m_saveAgainReport = m_saveAgainReport || reportFailures;
+        } else {
+            bool over = true;
+            const std::vector<Problem> error =
+                ErrorOf([&] { over = SaveAlarmFile(reportFailures, here, reportFailures); });
+            if (over) {
+                note(m_alarmsStreak, error);
+                // The preferences name the file's new formats in the same save, not ten seconds
+                // later; one write of them, as each write waits for the disk (at the end of a
+                // session too).
+                if (error.empty())
+                    RememberCurrentFormats();
+            }
+        }
     }
     if (m_settingsLoaded)
         note(m_settingsStreak, ErrorOf([this] { m_settings.SaveSettings(); }));
@@ -168,17 +227,25 @@ void Lifecycle::SaveBoth(bool reportFailures)
 
 void Lifecycle::Autosave()
 {
+    SaveBoth(true, true);
+}
+
+void Lifecycle::AutosaveInBackground()
+{
     SaveBoth(true);
 }
 
 void Lifecycle::Close(CloseAction& action)
 {
-    SaveBoth(true);
+    // The file holds the table when the window goes, to the tray too.
+    SaveBoth(true, true);
     if (m_window.HideOnClose() && !m_exitRequested) {
         action = CloseAction::None;
         m_window.MinimizeToTray();
         return;
     }
+    if (m_write)
+        SaveBoth(true, true); // a tick in the modal loop of a report started another
     FinishOutsideChanges();
 }
 
@@ -191,7 +258,7 @@ void Lifecycle::RequestExit()
 void Lifecycle::SaveBeforeTermination()
 {
     m_exitRequested = true;
-    SaveBoth(false);
+    SaveBoth(false, true);
     FinishOutsideChanges();
 }
 
@@ -202,13 +269,15 @@ void Lifecycle::FinishOutsideChanges()
         ErrorOf([&] { changed = JoinReplacedFiles(true, false); });
         if (!changed)
             break;
-        SaveBoth(false);
+        SaveBoth(false, true);
     }
     m_replaced.clear();
 }
 
 void Lifecycle::SaveAlarmsNow()
 {
+    // A command answers once its change is on disk: after the write under way, here.
+    WaitForWrite(true);
     SaveAlarmFile(true);
     // Without this, a crash before the next autosave would leave a file in the current formats that
     // the next start reads with the old ones, swapping day and month.
@@ -223,42 +292,174 @@ TextFormats Lifecycle::WrittenFormats() const
     return known ? remembered : m_table.Formats();
 }
 
-void Lifecycle::SaveAlarmFile(bool tell)
+bool Lifecycle::SaveAlarmFile(bool tell, bool here, bool report)
 {
-    // A version that comes in between the join and the rename is read first, a few times over.
-    constexpr int kLastLooks = 5;
-    for (int attempt = 0;; ++attempt) {
+    for (;;) {
         const JoinResult joined = JoinOutsideVersion(true, tell);
         if (joined.outcome == JoinResult::PlaceTaken)
             throw BelvarinError(joined.error);
-        AlarmFileBase before = m_fileBase;
-        bool refused = false;
-        Replacement replacement;
-        replacement.stillCurrent = [&] {
-            if (attempt < kLastLooks && !(StampOfFile(m_data.databaseFile) == joined.seen)) {
-                refused = true;
-                return false;
-            }
-            return true;
-        };
-        if (!SaveAlarmDatabaseIfChanged(m_table, m_data, m_savedAlarms, replacement)) {
-            if (refused)
-                continue;
+        std::optional<AlarmDatabaseSnapshot> snapshot =
+            SnapshotIfMoved(m_table, m_savedAlarms, std::move(m_spareBytes));
+        if (!snapshot) {
+            m_lastLooks = 0;
             break;
         }
-        // The save hashed the bytes it wrote: the record takes that digest, not a second pass.
-        m_fileBase.Record(m_table, StampOfFile(m_data.databaseFile), m_fileTiming,
-                          SavedDigest(m_savedAlarms));
-        if (replacement.replaced.fd >= 0 && m_fileTiming.holdReplaced > std::chrono::nanoseconds::zero()) {
-            // What another program writes into the replaced file, then or later, is not lost.
-            ReplacedAlarmFile replaced{std::move(replacement.replaced), std::move(before)};
-            if (joined.outcome == JoinResult::Unsettled)
-                replaced.base.ForgetVersion();
-            m_replaced.push_back(std::move(replaced));
+        // Only the bytes and the ids are taken here; the hashes and fingerprints go with the write.
+        auto write = std::make_unique<Write>();
+        write->snapshot = std::move(*snapshot);
+        write->last = m_savedAlarms;
+        write->ids.resize(static_cast<std::size_t>(m_table.AlarmCount()));
+        for (int i = 0; i < m_table.AlarmCount(); ++i)
+            write->ids[static_cast<std::size_t>(i)] = m_table.IdAt(i);
+        write->seen = joined.seen;
+        write->lastLook = m_lastLooks >= kLastLooks;
+        write->unsettled = joined.outcome == JoinResult::Unsettled;
+        write->tell = tell;
+        write->report = report;
+        if (!here && m_worker) {
+            write->inBackground = true;
+            m_write = std::move(write);
+            m_worker->Start([this, w = m_write.get()] { RunWrite(*w); });
+            return false;
         }
-        break;
+        RunWrite(*write);
+        if (TakeWrite(*write))
+            break;
     }
     NotePending();
+    return true;
+}
+
+void Lifecycle::RunWrite(Write& write) const
+{
+    try {
+        write.changed = HashSnapshot(write.snapshot, write.last);
+        if (!write.changed)
+            return;
+        Replacement replacement;
+        replacement.settleTimes = write.inBackground;
+        replacement.stillCurrent = [&] {
+            return write.lastLook || StampOfFile(m_data.databaseFile) == write.seen;
+        };
+        write.written = WriteAlarmDatabaseSnapshot(m_data, write.snapshot, replacement);
+        if (!write.written)
+            return;
+        write.stamp = StampOfFile(m_data.databaseFile);
+        // The very file written, its time as it was before the rename: nothing has written to it
+        // since, and whatever does will change its stamp.
+        write.trusted = replacement.writtenModified != 0 && write.stamp.device == replacement.writtenDevice &&
+                        write.stamp.inode == replacement.writtenInode &&
+                        write.stamp.modified == replacement.writtenModified &&
+                        write.stamp.size == write.snapshot.bytes.size();
+        write.replaced = std::move(replacement.replaced);
+        write.alarms = RecordOf(write.snapshot, write.ids);
+    } catch (...) {
+        write.error = std::current_exception();
+    }
+}
+
+bool Lifecycle::TakeWrite(Write& write)
+{
+    // The next snapshot reuses the memory (the fingerprints were taken from it already).
+    m_spareBytes = std::move(write.snapshot.bytes);
+    if (write.error) {
+        m_lastLooks = 0;
+        std::rethrow_exception(write.error);
+    }
+    if (!write.changed) {
+        // The same content as the last save wrote: nothing written, and the table is known to hold it.
+        m_lastLooks = 0;
+        if (SavedDigest(m_savedAlarms) == SavedDigest(write.last))
+            m_savedAlarms.revision = write.snapshot.revision;
+        return true;
+    }
+    if (!write.written) {
+        ++m_lastLooks;
+        return false;
+    }
+    m_lastLooks = 0;
+    NoteSavedSnapshot(m_table, write.snapshot, m_savedAlarms);
+    // The record stays as it was while the write runs: what it held is the replaced file's.
+    AlarmFileBase before = std::move(m_fileBase);
+    // The save hashed the bytes it wrote: the record takes that digest, not a second pass. A file
+    // this process just wrote and still finds as it left it is not read back.
+    m_fileBase.Set(std::move(write.alarms), write.stamp, write.snapshot.digest,
+                   write.trusted || StillFor(write.stamp, m_fileTiming.stillness));
+    if (write.replaced.fd >= 0 && m_fileTiming.holdReplaced > std::chrono::nanoseconds::zero()) {
+        // What another program writes into the replaced file, then or later, is not lost.
+        ReplacedAlarmFile replaced{std::move(write.replaced), std::move(before)};
+        if (write.unsettled)
+            replaced.base.ForgetVersion();
+        m_replaced.push_back(std::move(replaced));
+    }
+    return true;
+}
+
+void Lifecycle::WriteInBackground(std::function<void()> whenWritten,
+                                  std::function<void(const std::function<void()>&)> runner)
+{
+    StopWritingInBackground();
+    m_worker = std::make_unique<SaveWorker>(std::move(whenWritten), std::move(runner));
+}
+
+void Lifecycle::StopWritingInBackground()
+{
+    WaitForWrite(false);
+    m_worker.reset();
+}
+
+void Lifecycle::WaitForWrite(bool report)
+{
+    if (!m_write)
+        return;
+    m_worker->Wait();
+    const std::unique_ptr<Write> write = std::move(m_write);
+    // The save that follows joins whatever came in meanwhile.
+    m_lookAfterWrite = false;
+    m_saveAgain = false;
+    m_saveAgainReport = false;
+    const std::vector<Problem> error = ErrorOf([&] { TakeWrite(*write); });
+    if (report && write->report && ShouldReport(m_alarmsStreak, !error.empty()))
+        m_window.ShowError(error);
+}
+
+void Lifecycle::FinishBackgroundSave()
+{
+    if (!m_write || !m_worker->Done())
+        return;
+    const std::unique_ptr<Write> write = std::move(m_write);
+    const bool report = write->report || m_saveAgainReport;
+    bool over = true;
+    std::vector<Problem> error = ErrorOf([&] {
+        over = TakeWrite(*write);
+        // Refused at the last look, or the table changed meanwhile: the next save joins and writes.
+        if (!over || m_saveAgain) {
+            m_saveAgain = false;
+            m_saveAgainReport = false;
+            over = SaveAlarmFile(report, false, report);
+        }
+    });
+    if (!error.empty())
+        over = true;
+    if (over)
+        BackgroundSaveOver(error, report);
+    NotePending();
+    if (!m_write && m_lookAfterWrite) {
+        m_lookAfterWrite = false;
+        AlarmFileChanged();
+    }
+}
+
+void Lifecycle::BackgroundSaveOver(const std::vector<Problem>& error, bool report)
+{
+    if (report && ShouldReport(m_alarmsStreak, !error.empty()))
+        m_window.ShowError(error);
+    // The preferences name the file's new formats as soon as it is written in them.
+    if (error.empty() && RememberCurrentFormats() && m_settingsLoaded) {
+        const std::vector<Problem> settingsError = ErrorOf([this] { m_settings.SaveSettings(); });
+        if (report && ShouldReport(m_settingsStreak, !settingsError.empty()))
+            m_window.ShowError(settingsError);
+    }
 }
 
 JoinResult Lifecycle::JoinOutsideVersion(bool beforeSave, bool tell)
@@ -358,6 +559,11 @@ void Lifecycle::AlarmFileChanged()
 {
     if (!m_alarmsLoaded)
         return;
+    if (m_write) {
+        // The record of the file changes when the write under way ends: looked at after it.
+        m_lookAfterWrite = true;
+        return;
+    }
     // Read at once, so that the list shows it; what cannot be read waits for the next save.
     const std::vector<Problem> error = ErrorOf([this] {
         const JoinResult joined = JoinOutsideVersion(false, true);
@@ -365,7 +571,7 @@ void Lifecycle::AlarmFileChanged()
         // The program's alarms go back at once over a damaged version kept aside, and what reached
         // a replaced file goes into the file at once.
         if (joined.outcome == JoinResult::Damaged || replacedChanged)
-            SaveAlarmFile(true);
+            SaveAlarmFile(true, false, true);
     });
     if (!error.empty())
         m_window.ShowError(error);

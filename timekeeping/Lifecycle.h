@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class AlarmTable;
 class Clock;
 class RowList;
 class Scheduler;
+class SaveWorker;
 class SoundPlayer;
 
 // What the start-up sequence and the close rule need of the main window and the program.
@@ -84,7 +86,11 @@ public:
     Lifecycle& operator=(const Lifecycle&) = delete;
 
     void Start();
+    // Both stores saved before it returns, a write under way waited for.
     void Autosave();
+    // The ten-second autosave: the same, but the alarm file is written on the worker when there is
+    // one (see WriteInBackground).
+    void AutosaveInBackground();
     void Close(CloseAction& action);
     void RequestExit();
     // The session is ending (a terminate signal): both stores are saved, failures go unreported, and
@@ -107,6 +113,22 @@ public:
     // Called whenever a change from outside starts to wait for a later look.
     void SetWhenOutsideChangePending(std::function<void()> work) { m_whenPending = std::move(work); }
 
+    // From now on the autosave and the other saves that no one waits for write the alarm file on a
+    // worker thread: this thread takes the table's bytes and goes on. whenWritten runs on the worker
+    // after each write; the owner then calls FinishBackgroundSave on this thread. runner: see
+    // SaveWorker. A command, Exit and the end of the session wait for a write under way and save here.
+    void WriteInBackground(std::function<void()> whenWritten,
+                           std::function<void(const std::function<void()>&)> runner = {});
+    // Takes the result of a background write that is done (nothing when none is): records what the
+    // file now holds, reports a failure, and starts the save that a change meanwhile asked for.
+    void FinishBackgroundSave();
+    // Waits for a background write under way and stops the worker: from here on every save writes here.
+    void StopWritingInBackground();
+    bool SaveInFlight() const { return m_write != nullptr; }
+    // Waits here for a background write under way and takes its result (a command acts on the file
+    // as it is, and its change is saved after that write).
+    void WaitForBackgroundWrite() { WaitForWrite(true); }
+
     // Saves run only once the matching load has succeeded, so that the stored data is never
     // overwritten with an unloaded table or form defaults.
     bool SettingsLoaded() const { return m_settingsLoaded; }
@@ -123,13 +145,26 @@ private:
     void EndAfterDamagedDatabase(bool fileEmptied) override;
     // The one save of both stores, for the autosave, a close and the end of the session; failures
     // are shown (each once until it clears) only when reportFailures is set.
-    void SaveBoth(bool reportFailures);
+    // here: the alarm file is written on this thread, after a background write under way is done.
+    void SaveBoth(bool reportFailures, bool here = false);
     // After a save of the alarm file: the preferences remember the formats it is now written with.
     // Returns whether that changed them.
     bool RememberCurrentFormats();
     // Every save of the alarm file: a version from outside is read and joined first, so that no save
-    // writes over content the program has not read. tell: a conflict copy is reported.
-    void SaveAlarmFile(bool tell);
+    // writes over content the program has not read. tell: a conflict copy is reported. Returns
+    // whether the save is over; else its write runs on the worker, and FinishBackgroundSave ends it.
+    // Raises what the save raises.
+    bool SaveAlarmFile(bool tell, bool here = true, bool report = false);
+    struct Write;
+    // On any thread: the write of a snapshot, and the file's stamp after it.
+    void RunWrite(Write& write) const;
+    // On this thread, after RunWrite: records what was written; false when the last look before the
+    // rename refused (a version from outside came in). Raises what the write raised.
+    bool TakeWrite(Write& write);
+    // A background save is over: reported as SaveBoth reports.
+    void BackgroundSaveOver(const std::vector<Problem>& error, bool report);
+    // Waits for a background write under way and takes it; a failure is reported when report.
+    void WaitForWrite(bool report);
     JoinResult JoinOutsideVersion(bool beforeSave, bool tell);
     // What reached the files that saves replaced; returns whether the table changed. atOnce: the
     // program ends, nothing waits.
@@ -178,6 +213,14 @@ private:
     std::function<void()> m_whenPending;
     std::filesystem::path m_keptCopy; // where the alarms are while the file's place is taken
     std::uint64_t m_keptRevision = 0;
+    int m_lastLooks = 0; // how often the look before the rename refused in a row
+    // The background write under way, and what came in meanwhile: a save asked for (its report and
+    // tell), a change of the file to look at.
+    std::unique_ptr<Write> m_write;
+    bool m_saveAgain = false, m_saveAgainReport = false;
+    bool m_lookAfterWrite = false;
+    std::string m_spareBytes;             // the last snapshot's memory, for the next
+    std::unique_ptr<SaveWorker> m_worker; // last: stopped before the rest goes
 };
 
 } // namespace belvarin

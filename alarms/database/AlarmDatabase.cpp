@@ -150,6 +150,72 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
     return true;
 }
 
+std::optional<AlarmDatabaseSnapshot> SnapshotIfMoved(const AlarmTable& table, const SavedAlarmDatabase& last,
+                                                     std::string room)
+{
+    const bool sameTable = last.saved && last.table == &table;
+    if (sameTable && last.revision == table.Revision())
+        return std::nullopt;
+    AlarmDatabaseSnapshot snapshot;
+    snapshot.revision = table.Revision();
+    snapshot.sameTable = sameTable;
+    const std::vector<std::string>* columns[] = {&table.titles(), &table.messages(),      &table.dates(),
+                                                 &table.times(),  &table.periodicities(), &table.sounds()};
+    const std::size_t n = static_cast<std::size_t>(table.AlarmCount());
+    // The sizes first, so that the bytes are copied once into their place: this runs on the thread
+    // that waits for it.
+    snapshot.fieldSizes.resize(n * 6);
+    std::size_t total = 0;
+    for (std::size_t c = 0; c < 6; ++c) {
+        const std::vector<std::string>& column = *columns[c];
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t size = column[i].size();
+            snapshot.fieldSizes[i * 6 + c] = static_cast<std::uint32_t>(size);
+            total += size + 2;
+        }
+    }
+    // Memory already mapped: a fresh one is faulted in and cleared page by page.
+    snapshot.bytes = std::move(room);
+    snapshot.bytes.clear();
+    snapshot.bytes.resize(total);
+    char* out = snapshot.bytes.data();
+    for (std::size_t i = 0; i < n; ++i)
+        for (const auto* column : columns) {
+            const std::string& field = (*column)[i];
+            std::memcpy(out, field.data(), field.size());
+            out += field.size();
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+    return snapshot;
+}
+
+bool HashSnapshot(AlarmDatabaseSnapshot& snapshot, const SavedAlarmDatabase& last)
+{
+    ContentHash hash;
+    hash.Add(snapshot.bytes);
+    snapshot.digest = hash.Digest();
+    return !(snapshot.sameTable && SameContent(last, snapshot.digest));
+}
+
+bool WriteAlarmDatabaseSnapshot(const DataLocation& location, const AlarmDatabaseSnapshot& snapshot,
+                                Replacement& replacement)
+{
+    std::error_code ec;
+    // Installed, a new user may have no ~/.local/share yet either.
+    fs::create_directories(location.databaseFile.parent_path(), ec);
+    const std::string_view bytes = snapshot.bytes;
+    return WriteFileAtomically(
+        location.databaseFile, [bytes](const std::function<void(std::string_view)>& put) { put(bytes); },
+        replacement);
+}
+
+void NoteSavedSnapshot(const AlarmTable& table, const AlarmDatabaseSnapshot& snapshot,
+                       SavedAlarmDatabase& last)
+{
+    last = Saved(table, snapshot.revision, snapshot.digest);
+}
+
 bool AlarmDatabaseChangedSince(const AlarmTable& table, const SavedAlarmDatabase& last)
 {
     if (!last.saved || last.table != &table)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,31 @@ bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location,
 // stillCurrent refused.
 bool SaveAlarmDatabaseIfChanged(AlarmTable& table, const DataLocation& location, SavedAlarmDatabase& last,
                                 Replacement& replacement);
+
+// The bytes of a save taken from the table at one moment, to be hashed and written later, on any
+// thread.
+struct AlarmDatabaseSnapshot
+{
+    std::string bytes;
+    std::vector<std::uint32_t> fieldSizes; // six per alarm, in the file's order
+    std::uint64_t revision = 0;            // the table's revision they were taken at
+    bool sameTable = false; // the table that `last` describes: an unchanged content is not written
+    ContentDigest digest;   // set by HashSnapshot
+};
+// The bytes SaveAlarmDatabaseIfChanged would look at now: nothing when the table's revision did not
+// move since `last`. room: a buffer of an earlier snapshot, whose memory is taken again.
+std::optional<AlarmDatabaseSnapshot> SnapshotIfMoved(const AlarmTable& table, const SavedAlarmDatabase& last,
+                                                     std::string room = {});
+// Hashes the snapshot; returns whether a save writes it (its content is not what `last` says the last
+// save wrote). Touches no table.
+bool HashSnapshot(AlarmDatabaseSnapshot& snapshot, const SavedAlarmDatabase& last);
+// Writes a snapshot as SaveAlarmDatabaseIfChanged writes (its folder made first); touches no table.
+// Returns false when replacement.stillCurrent refused; raises CannotCreateFile on failure.
+bool WriteAlarmDatabaseSnapshot(const DataLocation& location, const AlarmDatabaseSnapshot& snapshot,
+                                Replacement& replacement);
+// After a snapshot of `table` was written: `last` describes it as what the last save wrote.
+void NoteSavedSnapshot(const AlarmTable& table, const AlarmDatabaseSnapshot& snapshot,
+                       SavedAlarmDatabase& last);
 
 // The digest (see ContentHash) of what the last successful save wrote.
 inline ContentDigest SavedDigest(const SavedAlarmDatabase& last)

@@ -80,14 +80,14 @@ std::uint64_t MixWord(std::uint64_t h, std::uint64_t w)
     return h ^ (h >> 31);
 }
 
-std::uint64_t Fingerprint(std::initializer_list<const std::string*> fields)
+std::uint64_t Fingerprint(const std::string_view* fields)
 {
     // Each field eight bytes at a time, its last bytes padded, then its length, so that no two
     // splits agree: every save takes the fingerprints of the whole table.
     std::uint64_t h = 0x243F6A8885A308D3ULL;
-    for (const std::string* field : fields) {
-        const char* p = field->data();
-        std::size_t n = field->size();
+    for (int f = 0; f < 6; ++f) {
+        const char* p = fields[f].data();
+        std::size_t n = fields[f].size();
         for (; n >= 8; p += 8, n -= 8) {
             std::uint64_t w;
             std::memcpy(&w, p, 8);
@@ -95,7 +95,7 @@ std::uint64_t Fingerprint(std::initializer_list<const std::string*> fields)
         }
         std::uint64_t tail = 0;
         std::memcpy(&tail, p, n);
-        h = MixWord(MixWord(h, tail), field->size());
+        h = MixWord(MixWord(h, tail), fields[f].size());
     }
     return h ^ (h >> 29);
 }
@@ -104,15 +104,23 @@ std::uint64_t Fingerprint(std::initializer_list<const std::string*> fields)
 
 std::uint64_t AlarmFingerprint(const AlarmTable::Alarm& alarm)
 {
-    return Fingerprint(
-        {&alarm.title, &alarm.message, &alarm.date, &alarm.time, &alarm.periodicity, &alarm.sound});
+    const std::string_view fields[6] = {alarm.title, alarm.message,     alarm.date,
+                                        alarm.time,  alarm.periodicity, alarm.sound};
+    return Fingerprint(fields);
 }
 
 std::uint64_t AlarmFingerprint(const AlarmTable& table, int i)
 {
-    return Fingerprint({&table.Field(i, AlarmTable::Title), &table.Field(i, AlarmTable::Message),
-                        &table.Field(i, AlarmTable::Date), &table.Field(i, AlarmTable::Time),
-                        &table.Field(i, AlarmTable::Periodicity), &table.Field(i, AlarmTable::Sound)});
+    const std::string_view fields[6] = {
+        table.Field(i, AlarmTable::Title),       table.Field(i, AlarmTable::Message),
+        table.Field(i, AlarmTable::Date),        table.Field(i, AlarmTable::Time),
+        table.Field(i, AlarmTable::Periodicity), table.Field(i, AlarmTable::Sound)};
+    return Fingerprint(fields);
+}
+
+std::uint64_t AlarmFingerprint(const std::string_view (&fields)[6])
+{
+    return Fingerprint(fields);
 }
 
 JoinPlan PlanJoin(const std::vector<BaseAlarm>& base, const AlarmTable& mine, const AlarmTable& theirs)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace belvarin {
@@ -48,6 +49,8 @@ ContentDigest DigestOf(const AlarmTable& table);
 // A number for one alarm's six fields, to find it again in another version of the file.
 std::uint64_t AlarmFingerprint(const AlarmTable::Alarm& alarm);
 std::uint64_t AlarmFingerprint(const AlarmTable& table, int i);
+// The same of the six fields in the order of the file (as a snapshot's bytes hold them).
+std::uint64_t AlarmFingerprint(const std::string_view (&fields)[6]);
 
 // An alarm of the file as the program last read or wrote it: the table's id of the alarm that came
 // from it (0 when the program has deleted it since) and its fingerprint.

@@ -5,11 +5,14 @@
 #include "alarms/files/FileDescriptor.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace belvarin {
@@ -172,6 +175,40 @@ int SwapIn(const std::string& temporary, const fs::path& target, bool exists, bo
     return 0;
 }
 
+std::int64_t Nanoseconds(const timespec& t)
+{
+    return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
+}
+
+// The clock file times are taken from: its tick, not the precise time.
+std::int64_t FileClockNow()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return Nanoseconds(now);
+}
+
+// Notes the written file's identity and time in `replacement` when the file clock has passed that
+// time (waiting for it when asked), so that a later write cannot leave the time as it is.
+void NoteWrittenTimes(int fd, Replacement& replacement)
+{
+    replacement.writtenModified = 0;
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return;
+    const std::int64_t modified = Nanoseconds(st.st_mtim);
+    for (int wait = 0; FileClockNow() <= modified; ++wait) {
+        if (!replacement.settleTimes || wait >= 50)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    replacement.writtenDevice = static_cast<std::uint64_t>(st.st_dev);
+    replacement.writtenInode = static_cast<std::uint64_t>(st.st_ino);
+    replacement.writtenModified = modified;
+}
+
 } // namespace
 
 bool WriteAll(int fd, std::string_view bytes, int& error)
@@ -198,6 +235,7 @@ void WriteFileAtomically(const fs::path& path, const ContentProducer& content)
 bool WriteFileAtomically(const fs::path& path, const ContentProducer& content, Replacement& replacement)
 {
     replacement.replaced = FileDescriptor(-1);
+    replacement.writtenModified = 0;
     const fs::path target = FollowLinks(path);
     const fs::path folder = target.parent_path();
     // A new file holds the user's alarms: readable by its owner only. An existing one keeps its mode.
@@ -230,6 +268,8 @@ bool WriteFileAtomically(const fs::path& path, const ContentProducer& content, R
     int error = Produce(f.fd, content);
     if (!error && (::fchmod(f.fd, mode) != 0 || ::fsync(f.fd) != 0))
         error = errno;
+    if (!error)
+        NoteWrittenTimes(f.fd, replacement);
     if (::close(f.Release()) != 0 && !error)
         error = errno;
     if (error) {

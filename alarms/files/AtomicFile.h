@@ -2,6 +2,7 @@
 
 #include "alarms/files/FileDescriptor.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -31,6 +32,14 @@ struct Replacement
     // another program holds open, is read from here. The swap is atomic where the file system
     // allows, so that it is the very file that was replaced.
     FileDescriptor replaced{-1};
+    // Wait on this thread, before the rename, until the clock has passed the written file's
+    // modification time (a tick at most), so that any later write gives the file another time.
+    bool settleTimes = false;
+    // After a rename: the written file and its modification time, when the clock had passed that
+    // time before the rename (0 otherwise). A file with this inode and this time then still holds
+    // exactly the written bytes: every write since would have changed its time.
+    std::uint64_t writtenDevice = 0, writtenInode = 0;
+    std::int64_t writtenModified = 0; // nanoseconds
 };
 // WriteFileAtomically as above; returns false when replacement.stillCurrent refused.
 bool WriteFileAtomically(const std::filesystem::path& path, const ContentProducer& content,

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -556,6 +557,65 @@ TEST_F(AlarmDatabaseTest, AnUnchangedTableIsNotWrittenAgain)
     AlarmTable copy = table;
     WriteBytes(Db(), "marker");
     EXPECT_TRUE(SaveAlarmDatabaseIfChanged(copy, PortableDataLocation(dir.Path()), last));
+}
+
+std::int64_t ModifiedOf(const fs::path& path)
+{
+    struct stat st
+    {
+    };
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return std::int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// What a background save writes is the saved file byte for byte, and the time it notes for the file
+// tells any write that follows, however soon, so that the next save need not read it back.
+TEST_F(AlarmDatabaseTest, ASnapshotIsWrittenAsTheTableIsSavedAndItsNotedTimeTellsALaterWrite)
+{
+    table.AppendAlarm("t", std::string(300000, 'x'), "d", "h", "0", "1"); // longer than a block
+    table.AppendAlarm("",
+                      "a\x0B"
+                      "b",
+                      "d", "h", "2", "0");
+    SaveAlarmDatabase(table, dir.Path());
+    const std::string saved = ReadBytes(Db());
+    SavedAlarmDatabase last;
+    std::optional<AlarmDatabaseSnapshot> snapshot = SnapshotIfMoved(table, last);
+    ASSERT_TRUE(snapshot);
+    EXPECT_TRUE(HashSnapshot(*snapshot, last));
+    EXPECT_EQ(snapshot->bytes, saved);
+    ContentHash hash;
+    hash.Add(saved);
+    EXPECT_EQ(snapshot->digest, hash.Digest());
+
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove(Db());
+        Replacement replacement;
+        replacement.settleTimes = true;
+        ASSERT_TRUE(WriteAlarmDatabaseSnapshot(PortableDataLocation(dir.Path()), *snapshot, replacement));
+        EXPECT_EQ(ReadBytes(Db()), saved);
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(Db().c_str(), &st), 0);
+        EXPECT_EQ(static_cast<std::uint64_t>(st.st_ino), replacement.writtenInode);
+        ASSERT_NE(replacement.writtenModified, 0);
+        EXPECT_EQ(ModifiedOf(Db()), replacement.writtenModified);
+        // A same-size edit in place at once.
+        const int fd = ::open(Db().c_str(), O_WRONLY);
+        ASSERT_EQ(::pwrite(fd, "y", 1, 3), 1);
+        ::close(fd);
+        EXPECT_NE(ModifiedOf(Db()), replacement.writtenModified);
+    }
+
+    NoteSavedSnapshot(table, *snapshot, last);
+    EXPECT_FALSE(SnapshotIfMoved(table, last)) << "an unmoved table is not even copied";
+    table.SetField(0, AlarmTable::Title, "other");
+    table.SetField(0, AlarmTable::Title, "t");
+    std::optional<AlarmDatabaseSnapshot> again = SnapshotIfMoved(table, last);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(HashSnapshot(*again, last)) << "the same content is not written";
 }
 
 mode_t ModeOf(const fs::path& path)

@@ -12,8 +12,10 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
@@ -863,6 +865,148 @@ TEST_F(LifecycleTest, WhatAnotherProgramWritesAroundASaveIsJoinedNotLost)
         EXPECT_EQ(ReadBytes(Db()), c.expected);
         EXPECT_TRUE(recorder.warnings.empty());
     }
+}
+
+// The worker's writes held back until Open, and the threads they ran on.
+class HeldWrites
+{
+public:
+    // For Lifecycle::WriteInBackground.
+    std::function<void()> WhenWritten()
+    {
+        return [this] {
+            std::lock_guard lock(m_mutex);
+            ++m_written;
+            m_changed.notify_all();
+        };
+    }
+    std::function<void(const std::function<void()>&)> Runner()
+    {
+        return [this](const std::function<void()>& job) {
+            {
+                std::unique_lock lock(m_mutex);
+                threads.push_back(std::this_thread::get_id());
+                ++m_started;
+                m_changed.notify_all();
+                m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_open; });
+            }
+            job();
+        };
+    }
+    void Open()
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    int Started()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_started;
+    }
+    // Whether `count` writes have ended, waiting at most 10 s.
+    bool WaitWritten(int count)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_written >= count; });
+    }
+    std::vector<std::thread::id> threads;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+    int m_started = 0, m_written = 0;
+};
+
+// Takes the ends of the background writes as the program's event loop does, at most 10 s long.
+void FinishWrites(Lifecycle& l)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (l.SaveInFlight() && std::chrono::steady_clock::now() < end) {
+        l.FinishBackgroundSave();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(l.SaveInFlight()) << "a write still under way after 10 s";
+}
+
+TEST_F(LifecycleTest, TheAutosaveWritesOnTheWorkerAndAChangeMeanwhileIsSavedAfterIt)
+{
+    WriteBytes(Db(), Record("A"));
+    Lifecycle& l = Make();
+    l.Start();
+    HeldWrites held;
+    l.WriteInBackground(held.WhenWritten(), held.Runner());
+    table.AppendAlarm("B", "m", "25.12.2026", "09:00:00", "0", "1");
+    l.AutosaveInBackground();
+    // Back here while the write is held on the worker: this thread goes on, and changes the table.
+    EXPECT_TRUE(l.SaveInFlight());
+    EXPECT_EQ(ReadBytes(Db()), Record("A")) << "nothing written on this thread";
+    table.AppendAlarm("C", "m", "25.12.2026", "09:00:00", "0", "1");
+    l.AutosaveInBackground();
+    l.AlarmFileChanged();
+    EXPECT_LE(held.Started(), 1) << "two writes at once";
+    held.Open();
+    ASSERT_TRUE(held.WaitWritten(1));
+    EXPECT_EQ(ReadBytes(Db()), Record("A") + Record("B")) << "the table as it was when the save began";
+    FinishWrites(l);
+    EXPECT_EQ(ReadBytes(Db()), Record("A") + Record("B") + Record("C"))
+        << "the change meanwhile is saved next";
+    ASSERT_EQ(held.threads.size(), 2u);
+    for (const std::thread::id id : held.threads)
+        EXPECT_NE(id, std::this_thread::get_id());
+    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_TRUE(recorder.warnings.empty());
+}
+
+TEST_F(LifecycleTest, AVersionFromOutsideThatComesInDuringABackgroundWriteIsJoinedNotOverwritten)
+{
+    WriteBytes(Db(), Record("A"));
+    Lifecycle& l = Make();
+    l.Start();
+    HeldWrites held;
+    l.WriteInBackground(held.WhenWritten(), held.Runner());
+    table.AppendAlarm("Mine", "m", "25.12.2026", "09:00:00", "0", "1");
+    l.AutosaveInBackground();
+    // After the table's bytes were taken, before the rename: the last look sees it.
+    WriteFromOutside(Db(), Record("A") + Record("Theirs"));
+    held.Open();
+    FinishWrites(l);
+    EXPECT_EQ(ReadBytes(Db()), Record("A") + Record("Theirs") + Record("Mine"));
+    EXPECT_EQ(table.titles(), (std::vector<std::string>{"A", "Theirs", "Mine"}));
+    EXPECT_EQ(held.threads.size(), 2u) << "written again after the join";
+}
+
+TEST_F(LifecycleTest, ExitCommandsAndTheEndOfTheSessionWaitForAWriteUnderWayAndSaveWhatCameAfter)
+{
+    const std::function<void(Lifecycle&)> ends[] = {
+        [](Lifecycle& l) { l.SaveBeforeTermination(); },
+        [](Lifecycle& l) { l.RequestExit(); }, // the close that follows ends the program
+        [](Lifecycle& l) { l.SaveAlarmsNow(); },
+    };
+    for (const auto& end : ends) {
+        WriteBytes(Db(), Record("A"));
+        table = AlarmTable(kDottedFormats);
+        Lifecycle& l = Make();
+        l.Start();
+        HeldWrites held;
+        l.WriteInBackground(held.WhenWritten(), held.Runner());
+        table.AppendAlarm("B", "m", "25.12.2026", "09:00:00", "0", "1");
+        l.AutosaveInBackground();
+        table.AppendAlarm("C", "m", "25.12.2026", "09:00:00", "0", "1");
+        // The write is let go a moment after the end began to wait for it.
+        std::thread opener([&held] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            held.Open();
+        });
+        end(l);
+        opener.join();
+        EXPECT_FALSE(l.SaveInFlight());
+        EXPECT_EQ(ReadBytes(Db()), Record("A") + Record("B") + Record("C"));
+        EXPECT_TRUE(recorder.errors.empty());
+        l.StopWritingInBackground();
+    }
+    EXPECT_EQ(closeActions, std::vector<CloseAction>{CloseAction::Hide}) << "the close after Exit ends it";
 }
 
 } // namespace
