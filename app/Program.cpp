@@ -169,6 +169,7 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                               FileTiming{std::chrono::seconds(1), std::chrono::seconds(10)});
     m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_lifecycle);
     m_mainWindow->ReadPreferencesFrom(*m_preferences);
+    m_mainWindow->KeepListOrderIn(*m_preferences);
     m_editor->SetBeforeChange([lifecycle = m_lifecycle.get()] { lifecycle->BeforeAlarmChange(); });
     // A change on disk from outside is read and shown at once.
     m_alarmFileWatcher = std::make_unique<AlarmFileWatcher>(

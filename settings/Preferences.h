@@ -30,9 +30,10 @@ enum class Preference
     ringLimitMinutes, // 0 rings until stopped
     pauseMedia,       // pause media players while an alarm rings
     notify,           // also a desktop notification for a firing alarm: 1 yes, 0 no
-    headsUpMinutes    // 0 none
+    headsUpMinutes,   // 0 none
+    listSort          // the main window's list order, as ListSortCode writes it
 };
-inline constexpr std::size_t kPreferenceCount = 19;
+inline constexpr std::size_t kPreferenceCount = 20;
 
 // The preferences of a run: what Customize edits and every window and timer reads and observes.
 // A value is set only as its row in kSettings allows, and `changed` tells of each real change.
