@@ -74,7 +74,9 @@ public:
     // Stops the sound and shows the next waiting alarm, or hides the window when none is left.
     void StopClicked();
     // The queue whose alarm is on screen; "Stop alarm" takes the next from it.
-    void SetQueue(AlarmQueue& queue) { m_queue = &queue; }
+    void SetQueue(AlarmQueue& queue);
+    // "2 more" beside the title while alarms wait behind the one on screen; nothing for 0.
+    void ShowWaiting(int waiting);
     // The Customize dialog's sample goes; an alarm on screen stays.
     void HideSample();
     // The user asked for Belvarin (a second start, the tray icon, "Restore"): an alarm on screen

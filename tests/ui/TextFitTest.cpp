@@ -630,6 +630,20 @@ TEST_P(TextFitTest, TheListsColumnsFitTheirTexts)
     Expect(check);
 }
 
+// The word of the alarms waiting behind the one on screen, beside a long title.
+TEST_P(TextFitTest, AlarmWindowWithMoreWaiting)
+{
+    for (const char* title : {"Call the garage", "Tea", "Tea"})
+        mainWindow->table.AppendAlarm(title, "The kettle is on", "24.12.2026", "09:00:01", "2", "1");
+    clock->AdvanceSeconds(1);
+    program->heartbeat().CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    ASSERT_TRUE(WaitFor([this] { return alarmWindow->findChild<QLabel*>("waitingLabel")->isVisible(); }));
+    FitCheck check;
+    check.Window(alarmWindow);
+    Expect(check);
+}
+
 // The boxes as MessageBoxes opens them: the missed-alarms notice of the start and the refusals.
 TEST_P(TextFitTest, MessageBoxes)
 {
