@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QSlider;
 class QTimer;
 
@@ -63,6 +64,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QGridLayout* m_desktopGrid = nullptr;
     std::unique_ptr<Ui::CustomizeDialog> ui; // tests find its controls by their object names
     MessageBoxes& m_boxes;
     Preferences& m_preferences;

@@ -43,8 +43,10 @@ protected:
 TEST_F(CustomizeTest, StartingStateByObjectNames)
 {
     EXPECT_EQ(customize->windowTitle(), "Customize");
-    EXPECT_EQ(customize->height(), 276 + 66) << "with the Desktop group";
+    EXPECT_GE(customize->height(), 276) << "with the Desktop group and the buttons";
     EXPECT_GE(customize->width(), 256) << "wider only where the font needs it";
+    EXPECT_EQ(customize->minimumSize(), customize->maximumSize()) << "fixed size";
+    EXPECT_EQ(Child<QPushButton>(customize, "closeButton")->text(), "Close");
     EXPECT_EQ(customize->startAtLogin->text(), "Start \"Belvarin\" at log-in");
     EXPECT_EQ(customize->hideOnClose->text(), "Hide main window when Close button is pressed");
     EXPECT_EQ(customize->rememberPosition->text(), "Remember alarm window position");
@@ -170,6 +172,43 @@ TEST_F(CustomizeTest, TheSampleShowsTheOpacityOfARealAlarmAtEveryLevel)
         alarmWindow->StopClicked();
         ASSERT_FALSE(alarmWindow->isVisible());
     }
+}
+
+// The rows line up: in each column of groups every label starts at one x and every control beside a
+// label at another; the two columns' group titles stand on one line and their groups end together;
+// Close closes. Also run at twice the scale.
+TEST_F(CustomizeTest, TheRowsAndGroupTitlesLineUpAndCloseCloses)
+{
+    customize->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(customize));
+    const auto x = [this](const char* name) {
+        return Child<QWidget>(customize, name)->mapTo(customize, QPoint(0, 0)).x();
+    };
+    const std::vector<std::vector<const char*>> columns[] = {
+        {{"fontLabel", "fontColorLabel", "windowColorLabel", "heads_up_label", "translucencyLabel",
+          "rememberPositionCheck", "notify", "openSampleButton"},
+         {"fontCombo", "fontColorCombo", "windowColorCombo", "heads_up"}},
+        {{"sound_file_label", "volume_label", "fade_in_label", "ring_limit_label", "pause_media",
+          "test_sound"},
+         {"sound_file", "volume", "fade_in", "ring_limit"}},
+    };
+    for (const auto& column : columns)
+        for (const std::vector<const char*>& names : column)
+            for (const char* name : names)
+                EXPECT_EQ(x(name), x(names.front())) << name << " beside " << names.front();
+    const QRect left = Child<QGroupBox>(customize, "alarmWindowBox")->geometry();
+    const QRect desktop = Child<QGroupBox>(customize, "desktop")->geometry();
+    const QRect sound = Child<QGroupBox>(customize, "sound")->geometry();
+    EXPECT_EQ(left.top(), sound.top()) << "the group titles on one line";
+    EXPECT_EQ(desktop.bottom(), sound.bottom()) << "the columns end together";
+    EXPECT_EQ(left.left(), desktop.left());
+    EXPECT_EQ(left.width(), desktop.width());
+    const QRect status = Child<QLabel>(customize, "statusLabel")->geometry();
+    EXPECT_GT(status.top(), Child<QPushButton>(customize, "closeButton")->mapTo(customize, QPoint(0, 0)).y());
+    EXPECT_EQ(status.width(), customize->width()) << "the status bar spans the dialog";
+
+    QTest::mouseClick(Child<QPushButton>(customize, "closeButton"), Qt::LeftButton);
+    EXPECT_FALSE(customize->isVisible());
 }
 
 TEST_F(CustomizeTest, ClosingHidesTheSampleButNotARealAlarm)
