@@ -19,6 +19,7 @@
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
+#include "ui/Forms.h"
 #include "ui/Guarded.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
@@ -124,6 +125,7 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                                                   m_desktop->AfterCheck();
                                                               },
                                                               [this] { m_lifecycle->Autosave(); }});
+    UsePlainDisabledTexts();
     m_mainWindow = std::make_unique<MainWindow>(clock, m_table, *m_boxes);
     m_tray = std::make_unique<TrayIcon>(m_mainWindow->windowIcon(), m_mainWindow->RestoreAction(),
                                         m_mainWindow->ExitAction(), m_mainWindow.get());

@@ -17,6 +17,7 @@ void InitBelvarinResources()
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -220,6 +221,32 @@ void SetColorRole(QWidget* w, QPalette::ColorRole role, int rgb)
     QPalette p = w->palette();
     p.setColor(role, color);
     w->setPalette(p);
+}
+
+} // namespace belvarin
+
+namespace belvarin {
+namespace {
+
+class PlainDisabledTexts : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_EtchDisabledText)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+void UsePlainDisabledTexts()
+{
+    if (!dynamic_cast<PlainDisabledTexts*>(QApplication::style()))
+        QApplication::setStyle(new PlainDisabledTexts(QApplication::style()->name()));
 }
 
 } // namespace belvarin

@@ -13,6 +13,11 @@ void InitBelvarinResources();
 
 namespace belvarin {
 
+// The program's look over the desktop's style: disabled texts drawn once, without the etched copy
+// in the palette's light colour that a dark palette shows as a second text, and at scale 2 as a
+// doubled one. Once, before the first window.
+void UsePlainDisabledTexts();
+
 // The narrow sans serif the forms are laid out for, at a pixel size; preferredFamily goes first.
 QFont FormFont(int pixelSize, bool bold = false, const QString& preferredFamily = {});
 // The frame every dialog here has: fixed at the size its form gives it, a title bar with only a close

@@ -243,6 +243,34 @@ TEST_F(MainWindowTest, TheSelectionIsDrawnInThePalettesHighlight)
     }
 }
 
+// A disabled menu entry is drawn once, in the disabled text colour: no etched copy in the palette's
+// light colour, which a dark palette shows as a second text (twice the offset at scale 2).
+TEST_F(MainWindowTest, ADisabledMenuEntryIsDrawnOnce)
+{
+    StartUp();
+    mainWindow->show();
+    QMenu* menu = mainWindow->listMenu;
+    QPalette p = menu->palette();
+    p.setColor(QPalette::Window, QColor(40, 40, 40));
+    p.setColor(QPalette::Light, QColor(255, 0, 0)); // would show the etched copy
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    menu->setPalette(p);
+    menu->popup(mainWindow->geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_FALSE(mainWindow->skipNext->isEnabled()) << "nothing selected";
+    const QImage picture = menu->grab(menu->actionGeometry(mainWindow->skipNext)).toImage();
+    int etched = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            etched += c.red() > 120 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_EQ(etched, 0);
+    menu->hide();
+}
+
 TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
 {
     StartUp("Old\r\nm\r\n23.12.2026\r\n08:00:00\r\n0\r\n1\r\n" + kTwoAlarms);
