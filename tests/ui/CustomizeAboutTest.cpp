@@ -1,4 +1,5 @@
 #include "app/Heartbeat.h"
+#include "settings/Colors.h"
 #include "settings/Preferences.h"
 #include "support/FormsFixture.h"
 #include "support/PreferenceKinds.h"
@@ -326,6 +327,46 @@ TEST_F(AboutTest, ShowsTheProductAndHandsTheLinksToTheDesktop)
     openSucceeds = false;
     QTest::mouseClick(Child<QLabel>(about, "webLink"), Qt::LeftButton);
     EXPECT_FALSE(Child<QLabel>(about, "webLink")->isEnabled()) << "a link that cannot open is disabled";
+}
+
+// The links take the palette's link colours, readable on its window, and follow a change of palette
+// (the desktop's theme switched to dark while the program runs).
+TEST_F(AboutTest, TheLinksFollowThePalette)
+{
+    QLabel* mail = Child<QLabel>(about, "emailLink");
+    QLabel* web = Child<QLabel>(about, "webLink");
+    struct Case
+    {
+        QColor window, link, visited;
+    };
+    const Case cases[] = {
+        {QColor(239, 239, 239), QColor(0, 0, 255), QColor(255, 0, 255)},
+        {QColor(40, 40, 40), QColor(138, 180, 248), QColor(197, 138, 249)},
+        {QColor(40, 40, 40), QColor(0, 0, 255), QColor(128, 0, 128)}, // a dark palette with light-theme links
+    };
+    about->show();
+    for (const Case& c : cases) {
+        QPalette p = about->palette();
+        p.setColor(QPalette::Window, c.window);
+        p.setColor(QPalette::WindowText, QColor(c.window.lightness() > 128 ? Qt::black : Qt::white));
+        p.setColor(QPalette::Link, c.link);
+        p.setColor(QPalette::LinkVisited, c.visited);
+        about->setPalette(p);
+        const auto readable = [&c](const QLabel* l) {
+            return ContrastRatio(int(l->palette().color(QPalette::WindowText).rgb() & 0xffffff),
+                                 int(c.window.rgb() & 0xffffff));
+        };
+        EXPECT_GE(readable(mail), 4.5) << c.link.name().toStdString();
+        EXPECT_GE(readable(web), 4.5) << c.link.name().toStdString();
+        if (ContrastRatio(int(c.link.rgb() & 0xffffff), int(c.window.rgb() & 0xffffff)) >= 4.5) {
+            EXPECT_EQ(mail->palette().color(QPalette::WindowText), c.link) << "the palette's own colour";
+        }
+    }
+    QTest::mouseClick(mail, Qt::LeftButton); // visited
+    EXPECT_GE(ContrastRatio(int(mail->palette().color(QPalette::WindowText).rgb() & 0xffffff), 0x282828),
+              4.5);
+    EXPECT_NE(mail->palette().color(QPalette::WindowText), web->palette().color(QPalette::WindowText))
+        << "visited and not";
 }
 
 TEST_F(CustomizeTest, EachControlTakesTheCallsOfItsKind)
