@@ -125,7 +125,7 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                                                   m_desktop->AfterCheck();
                                                               },
                                                               [this] { m_lifecycle->Autosave(); }});
-    UsePlainDisabledTexts();
+    UseProgramLook();
     m_mainWindow = std::make_unique<MainWindow>(clock, m_table, *m_boxes);
     m_tray = std::make_unique<TrayIcon>(m_mainWindow->windowIcon(), m_mainWindow->RestoreAction(),
                                         m_mainWindow->ExitAction(), m_mainWindow.get());

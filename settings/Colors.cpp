@@ -47,6 +47,11 @@ double ContrastRatio(int a, int b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool IsDark(int rgb)
+{
+    return ContrastRatio(rgb, 0xffffff) > ContrastRatio(rgb, 0x000000);
+}
+
 int ReadableOn(int rgb, int background)
 {
     constexpr double kReadable = 4.5;

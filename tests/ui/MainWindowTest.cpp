@@ -20,6 +20,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 namespace belvarin::test {
@@ -269,6 +270,41 @@ TEST_F(MainWindowTest, ADisabledMenuEntryIsDrawnOnce)
         }
     EXPECT_EQ(etched, 0);
     menu->hide();
+}
+
+// Tooltips, the tray icon's among them, follow the palette: a dark palette whose tooltip colours are
+// still the light default shows them in its window colours, also after a change while running; a
+// palette whose tooltips match its lightness keeps them.
+TEST_F(MainWindowTest, TooltipsFollowThePalette)
+{
+    CreateForms();
+    const QPalette before = QApplication::palette();
+    struct Case
+    {
+        QColor window, text, tipBase, tipText;
+        QColor shownBase, shownText;
+    };
+    const Case cases[] = {
+        {QColor("#323232"), QColor("#f0f0f0"), QColor("#ffffdc"), QColor("#000000"), QColor("#323232"),
+         QColor("#f0f0f0")},
+        {QColor("#efefef"), QColor("#000000"), QColor("#ffffdc"), QColor("#000000"), QColor("#ffffdc"),
+         QColor("#000000")},
+        {QColor("#202020"), QColor("#ffffff"), QColor("#404040"), QColor("#eeeeee"), QColor("#404040"),
+         QColor("#eeeeee")},
+    };
+    for (const Case& c : cases) {
+        QPalette p = before;
+        p.setColor(QPalette::Window, c.window);
+        p.setColor(QPalette::WindowText, c.text);
+        p.setColor(QPalette::ToolTipBase, c.tipBase);
+        p.setColor(QPalette::ToolTipText, c.tipText);
+        QApplication::setPalette(p);
+        EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), c.shownBase)
+            << c.window.name().toStdString();
+        EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), c.shownText)
+            << c.window.name().toStdString();
+    }
+    QApplication::setPalette(before);
 }
 
 TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
