@@ -102,6 +102,10 @@ public:
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
     {
+        // The moments straight from the rows: a sort asks n log n times.
+        if (const auto* rows = dynamic_cast<const AlarmRowModel*>(left.model());
+            rows && (left.column() == 2 || left.column() == 3))
+            return rows->MomentKey(left.row(), left.column()) < rows->MomentKey(right.row(), right.column());
         const QVariant l = left.data(sortRole());
         const QVariant r = right.data(sortRole());
         if (l.typeId() == QMetaType::QString && r.typeId() == QMetaType::QString)
@@ -186,22 +190,21 @@ QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
         return line ? RepeatLineWords(*line, m_formats) : QString();
     }
     if (role == kSortRole) {
-        switch (index.column()) {
-        case 2:
-            return qlonglong(Moment(index.row()));
-        case 3: {
-            // By the time of day, then the day.
-            const std::int64_t m = Moment(index.row());
-            constexpr std::int64_t kDay = 86400;
-            return m == std::numeric_limits<std::int64_t>::max()
-                       ? qlonglong(m)
-                       : qlonglong((m % kDay + kDay) % kDay * (std::int64_t{1} << 40) + m / kDay);
-        }
-        default:
-            return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
-        }
+        if (index.column() == 2 || index.column() == 3)
+            return qlonglong(MomentKey(index.row(), index.column()));
+        return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
     }
     return {};
+}
+
+std::int64_t AlarmRowModel::MomentKey(int row, int column) const
+{
+    const std::int64_t m = Moment(row);
+    if (column == 2 || m == std::numeric_limits<std::int64_t>::max())
+        return m;
+    // By the time of day, then the day.
+    constexpr std::int64_t kDay = 86400;
+    return (m % kDay + kDay) % kDay * (std::int64_t{1} << 40) + m / kDay;
 }
 
 namespace {

@@ -30,6 +30,8 @@ public:
     // The formats the date and time texts are written in; the until date of a rule is shown in them.
     void SetFormats(TextFormats formats);
     const TextFormats& Formats() const { return m_formats; }
+    // What the date (2) and hour (3) columns sort by, as kSortRole gives it.
+    std::int64_t MomentKey(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
