@@ -21,6 +21,7 @@
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
+#include "ui/Forms.h"
 #include "ui/Guarded.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
@@ -127,6 +128,7 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                                         m_desktop->AfterCheck();
                                                     },
                                                     [this] { m_lifecycle->AutosaveInBackground(); }});
+    UseProgramLook();
     m_mainWindow = std::make_unique<MainWindow>(clock, m_table, *m_boxes);
     m_tray = std::make_unique<TrayIcon>(m_mainWindow->windowIcon(), m_mainWindow->RestoreAction(),
                                         m_mainWindow->ExitAction(), m_mainWindow.get());
@@ -178,6 +180,7 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     });
     m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_lifecycle);
     m_mainWindow->ReadPreferencesFrom(*m_preferences);
+    m_mainWindow->KeepListOrderIn(*m_preferences);
     m_editor->SetBeforeChange([lifecycle = m_lifecycle.get()] { lifecycle->BeforeAlarmChange(); });
     // A change on disk from outside is read and shown at once.
     m_alarmFileWatcher = std::make_unique<AlarmFileWatcher>(

@@ -39,6 +39,15 @@ template <typename Items> int FindItemIgnoringCase(const Items& items, const std
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b);
 
+// The contrast of two colours (0xRRGGBB) as the web's accessibility guidelines measure it: 1 for
+// equal ones to 21 for black on white.
+double ContrastRatio(int a, int b);
+// Whether a colour is nearer black than white to the eye (below the luminance midway in contrast).
+bool IsDark(int rgb);
+// `rgb` for a text on `background` when it reads there (a contrast of at least 4.5), else `rgb`
+// mixed towards white or black, whichever stands out more from the background, just until it does.
+int ReadableOn(int rgb, int background);
+
 template <typename Items> int FindItemIgnoringCase(const Items& items, const std::string& text)
 {
     int i = 0;

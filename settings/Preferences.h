@@ -31,9 +31,10 @@ enum class Preference
     pauseMedia,       // pause media players while an alarm rings
     notify,           // also a desktop notification for a firing alarm: 1 yes, 0 no
     headsUpMinutes,   // 0 none
-    wakeForAlarms     // wake the suspended computer for the next alarm: 1 yes, 0 no
+    wakeForAlarms,    // wake the suspended computer for the next alarm: 1 yes, 0 no
+    listSort          // the main window's list order, as ListSortCode writes it
 };
-inline constexpr std::size_t kPreferenceCount = 20;
+inline constexpr std::size_t kPreferenceCount = 21;
 
 // The preferences of a run: what Customize edits and every window and timer reads and observes.
 // A value is set only as its row in kSettings allows, and `changed` tells of each real change.

@@ -59,6 +59,22 @@ inline constexpr std::array<int, 5> kRingLimitMinutes{0, 1, 5, 10, 30};
 // The heads-up lead times Customize offers, in minutes; 0 is off.
 inline constexpr std::array<int, 5> kHeadsUpMinutes{0, 5, 10, 15, 30};
 
+// The main window's list in the table's order (-1), or sorted by one of its five columns, up or down.
+struct ListSort
+{
+    int column = -1;
+    bool descending = false;
+};
+constexpr int ListSortCode(int column, bool descending)
+{
+    return column < 0 || column > 4 ? -1 : column * 2 + (descending ? 1 : 0);
+}
+constexpr ListSort ListSortOf(int code)
+{
+    return code < 0 || code > 9 ? ListSort{} : ListSort{code / 2, code % 2 == 1};
+}
+inline constexpr std::array<int, 11> kListSorts{-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
 constexpr bool IsChoice(std::span<const int> choices, int value)
 {
     for (const int c : choices)
@@ -115,6 +131,8 @@ inline constexpr std::array<SettingDefinition, kPreferenceCount> kSettings{{
     // Waking the computer for the next alarm, where the desktop allows (1 on).
     {"wake_for_alarms", Preference::wakeForAlarms, ValueType::Integer, PreferenceKind::Integer, nullptr, 1,
      IntegerRule::OneOrZero},
+    {"list_sort", Preference::listSort, ValueType::Integer, PreferenceKind::Integer, nullptr, -1,
+     IntegerRule::Choice, kListSorts},
 }};
 
 static_assert(

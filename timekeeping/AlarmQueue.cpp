@@ -28,6 +28,8 @@ void AlarmQueue::Show()
     // Only the first goes to the window: many alarms in one second cost one showing.
     if (m_queue.size() == 1)
         Present(m_queue.front());
+    else
+        TellWaiting();
 }
 
 void AlarmQueue::AfterShown(std::function<void()> work)
@@ -40,10 +42,22 @@ bool AlarmQueue::Done()
     if (m_queue.empty())
         return false;
     m_queue.pop_front();
+    TellWaiting();
     if (m_queue.empty())
         return false;
     Present(m_queue.front());
     return true;
+}
+
+int AlarmQueue::Waiting() const
+{
+    return m_queue.empty() ? 0 : static_cast<int>(m_queue.size()) - 1;
+}
+
+void AlarmQueue::TellWaiting()
+{
+    if (m_waitingChanged)
+        m_waitingChanged(Waiting());
 }
 
 const QueuedAlarm* AlarmQueue::Current() const

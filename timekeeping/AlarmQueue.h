@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 
 namespace belvarin {
@@ -40,13 +41,21 @@ public:
 
     // The alarm on screen, or nullptr when none is.
     const QueuedAlarm* Current() const;
+    // How many wait behind the one on screen; `listener` hears each change of it.
+    int Waiting() const;
+    void OnWaitingChanged(std::function<void(int waiting)> listener)
+    {
+        m_waitingChanged = std::move(listener);
+    }
 
 private:
     void Present(const QueuedAlarm& alarm);
+    void TellWaiting();
 
     AlarmWindowPort& m_window;
     QueuedAlarm m_pending;
     std::deque<QueuedAlarm> m_queue;
+    std::function<void(int)> m_waitingChanged;
 };
 
 } // namespace belvarin

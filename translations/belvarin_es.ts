@@ -438,6 +438,14 @@ puede cambiarla ;)) ¡disfrute!</translation>
         <extracomment>The reason in &quot;No sound could be played: %1&quot;: %1 is the chosen file&apos;s name, %2 why it could not be played.</extracomment>
         <translation>%1: %2, y falta el sonido integrado</translation>
     </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <extracomment>Beside the alarm window's title: how many alarms wait behind the one shown. Keep it short.</extracomment>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AlarmsBus</name>

@@ -2,6 +2,7 @@
 
 #include "belvarin/config.h"
 
+#include "settings/Colors.h"
 #include "ui/Forms.h"
 #include "ui_AboutBox.h"
 
@@ -22,11 +23,14 @@ void Underline(QLabel* label)
     label->setFont(f);
 }
 
-// A link in the desktop's link colours, which a dark theme makes readable on its background.
-void LinkColour(QLabel* label, QPalette::ColorRole role)
+// A link in the palette's link colours, made readable on the window's background where the palette's
+// own are not (a dark palette with the default dark blue).
+void LinkColour(QLabel* label, QPalette::ColorRole role, const QPalette& palette)
 {
+    const int shown = ReadableOn(int(palette.color(role).rgb() & 0xffffff),
+                                 int(palette.color(QPalette::Window).rgb() & 0xffffff));
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QApplication::palette(label).color(role));
+    p.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(shown)));
     label->setPalette(p);
 }
 
@@ -59,9 +63,9 @@ AboutBox::AboutBox(UrlOpener openUrl, QWidget* parent)
     for (QLabel* link : {ui->emailLink, ui->webLink}) {
         link->setTextFormat(Qt::PlainText);
         Underline(link);
-        LinkColour(link, QPalette::Link);
         link->installEventFilter(this);
     }
+    ColourLinks();
     const int captionWidth = ui->emailLabel->width(); // both captions', as the form has them
     FitCaptions(this);
     // Both addresses stay in one column after the wider of their captions, however long a language
@@ -91,9 +95,24 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void AboutBox::ColourLinks()
+{
+    LinkColour(ui->emailLink, m_emailVisited ? QPalette::LinkVisited : QPalette::Link, palette());
+    LinkColour(ui->webLink, m_webVisited ? QPalette::LinkVisited : QPalette::Link, palette());
+}
+
+void AboutBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Another palette (the desktop's theme changed): the links follow it.
+    if (event->type() == QEvent::PaletteChange)
+        ColourLinks();
+}
+
 void AboutBox::Follow(QLabel* link, const QString& target)
 {
-    LinkColour(link, QPalette::LinkVisited);
+    (link == ui->emailLink ? m_emailVisited : m_webVisited) = true;
+    ColourLinks();
     if (!m_openUrl || !m_openUrl(target.toStdString())) {
         // A link the desktop cannot open stops being one.
         link->setEnabled(false);

@@ -29,11 +29,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::AboutBox> ui; // tests find its controls by their object names
 
     void Follow(QLabel* link, const QString& target);
+    void ColourLinks();
+    bool m_emailVisited = false;
+    bool m_webVisited = false;
     UrlOpener m_openUrl;
     bool m_placed = false;
 };

@@ -2,9 +2,13 @@
 
 #include "alarms/table/EraseIndices.h"
 #include "alarms/table/MessageText.h"
+#include "alarms/time/Calendar.h"
+#include "settings/Settings.h"
 #include "ui/RepeatWords.h"
 
 #include <QApplication>
+#include <QCollator>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace belvarin {
 
@@ -31,7 +36,6 @@ const char* const kHeaders[] = {QT_TRANSLATE_NOOP("AlarmListView", "Name"),
                                 //: Column title: how the alarm repeats (Daily, Weekly, ...).
                                 QT_TRANSLATE_NOOP("AlarmListView", "Periodicity")};
 const int kWidths[] = {91, 237, 65, 64, 112};
-const QColor kSelected(0, 0, 166);
 
 QColor Blend(const QColor& base, const QColor& tint, double share)
 {
@@ -63,7 +67,7 @@ public:
         o.rect.adjust(2, 0, 0, 0);
         o.textElideMode = Qt::ElideNone;
         if (o.state & QStyle::State_Selected)
-            painter->fillRect(option.rect, kSelected);
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
         QStyledItemDelegate::paint(painter, o, index);
         painter->save();
         painter->setPen(GridHorizontal(option.palette));
@@ -83,6 +87,34 @@ public:
 
 private:
     static constexpr int kTextPadding = 1;
+};
+
+// Words in the user's language's order, whatever their case; moments as numbers.
+class RowSorter : public QSortFilterProxyModel
+{
+public:
+    explicit RowSorter(QObject* parent) : QSortFilterProxyModel(parent)
+    {
+        m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+        m_collator.setNumericMode(true);
+    }
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
+    {
+        // The moments straight from the rows: a sort asks n log n times.
+        if (const auto* rows = dynamic_cast<const AlarmRowModel*>(left.model());
+            rows && (left.column() == 2 || left.column() == 3))
+            return rows->MomentKey(left.row(), left.column()) < rows->MomentKey(right.row(), right.column());
+        const QVariant l = left.data(sortRole());
+        const QVariant r = right.data(sortRole());
+        if (l.typeId() == QMetaType::QString && r.typeId() == QMetaType::QString)
+            return m_collator.compare(l.toString(), r.toString()) < 0;
+        return QSortFilterProxyModel::lessThan(left, right);
+    }
+
+private:
+    QCollator m_collator;
 };
 
 } // namespace
@@ -153,17 +185,65 @@ QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
         return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
     // The last part is the periodicity line; a row without one shows no label. A label may be longer
     // than its narrow column.
-    if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && index.column() == 4) {
+    if ((role == Qt::DisplayRole || role == Qt::ToolTipRole || role == kSortRole) && index.column() == 4) {
         const auto line = Field(m_rows[index.row()], m_separators[index.row()], 4);
-        return line ? RepeatLineWords(*line) : QString();
+        return line ? RepeatLineWords(*line, m_formats) : QString();
+    }
+    if (role == kSortRole) {
+        if (index.column() == 2 || index.column() == 3)
+            return qlonglong(MomentKey(index.row(), index.column()));
+        return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
     }
     return {};
 }
 
+std::int64_t AlarmRowModel::MomentKey(int row, int column) const
+{
+    const std::int64_t m = Moment(row);
+    if (column == 2 || m == std::numeric_limits<std::int64_t>::max())
+        return m;
+    // By the time of day, then the day.
+    constexpr std::int64_t kDay = 86400;
+    return (m % kDay + kDay) % kDay * (std::int64_t{1} << 40) + m / kDay;
+}
+
+namespace {
+constexpr std::int64_t kNotRead = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kUnreadable = std::numeric_limits<std::int64_t>::max();
+} // namespace
+
+std::int64_t AlarmRowModel::Moment(int row) const
+{
+    std::int64_t& moment = m_moments[row];
+    if (moment != kNotRead)
+        return moment;
+    const auto date = Field(m_rows[row], m_separators[row], 2);
+    const auto time = Field(m_rows[row], m_separators[row], 3);
+    int day = 0;
+    int second = 0;
+    moment =
+        date && time && TryParseDateText(*date, day, m_formats) && TryParseTimeText(*time, second, m_formats)
+            ? std::int64_t{day} * 86400 + second
+            : kUnreadable;
+    return moment;
+}
+
+void AlarmRowModel::SetFormats(TextFormats formats)
+{
+    beginResetModel();
+    m_formats = std::move(formats);
+    std::fill(m_moments.begin(), m_moments.end(), kNotRead);
+    endResetModel();
+}
+
 QVariant AlarmRowModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 5)
+    if (orientation != Qt::Horizontal || section < 0 || section >= 5)
+        return {};
+    if (role == Qt::DisplayRole)
         return QCoreApplication::translate("AlarmListView", kHeaders[section]);
+    if (role == Qt::InitialSortOrderRole)
+        return int(Qt::AscendingOrder); // the next alarm first
     return {};
 }
 
@@ -172,6 +252,7 @@ void AlarmRowModel::Clear()
     beginResetModel();
     m_rows.clear();
     m_separators.clear();
+    m_moments.clear();
     endResetModel();
 }
 
@@ -184,6 +265,7 @@ void AlarmRowModel::Append(std::vector<std::string> rows, std::vector<RowSeparat
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
     m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     m_separators.insert(m_separators.end(), separators.begin(), separators.end());
+    m_moments.resize(m_rows.size(), kNotRead);
     endInsertRows();
 }
 
@@ -191,6 +273,7 @@ void AlarmRowModel::Replace(int row, std::string text, const RowSeparators* sepa
 {
     m_rows.at(row) = std::move(text);
     m_separators.at(row) = separators ? *separators : RowSeparators{kSplitAtBackquotes};
+    m_moments.at(row) = kNotRead;
     Q_EMIT dataChanged(index(row, 0), index(row, 4));
 }
 
@@ -213,6 +296,7 @@ void AlarmRowModel::Remove(const std::vector<int>& rows)
         beginResetModel();
         EraseIndices(m_rows, rows);
         EraseIndices(m_separators, rows);
+        EraseIndices(m_moments, rows);
         endResetModel();
         return;
     }
@@ -220,13 +304,17 @@ void AlarmRowModel::Remove(const std::vector<int>& rows)
         beginRemoveRows({}, run->first, run->second);
         m_rows.erase(m_rows.begin() + run->first, m_rows.begin() + run->second + 1);
         m_separators.erase(m_separators.begin() + run->first, m_separators.begin() + run->second + 1);
+        m_moments.erase(m_moments.begin() + run->first, m_moments.begin() + run->second + 1);
         endRemoveRows();
     }
 }
 
-AlarmListView::AlarmListView(QWidget* parent) : QTreeView(parent), m_model(new AlarmRowModel(this))
+AlarmListView::AlarmListView(QWidget* parent)
+    : QTreeView(parent), m_model(new AlarmRowModel(this)), m_sorted(new RowSorter(this))
 {
-    setModel(m_model);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(AlarmRowModel::kSortRole);
+    setModel(m_sorted);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -237,14 +325,18 @@ AlarmListView::AlarmListView(QWidget* parent) : QTreeView(parent), m_model(new A
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new GridDelegate(this));
-    QPalette p = palette();
-    p.setColor(QPalette::Highlight, kSelected);
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    setPalette(p);
 
     QHeaderView* h = header();
     h->setFixedHeight(17);
-    h->setSectionsClickable(false);
+    // Ascending, descending, then the table's order again.
+    h->setSectionsClickable(true);
+    h->setSortIndicatorShown(true);
+    h->setSortIndicatorClearable(true);
+    h->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(h, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+        m_sorted->sort(column, order);
+        Q_EMIT SortChanged(SortCode());
+    });
     h->setSectionsMovable(false);
     h->setStretchLastSection(false);
     h->setHighlightSections(false);
@@ -253,18 +345,53 @@ AlarmListView::AlarmListView(QWidget* parent) : QTreeView(parent), m_model(new A
         h->resizeSection(i, kWidths[i]);
 }
 
+int AlarmListView::SortCode() const
+{
+    return ListSortCode(header()->sortIndicatorSection(),
+                        header()->sortIndicatorOrder() == Qt::DescendingOrder);
+}
+
+void AlarmListView::SortBy(int code)
+{
+    if (code == SortCode())
+        return;
+    const ListSort sort = ListSortOf(code);
+    const QSignalBlocker quiet(header());
+    header()->setSortIndicator(sort.column, sort.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    m_sorted->sort(sort.column, sort.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+QModelIndex AlarmListView::ShownIndex(int row, int column) const
+{
+    return m_sorted->mapFromSource(m_model->index(row, column));
+}
+
 void AlarmListView::FitColumnsTo(const std::string& dateText, const std::string& timeText)
 {
     const QFontMetrics m(font());
-    int taken = 0;
-    int column = 2;
-    for (const std::string& sample : {dateText, timeText}) {
-        const int needed = m.horizontalAdvance(QString::fromStdString(sample)) + 8;
-        if (needed > kWidths[column]) {
-            header()->resizeSection(column, needed);
-            taken += needed - kWidths[column];
-        }
-        ++column;
+    const QFontMetrics titles(header()->font());
+    const auto width = [&m](const QString& text) { return m.horizontalAdvance(text) + 8; };
+    // The longer labels of the three first choices and the rules people pick most.
+    RepeatDescription lastDay;
+    lastDay.kind = RepeatDescription::Kind::Monthly;
+    lastDay.on = RepeatDescription::On::LastDay;
+    RepeatDescription until;
+    until.kind = RepeatDescription::Kind::Weekly;
+    until.until = DayNumber(2027, 12, 28);
+    RepeatDescription off;
+    off.kind = RepeatDescription::Kind::Weekdays;
+    off.enabled = false;
+    int repeat = 0;
+    for (const RepeatDescription& d : {lastDay, until, off, RepeatDescription{}})
+        repeat = std::max(repeat, width(RepeatWords(d, m_model->Formats())));
+    const int samples[] = {0, 0, width(QString::fromStdString(dateText)),
+                           width(QString::fromStdString(timeText)), repeat};
+    for (int column : {0, 2, 3, 4}) {
+        // The title beside the sort mark.
+        const int title = titles.horizontalAdvance(
+                              m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                          24;
+        header()->resizeSection(column, std::max({kWidths[column], title, samples[column]}));
     }
     FitMessageColumn();
 }
@@ -341,7 +468,7 @@ int AlarmListView::RowCount() const
 int AlarmListView::SelectedIndex() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return rows.isEmpty() ? -1 : m_sorted->mapToSource(rows.first()).row();
 }
 
 void AlarmListView::SelectRow(int index)
@@ -350,7 +477,7 @@ void AlarmListView::SelectRow(int index)
         clearSelection();
         return;
     }
-    const QModelIndex i = m_model->index(index, 0);
+    const QModelIndex i = ShownIndex(index);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -362,7 +489,35 @@ void AlarmListView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // The window system turns the menu key into a menu request; Shift+F10 is the other key for it.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, {}, viewport()->mapToGlobal(QPoint()));
+        contextMenuEvent(&request);
+        event->accept();
+        return;
+    }
     QTreeView::keyPressEvent(event);
+}
+
+void AlarmListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        // From the keyboard: the selected row's menu, under the row.
+        const int row = SelectedIndex();
+        if (row < 0) {
+            Q_EMIT MenuRequested(-1, viewport()->mapToGlobal(QPoint(0, 0)));
+            return;
+        }
+        scrollTo(ShownIndex(row));
+        Q_EMIT MenuRequested(row, viewport()->mapToGlobal(visualRect(ShownIndex(row)).bottomLeft()));
+        return;
+    }
+    const QModelIndex at = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    const int row = at.isValid() ? m_sorted->mapToSource(at).row() : -1;
+    if (row >= 0)
+        SelectRow(row);
+    Q_EMIT MenuRequested(row, event->globalPos());
 }
 
 void AlarmListView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -370,7 +525,7 @@ void AlarmListView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         const QModelIndex i = indexAt(event->position().toPoint());
         if (i.isValid())
-            SelectRow(i.row());
+            SelectRow(m_sorted->mapToSource(i).row());
         Q_EMIT DoubleClicked();
         event->accept();
         return;

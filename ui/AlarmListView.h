@@ -1,9 +1,13 @@
 #pragma once
 
 #include "alarms/table/RowList.h"
+#include "alarms/time/TextFormats.h"
 
 #include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
 #include <QTreeView>
+
+#include <cstdint>
 
 #include <optional>
 #include <string>
@@ -19,6 +23,15 @@ class AlarmRowModel : public QAbstractTableModel
 {
 public:
     using QAbstractTableModel::QAbstractTableModel;
+
+    // What the list sorts by: the date and hour columns by the moment their texts name (an unreadable
+    // one last), the others by their words.
+    static constexpr int kSortRole = Qt::UserRole;
+    // The formats the date and time texts are written in; the until date of a rule is shown in them.
+    void SetFormats(TextFormats formats);
+    const TextFormats& Formats() const { return m_formats; }
+    // What the date (2) and hour (3) columns sort by, as kSortRole gives it.
+    std::int64_t MomentKey(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -44,9 +57,15 @@ public:
 private:
     std::vector<std::string> m_rows;
     std::vector<RowSeparators> m_separators; // kSplitAtBackquotes first for rows without
+    TextFormats m_formats;
+    // Each row's moment, read from its texts when a sort first asks for it.
+    mutable std::vector<std::int64_t> m_moments;
+
+    std::int64_t Moment(int row) const;
 };
 
-// The main window's alarm list: one row per alarm, single selection, double-click to modify.
+// The main window's alarm list: one row per alarm, single selection, double-click to modify, sorted
+// by a click on a column's header. Row numbers in and out are the table's, in any order shown.
 class AlarmListView : public QTreeView, public RowList
 {
     Q_OBJECT
@@ -67,8 +86,15 @@ public:
     void SelectRow(int index);
 
     AlarmRowModel* Rows() const { return m_model; }
-    // Widens the date and hour columns where this font needs more room for such texts than their
-    // standard widths give, taking the room from the message column.
+    // The shown index of a row of the table.
+    QModelIndex ShownIndex(int row, int column = 0) const;
+
+    // The order shown, as ListSortCode (settings/Settings.h) writes it: -1 the table's.
+    int SortCode() const;
+    void SortBy(int code);
+    // Widens the columns where this font needs more room for their titles, such date and time texts
+    // or the longer repeat labels than their standard widths give, taking the room from the message
+    // column.
     void FitColumnsTo(const std::string& dateText, const std::string& timeText);
 
 Q_SIGNALS:
@@ -76,16 +102,22 @@ Q_SIGNALS:
     void DoubleClicked();
     // Enter or Return in the list: as a double-click.
     void EnterPressed();
+    // A menu asked for at `globalPos`, by the pointer or the keyboard: over table row `row`, or -1.
+    void MenuRequested(int row, const QPoint& globalPos);
+    // A click on a header changed the order.
+    void SortChanged(int code);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void FitMessageColumn();
 
     AlarmRowModel* m_model;
+    QSortFilterProxyModel* m_sorted;
 };
 
 } // namespace belvarin

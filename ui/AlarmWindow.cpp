@@ -66,7 +66,9 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
     const QFont title = FormFont(13, true); // the title's own size, before it is fitted
     ui->titleLabel->setFont(title);
     ui->titleLabel->setAutoFillBackground(false);
-    ui->titleLabel->setAttribute(Qt::WA_NoMousePropagation); // a press on the title starts no drag
+    ui->waitingLabel->setFont(base);
+    ui->waitingLabel->setAttribute(Qt::WA_TransparentForMouseEvents); // a drag starts on it as around it
+    ui->titleLabel->setAttribute(Qt::WA_NoMousePropagation);          // a press on the title starts no drag
     ui->messageText->setFont(base);
     ui->messageText->viewport()->setCursor(Qt::CrossCursor);
     ui->messageText->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -132,6 +134,27 @@ void AlarmWindow::RememberSnooze()
 {
     if (m_preferences)
         m_preferences->SetInteger(Preference::snoozeMinutes, m_snoozeMinutes);
+}
+
+void AlarmWindow::SetQueue(AlarmQueue& queue)
+{
+    m_queue = &queue;
+    queue.OnWaitingChanged([this](int waiting) { ShowWaiting(waiting); });
+}
+
+void AlarmWindow::ShowWaiting(int waiting)
+{
+    QLabel* l = ui->waitingLabel;
+    //: Beside the alarm window's title: how many alarms wait behind the one shown. Keep it short.
+    const QString text =
+        waiting > 0 ? QCoreApplication::translate("AlarmWindow", "%n more", nullptr, waiting) : QString();
+    if (text == l->text() && l->isHidden() == (waiting == 0))
+        return;
+    l->setText(text);
+    m_layout.SetRoomBesideTitle(waiting > 0 ? QFontMetrics(l->font()).horizontalAdvance(text) + 6 : 0);
+    l->setVisible(waiting > 0);
+    FitTitle();
+    LayOut();
 }
 
 void AlarmWindow::SetTitle(const std::string& title)
@@ -415,6 +438,7 @@ void AlarmWindow::SetFontColor(int rgb)
 {
     SetColorRole(ui->messageText, QPalette::Text, rgb);
     SetColorRole(ui->titleLabel, QPalette::WindowText, rgb);
+    SetColorRole(ui->waitingLabel, QPalette::WindowText, rgb);
     SetColorRole(m_feedback->line, QPalette::WindowText, rgb);
 }
 
@@ -487,6 +511,8 @@ void AlarmWindow::LayOut()
 {
     const AlarmWindowGeometry g = m_layout.Geometry(AlarmOnScreen(), Tallest());
     ui->titleLabel->setGeometry(g.title);
+    if (!g.waiting.isNull())
+        ui->waitingLabel->setGeometry(g.waiting);
     ui->messageText->setGeometry(g.message);
     ui->messageText->setVerticalScrollBarPolicy(g.messageScrolls ? Qt::ScrollBarAsNeeded
                                                                  : Qt::ScrollBarAlwaysOff);
@@ -531,8 +557,9 @@ bool AlarmWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->titleLabel && event->type() == QEvent::Paint) {
         LogPaint();
         Painted();
-        if (m_layout.TitleLines().size() > 1) {
-            PaintTitleLines(); // a label breaks lines only between words
+        const QStringList& lines = m_layout.TitleLines();
+        if (lines.size() > 1 || (lines.size() == 1 && lines[0] != ui->titleLabel->text())) {
+            PaintTitleLines(); // a label breaks lines only between words, and cuts without a mark
             return true;
         }
     }

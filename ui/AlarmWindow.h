@@ -76,7 +76,9 @@ public:
     // The sound stops and the window stays, until the user deals with the alarm (before a sleep).
     void StopSound();
     // The queue whose alarm is on screen; "Stop alarm" takes the next from it.
-    void SetQueue(AlarmQueue& queue) { m_queue = &queue; }
+    void SetQueue(AlarmQueue& queue);
+    // "2 more" beside the title while alarms wait behind the one on screen; nothing for 0.
+    void ShowWaiting(int waiting);
     // The Customize dialog's sample goes; an alarm on screen stays.
     void HideSample();
     // The user asked for Belvarin (a second start, the tray icon, "Restore"): an alarm on screen

@@ -55,6 +55,18 @@ QStringList WrappedLines(const QString& text, const QFont& font, int width, int 
 
 QFont AlarmWindowLayout::FitTitle(const QString& whole, QFont f)
 {
+    const QFont wholeWidth = FitTitleIn(whole, f, TitleWidth(), 2);
+    if (m_roomBesideTitle <= 0)
+        return wholeWidth;
+    const int lines = int(m_titleLines.size());
+    const int height = m_titleHeight;
+    const QFont beside = FitTitleIn(whole, f, TitleWidth() - m_roomBesideTitle, lines);
+    m_titleHeight = height; // the message and the buttons stay where they are
+    return beside;
+}
+
+QFont AlarmWindowLayout::FitTitleIn(const QString& whole, QFont f, int width, int mostLines)
+{
     // The whole title: on one line in the title's size or smaller, down to a size still easy to
     // read; then on two lines in the largest size they fit in. Only a longer title than the editor
     // lets through is cut, at the end of the second line.
@@ -62,21 +74,24 @@ QFont AlarmWindowLayout::FitTitle(const QString& whole, QFont f)
     m_titleLines.clear();
     for (int px = kTitlePixels; px >= kSmallestTitlePixels && m_titleLines.isEmpty(); --px) {
         f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(text) <= TitleWidth())
+        if (QFontMetrics(f).horizontalAdvance(text) <= width)
             m_titleLines = QStringList{text};
     }
     bool cut = false;
+    if (m_titleLines.isEmpty() && mostLines == 1) {
+        // f is at the smallest size here.
+        m_titleLines = QStringList{QFontMetrics(f).elidedText(text, Qt::ElideRight, width)};
+    }
     for (int px = kTitlePixels; px >= kSmallestTitlePixels && m_titleLines.isEmpty(); --px) {
         f.setPixelSize(px);
-        const QStringList lines = WrappedLines(text, f, TitleWidth(), 2);
+        const QStringList lines = WrappedLines(text, f, width, 2);
         if (lines.size() <= 2 || px == kSmallestTitlePixels) {
             m_titleLines = lines.mid(0, 2);
             cut = lines.size() > 2 || whole.size() > kTitleLayoutLimit;
         }
     }
     if (cut && m_titleLines.size() == 2)
-        m_titleLines[1] =
-            QFontMetrics(f).elidedText(text.mid(m_titleLines[0].size()), Qt::ElideRight, TitleWidth());
+        m_titleLines[1] = QFontMetrics(f).elidedText(text.mid(m_titleLines[0].size()), Qt::ElideRight, width);
     for (QString& line : m_titleLines)
         line = line.trimmed();
     const QFontMetrics m(f);
@@ -140,7 +155,9 @@ AlarmWindowGeometry AlarmWindowLayout::Geometry(bool grows, int tallest) const
     if (grows)
         messageHeight = std::clamp(m_messageHeight, kFormMessageHeight, tallest - chrome);
     g.messageScrolls = m_messageHeight > messageHeight;
-    g.title = QRect(kTitleLeft, kTitleTop, TitleWidth(), m_titleHeight);
+    g.title = QRect(kTitleLeft, kTitleTop, TitleWidth() - m_roomBesideTitle, m_titleHeight);
+    if (m_roomBesideTitle > 0)
+        g.waiting = QRect(g.title.right() + 1, kTitleTop, m_roomBesideTitle, kTitleLineHeight);
     g.message = QRect(kMessageLeft, messageTop, kMessageWidth, messageHeight);
     if (m_roomUnderMessage > 0)
         g.soundLine =

@@ -18,6 +18,7 @@ struct AlarmWindowGeometry
     QRect message;
     bool messageScrolls = false;
     QRect soundLine; // empty while there is no room under the message
+    QRect waiting;   // beside the title, at its right end; empty while no room is kept there
     int buttonsTop = 0;
     QSize window;
 };
@@ -39,6 +40,10 @@ public:
                         int tallest);
     // Room under the message for a line of `height` pixels; false when it was already so.
     bool SetRoomUnderMessage(int height);
+    // Room of `width` pixels at the title's right end for the word of alarms waiting behind it
+    // (0: none). The title keeps the lines it has without it, smaller or cut if need be, so that
+    // nothing below moves. Fit the title again after a change.
+    void SetRoomBesideTitle(int width) { m_roomBesideTitle = width; }
 
     AlarmWindowGeometry Geometry(bool grows, int tallest) const;
     // The tallest the window grows to on a screen of this available height (0: no screen).
@@ -55,6 +60,10 @@ private:
     int m_titleHeight = 16;
     int m_messageHeight = 0;
     int m_roomUnderMessage = 0;
+    int m_roomBesideTitle = 0;
+
+    // The title's lines in `width`, at most `mostLines` of them.
+    QFont FitTitleIn(const QString& whole, QFont font, int width, int mostLines);
 };
 
 } // namespace belvarin

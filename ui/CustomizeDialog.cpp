@@ -15,8 +15,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -112,17 +114,29 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
     FillColors(fontColorCombo);
     // Arrow keys do not move the slider, as its step of 0 says; page keys move it by 5.
     translucencySlider->setSingleStep(0);
+    // The installed families' names are values: the list opens as wide as they need.
+    fontCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    fontCombo->setMinimumContentsLength(14);
     AddDesktopGroup();
-
-    FitCaptions(this, {fontCombo});
-    // The sound group stands to the right of the others, as high as they are.
+    // The sound group stands to the right of the others, its title beside theirs, as high as they are.
     soundGroup = new SoundGroup(m_boxes, this);
     soundGroup->setFont(font());
-    soundGroup->setGeometry(width(), ui->alarmWindowBox->y() - 46,
-                            std::max(262, soundGroup->minimumSizeHint().width()),
-                            ui->statusLabel->y() - ui->alarmWindowBox->y() + 46);
-    setFixedWidth(soundGroup->geometry().right() + 4);
-    ui->statusLabel->setFixedWidth(width()); // the status bar spans the dialog, however wide
+    soundGroup->setMinimumWidth(262);
+    ui->groupsGrid->addWidget(soundGroup, 2, 1, 2, 1);
+    // The rows of the groups on the left put their controls at one x: a label column as wide as the
+    // widest label of either.
+    int labels = 0;
+    for (QGridLayout* grid : {ui->alarmWindowGrid, m_desktopGrid})
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (QLayoutItem* item = grid->itemAtPosition(row, 0);
+                item && item->widget() && grid->itemAtPosition(row, 1) != item)
+                labels = std::max(labels, item->widget()->sizeHint().width());
+    for (QGridLayout* grid : {ui->alarmWindowGrid, m_desktopGrid})
+        grid->setColumnMinimumWidth(0, labels);
+    ui->buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
+    ui->buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    connect(ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout()->activate(); // sized and placed before the first showing
     std::vector<std::string> choices;
     for (const QString& f : families)
         choices.push_back(f.toStdString());
@@ -166,18 +180,21 @@ CustomizeDialog::~CustomizeDialog() = default;
 
 void CustomizeDialog::AddDesktopGroup()
 {
-    // Made here rather than in the form: it goes below whatever groups the form has, and the dialog
-    // and its status bar make room for it.
+    // Made here rather than in the form: it goes below the alarm window's group, in the left column.
     auto* group = new QGroupBox(QCoreApplication::translate("CustomizeDialog", "Desktop"), this);
     group->setObjectName(QStringLiteral("desktop"));
+    // Rows as the alarm window group has them: a tick across, a label and its control.
+    m_desktopGrid = new QGridLayout(group);
+    m_desktopGrid->setContentsMargins(ui->alarmWindowGrid->contentsMargins());
+    m_desktopGrid->setVerticalSpacing(ui->alarmWindowGrid->verticalSpacing());
     desktopNotification = new QCheckBox(
         QCoreApplication::translate("CustomizeDialog", "Also show a desktop notification"), group);
     desktopNotification->setObjectName(QStringLiteral("notify"));
-    desktopNotification->setGeometry(8, 18, 233, 17);
+    m_desktopGrid->addWidget(desktopNotification, 0, 0, 1, 2);
     auto* label =
         new QLabel(QCoreApplication::translate("CustomizeDialog", "Remind me before an alarm:"), group);
     label->setObjectName(QStringLiteral("heads_up_label"));
-    label->setGeometry(8, 42, 140, 13);
+    m_desktopGrid->addWidget(label, 1, 0);
     headsUpCombo = new QComboBox(group);
     headsUpCombo->setObjectName(QStringLiteral("heads_up"));
     for (const int minutes : kHeadsUpMinutes)
@@ -185,22 +202,22 @@ void CustomizeDialog::AddDesktopGroup()
                                   ? QCoreApplication::translate("CustomizeDialog", "Off")
                                   : QCoreApplication::translate("CustomizeDialog", "%1 minutes").arg(minutes),
                               minutes);
-    headsUpCombo->setGeometry(150, 38, 91, 21);
+    m_desktopGrid->addWidget(headsUpCombo, 1, 1);
     label->setBuddy(headsUpCombo);
     wakeForAlarms =
         new QCheckBox(QCoreApplication::translate("CustomizeDialog", "Wake the computer for alarms"), group);
     wakeForAlarms->setObjectName(QStringLiteral("wake_for_alarms"));
-    wakeForAlarms->setGeometry(8, 64, 233, 17);
+    m_desktopGrid->addWidget(wakeForAlarms, 2, 0, 1, 2);
     wakeStatus = new QLabel(group);
     wakeStatus->setObjectName(QStringLiteral("wake_status"));
     wakeStatus->setTextFormat(Qt::PlainText);
     wakeStatus->setWordWrap(true);
-    wakeStatus->setGeometry(8, 84, 233, 42);
-    QWidget* status = ui->statusLabel;
-    constexpr int kHeight = 132;
-    group->setGeometry(3, status->y(), 249, kHeight - 3);
-    status->move(status->x(), status->y() + kHeight);
-    setFixedHeight(height() + kHeight);
+    // Room for the longest words, so that the dialog keeps its size when they change.
+    wakeStatus->setMinimumHeight(3 * wakeStatus->fontMetrics().lineSpacing());
+    wakeStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_desktopGrid->addWidget(wakeStatus, 3, 0, 1, 2);
+    m_desktopGrid->setRowStretch(4, 1);
+    ui->groupsGrid->addWidget(group, 3, 0);
 }
 
 void CustomizeDialog::SetWakeStatus(const QString& words)

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QGridLayout;
 class QSlider;
 class QTimer;
 
@@ -68,6 +69,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QGridLayout* m_desktopGrid = nullptr;
     std::unique_ptr<Ui::CustomizeDialog> ui; // tests find its controls by their object names
     MessageBoxes& m_boxes;
     Preferences& m_preferences;

@@ -1,5 +1,7 @@
 #include "ui/Forms.h"
 
+#include "settings/Colors.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -17,9 +19,12 @@ void InitBelvarinResources()
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <QWidget>
 
 namespace belvarin {
@@ -220,6 +225,84 @@ void SetColorRole(QWidget* w, QPalette::ColorRole role, int rgb)
     QPalette p = w->palette();
     p.setColor(role, color);
     w->setPalette(p);
+}
+
+} // namespace belvarin
+
+namespace belvarin {
+namespace {
+
+class PlainDisabledTexts : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_EtchDisabledText)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+int Rgb(const QColor& c)
+{
+    return int(c.rgb() & 0xffffff);
+}
+
+void FollowPalette()
+{
+    const QPalette now = QApplication::palette();
+    const QPalette tips = WithToolTipsLikeWindows(now);
+    if (tips != now)
+        QApplication::setPalette(tips);
+    QPalette tip = QToolTip::palette();
+    for (const auto role :
+         {QPalette::ToolTipBase, QPalette::ToolTipText, QPalette::Window, QPalette::WindowText})
+        tip.setColor(role, tips.color(role == QPalette::Window       ? QPalette::ToolTipBase
+                                      : role == QPalette::WindowText ? QPalette::ToolTipText
+                                                                     : role));
+    if (tip != QToolTip::palette())
+        QToolTip::setPalette(tip);
+}
+
+// Hears each change of the application's palette.
+class PaletteFollower : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+            FollowPalette();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+QPalette WithToolTipsLikeWindows(QPalette palette)
+{
+    const bool darkWindow = IsDark(Rgb(palette.color(QPalette::Window)));
+    if (IsDark(Rgb(palette.color(QPalette::ToolTipBase))) != darkWindow) {
+        palette.setColor(QPalette::ToolTipBase, palette.color(QPalette::Window));
+        palette.setColor(QPalette::ToolTipText, palette.color(QPalette::WindowText));
+    }
+    return palette;
+}
+
+void UseProgramLook()
+{
+    if (!dynamic_cast<PlainDisabledTexts*>(QApplication::style()))
+        QApplication::setStyle(new PlainDisabledTexts(QApplication::style()->name()));
+    static QPointer<PaletteFollower> follower;
+    if (!follower) {
+        follower = new PaletteFollower(qApp);
+        qApp->installEventFilter(follower);
+    }
+    FollowPalette();
 }
 
 } // namespace belvarin

@@ -13,6 +13,15 @@ void InitBelvarinResources();
 
 namespace belvarin {
 
+// The program's look over the desktop's style and palette, once before the first window: disabled
+// texts drawn once, without the etched copy in the palette's light colour that a dark palette shows
+// as a second text (and at scale 2 as a doubled one); tooltips, the tray icon's too, in the
+// palette's window colours when the palette's own tooltip colours are of the other lightness, now
+// and after each change of the palette.
+void UseProgramLook();
+// The tooltip colours of `palette` made to follow its window colours, as UseProgramLook keeps them.
+QPalette WithToolTipsLikeWindows(QPalette palette);
+
 // The narrow sans serif the forms are laid out for, at a pixel size; preferredFamily goes first.
 QFont FormFont(int pixelSize, bool bold = false, const QString& preferredFamily = {});
 // The frame every dialog here has: fixed at the size its form gives it, a title bar with only a close

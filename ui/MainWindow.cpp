@@ -25,8 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
+
+#include <utility>
 
 namespace belvarin {
 
@@ -48,6 +51,7 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     ui->dateLabel->setFont(clockFont);
     alarmList = ui->alarmList;
     alarmList->setFont(base);
+    alarmList->Rows()->SetFormats(table.Formats());
     alarmList->FitColumnsTo(DateText(DayNumber(2026, 12, 28), table.Formats()),
                             TimeText(12 * 3600 + 58 * 60 + 58, table.Formats()));
 
@@ -88,17 +92,8 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     listMenu->addSeparator();
     listMenu->addAction(ui->modifyAction);
     listMenu->addAction(ui->deleteAction);
-    alarmList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(alarmList, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        const QModelIndex row = alarmList->indexAt(p);
-        const QPoint at = alarmList->viewport()->mapToGlobal(p);
-        if (!row.isValid()) {
-            windowMenu->popup(at);
-            return;
-        }
-        alarmList->SelectRow(row.row());
-        listMenu->popup(at);
-    });
+    connect(alarmList, &AlarmListView::MenuRequested, this,
+            [this](int row, const QPoint& at) { (row < 0 ? windowMenu : listMenu)->popup(at); });
 
     skipNext = new QAction(QCoreApplication::translate("MainWindow", "Skip next time"), this);
     skipNext->setObjectName(QStringLiteral("skipNext"));
@@ -226,6 +221,17 @@ void MainWindow::UpdateClock()
             w->setGeometry(w->geometry().adjusted(-grow, 0, 0, 0));
 }
 
+void MainWindow::KeepListOrderIn(Preferences& preferences)
+{
+    alarmList->SortBy(preferences.Integer(Preference::listSort));
+    connect(&preferences, &Preferences::changed, this, [this, &preferences](Preference key) {
+        if (key == Preference::listSort)
+            alarmList->SortBy(preferences.Integer(Preference::listSort));
+    });
+    connect(alarmList, &AlarmListView::SortChanged, &preferences,
+            [&preferences](int code) { preferences.SetInteger(Preference::listSort, code); });
+}
+
 void MainWindow::ObserveTray(const TrayIcon& tray)
 {
     m_tray = &tray;
@@ -280,8 +286,16 @@ void MainWindow::ShowModal(QDialog* dialog)
     if (alarmWindowVisible)
         m_alarmWindow->setEnabled(false);
     dialog->setWindowModality(Qt::WindowModal);
+    // Back from a dialog the keys go where they went before, as no activation moved the focus.
+    const QPointer<QWidget> focus = focusWidget();
     dialog->exec();
     m_alarmWindow->setEnabled(true);
+    if (focus) {
+        if (isActiveWindow())
+            focus->setFocus(Qt::OtherFocusReason);
+        else
+            m_focusAfterDialog = focus;
+    }
 }
 
 void MainWindow::AddClicked()
@@ -395,6 +409,8 @@ void MainWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Guarded(m_boxes, [this] { Activated(); });
+        if (const QPointer<QWidget> focus = std::exchange(m_focusAfterDialog, nullptr))
+            focus->setFocus(Qt::OtherFocusReason);
     } else if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
                TrayUsable()) {
         // The title-bar minimize goes to the notification area as well.

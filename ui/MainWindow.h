@@ -4,6 +4,7 @@
 #include "timekeeping/Lifecycle.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -54,6 +55,8 @@ public:
               Lifecycle& lifecycle);
     // The preferences the close rule reads.
     void ReadPreferencesFrom(const Preferences& preferences) { m_preferences = &preferences; }
+    // The list's order: taken from the preferences, and kept there when a header click changes it.
+    void KeepListOrderIn(Preferences& preferences);
 
     // The icon in the notification area, which the window hides in when it is usable.
     void ObserveTray(const TrayIcon& tray);
@@ -133,6 +136,8 @@ private:
     Lifecycle* m_lifecycle = nullptr;
     bool m_startupPosted = false;
     const TrayIcon* m_tray = nullptr;
+    // Where the focus goes back when the window is active again after a dialog.
+    QPointer<QWidget> m_focusAfterDialog;
 };
 
 } // namespace belvarin

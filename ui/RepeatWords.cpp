@@ -238,7 +238,7 @@ QString HowOften(const RepeatDescription& d)
 
 } // namespace
 
-QString RepeatWords(const RepeatDescription& d)
+QString RepeatWords(const RepeatDescription& d, const TextFormats& formats)
 {
     using On = RepeatDescription::On;
     QString label = HowOften(d);
@@ -299,10 +299,9 @@ QString RepeatWords(const RepeatDescription& d)
         label = QCoreApplication::translate("RepeatLabel", "%1 in %2").arg(label, months);
     }
     if (d.until) {
-        const std::chrono::year_month_day day = CivilDate(*d.until);
-        const QString date =
-            QString::asprintf("%04d-%02u-%02u", int(day.year()), unsigned(day.month()), unsigned(day.day()));
-        //: A repeat label: %1 is the label so far, %2 the last day as YYYY-MM-DD ("Daily until 2027-12-31").
+        const QString date = QString::fromStdString(DateText(*d.until, formats));
+        //: A repeat label: %1 is the label so far, %2 the last day in the user's date format ("Daily until
+        //: 31.12.2027").
         label = QCoreApplication::translate("RepeatLabel", "%1 until %2").arg(label, date);
     }
     if (!d.enabled) {
@@ -312,14 +311,14 @@ QString RepeatWords(const RepeatDescription& d)
     return label;
 }
 
-QString RepeatLineWords(std::string_view periodicityLine)
+QString RepeatLineWords(std::string_view periodicityLine, const TextFormats& formats)
 {
-    return RepeatWords(DescribeRepeat(periodicityLine));
+    return RepeatWords(DescribeRepeat(periodicityLine), formats);
 }
 
 QString AlarmRepeatWords(const AlarmTable& table, int row)
 {
-    return RepeatLineWords(table.Field(row, AlarmTable::Periodicity));
+    return RepeatLineWords(table.Field(row, AlarmTable::Periodicity), table.Formats());
 }
 
 QString RepeatRuleWords(const RepeatRule& rule)

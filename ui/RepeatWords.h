@@ -3,6 +3,7 @@
 #include "alarms/repeats/RepeatDescription.h"
 #include "alarms/repeats/RepeatRule.h"
 #include "alarms/table/AlarmEdit.h"
+#include "alarms/time/TextFormats.h"
 
 #include <QString>
 
@@ -16,11 +17,11 @@ class AlarmTable;
 QString RefusalWords(EditOutcome outcome);
 
 // A repeat's label in the user's language ("Daily", "Every 2 weeks on Mon, Fri", "Monthly on the
-// last day until 2027-12-31", "Weekdays (off)").
-QString RepeatWords(const RepeatDescription& description);
+// last day until 31.12.2027", "Weekdays (off)"), the end written in the date format of `formats`.
+QString RepeatWords(const RepeatDescription& description, const TextFormats& formats = {});
 // The label of a periodicity line, as the list shows it.
-QString RepeatLineWords(std::string_view periodicityLine);
-// The label of alarm `row` of the table, as the list shows it.
+QString RepeatLineWords(std::string_view periodicityLine, const TextFormats& formats = {});
+// The label of alarm `row` of the table, as the list shows it, in the table's formats.
 QString AlarmRepeatWords(const AlarmTable& table, int row);
 // The label of a rule, as the editor and its repeat dialog show it.
 QString RepeatRuleWords(const RepeatRule& rule);

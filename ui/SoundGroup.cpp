@@ -38,6 +38,7 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
     soundCombo->addItem(QCoreApplication::translate("SoundGroup", "Built-in chime"), QString());
     soundCombo->addItem(QCoreApplication::translate("SoundGroup", "Choose a file..."));
     auto* soundLabel = new QLabel(QCoreApplication::translate("SoundGroup", "Sound:"), this);
+    soundLabel->setObjectName(QStringLiteral("sound_file_label"));
     soundLabel->setBuddy(soundCombo);
     grid->addWidget(soundLabel, 0, 0);
     grid->addWidget(soundCombo, 0, 1, 1, 2);
@@ -52,6 +53,7 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
     volumeValue->setMinimumWidth(volumeValue->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
     volumeValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* volumeLabel = new QLabel(QCoreApplication::translate("SoundGroup", "Volume"), this);
+    volumeLabel->setObjectName(QStringLiteral("volume_label"));
     volumeLabel->setBuddy(volumeSlider);
     grid->addWidget(volumeLabel, 1, 0);
     grid->addWidget(volumeSlider, 1, 1);
@@ -64,6 +66,7 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
                                         : QCoreApplication::translate("SoundGroup", "%1 s").arg(seconds),
                            seconds);
     auto* fadeLabel = new QLabel(QCoreApplication::translate("SoundGroup", "Fade in"), this);
+    fadeLabel->setObjectName(QStringLiteral("fade_in_label"));
     fadeLabel->setBuddy(fadeCombo);
     grid->addWidget(fadeLabel, 2, 0);
     grid->addWidget(fadeCombo, 2, 1, 1, 2);
@@ -77,6 +80,7 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
                                 : QCoreApplication::translate("SoundGroup", "%1 minutes").arg(minutes),
                             minutes);
     auto* limitLabel = new QLabel(QCoreApplication::translate("SoundGroup", "Stop ringing after"), this);
+    limitLabel->setObjectName(QStringLiteral("ring_limit_label"));
     limitLabel->setBuddy(limitCombo);
     grid->addWidget(limitLabel, 3, 0);
     grid->addWidget(limitCombo, 3, 1, 1, 2);

@@ -78,7 +78,8 @@ TEST_F(SettingsTest, SaveWritesEveryValue)
                                                       {"pause_media", 0},
                                                       {"notify", 1},
                                                       {"heads_up", 0},
-                                                      {"wake_for_alarms", 1}}));
+                                                      {"wake_for_alarms", 1},
+                                                      {"list_sort", -1}}));
 }
 
 // What each stored sound value gives the preferences, and so the alarm's sound; a value that cannot
@@ -393,6 +394,35 @@ TEST(Colors, SixteenIdentifiersWithTheirColours)
 // What a set leaves and whom it tells: each value by its row's rule, and one `changed` of its own
 // key only when the value really changed, so that a window that follows a preference and writes
 // it back never loops and a control set from code runs no second handler.
+// A link's colour on a light and a dark window: kept where it reads, moved towards white or black
+// just until it does where not.
+TEST(Colors, ATextColourIsMadeReadableOnItsBackground)
+{
+    struct Case
+    {
+        int text, background;
+        bool kept;
+    };
+    const Case cases[] = {
+        {0x0000ff, 0xffffff, true},  // the default link on a light window
+        {0x0000ff, 0x353535, false}, // ... on a dark one
+        {0x800080, 0x2d2d2d, false}, // the default visited link on a dark window
+        {0x8ab4f8, 0x202124, true},  // a dark theme's own light link
+        {0xffff00, 0xffffff, false}, // yellow on white: darkened
+        {0x808080, 0x808080, false}, // no contrast at all
+    };
+    for (const Case& c : cases) {
+        const int shown = ReadableOn(c.text, c.background);
+        EXPECT_GE(ContrastRatio(shown, c.background), 4.5) << std::hex << c.text << " on " << c.background;
+        EXPECT_EQ(shown == c.text, c.kept) << std::hex << c.text << " on " << c.background;
+    }
+    EXPECT_DOUBLE_EQ(ContrastRatio(0, 0xffffff), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(0x123456, 0x123456), 1.0);
+    // Just until it reads: a link on a dark window stays bluish, not white.
+    const int link = ReadableOn(0x0000ff, 0x353535);
+    EXPECT_GT(link & 0xff, link >> 16 & 0xff);
+}
+
 TEST(Preferences, ASetFollowsItsRuleAndTellsOnlyOfARealChange)
 {
     struct Row

@@ -157,6 +157,55 @@ TEST_F(AlarmWindowTest, StopShowsEachWaitingAlarmInTurn)
     EXPECT_FALSE(player->playing);
 }
 
+// While alarms wait behind the one on screen, the window says how many beside the title, within its
+// size: the message and the buttons stay where they were, whatever the title's length.
+TEST_F(AlarmWindowTest, ItSaysHowManyMoreWaitWithoutMovingItsControls)
+{
+    const char* const titles[] = {
+        "Tea", "Call the garage about the tyres",
+        "Call the garage about the winter tyres before Friday noon, and the dentist"};
+    QLabel* waiting = Child<QLabel>(alarmWindow, "waitingLabel");
+    QLabel* title = Child<QLabel>(alarmWindow, "titleLabel");
+    const auto places = [this] {
+        std::vector<QRect> r{QRect(QPoint(), alarmWindow->size())};
+        for (const char* name : {"messageText", "stopButton", "snoozeButton"})
+            r.push_back(Child<QWidget>(alarmWindow, name)->geometry());
+        return r;
+    };
+    int second = 0;
+    for (const char* text : titles) {
+        const auto at = [&second] { return QString::asprintf("09:00:%02d", ++second).toStdString(); };
+        mainWindow->table.AppendAlarm(text, "m", "24.12.2026", at(), "2", "0");
+        clock->AdvanceSeconds(1);
+        program->heartbeat().CheckAlarms();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+        EXPECT_TRUE(waiting->isHidden()) << "none waiting";
+        const std::vector<QRect> alone = places();
+        const qsizetype lines = alarmWindow->TitleLines().size();
+
+        const std::string next = at();
+        mainWindow->table.AppendAlarm("Second", "m2", "24.12.2026", next, "2", "0");
+        mainWindow->table.AppendAlarm("Third", "m3", "24.12.2026", next, "2", "0");
+        clock->AdvanceSeconds(1);
+        program->heartbeat().CheckAlarms();
+        ASSERT_TRUE(WaitFor([waiting] { return waiting->isVisible(); })) << text;
+        EXPECT_EQ(waiting->text(), "2 more");
+        EXPECT_EQ(places(), alone) << text;
+        EXPECT_EQ(alarmWindow->TitleLines().size(), lines) << text;
+        EXPECT_TRUE(QRect(QPoint(), alarmWindow->size()).contains(waiting->geometry())) << text;
+        EXPECT_FALSE(waiting->geometry().intersects(title->geometry())) << text;
+        EXPECT_GE(waiting->width(), waiting->fontMetrics().horizontalAdvance(waiting->text())) << text;
+
+        QTest::mouseClick(Child<QPushButton>(alarmWindow, "stopButton"), Qt::LeftButton);
+        EXPECT_EQ(title->text(), "Second");
+        EXPECT_EQ(waiting->text(), "1 more");
+        QTest::mouseClick(Child<QPushButton>(alarmWindow, "stopButton"), Qt::LeftButton);
+        EXPECT_TRUE(waiting->isHidden()) << "the last one";
+        QTest::mouseClick(Child<QPushButton>(alarmWindow, "stopButton"), Qt::LeftButton);
+        ASSERT_FALSE(alarmWindow->isVisible());
+    }
+}
+
 TEST_F(AlarmWindowTest, ClosedByTheWindowManagerItMovesOnAsStopDoes)
 {
     mainWindow->table.AppendAlarm("First", "", "24.12.2026", "09:00:01", "2", "1");

@@ -1,4 +1,5 @@
 #include "app/Heartbeat.h"
+#include "settings/Colors.h"
 #include "settings/Preferences.h"
 #include "support/FormsFixture.h"
 #include "support/PreferenceKinds.h"
@@ -43,8 +44,10 @@ protected:
 TEST_F(CustomizeTest, StartingStateByObjectNames)
 {
     EXPECT_EQ(customize->windowTitle(), "Customize");
-    EXPECT_EQ(customize->height(), 276 + 132) << "with the Desktop group";
+    EXPECT_GE(customize->height(), 276) << "with the Desktop group and the buttons";
     EXPECT_GE(customize->width(), 256) << "wider only where the font needs it";
+    EXPECT_EQ(customize->minimumSize(), customize->maximumSize()) << "fixed size";
+    EXPECT_EQ(Child<QPushButton>(customize, "closeButton")->text(), "Close");
     EXPECT_EQ(customize->startAtLogin->text(), "Start \"Belvarin\" at log-in");
     EXPECT_EQ(customize->hideOnClose->text(), "Hide main window when Close button is pressed");
     EXPECT_EQ(customize->rememberPosition->text(), "Remember alarm window position");
@@ -172,6 +175,43 @@ TEST_F(CustomizeTest, TheSampleShowsTheOpacityOfARealAlarmAtEveryLevel)
     }
 }
 
+// The rows line up: in each column of groups every label starts at one x and every control beside a
+// label at another; the two columns' group titles stand on one line and their groups end together;
+// Close closes. Also run at twice the scale.
+TEST_F(CustomizeTest, TheRowsAndGroupTitlesLineUpAndCloseCloses)
+{
+    customize->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(customize));
+    const auto x = [this](const char* name) {
+        return Child<QWidget>(customize, name)->mapTo(customize, QPoint(0, 0)).x();
+    };
+    const std::vector<std::vector<const char*>> columns[] = {
+        {{"fontLabel", "fontColorLabel", "windowColorLabel", "heads_up_label", "translucencyLabel",
+          "rememberPositionCheck", "notify", "openSampleButton"},
+         {"fontCombo", "fontColorCombo", "windowColorCombo", "heads_up"}},
+        {{"sound_file_label", "volume_label", "fade_in_label", "ring_limit_label", "pause_media",
+          "test_sound"},
+         {"sound_file", "volume", "fade_in", "ring_limit"}},
+    };
+    for (const auto& column : columns)
+        for (const std::vector<const char*>& names : column)
+            for (const char* name : names)
+                EXPECT_EQ(x(name), x(names.front())) << name << " beside " << names.front();
+    const QRect left = Child<QGroupBox>(customize, "alarmWindowBox")->geometry();
+    const QRect desktop = Child<QGroupBox>(customize, "desktop")->geometry();
+    const QRect sound = Child<QGroupBox>(customize, "sound")->geometry();
+    EXPECT_EQ(left.top(), sound.top()) << "the group titles on one line";
+    EXPECT_EQ(desktop.bottom(), sound.bottom()) << "the columns end together";
+    EXPECT_EQ(left.left(), desktop.left());
+    EXPECT_EQ(left.width(), desktop.width());
+    const QRect status = Child<QLabel>(customize, "statusLabel")->geometry();
+    EXPECT_GT(status.top(), Child<QPushButton>(customize, "closeButton")->mapTo(customize, QPoint(0, 0)).y());
+    EXPECT_EQ(status.width(), customize->width()) << "the status bar spans the dialog";
+
+    QTest::mouseClick(Child<QPushButton>(customize, "closeButton"), Qt::LeftButton);
+    EXPECT_FALSE(customize->isVisible());
+}
+
 TEST_F(CustomizeTest, ClosingHidesTheSampleButNotARealAlarm)
 {
     mainWindow->table.AppendAlarm("Tea", "m", "24.12.2026", "09:00:01", "2", "1");
@@ -287,6 +327,46 @@ TEST_F(AboutTest, ShowsTheProductAndHandsTheLinksToTheDesktop)
     openSucceeds = false;
     QTest::mouseClick(Child<QLabel>(about, "webLink"), Qt::LeftButton);
     EXPECT_FALSE(Child<QLabel>(about, "webLink")->isEnabled()) << "a link that cannot open is disabled";
+}
+
+// The links take the palette's link colours, readable on its window, and follow a change of palette
+// (the desktop's theme switched to dark while the program runs).
+TEST_F(AboutTest, TheLinksFollowThePalette)
+{
+    QLabel* mail = Child<QLabel>(about, "emailLink");
+    QLabel* web = Child<QLabel>(about, "webLink");
+    struct Case
+    {
+        QColor window, link, visited;
+    };
+    const Case cases[] = {
+        {QColor(239, 239, 239), QColor(0, 0, 255), QColor(255, 0, 255)},
+        {QColor(40, 40, 40), QColor(138, 180, 248), QColor(197, 138, 249)},
+        {QColor(40, 40, 40), QColor(0, 0, 255), QColor(128, 0, 128)}, // a dark palette with light-theme links
+    };
+    about->show();
+    for (const Case& c : cases) {
+        QPalette p = about->palette();
+        p.setColor(QPalette::Window, c.window);
+        p.setColor(QPalette::WindowText, QColor(c.window.lightness() > 128 ? Qt::black : Qt::white));
+        p.setColor(QPalette::Link, c.link);
+        p.setColor(QPalette::LinkVisited, c.visited);
+        about->setPalette(p);
+        const auto readable = [&c](const QLabel* l) {
+            return ContrastRatio(int(l->palette().color(QPalette::WindowText).rgb() & 0xffffff),
+                                 int(c.window.rgb() & 0xffffff));
+        };
+        EXPECT_GE(readable(mail), 4.5) << c.link.name().toStdString();
+        EXPECT_GE(readable(web), 4.5) << c.link.name().toStdString();
+        if (ContrastRatio(int(c.link.rgb() & 0xffffff), int(c.window.rgb() & 0xffffff)) >= 4.5) {
+            EXPECT_EQ(mail->palette().color(QPalette::WindowText), c.link) << "the palette's own colour";
+        }
+    }
+    QTest::mouseClick(mail, Qt::LeftButton); // visited
+    EXPECT_GE(ContrastRatio(int(mail->palette().color(QPalette::WindowText).rgb() & 0xffffff), 0x282828),
+              4.5);
+    EXPECT_NE(mail->palette().color(QPalette::WindowText), web->palette().color(QPalette::WindowText))
+        << "visited and not";
 }
 
 TEST_F(CustomizeTest, EachControlTakesTheCallsOfItsKind)

@@ -255,7 +255,7 @@ TEST_F(KeyboardTest, TheRowMenuSelectsItsRowAndOffersModifyAndDelete)
         QContextMenuEvent event(QContextMenuEvent::Mouse, p, list->viewport()->mapToGlobal(p));
         QApplication::sendEvent(list->viewport(), &event);
     };
-    requestMenuAt(list->visualRect(list->Rows()->index(1, 1)).center());
+    requestMenuAt(list->visualRect(list->model()->index(1, 1)).center());
     ASSERT_TRUE(mainWindow->listMenu->isVisible());
     EXPECT_EQ(list->SelectedIndex(), 1);
     QStringList items;
@@ -272,6 +272,57 @@ TEST_F(KeyboardTest, TheRowMenuSelectsItsRowAndOffersModifyAndDelete)
     EXPECT_TRUE(mainWindow->windowMenu->isVisible()) << "off the rows, the window's menu";
     mainWindow->windowMenu->hide();
     EXPECT_EQ(list->SelectedIndex(), -1);
+}
+
+TEST_F(KeyboardTest, AfterEscInTheEditorTheListKeepsTheFocusAndTheMenuKeyOpensTheRowMenu)
+{
+    ShowMainWindow();
+    AlarmListView* list = mainWindow->alarmList;
+    list->setFocus();
+    list->SelectRow(0);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}) {
+        bool closed = false;
+        QTimer::singleShot(0, editor, [&] {
+            if (QTest::qWaitFor([this] { return QApplication::activeWindow() == editor; })) {
+                Key(Qt::Key_Escape);
+                closed = !editor->isVisible();
+            }
+            if (editor->isVisible())
+                editor->reject();
+        });
+        QTest::keySequence(list, keys);
+        ASSERT_TRUE(closed) << keys.toString().toStdString();
+        mainWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == mainWindow; }));
+        EXPECT_EQ(Focused({"alarmList"}), "alarmList") << keys.toString().toStdString();
+        const int before = list->SelectedIndex();
+        Key(Qt::Key_Down);
+        EXPECT_EQ(list->SelectedIndex(), before + 1) << "Down moves in the list";
+    }
+
+    // The context-menu key, and Shift+F10 as the desktop sends it: the selected row's menu, by the row.
+    list->SelectRow(1);
+    const QRect row = list->visualRect(list->model()->index(1, 0));
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> menuKeys[] = {{Qt::Key_Menu, Qt::NoModifier},
+                                                                  {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& [key, modifiers] : menuKeys) {
+        QTest::keyClick(mainWindow->windowHandle(), key, modifiers);
+        if (key == Qt::Key_Menu) {
+            // The window system follows the menu key with a context-menu request of the keyboard.
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, {}, mainWindow->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(mainWindow->windowHandle(), &event);
+        }
+        EXPECT_TRUE(mainWindow->listMenu->isVisible())
+            << QKeySequence(key | modifiers).toString().toStdString();
+        EXPECT_FALSE(mainWindow->windowMenu->isVisible());
+        EXPECT_EQ(list->SelectedIndex(), 1);
+        EXPECT_LE(
+            std::abs(mainWindow->listMenu->pos().y() - list->viewport()->mapToGlobal(row.bottomLeft()).y()),
+            row.height())
+            << "the menu opens at the row";
+        mainWindow->listMenu->hide();
+        mainWindow->windowMenu->hide();
+    }
 }
 
 TEST_F(KeyboardTest, EscStopsTheAlarmOnceItsWindowHasTheFocusAndNotBefore)
@@ -464,7 +515,7 @@ TEST_F(DarkPaletteTest, LinksAndGridLinesFollowThePaletteTheAlarmWindowKeepsTheU
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
     AlarmListView* list = mainWindow->alarmList;
     const QImage shot = list->viewport()->grab().toImage();
-    const QRect cell = list->visualRect(list->Rows()->index(0, 0));
+    const QRect cell = list->visualRect(list->model()->index(0, 0));
     const QColor vertical = shot.pixelColor(cell.right(), cell.center().y());
     const QColor horizontal = shot.pixelColor(cell.center().x(), cell.bottom());
     for (const QColor& line : {vertical, horizontal}) {
@@ -503,7 +554,7 @@ TEST(AlarmListRows, DescendersStayAboveTheGridLine)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     const QImage shot = list.viewport()->grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
-    const QRect cell = list.visualRect(list.Rows()->index(0, 0));
+    const QRect cell = list.visualRect(list.model()->index(0, 0));
     // The ink's lowest device pixel row in the cell, above the grid line at its bottom.
     const int top = int(cell.top() * ratio);
     const int gridLine = int(cell.bottom() * ratio);

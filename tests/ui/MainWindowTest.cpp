@@ -20,6 +20,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 namespace belvarin::test {
@@ -97,9 +98,10 @@ TEST_F(MainWindowTest, StartingStateByObjectNames)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(mainWindow->alarmList->model()->headerData(i, Qt::Horizontal).toString(), headers[i]);
     EXPECT_EQ(h->sectionSize(0), 91);
-    EXPECT_EQ(h->sectionSize(4), 112);
-    EXPECT_EQ(h->sectionSize(1) + h->sectionSize(2) + h->sectionSize(3), 237 + 65 + 64);
-    EXPECT_FALSE(h->sectionsClickable());
+    EXPECT_GE(h->sectionSize(4), 112) << "as wide as its longer labels need";
+    EXPECT_LE(h->length(), mainWindow->alarmList->viewport()->width()) << "the message column gives way";
+    EXPECT_TRUE(h->sectionsClickable()) << "a click sorts";
+    EXPECT_EQ(h->sortIndicatorSection(), -1) << "in the table's order";
     EXPECT_EQ(h->sectionResizeMode(1), QHeaderView::Fixed);
     EXPECT_EQ(mainWindow->alarmList->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(mainWindow->alarmList->SelectedIndex(), -1);
@@ -150,6 +152,159 @@ TEST_F(MainWindowTest, HugeFieldsShowABoundedPrefixInTheList)
     EXPECT_EQ(AlarmRowModel::Cell(row, 0), QString(int(kDisplayPrefixBytes), u'T'));
     EXPECT_EQ(AlarmRowModel::Cell(row, 1), "hot");
     EXPECT_EQ(AlarmRowModel::Cell(row, 4), "0");
+}
+
+// A click on a header sorts by that column: the date and hour by the moment, not the text, so that
+// the next alarm comes first in one click; again the other way, a third time back to the table's
+// order. The order is kept in the settings for the next run.
+TEST_F(MainWindowTest, AHeaderClickSortsByTheMomentAndTheOrderIsRemembered)
+{
+    StartUp("Late\r\nm\r\n02.01.2027\r\n08:00:00\r\n0\r\n1\r\n"
+            "early\r\nm\r\n28.12.2026\r\n10:00:00\r\n1\r\n0\r\n"
+            "Mid\r\nm\r\n28.12.2026\r\n09:30:00\r\n2\r\n0\r\n");
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+    AlarmListView* list = mainWindow->alarmList;
+    const auto shown = [this] {
+        const QAbstractItemModel* rows = mainWindow->alarmList->model();
+        QStringList titles;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            titles << rows->index(row, 0).data().toString();
+        return titles;
+    };
+    const auto click = [list](int column) {
+        QHeaderView* h = list->header();
+        QTest::mouseClick(
+            h->viewport(), Qt::LeftButton, {},
+            QPoint(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2));
+    };
+    struct Step
+    {
+        int column;
+        QStringList titles;
+    };
+    const Step steps[] = {
+        {2, {"Mid", "early", "Late"}}, // by date and time: the next first
+        {2, {"Late", "early", "Mid"}}, // the other way
+        {2, {"Late", "early", "Mid"}}, // the table's order
+        {3, {"Late", "Mid", "early"}}, // by the time of day
+        {0, {"early", "Late", "Mid"}}, // by the title, whatever its case
+        {4, {"Late", "Mid", "early"}}, // by the words: Daily, Delete after execute, Weekly
+    };
+    for (const Step& step : steps) {
+        click(step.column);
+        EXPECT_EQ(shown(), step.titles) << step.column;
+    }
+    click(2); // by the date again
+    ASSERT_EQ(shown(), QStringList({"Mid", "early", "Late"}));
+
+    // The table's row numbers hold in any order shown.
+    list->SelectRow(0);
+    EXPECT_EQ(list->SelectedIndex(), 0);
+    EXPECT_EQ(list->selectionModel()->selectedRows().first().data().toString(), "Late");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(list->SelectedIndex(), 2) << "the first row shown is the table's third";
+
+    mainWindow->lifecycle().Autosave();
+    EXPECT_EQ(std::get<int>(store->values["list_sort"]), 4);
+    DestroyForms();
+    CreateForms();
+    mainWindow->Activated();
+    EXPECT_EQ(shown(), QStringList({"Mid", "early", "Late"})) << "sorted as the last run left it";
+    EXPECT_EQ(mainWindow->alarmList->header()->sortIndicatorSection(), 2);
+}
+
+// A rule's end in the list is written in the user's date format, as the dates beside it.
+TEST_F(MainWindowTest, TheListWritesARulesEndInTheDateFormat)
+{
+    StartUp("Rent\r\nPay\r\n31.12.2026\r\n09:00:00\r\nRRULE:FREQ=WEEKLY;UNTIL=20271231\r\n0\r\n");
+    EXPECT_EQ(mainWindow->alarmList->model()->index(0, 4).data().toString(), "Weekly until 31.12.2027");
+}
+
+// The selection takes the palette's highlight, light or dark, not a colour of its own.
+TEST_F(MainWindowTest, TheSelectionIsDrawnInThePalettesHighlight)
+{
+    StartUp();
+    AlarmListView* list = mainWindow->alarmList;
+    const QColor highlights[] = {QColor(48, 140, 198), QColor(255, 140, 0)};
+    for (const QColor& highlight : highlights) {
+        QPalette p = list->palette();
+        p.setColor(QPalette::Highlight, highlight);
+        p.setColor(QPalette::Base, QColor(30, 30, 30));
+        p.setColor(QPalette::Text, QColor(230, 230, 230));
+        list->setPalette(p);
+        list->SelectRow(0);
+        list->resize(400, 100);
+        const QImage picture = list->viewport()->grab().toImage();
+        const QRect row = list->visualRect(list->model()->index(0, 0));
+        // Away from the text and the grid lines.
+        EXPECT_EQ(QColor(picture.pixel(row.left() + 1, row.center().y())), highlight)
+            << highlight.name().toStdString();
+    }
+}
+
+// A disabled menu entry is drawn once, in the disabled text colour: no etched copy in the palette's
+// light colour, which a dark palette shows as a second text (twice the offset at scale 2).
+TEST_F(MainWindowTest, ADisabledMenuEntryIsDrawnOnce)
+{
+    StartUp();
+    mainWindow->show();
+    QMenu* menu = mainWindow->listMenu;
+    QPalette p = menu->palette();
+    p.setColor(QPalette::Window, QColor(40, 40, 40));
+    p.setColor(QPalette::Light, QColor(255, 0, 0)); // would show the etched copy
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    menu->setPalette(p);
+    menu->popup(mainWindow->geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_FALSE(mainWindow->skipNext->isEnabled()) << "nothing selected";
+    const QImage picture = menu->grab(menu->actionGeometry(mainWindow->skipNext)).toImage();
+    int etched = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            etched += c.red() > 120 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_EQ(etched, 0);
+    menu->hide();
+}
+
+// Tooltips, the tray icon's among them, follow the palette: a dark palette whose tooltip colours are
+// still the light default shows them in its window colours, also after a change while running; a
+// palette whose tooltips match its lightness keeps them.
+TEST_F(MainWindowTest, TooltipsFollowThePalette)
+{
+    CreateForms();
+    const QPalette before = QApplication::palette();
+    struct Case
+    {
+        QColor window, text, tipBase, tipText;
+        QColor shownBase, shownText;
+    };
+    const Case cases[] = {
+        {QColor("#323232"), QColor("#f0f0f0"), QColor("#ffffdc"), QColor("#000000"), QColor("#323232"),
+         QColor("#f0f0f0")},
+        {QColor("#efefef"), QColor("#000000"), QColor("#ffffdc"), QColor("#000000"), QColor("#ffffdc"),
+         QColor("#000000")},
+        {QColor("#202020"), QColor("#ffffff"), QColor("#404040"), QColor("#eeeeee"), QColor("#404040"),
+         QColor("#eeeeee")},
+    };
+    for (const Case& c : cases) {
+        QPalette p = before;
+        p.setColor(QPalette::Window, c.window);
+        p.setColor(QPalette::WindowText, c.text);
+        p.setColor(QPalette::ToolTipBase, c.tipBase);
+        p.setColor(QPalette::ToolTipText, c.tipText);
+        QApplication::setPalette(p);
+        EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), c.shownBase)
+            << c.window.name().toStdString();
+        EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), c.shownText)
+            << c.window.name().toStdString();
+    }
+    QApplication::setPalette(before);
 }
 
 TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)

@@ -239,7 +239,7 @@ TEST_F(PseudoTranslationTest, TheListsRepeatLabelsAreTranslatedInEveryPart)
     // went past the catalogue would show bare inside it.
     const std::pair<const char*, QStringList> cases[] = {
         {"off:RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR;UNTIL=20271231",
-         {"[~ Every 2 weeks ~]", "[~ Mon ~], [~ Fri ~]", " until 2027-12-31 ~]", " (off) ~]"}},
+         {"[~ Every 2 weeks ~]", "[~ Mon ~], [~ Fri ~]", " until 31.12.2027 ~]", " (off) ~]"}},
         {"RRULE:FREQ=MONTHLY;BYDAY=-2FR;BYMONTH=1",
          {"[~ Monthly ~]", "[~ second last [~ Friday ~] ~]", "[~ Jan ~]"}},
         {"RRULE:FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=24,-1",

@@ -66,8 +66,11 @@ TEST_F(SoundTest, SoundGroupStartingStateByObjectNames)
     auto* group = customize->findChild<QGroupBox*>("sound");
     ASSERT_EQ(group, sound);
     EXPECT_EQ(group->title(), "Sound");
-    EXPECT_EQ(customize->height(), 276 + 132)
-        << "the group stands beside the others, the Desktop group below";
+    EXPECT_GT(group->x(), Child<QGroupBox>(customize, "alarmWindowBox")->geometry().right())
+        << "the group stands beside the others";
+    EXPECT_GT(Child<QGroupBox>(customize, "desktop")->y(),
+              Child<QGroupBox>(customize, "alarmWindowBox")->geometry().bottom())
+        << "the Desktop group below";
     EXPECT_TRUE(customize->rect().contains(group->geometry()));
     EXPECT_FALSE(group->geometry().intersects(Child<QGroupBox>(customize, "alarmWindowBox")->geometry()));
     EXPECT_FALSE(group->geometry().intersects(customize->hideOnClose->geometry()));

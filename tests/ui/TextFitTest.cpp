@@ -189,6 +189,7 @@ private:
             }
         } else if (auto* header = qobject_cast<QHeaderView*>(w))
             Header(header);
+
         else if (auto* bar = qobject_cast<QMenuBar*>(w))
             for (QAction* action : bar->actions()) {
                 const QRect place = bar->actionGeometry(action);
@@ -294,6 +295,7 @@ private:
         }
     }
 
+public:
     void Header(QHeaderView* header)
     {
         if (!header->model() || header->isHidden())
@@ -305,7 +307,9 @@ private:
                 continue;
             const QString text = header->model()->headerData(i, header->orientation()).toString();
             int needed = fm.size(0, text).width() + 2 * margin;
-            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+            // A header that sorts by a click may show the mark on any section.
+            if (header->isSortIndicatorShown() &&
+                (header->sectionsClickable() || header->sortIndicatorSection() == i))
                 needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
             // The last section runs to the view's edge at the least.
             int room = header->sectionSize(i);
@@ -316,6 +320,29 @@ private:
         }
     }
 
+    // Each cell's text inside its column, as the view's style lays it out; and the columns inside the view.
+    void Cells(QTreeView* view)
+    {
+        const QAbstractItemModel* model = view->model();
+        if (!model || view->isHidden())
+            return;
+        const QFontMetrics fm(view->font());
+        // The style's margin each side, and the list's cells start 2 pixels in.
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QString text = model->index(row, column).data().toString();
+                const int needed = fm.horizontalAdvance(text) + 2 * margin + 2;
+                const int room = view->header()->sectionSize(column);
+                if (!view->isColumnHidden(column) && needed > room)
+                    Misfit(view, text, needed, room);
+            }
+        const int columns = view->header()->length();
+        if (columns > view->viewport()->width())
+            Misfit(view, QStringLiteral("(all columns)"), columns, view->viewport()->width());
+    }
+
+private:
     // A control must lie inside its parent and clear of its siblings: a longer text that pushed it
     // out would be cut, or covered.
     void Placement(QWidget* w)
@@ -580,6 +607,38 @@ TEST_P(TextFitTest, AlarmWindowWithASoundLine)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
     player->Trouble({SoundTrouble::FileFailed, "wake.ogg", {SoundProblem::NotDecodable, {}}});
     QApplication::processEvents();
+    FitCheck check;
+    check.Window(alarmWindow);
+    Expect(check);
+}
+
+// The list's columns at the window's size: the titles beside a sort mark, and each text of the three
+// first repeat choices, also with an end date and turned off, and the short rules people pick most.
+TEST_P(TextFitTest, TheListsColumnsFitTheirTexts)
+{
+    mainWindow->table.Assign({});
+    for (const char* line :
+         {"0", "1", "2", "off:1", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", "RRULE:FREQ=WEEKLY;UNTIL=20271231",
+          "RRULE:FREQ=DAILY;UNTIL=20271231", "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR",
+          "off:RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR"})
+        mainWindow->table.AppendAlarm("Dentist", "Call", "28.12.2026", "09:30:00", line, "0");
+    mainWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+    FitCheck check;
+    check.Cells(mainWindow->alarmList);
+    check.Header(mainWindow->alarmList->header());
+    Expect(check);
+}
+
+// The word of the alarms waiting behind the one on screen, beside a long title.
+TEST_P(TextFitTest, AlarmWindowWithMoreWaiting)
+{
+    for (const char* title : {"Call the garage", "Tea", "Tea"})
+        mainWindow->table.AppendAlarm(title, "The kettle is on", "24.12.2026", "09:00:01", "2", "1");
+    clock->AdvanceSeconds(1);
+    program->heartbeat().CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    ASSERT_TRUE(WaitFor([this] { return alarmWindow->findChild<QLabel*>("waitingLabel")->isVisible(); }));
     FitCheck check;
     check.Window(alarmWindow);
     Expect(check);
