@@ -162,6 +162,16 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
             return SnoozeAlarm(m_table, title, message, sound, minutes, *m_services.clock);
         });
     m_scheduler = std::make_unique<Scheduler>(m_table, *m_firedTap, clock);
+    // The late limit follows the preference, loaded or chosen in Customize.
+    const auto followLateLimit = [this] {
+        m_scheduler->SetLateLimit(m_preferences->Integer(Preference::lateLimitMinutes));
+    };
+    followLateLimit();
+    QObject::connect(m_preferences.get(), &Preferences::changed, m_mainWindow.get(),
+                     [followLateLimit](Preference key) {
+                         if (key == Preference::lateLimitMinutes)
+                             followLateLimit();
+                     });
     // An outside change is read once the file has been still for a second; a file a save replaced
     // is watched for ten seconds more, for an editor that still writes through its descriptor.
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_mainWindow, *m_settings,

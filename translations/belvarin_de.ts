@@ -420,6 +420,14 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
         <extracomment>The reason in &quot;No sound could be played: %1&quot;: %1 is the chosen file&apos;s name, %2 why it could not be played.</extracomment>
         <translation>%1: %2, und der eingebaute Ton fehlt</translation>
     </message>
+    <message>
+        <source>1 minute late</source>
+        <translation>1 Minute zu spät</translation>
+    </message>
+    <message>
+        <source>%1 minutes late</source>
+        <translation>%1 Minuten zu spät</translation>
+    </message>
 </context>
 <context>
     <name>AlarmsBus</name>
@@ -758,6 +766,14 @@ Try &apos;belvarin --help&apos; for the options.
         <source>White</source>
         <translation>Weiß</translation>
     </message>
+    <message>
+        <source>Skip alarms later than (minutes):</source>
+        <translation>Wecker auslassen, später als (Minuten):</translation>
+    </message>
+    <message>
+        <source>Late limit in minutes</source>
+        <translation>Verspätungsgrenze in Minuten</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -1085,6 +1101,18 @@ Starten Sie das Programm neu!
         <translation>
             <numerusform>... und %n weiterer</numerusform>
             <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This alarm came due while the computer was asleep or its clock jumped:</source>
+        <translation>Dieser Wecker war fällig, während der Computer schlief oder seine Uhr sprang:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These alarms came due while the computer was asleep or its clock jumped:</source>
+        <comment>Two or more alarms</comment>
+        <translation>
+            <numerusform>Dieser Wecker war fällig, während der Computer schlief oder seine Uhr sprang:</numerusform>
+            <numerusform>Diese Wecker waren fällig, während der Computer schlief oder seine Uhr sprang:</numerusform>
         </translation>
     </message>
 </context>

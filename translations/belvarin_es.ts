@@ -420,6 +420,14 @@ puede cambiarla ;)) ¡disfrute!</translation>
         <extracomment>The reason in &quot;No sound could be played: %1&quot;: %1 is the chosen file&apos;s name, %2 why it could not be played.</extracomment>
         <translation>%1: %2, y falta el sonido integrado</translation>
     </message>
+    <message>
+        <source>1 minute late</source>
+        <translation>1 minuto de retraso</translation>
+    </message>
+    <message>
+        <source>%1 minutes late</source>
+        <translation>%1 minutos de retraso</translation>
+    </message>
 </context>
 <context>
     <name>AlarmsBus</name>
@@ -758,6 +766,14 @@ Pruebe «belvarin --help» para ver las opciones.
         <source>White</source>
         <translation>Blanco</translation>
     </message>
+    <message>
+        <source>Skip alarms later than (minutes):</source>
+        <translation>Omitir alarmas con más retraso de (minutos):</translation>
+    </message>
+    <message>
+        <source>Late limit in minutes</source>
+        <translation>Límite de retraso en minutos</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -1085,6 +1101,18 @@ Restart the application!
         <translation>
             <numerusform>... y %n más</numerusform>
             <numerusform>... y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This alarm came due while the computer was asleep or its clock jumped:</source>
+        <translation>Esta alarma venció mientras el ordenador dormía o su reloj saltó:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These alarms came due while the computer was asleep or its clock jumped:</source>
+        <comment>Two or more alarms</comment>
+        <translation>
+            <numerusform>Esta alarma venció mientras el ordenador dormía o su reloj saltó:</numerusform>
+            <numerusform>Estas alarmas vencieron mientras el ordenador dormía o su reloj saltó:</numerusform>
         </translation>
     </message>
 </context>

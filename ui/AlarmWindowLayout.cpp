@@ -118,7 +118,7 @@ bool AlarmWindowLayout::SetRoomUnderMessage(int height)
 
 int AlarmWindowLayout::TitleWidth() const
 {
-    return m_formSize.width() - 2 * kTitleLeft;
+    return m_formSize.width() - 2 * kTitleLeft - (m_latenessWidth > 0 ? m_latenessWidth + kTitleLeft : 0);
 }
 
 int AlarmWindowLayout::Tallest(int availableHeight) const
@@ -141,6 +141,9 @@ AlarmWindowGeometry AlarmWindowLayout::Geometry(bool grows, int tallest) const
         messageHeight = std::clamp(m_messageHeight, kFormMessageHeight, tallest - chrome);
     g.messageScrolls = m_messageHeight > messageHeight;
     g.title = QRect(kTitleLeft, kTitleTop, TitleWidth(), m_titleHeight);
+    if (m_latenessWidth > 0)
+        g.lateness = QRect(m_formSize.width() - kTitleLeft - m_latenessWidth, kTitleTop, m_latenessWidth,
+                           kTitleLineHeight);
     g.message = QRect(kMessageLeft, messageTop, kMessageWidth, messageHeight);
     if (m_roomUnderMessage > 0)
         g.soundLine =

@@ -15,6 +15,7 @@ namespace belvarin {
 struct AlarmWindowGeometry
 {
     QRect title;
+    QRect lateness; // at the title's right end; empty when the alarm is on time
     QRect message;
     bool messageScrolls = false;
     QRect soundLine; // empty while there is no room under the message
@@ -39,6 +40,9 @@ public:
                         int tallest);
     // Room under the message for a line of `height` pixels; false when it was already so.
     bool SetRoomUnderMessage(int height);
+    // Room at the right end of the title's line for how late the alarm is (0: none); the title
+    // fits in what is left, and nothing else moves.
+    void SetLatenessWidth(int width) { m_latenessWidth = width; }
 
     AlarmWindowGeometry Geometry(bool grows, int tallest) const;
     // The tallest the window grows to on a screen of this available height (0: no screen).
@@ -55,6 +59,7 @@ private:
     int m_titleHeight = 16;
     int m_messageHeight = 0;
     int m_roomUnderMessage = 0;
+    int m_latenessWidth = 0;
 };
 
 } // namespace belvarin

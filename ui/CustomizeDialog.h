@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QSlider;
+class QSpinBox;
 class QTimer;
 
 namespace Ui {
@@ -57,6 +58,9 @@ public:
     // The "Desktop" group.
     QCheckBox* desktopNotification;
     QComboBox* headsUpCombo;
+    // The late limit: off rings every late alarm.
+    QCheckBox* lateLimitCheck;
+    QSpinBox* lateLimitSpin;
 
 protected:
     void done(int result) override;

@@ -77,7 +77,8 @@ TEST_F(SettingsTest, SaveWritesEveryValue)
                                                       {"ring_limit", 0},
                                                       {"pause_media", 0},
                                                       {"notify", 1},
-                                                      {"heads_up", 0}}));
+                                                      {"heads_up", 0},
+                                                      {"late_limit", 30}}));
 }
 
 // What each stored sound value gives the preferences, and so the alarm's sound; a value that cannot

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include <QToolButton>
@@ -66,10 +67,11 @@ TEST_F(SoundTest, SoundGroupStartingStateByObjectNames)
     auto* group = customize->findChild<QGroupBox*>("sound");
     ASSERT_EQ(group, sound);
     EXPECT_EQ(group->title(), "Sound");
-    EXPECT_EQ(customize->height(), 276 + 66) << "the group stands beside the others, the Desktop group below";
+    EXPECT_EQ(customize->height(), 298 + 66) << "the group stands beside the others, the Desktop group below";
     EXPECT_TRUE(customize->rect().contains(group->geometry()));
     EXPECT_FALSE(group->geometry().intersects(Child<QGroupBox>(customize, "alarmWindowBox")->geometry()));
     EXPECT_FALSE(group->geometry().intersects(customize->hideOnClose->geometry()));
+    EXPECT_FALSE(group->geometry().intersects(customize->lateLimitSpin->geometry()));
 
     auto* file = customize->findChild<QComboBox*>("sound_file");
     EXPECT_EQ(Items(file), (QStringList{"Built-in chime", "Choose a file..."}));
