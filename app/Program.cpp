@@ -13,6 +13,7 @@
 #include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Clock.h"
 #include "timekeeping/Lifecycle.h"
+#include "timekeeping/NextCheck.h"
 #include "timekeeping/Scheduler.h"
 #include "timekeeping/Snooze.h"
 #include "ui/AboutBox.h"
@@ -118,12 +119,22 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     m_preferences = std::make_unique<Preferences>();
     m_boxes = std::make_unique<MessageBoxes>();
     // Before the main window's clock, so that the alarm check comes first when both are due.
-    m_heartbeat = std::make_unique<Heartbeat>(clock, *m_boxes,
-                                              Heartbeat::Work{[this] {
-                                                                  m_scheduler->Tick();
-                                                                  m_desktop->AfterCheck();
-                                                              },
-                                                              [this] { m_lifecycle->Autosave(); }});
+    Heartbeat::Work beat;
+    beat.check = [this] {
+        m_scheduler->Tick();
+        m_desktop->AfterCheck();
+    };
+    beat.autosave = [this] { m_lifecycle->Autosave(); };
+    beat.revision = [this] { return m_table.Revision(); };
+    beat.nextCheck = [this](WallSecond now) {
+        return NextCheckSecond(m_table, now, m_preferences->Integer(Preference::headsUpMinutes));
+    };
+    beat.saveFailing = [this] { return m_lifecycle && m_lifecycle->SaveFailing(); };
+    beat.alarmsChanged = [this] {
+        if (m_desktop)
+            m_desktop->ShowNextAlarm();
+    };
+    m_heartbeat = std::make_unique<Heartbeat>(clock, *m_boxes, std::move(beat));
     m_mainWindow = std::make_unique<MainWindow>(clock, m_table, *m_boxes);
     m_tray = std::make_unique<TrayIcon>(m_mainWindow->windowIcon(), m_mainWindow->RestoreAction(),
                                         m_mainWindow->ExitAction(), m_mainWindow.get());
@@ -168,10 +179,15 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     };
     followLateLimit();
     QObject::connect(m_preferences.get(), &Preferences::changed, m_mainWindow.get(),
-                     [followLateLimit](Preference key) {
+                     [this, followLateLimit](Preference key) {
                          if (key == Preference::lateLimitMinutes)
                              followLateLimit();
+                         if (key == Preference::headsUpMinutes)
+                             m_heartbeat->PlanAgain();
+                         m_heartbeat->SomethingToSave();
                      });
+    // Hidden in the notification area, the check sleeps until its next work.
+    m_heartbeat->ShowTimeIn({m_mainWindow.get(), m_alarmWindow.get()});
     // An outside change is read once the file has been still for a second; a file a save replaced
     // is watched for ten seconds more, for an editor that still writes through its descriptor.
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_mainWindow, *m_settings,

@@ -85,6 +85,8 @@ public:
 
     void Start();
     void Autosave();
+    // The last save of the alarms or of the preferences failed: the autosave is to try again.
+    bool SaveFailing() const { return m_alarmsStreak.failing || m_settingsStreak.failing; }
     void Close(CloseAction& action);
     void RequestExit();
     // The session is ending (a terminate signal): both stores are saved, failures go unreported, and
