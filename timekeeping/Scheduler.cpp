@@ -118,12 +118,26 @@ void Scheduler::CheckUpTo(WallSecond now)
             it = fires.emplace(line, StoredRepeatFires(line)).first;
         return !it->second;
     });
+    // How late each is, in real time: across the clocks going forward, an alarm in the skipped hour
+    // is not late at all. Under a minute on the wall clock it is on time, and nothing is worked out.
+    std::unordered_map<WallSecond, WallSecond> lateness;
+    const auto lateBy = [&](WallSecond moment) -> WallSecond {
+        if (now - moment < 60)
+            return 0;
+        auto it = lateness.find(moment);
+        if (it == lateness.end()) {
+            const LocalMoment seen{now, m_nowInLaterPass};
+            const LocalMoment due{moment, m_nowInLaterPass && ReadsTwice(moment)};
+            it = lateness.emplace(moment, std::max<WallSecond>(0, InstantOf(seen) - InstantOf(due))).first;
+        }
+        return it->second;
+    };
     // Seen more than the late limit after its moment (a sleep, a clock jump): not rung.
     std::vector<char> stale;
     if (m_lateLimitMinutes > 0) {
         const WallSecond limit = WallSecond{m_lateLimitMinutes} * 60;
         std::erase_if(fired, [&](const Fired& f) {
-            if (now - f.moment <= limit)
+            if (lateBy(f.moment) <= limit)
                 return false;
             stale.resize(n, 0);
             stale[f.index] = 1;
@@ -138,7 +152,7 @@ void Scheduler::CheckUpTo(WallSecond now)
         m_window.SetMessage(m_table.Field(f.index, AlarmTable::Message));
         if (m_table.PlaysSound(f.index))
             m_window.TickSound();
-        m_window.SetLateMinutes(static_cast<int>((now - f.moment) / 60));
+        m_window.SetLateMinutes(static_cast<int>(lateBy(f.moment) / 60));
         m_window.Show();
         due.push_back({m_table.IdAt(f.index), f.moment});
     }

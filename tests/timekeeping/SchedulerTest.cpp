@@ -4,6 +4,7 @@
 #include "support/Fakes.h"
 #include "support/SchedulerFixture.h"
 #include "support/TestFormats.h"
+#include "support/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -389,6 +390,25 @@ TEST_F(SchedulerTest, TheLateLimitRingsUpToItsMinuteAndListsWhatIsOlder)
         EXPECT_EQ(catchUps, k.rings ? 0 : 1);
         EXPECT_EQ(t.AlarmCount(), 0) << "rung or listed, the one-off goes";
     }
+}
+
+// Lateness is real time: across the clocks going forward an alarm in the skipped hour is on time,
+// and one 75 wall-clock minutes before the resume is 15 minutes late.
+TEST_F(SchedulerTest, TheLateLimitCountsRealTimeAcrossTheClocksGoingForward)
+{
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    AlarmTable t{kDottedFormats};
+    FakeAlarmWindow w;
+    FakeClock c(2026, 3, 29, 1, 40, 0);
+    Scheduler s(t, w, c);
+    s.SetLateLimit(30);
+    t.AppendAlarm("before the change", "", "29.03.2026", "01:45:00", "2", "0");
+    t.AppendAlarm("in the gap", "", "29.03.2026", "02:30:00", "2", "0");
+    s.Start(c.Now().Second());
+    c.Set(2026, 3, 29, 3, 0, 0); // asleep 20 minutes of real time
+    s.Tick();
+    EXPECT_EQ(w.shownTitles, (std::vector<std::string>{"before the change", "in the gap"}));
+    EXPECT_EQ(w.shownLateness, (std::vector<int>{15, 0}));
 }
 
 TEST_F(SchedulerTest, MoveAlarmToDropsATimeInTheDateText)
