@@ -31,11 +31,12 @@ Heartbeat::Heartbeat(const Clock& clock, MessageBoxes& boxes, Work work)
     autosaveTimer->setTimerType(Qt::PreciseTimer);
     autosaveTimer->setSingleShot(true);
     connect(autosaveTimer, &QTimer::timeout, this, GuardedSlot(boxes, [this] {
-                m_autosavedRevision = m_work.revision();
-                // What the save itself records (the formats it wrote) is saved with it.
+                // What the save itself changes (fired alarms it moves on, the formats it wrote) is
+                // saved with it.
                 m_saving = true;
                 const std::unique_ptr<bool, void (*)(bool*)> saved(&m_saving, [](bool* b) { *b = false; });
                 m_work.autosave();
+                m_autosavedRevision = m_work.revision();
                 if (m_work.saveFailing())
                     StartAutosave();
             }));
