@@ -15,6 +15,7 @@
 #include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Clock.h"
 #include "timekeeping/Lifecycle.h"
+#include "timekeeping/NextCheck.h"
 #include "timekeeping/Scheduler.h"
 #include "timekeeping/Snooze.h"
 #include "ui/AboutBox.h"
@@ -121,13 +122,22 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     m_preferences = std::make_unique<Preferences>();
     m_boxes = std::make_unique<MessageBoxes>();
     // Before the main window's clock, so that the alarm check comes first when both are due.
-    m_heartbeat =
-        std::make_unique<Heartbeat>(clock, *m_boxes,
-                                    Heartbeat::Work{[this] {
-                                                        m_scheduler->Tick();
-                                                        m_desktop->AfterCheck();
-                                                    },
-                                                    [this] { m_lifecycle->AutosaveInBackground(); }});
+    Heartbeat::Work beat;
+    beat.check = [this] {
+        m_scheduler->Tick();
+        m_desktop->AfterCheck();
+    };
+    beat.autosave = [this] { m_lifecycle->AutosaveInBackground(); };
+    beat.revision = [this] { return m_table.Revision(); };
+    beat.nextCheck = [this](WallSecond now) {
+        return NextCheckSecond(m_table, now, m_preferences->Integer(Preference::headsUpMinutes));
+    };
+    beat.saveFailing = [this] { return m_lifecycle && m_lifecycle->SaveFailing(); };
+    beat.alarmsChanged = [this] {
+        if (m_desktop)
+            m_desktop->ShowNextAlarm();
+    };
+    m_heartbeat = std::make_unique<Heartbeat>(clock, *m_boxes, std::move(beat));
     UseProgramLook();
     m_mainWindow = std::make_unique<MainWindow>(clock, m_table, *m_boxes);
     m_tray = std::make_unique<TrayIcon>(m_mainWindow->windowIcon(), m_mainWindow->RestoreAction(),
@@ -167,6 +177,21 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
             return SnoozeAlarm(m_table, title, message, sound, minutes, *m_services.clock);
         });
     m_scheduler = std::make_unique<Scheduler>(m_table, *m_firedTap, clock);
+    // The late limit follows the preference, loaded or chosen in Customize.
+    const auto followLateLimit = [this] {
+        m_scheduler->SetLateLimit(m_preferences->Integer(Preference::lateLimitMinutes));
+    };
+    followLateLimit();
+    QObject::connect(m_preferences.get(), &Preferences::changed, m_mainWindow.get(),
+                     [this, followLateLimit](Preference key) {
+                         if (key == Preference::lateLimitMinutes)
+                             followLateLimit();
+                         if (key == Preference::headsUpMinutes)
+                             m_heartbeat->PlanAgain();
+                         m_heartbeat->SomethingToSave();
+                     });
+    // Hidden in the notification area, the check sleeps until its next work.
+    m_heartbeat->ShowTimeIn({m_mainWindow.get(), m_alarmWindow.get()});
     // An outside change is read once the file has been still for a second; a file a save replaced
     // is watched for ten seconds more, for an editor that still writes through its descriptor.
     m_lifecycle = std::make_unique<Lifecycle>(m_table, *m_scheduler, clock, *m_mainWindow, *m_settings,
@@ -174,10 +199,15 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                               FileTiming{std::chrono::seconds(1), std::chrono::seconds(10)});
     // The alarm file is written on a worker thread, so that no save holds the windows; its end is
     // taken here, on the GUI thread.
-    m_lifecycle->WriteInBackground([context = m_saveContext.get(), lifecycle = m_lifecycle.get()] {
-        QMetaObject::invokeMethod(
-            context, [lifecycle] { lifecycle->FinishBackgroundSave(); }, Qt::QueuedConnection);
-    });
+    m_lifecycle->WriteInBackground(
+        [context = m_saveContext.get(), lifecycle = m_lifecycle.get(), heartbeat = m_heartbeat.get()] {
+            QMetaObject::invokeMethod(
+                context,
+                [lifecycle, heartbeat] {
+                    heartbeat->FinishSave([lifecycle] { lifecycle->FinishBackgroundSave(); });
+                },
+                Qt::QueuedConnection);
+        });
     m_mainWindow->Wire(*m_editor, *m_customize, *m_about, *m_alarmWindow, *m_lifecycle);
     m_mainWindow->ReadPreferencesFrom(*m_preferences);
     m_mainWindow->KeepListOrderIn(*m_preferences);

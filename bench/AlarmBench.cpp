@@ -12,6 +12,7 @@
 #include "timekeeping/AlarmWindowPort.h"
 #include "timekeeping/Clock.h"
 #include "timekeeping/Lifecycle.h"
+#include "timekeeping/NextCheck.h"
 #include "timekeeping/Scheduler.h"
 #include "timekeeping/WakeUps.h"
 
@@ -626,6 +627,21 @@ void BM_MoveWakeUpFirstRemoved(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MoveWakeUpFirstRemoved)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The hidden alarm check's next wake after a change of the alarms: the next alarm and the next
+// heads-up (a lead of 10 minutes), the same table as above.
+void BM_NextCheckSecond(benchmark::State& state)
+{
+    AlarmTable table = MakeTable(static_cast<int>(state.range(0)));
+    for (int i = 0; i < table.AlarmCount(); ++i) {
+        const std::string line = i % 3 == 2 ? std::string(kRules[i % 8]) : table.periodicities()[i];
+        table.SetField(i, AlarmTable::Periodicity, i % 5 == 0 ? "off:" + line : line);
+    }
+    const WallSecond now = MakeWallSecond(DayNumber(2027, 1, 1), 12 * 3600);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NextCheckSecond(table, now, 10));
+}
+BENCHMARK(BM_NextCheckSecond)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

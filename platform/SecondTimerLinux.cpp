@@ -12,21 +12,23 @@
 
 namespace belvarin {
 
-// A timer file descriptor on the real-time clock with an absolute, repeating deadline at each whole
-// second: the kernel wakes the loop at the boundary itself, with no rounding of a poll timeout to
-// whole milliseconds. When the clock is set, the descriptor says so and is aimed again.
+// A timer file descriptor on the real-time clock with an absolute deadline: at each whole second,
+// repeating, or once at a chosen second. The kernel wakes the loop at the boundary itself, with no
+// rounding of a poll timeout to whole milliseconds, and cancels the deadline when the clock is set:
+// the descriptor says so and is aimed again.
 struct SecondTimer::Platform
 {
     int fd = -1;
     QSocketNotifier* notifier = nullptr;
 
-    void Arm()
+    // at: the second to fire at, or none for every second from the next boundary.
+    void Arm(std::optional<std::time_t> at)
     {
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
         itimerspec deadline{};
-        deadline.it_value.tv_sec = now.tv_sec + 1;
-        deadline.it_interval.tv_sec = 1;
+        deadline.it_value.tv_sec = at && *at > now.tv_sec ? *at : now.tv_sec + 1;
+        deadline.it_interval.tv_sec = at ? 0 : 1;
         timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &deadline, nullptr);
     }
     void Disarm()
@@ -44,15 +46,18 @@ SecondTimer::SecondTimer(QObject* parent) : QObject(parent), m_platform(std::mak
     m_platform->notifier = new QSocketNotifier(m_platform->fd, QSocketNotifier::Read, this);
     connect(m_platform->notifier, &QSocketNotifier::activated, this, [this] {
         std::uint64_t expirations = 0;
-        if (read(m_platform->fd, &expirations, sizeof expirations) < 0) {
-            if (errno != ECANCELED)
-                return; // nothing due yet
-            // The clock was set: aim at its next boundary, and tick now.
-            if (m_active)
-                m_platform->Arm();
+        const bool set = read(m_platform->fd, &expirations, sizeof expirations) < 0;
+        if (set && errno != ECANCELED)
+            return; // nothing due yet
+        if (!m_active)
+            return;
+        // The clock was set, or the one deadline came: every second from here, until the
+        // receiver aims it again.
+        if (set || m_deadline) {
+            m_deadline.reset();
+            m_platform->Arm(std::nullopt);
         }
-        if (m_active)
-            Q_EMIT timeout();
+        Q_EMIT timeout();
     });
 }
 
@@ -65,12 +70,21 @@ SecondTimer::~SecondTimer()
 void SecondTimer::start()
 {
     m_active = true;
-    m_platform->Arm();
+    m_deadline.reset();
+    m_platform->Arm(std::nullopt);
+}
+
+void SecondTimer::startAt(std::time_t second)
+{
+    m_active = true;
+    m_deadline = second;
+    m_platform->Arm(second);
 }
 
 void SecondTimer::stop()
 {
     m_active = false;
+    m_deadline.reset();
     m_platform->Disarm();
 }
 

@@ -52,6 +52,9 @@ void Preferences::SetInteger(Preference key, int value)
     case IntegerRule::Percent:
         value = std::clamp(value, 0, 100);
         break;
+    case IntegerRule::LateLimit:
+        value = std::clamp(value, 0, kLongestLateLimit);
+        break;
     case IntegerRule::OneOrZero:
         value = value == 1 ? 1 : 0;
         break;

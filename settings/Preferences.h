@@ -32,9 +32,10 @@ enum class Preference
     notify,           // also a desktop notification for a firing alarm: 1 yes, 0 no
     headsUpMinutes,   // 0 none
     wakeForAlarms,    // wake the suspended computer for the next alarm: 1 yes, 0 no
-    listSort          // the main window's list order, as ListSortCode writes it
+    listSort,         // the main window's list order, as ListSortCode writes it
+    lateLimitMinutes  // an alarm seen later than this after its moment is listed, not rung; 0 rings all
 };
-inline constexpr std::size_t kPreferenceCount = 21;
+inline constexpr std::size_t kPreferenceCount = 22;
 
 // The preferences of a run: what Customize edits and every window and timer reads and observes.
 // A value is set only as its row in kSettings allows, and `changed` tells of each real change.
@@ -47,7 +48,8 @@ public:
     // A tick: startAtLogin, hideOnClose, rememberPosition, pauseMedia.
     bool IsOn(Preference key) const;
     void SetOn(Preference key, bool on);
-    // An integer: alphaLevel clamps into 0..255 and volume into 0..100, notify is 1 only for 1, and
+    // An integer: alphaLevel clamps into 0..255, volume into 0..100 and lateLimitMinutes into
+    // 0..kLongestLateLimit, notify is 1 only for 1, and
     // a value that is not one of snoozeMinutes', fadeInSeconds', ringLimitMinutes' or
     // headsUpMinutes' choices leaves it as it was.
     int Integer(Preference key) const;

@@ -48,6 +48,7 @@ enum class IntegerRule
     Level,     // clamped into 0..255 (AlphaLevel)
     Percent,   // clamped into 0..100
     OneOrZero, // 1 stays 1, anything else is 0
+    LateLimit, // clamped into 0..kLongestLateLimit minutes
     Choice     // one of the row's choices, or left as it was
 };
 
@@ -56,6 +57,8 @@ inline constexpr std::array<int, 5> kSnoozeMinutes{5, 10, 15, 30, 60};
 // The fade-in times Customize offers, in seconds, and the ringing limits, in minutes (0: never).
 inline constexpr std::array<int, 4> kFadeInSeconds{0, 10, 30, 60};
 inline constexpr std::array<int, 5> kRingLimitMinutes{0, 1, 5, 10, 30};
+// The longest late limit, in minutes (a day); 0 turns the limit off.
+inline constexpr int kLongestLateLimit = 1440;
 // The heads-up lead times Customize offers, in minutes; 0 is off.
 inline constexpr std::array<int, 5> kHeadsUpMinutes{0, 5, 10, 15, 30};
 
@@ -133,6 +136,10 @@ inline constexpr std::array<SettingDefinition, kPreferenceCount> kSettings{{
      IntegerRule::OneOrZero},
     {"list_sort", Preference::listSort, ValueType::Integer, PreferenceKind::Integer, nullptr, -1,
      IntegerRule::Choice, kListSorts},
+    // Minutes after its moment beyond which a late alarm (a sleep, a clock jump) is listed and
+    // moved on instead of rung; 0 rings every late alarm.
+    {"late_limit", Preference::lateLimitMinutes, ValueType::Integer, PreferenceKind::Integer, nullptr, 30,
+     IntegerRule::LateLimit},
 }};
 
 static_assert(

@@ -27,6 +27,12 @@ void AlarmPortTap::TickSound()
     m_target.TickSound();
 }
 
+void AlarmPortTap::SetLateMinutes(int minutes)
+{
+    m_pending.lateMinutes = minutes;
+    m_target.SetLateMinutes(minutes);
+}
+
 void AlarmPortTap::Show()
 {
     const QueuedAlarm shown = std::exchange(m_pending, {});

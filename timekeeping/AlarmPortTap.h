@@ -19,6 +19,7 @@ public:
     void SetTitle(const std::string& title) override;
     void SetMessage(const std::string& message) override;
     void TickSound() override;
+    void SetLateMinutes(int minutes) override;
     void Show() override;
     void AfterShown(std::function<void()> work) override;
 

@@ -21,6 +21,11 @@ void AlarmQueue::TickSound()
     m_pending.sound = true;
 }
 
+void AlarmQueue::SetLateMinutes(int minutes)
+{
+    m_pending.lateMinutes = minutes;
+}
+
 void AlarmQueue::Show()
 {
     m_queue.push_back(std::move(m_pending));
@@ -71,6 +76,7 @@ void AlarmQueue::Present(const QueuedAlarm& alarm)
     m_window.SetMessage(alarm.message);
     if (alarm.sound)
         m_window.TickSound();
+    m_window.SetLateMinutes(alarm.lateMinutes);
     m_window.Show();
 }
 

@@ -15,6 +15,7 @@ struct QueuedAlarm
     std::string title;
     std::string message;
     bool sound = false;
+    int lateMinutes = 0; // seen this many whole minutes after its moment
 
     bool operator==(const QueuedAlarm&) const = default;
 };
@@ -31,6 +32,7 @@ public:
     void SetTitle(const std::string& title) override;
     void SetMessage(const std::string& message) override;
     void TickSound() override;
+    void SetLateMinutes(int minutes) override;
     void Show() override;
     // The window that shows the first of them tells when it is on screen.
     void AfterShown(std::function<void()> work) override;

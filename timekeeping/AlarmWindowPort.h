@@ -15,6 +15,9 @@ public:
     virtual void SetMessage(const std::string& message) = 0;
     // Ticks the play-sound mark `sn`; nothing here ever unticks it.
     virtual void TickSound() = 0;
+    // How many whole minutes after its moment the alarm about to be shown was seen (0: on time, or
+    // under a minute late). A window that does not say so ignores it.
+    virtual void SetLateMinutes(int minutes) { (void)minutes; }
     virtual void Show() = 0;
     // Runs `work` once what was just shown is on screen: the user sees an alarm before the table
     // and the list are changed for it. A window that cannot tell runs it at once; one that stands

@@ -105,4 +105,11 @@ MissedAlarmsNotice MakeMissedAlarmsNotice(const std::vector<MissedAlarm>& missed
     return {missed, std::min(shownLines, missed.size())};
 }
 
+MissedAlarmsNotice MissedAlarmsNoticeOf(const CatchUpResult& caughtUp)
+{
+    MissedAlarmsNotice notice = MakeMissedAlarmsNotice(caughtUp.missed);
+    notice.whileRunning = caughtUp.whileRunning;
+    return notice;
+}
+
 } // namespace belvarin

@@ -33,6 +33,8 @@ struct CatchUpResult
     // Every alarm moved on or removed, by the moment it was due (table order among equals), with
     // what became of it.
     std::vector<MissedAlarm> missed;
+    // The alarms came due while the program ran (the computer asleep, or its clock jumped).
+    bool whileRunning = false;
 };
 
 // Moves on or removes the alarms whose date and time together are at or before now, without showing
@@ -48,6 +50,7 @@ struct MissedAlarmsNotice
 {
     std::vector<MissedAlarm> alarms; // by due moment
     std::size_t shown = 0;           // how many of them the text lists
+    bool whileRunning = false;       // they came due in a sleep or clock jump, not before the start
 
     bool Empty() const { return alarms.empty(); }
     // How many the text counts without listing them; the details list every alarm only then.
@@ -55,5 +58,7 @@ struct MissedAlarmsNotice
 };
 MissedAlarmsNotice MakeMissedAlarmsNotice(const std::vector<MissedAlarm>& missed,
                                           std::size_t shownLines = 15);
+// The notice of what a catch-up moved on, saying when they came due.
+MissedAlarmsNotice MissedAlarmsNoticeOf(const CatchUpResult& caughtUp);
 
 } // namespace belvarin

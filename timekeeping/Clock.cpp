@@ -34,4 +34,9 @@ WallSecond SystemClock::SecondAfter(int seconds) const
     return LocalReading(std::chrono::system_clock::now() + std::chrono::seconds(seconds)).Second();
 }
 
+std::time_t SystemClock::RealSecondOf(WallSecond s) const
+{
+    return InstantOf(LocalMoment{s});
+}
+
 } // namespace belvarin

@@ -2,6 +2,8 @@
 
 #include "alarms/time/Calendar.h"
 
+#include <ctime>
+
 namespace belvarin {
 
 // A local wall-clock reading.
@@ -24,6 +26,13 @@ public:
     // The wall-clock second that `seconds` of elapsed time from now will read: across a change of
     // the clock (summer time) it differs from Now() plus the seconds.
     virtual WallSecond SecondAfter(int seconds) const { return Now().Second() + seconds; }
+    // The second of the machine's real-time clock (since the epoch) at which this clock will read
+    // the wall second `s`: what a timer on the real-time clock is aimed at. A clock that is not the
+    // machine's reaches it after the same stretch of seconds.
+    virtual std::time_t RealSecondOf(WallSecond s) const
+    {
+        return std::time(nullptr) + static_cast<std::time_t>(s - Now().Second());
+    }
 };
 
 // The machine's clock in the local time zone.
@@ -32,6 +41,7 @@ class SystemClock : public Clock
 public:
     WallTime Now() const override;
     WallSecond SecondAfter(int seconds) const override;
+    std::time_t RealSecondOf(WallSecond s) const override;
 };
 
 // How long until the middle of a second (0 at exactly .500): work that may take a while, such as the

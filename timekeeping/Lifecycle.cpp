@@ -89,10 +89,10 @@ Lifecycle::Lifecycle(AlarmTable& table, Scheduler& scheduler, const Clock& clock
         if (m_startupDone)
             SaveBoth(true);
     });
-    // After a forward clock jump beyond the scheduler's look-back, the catch-up's notice and
-    // problems, as at start.
+    // After a forward clock jump beyond the scheduler's look-back, or for alarms later than the
+    // late limit, the catch-up's notice and problems, as at start.
     m_scheduler.SetCatchUpHandler([this](const CatchUpResult& caughtUp) {
-        const MissedAlarmsNotice notice = MakeMissedAlarmsNotice(caughtUp.missed);
+        const MissedAlarmsNotice notice = MissedAlarmsNoticeOf(caughtUp);
         if (!notice.Empty())
             m_window.ShowMissedAlarms(notice);
         if (!caughtUp.problems.empty())

@@ -91,6 +91,8 @@ public:
     // The ten-second autosave: the same, but the alarm file is written on the worker when there is
     // one (see WriteInBackground).
     void AutosaveInBackground();
+    // The last save of the alarms or of the preferences failed: the autosave is to try again.
+    bool SaveFailing() const { return m_alarmsStreak.failing || m_settingsStreak.failing; }
     void Close(CloseAction& action);
     void RequestExit();
     // The session is ending (a terminate signal): both stores are saved, failures go unreported, and

@@ -54,7 +54,8 @@ void Scheduler::CheckUpTo(WallSecond now)
             // Beyond the look-back nothing would move the older alarms on until a restart: do what
             // the start does for them all.
             m_last = now;
-            const CatchUpResult caughtUp = CatchUpAlarms(m_table, now);
+            CatchUpResult caughtUp = CatchUpAlarms(m_table, now);
+            caughtUp.whileRunning = true;
             if (m_onCatchUp)
                 m_onCatchUp(caughtUp);
             return;
@@ -117,8 +118,32 @@ void Scheduler::CheckUpTo(WallSecond now)
             it = fires.emplace(line, StoredRepeatFires(line)).first;
         return !it->second;
     });
-    if (fired.empty())
-        return;
+    // How late each is, in real time: across the clocks going forward, an alarm in the skipped hour
+    // is not late at all. Under a minute on the wall clock it is on time, and nothing is worked out.
+    std::unordered_map<WallSecond, WallSecond> lateness;
+    const auto lateBy = [&](WallSecond moment) -> WallSecond {
+        if (now - moment < 60)
+            return 0;
+        auto it = lateness.find(moment);
+        if (it == lateness.end()) {
+            const LocalMoment seen{now, m_nowInLaterPass};
+            const LocalMoment due{moment, m_nowInLaterPass && ReadsTwice(moment)};
+            it = lateness.emplace(moment, std::max<WallSecond>(0, InstantOf(seen) - InstantOf(due))).first;
+        }
+        return it->second;
+    };
+    // Seen more than the late limit after its moment (a sleep, a clock jump): not rung.
+    std::vector<char> stale;
+    if (m_lateLimitMinutes > 0) {
+        const WallSecond limit = WallSecond{m_lateLimitMinutes} * 60;
+        std::erase_if(fired, [&](const Fired& f) {
+            if (lateBy(f.moment) <= limit)
+                return false;
+            stale.resize(n, 0);
+            stale[f.index] = 1;
+            return true;
+        });
+    }
 
     std::vector<Due> due;
     due.reserve(fired.size());
@@ -127,9 +152,20 @@ void Scheduler::CheckUpTo(WallSecond now)
         m_window.SetMessage(m_table.Field(f.index, AlarmTable::Message));
         if (m_table.PlaysSound(f.index))
             m_window.TickSound();
+        m_window.SetLateMinutes(static_cast<int>(lateBy(f.moment) / 60));
         m_window.Show();
         due.push_back({m_table.IdAt(f.index), f.moment});
     }
+    if (!stale.empty()) {
+        // The rows are still where the check found them: the rung ones move on only by id.
+        CatchUpResult caughtUp = CatchUpAlarms(m_table, LocalMoment{now, m_nowInLaterPass},
+                                               [&stale](int i) { return stale[i] != 0; });
+        caughtUp.whileRunning = true;
+        if (m_onCatchUp)
+            m_onCatchUp(caughtUp);
+    }
+    if (due.empty())
+        return;
     m_firings.push_back({std::move(due), now});
     m_window.AfterShown([this] {
         FinishFiring();

@@ -43,6 +43,12 @@ public:
     // seconds before the next autosave would otherwise report a shown alarm as missed.
     void SetAfterMoveOn(std::function<void()> work) { m_afterMoveOn = std::move(work); }
 
+    // An alarm seen more than this many minutes after its moment (a sleep, a clock jump) is not
+    // rung: it moves on as the catch-up moves it and is handed to the catch-up handler. 0 rings
+    // every late alarm; an alarm late by at most the limit rings and the window hears how late.
+    void SetLateLimit(int minutes) { m_lateLimitMinutes = minutes; }
+    int LateLimit() const { return m_lateLimitMinutes; }
+
     // A clock that jumps forward by more than the check looks back over leaves alarms older than
     // that stretch; the check then runs the catch-up, as the start does, and hands its result here
     // (the notice, the problems).
@@ -85,6 +91,7 @@ private:
     std::vector<Firing> m_firings; // shown, not yet moved on
     std::function<void()> m_afterMoveOn;
     std::function<void(const CatchUpResult&)> m_onCatchUp;
+    int m_lateLimitMinutes = 0;
 };
 
 } // namespace belvarin

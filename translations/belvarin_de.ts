@@ -446,6 +446,14 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
             <numerusform>%n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 minute late</source>
+        <translation>1 Minute zu spät</translation>
+    </message>
+    <message>
+        <source>%1 minutes late</source>
+        <translation>%1 Minuten zu spät</translation>
+    </message>
 </context>
 <context>
     <name>AlarmsBus</name>
@@ -811,6 +819,14 @@ Try &apos;belvarin --help&apos; for the options.
         <source>Wake the computer for alarms</source>
         <translation>Den Computer für Wecker aufwecken</translation>
     </message>
+    <message>
+        <source>Skip alarms later than (minutes):</source>
+        <translation>Wecker auslassen, später als (Minuten):</translation>
+    </message>
+    <message>
+        <source>Late limit in minutes</source>
+        <translation>Verspätungsgrenze in Minuten</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -1159,6 +1175,18 @@ Starten Sie das Programm neu!
         <translation>
             <numerusform>... und %n weiterer</numerusform>
             <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This alarm came due while the computer was asleep or its clock jumped:</source>
+        <translation>Dieser Wecker war fällig, während der Computer schlief oder seine Uhr sprang:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These alarms came due while the computer was asleep or its clock jumped:</source>
+        <comment>Two or more alarms</comment>
+        <translation>
+            <numerusform>Dieser Wecker war fällig, während der Computer schlief oder seine Uhr sprang:</numerusform>
+            <numerusform>Diese Wecker waren fällig, während der Computer schlief oder seine Uhr sprang:</numerusform>
         </translation>
     </message>
 </context>

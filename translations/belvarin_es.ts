@@ -446,6 +446,14 @@ puede cambiarla ;)) ¡disfrute!</translation>
             <numerusform>%n más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 minute late</source>
+        <translation>1 minuto de retraso</translation>
+    </message>
+    <message>
+        <source>%1 minutes late</source>
+        <translation>%1 minutos de retraso</translation>
+    </message>
 </context>
 <context>
     <name>AlarmsBus</name>
@@ -811,6 +819,14 @@ Pruebe «belvarin --help» para ver las opciones.
         <source>Wake the computer for alarms</source>
         <translation>Despertar el ordenador para las alarmas</translation>
     </message>
+    <message>
+        <source>Skip alarms later than (minutes):</source>
+        <translation>Omitir alarmas con más retraso de (minutos):</translation>
+    </message>
+    <message>
+        <source>Late limit in minutes</source>
+        <translation>Límite de retraso en minutos</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -1159,6 +1175,18 @@ Restart the application!
         <translation>
             <numerusform>... y %n más</numerusform>
             <numerusform>... y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This alarm came due while the computer was asleep or its clock jumped:</source>
+        <translation>Esta alarma venció mientras el ordenador dormía o su reloj saltó:</translation>
+    </message>
+    <message numerus="yes">
+        <source>These alarms came due while the computer was asleep or its clock jumped:</source>
+        <comment>Two or more alarms</comment>
+        <translation>
+            <numerusform>Esta alarma venció mientras el ordenador dormía o su reloj saltó:</numerusform>
+            <numerusform>Estas alarmas vencieron mientras el ordenador dormía o su reloj saltó:</numerusform>
         </translation>
     </message>
 </context>

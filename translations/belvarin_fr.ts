@@ -446,6 +446,14 @@ vous pouvez la modifier ;)) amusez-vous !</translation>
             <numerusform>%n de plus</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 minute late</source>
+        <translation>1 minute de retard</translation>
+    </message>
+    <message>
+        <source>%1 minutes late</source>
+        <translation>%1 minutes de retard</translation>
+    </message>
 </context>
 <context>
     <name>AlarmsBus</name>
@@ -811,6 +819,14 @@ Essayez « belvarin --help » pour voir les options.
         <source>Wake the computer for alarms</source>
         <translation>Réveiller l’ordinateur pour les alarmes</translation>
     </message>
+    <message>
+        <source>Skip alarms later than (minutes):</source>
+        <translation>Sauter les alarmes en retard de plus de (minutes) :</translation>
+    </message>
+    <message>
+        <source>Late limit in minutes</source>
+        <translation>Limite de retard en minutes</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -1159,6 +1175,18 @@ Redémarrez l&apos;application !
         <translation>
             <numerusform>... et %n autre</numerusform>
             <numerusform>... et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This alarm came due while the computer was asleep or its clock jumped:</source>
+        <translation>Cette alarme était due pendant que l&apos;ordinateur dormait ou que son horloge a sauté :</translation>
+    </message>
+    <message numerus="yes">
+        <source>These alarms came due while the computer was asleep or its clock jumped:</source>
+        <comment>Two or more alarms</comment>
+        <translation>
+            <numerusform>Cette alarme était due pendant que l&apos;ordinateur dormait ou que son horloge a sauté :</numerusform>
+            <numerusform>Ces alarmes étaient dues pendant que l&apos;ordinateur dormait ou que son horloge a sauté :</numerusform>
         </translation>
     </message>
 </context>

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -74,6 +75,7 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
     ui->messageText->setTextInteractionFlags(Qt::NoTextInteraction);
     ui->messageText->viewport()->installEventFilter(this);
     ui->titleLabel->installEventFilter(this);
+    ui->latenessLabel->setFont(FormFont(10));
     FitTitle();
     MeasureMessage();
     LayOut();
@@ -168,6 +170,24 @@ void AlarmWindow::SetMessage(const std::string& message)
 {
     ui->messageText->setPlainText(QString::fromStdString(DisplayMessage(DisplayPrefix(message))));
     MeasureMessage();
+}
+
+QString LatenessWords(int minutes)
+{
+    if (minutes <= 0)
+        return {};
+    return minutes == 1 ? QCoreApplication::translate("AlarmWindow", "1 minute late")
+                        : QCoreApplication::translate("AlarmWindow", "%1 minutes late").arg(minutes);
+}
+
+void AlarmWindow::SetLateMinutes(int minutes)
+{
+    QLabel* label = ui->latenessLabel;
+    const QString text = LatenessWords(minutes);
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+    m_layout.SetLatenessWidth(text.isEmpty() ? 0 : QFontMetrics(label->font()).horizontalAdvance(text) + 1);
+    FitTitle();
 }
 
 void AlarmWindow::TickSound()
@@ -303,6 +323,7 @@ void AlarmWindow::AlarmDone()
         if (windowHandle())
             QMetaObject::invokeMethod(windowHandle(), "_q_clearAlert");
         hide();
+        SetLateMinutes(0); // the sample says nothing of it
         // The next alarm on screen keeps them paused.
         m_feedback->ResumeMedia();
     }
@@ -439,6 +460,7 @@ void AlarmWindow::SetFontColor(int rgb)
     SetColorRole(ui->messageText, QPalette::Text, rgb);
     SetColorRole(ui->titleLabel, QPalette::WindowText, rgb);
     SetColorRole(ui->waitingLabel, QPalette::WindowText, rgb);
+    SetColorRole(ui->latenessLabel, QPalette::WindowText, rgb);
     SetColorRole(m_feedback->line, QPalette::WindowText, rgb);
 }
 
@@ -513,6 +535,8 @@ void AlarmWindow::LayOut()
     ui->titleLabel->setGeometry(g.title);
     if (!g.waiting.isNull())
         ui->waitingLabel->setGeometry(g.waiting);
+    if (!g.lateness.isNull())
+        ui->latenessLabel->setGeometry(g.lateness);
     ui->messageText->setGeometry(g.message);
     ui->messageText->setVerticalScrollBarPolicy(g.messageScrolls ? Qt::ScrollBarAsNeeded
                                                                  : Qt::ScrollBarAlwaysOff);

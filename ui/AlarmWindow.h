@@ -38,6 +38,9 @@ class SoundPlayer;
 // position from the store, and starts the sound when `soundMark` is ticked; dragging the
 // surface or the message moves it. Snooze adds the alarm on screen again, through the handler the
 // program gives it, for the duration last chosen on the button's menu.
+// How late an alarm is, as its window says it: "12 minutes late", "1 minute late"; nothing for 0.
+QString LatenessWords(int minutes);
+
 class AlarmWindow : public QWidget, public AlarmWindowPort
 {
     Q_OBJECT
@@ -53,6 +56,8 @@ public:
     void SetTitle(const std::string& title) override;
     void SetMessage(const std::string& message) override;
     void TickSound() override;
+    // "12 minutes late" at the right end of the title's line; nothing under a minute.
+    void SetLateMinutes(int minutes) override;
     void Show() override;
     void AfterShown(std::function<void()> work) override;
 

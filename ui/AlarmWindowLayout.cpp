@@ -133,7 +133,7 @@ bool AlarmWindowLayout::SetRoomUnderMessage(int height)
 
 int AlarmWindowLayout::TitleWidth() const
 {
-    return m_formSize.width() - 2 * kTitleLeft;
+    return m_formSize.width() - 2 * kTitleLeft - (m_latenessWidth > 0 ? m_latenessWidth + kTitleLeft : 0);
 }
 
 int AlarmWindowLayout::Tallest(int availableHeight) const
@@ -158,6 +158,9 @@ AlarmWindowGeometry AlarmWindowLayout::Geometry(bool grows, int tallest) const
     g.title = QRect(kTitleLeft, kTitleTop, TitleWidth() - m_roomBesideTitle, m_titleHeight);
     if (m_roomBesideTitle > 0)
         g.waiting = QRect(g.title.right() + 1, kTitleTop, m_roomBesideTitle, kTitleLineHeight);
+    if (m_latenessWidth > 0)
+        g.lateness = QRect(m_formSize.width() - kTitleLeft - m_latenessWidth, kTitleTop, m_latenessWidth,
+                           kTitleLineHeight);
     g.message = QRect(kMessageLeft, messageTop, kMessageWidth, messageHeight);
     if (m_roomUnderMessage > 0)
         g.soundLine =

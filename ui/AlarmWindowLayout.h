@@ -15,6 +15,7 @@ namespace belvarin {
 struct AlarmWindowGeometry
 {
     QRect title;
+    QRect lateness; // at the title's right end; empty when the alarm is on time
     QRect message;
     bool messageScrolls = false;
     QRect soundLine; // empty while there is no room under the message
@@ -44,6 +45,9 @@ public:
     // (0: none). The title keeps the lines it has without it, smaller or cut if need be, so that
     // nothing below moves. Fit the title again after a change.
     void SetRoomBesideTitle(int width) { m_roomBesideTitle = width; }
+    // Room at the right end of the title's line for how late the alarm is (0: none); the title
+    // fits in what is left, and nothing else moves.
+    void SetLatenessWidth(int width) { m_latenessWidth = width; }
 
     AlarmWindowGeometry Geometry(bool grows, int tallest) const;
     // The tallest the window grows to on a screen of this available height (0: no screen).
@@ -61,6 +65,7 @@ private:
     int m_messageHeight = 0;
     int m_roomUnderMessage = 0;
     int m_roomBesideTitle = 0;
+    int m_latenessWidth = 0;
 
     // The title's lines in `width`, at most `mostLines` of them.
     QFont FitTitleIn(const QString& whole, QFont font, int width, int mostLines);

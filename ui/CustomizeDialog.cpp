@@ -153,6 +153,9 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
     BindCheckBox(desktopNotification, m_preferences, Preference::notify, true);
     BindIntegerCombo(headsUpCombo, m_preferences, Preference::headsUpMinutes);
     BindCheckBox(wakeForAlarms, m_preferences, Preference::wakeForAlarms, true);
+    lateLimitCheck = ui->lateLimitCheck;
+    lateLimitSpin = ui->lateLimitSpin;
+    BindLimit(lateLimitCheck, lateLimitSpin, m_preferences, Preference::lateLimitMinutes);
     soundGroup->EditPreferences(m_preferences);
     connect(ui->openSampleButton, &QPushButton::clicked, this,
             GuardedSlot(m_boxes, [this] { OpenSampleClicked(); }));

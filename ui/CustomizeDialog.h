@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QGridLayout;
 class QSlider;
+class QSpinBox;
 class QTimer;
 
 namespace Ui {
@@ -63,6 +64,9 @@ public:
     QComboBox* headsUpCombo;
     QCheckBox* wakeForAlarms;
     QLabel* wakeStatus; // whether the computer will wake for alarms
+    // The late limit: off rings every late alarm.
+    QCheckBox* lateLimitCheck;
+    QSpinBox* lateLimitSpin;
 
 protected:
     void done(int result) override;

@@ -155,12 +155,23 @@ MissedAlarmsWords NoticeWords(const MissedAlarmsNotice& notice, const TextFormat
     if (notice.Empty())
         return words;
     const int count = int(notice.alarms.size());
-    words.text = count == 1
-                     ? QCoreApplication::translate("MissedAlarms",
-                                                   "This alarm came due while Belvarin was not running:")
-                     : QCoreApplication::translate("MissedAlarms",
-                                                   "These alarms came due while Belvarin was not running:",
-                                                   "Two or more alarms", count);
+    if (notice.whileRunning)
+        words.text =
+            count == 1
+                ? QCoreApplication::translate("MissedAlarms",
+                                              "This alarm came due while the computer was asleep or its "
+                                              "clock jumped:")
+                : QCoreApplication::translate("MissedAlarms",
+                                              "These alarms came due while the computer was asleep or "
+                                              "its clock jumped:",
+                                              "Two or more alarms", count);
+    else
+        words.text =
+            count == 1 ? QCoreApplication::translate("MissedAlarms",
+                                                     "This alarm came due while Belvarin was not running:")
+                       : QCoreApplication::translate("MissedAlarms",
+                                                     "These alarms came due while Belvarin was not running:",
+                                                     "Two or more alarms", count);
     words.text += u'\n';
     QStringList all;
     for (std::size_t i = 0; i < notice.alarms.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSlider>
+#include <QSpinBox>
 
 namespace belvarin {
 
@@ -77,6 +78,27 @@ void BindSlider(QSlider* slider, Preferences& preferences, Preference key)
            [slider, &preferences, key] { slider->setValue(preferences.Integer(key)); });
     QObject::connect(slider, &QSlider::valueChanged, &preferences,
                      [&preferences, key](int value) { preferences.SetInteger(key, value); });
+}
+
+void BindLimit(QCheckBox* on, QSpinBox* minutes, Preferences& preferences, Preference key)
+{
+    const auto show = [on, minutes, &preferences, key] {
+        const int value = preferences.Integer(key);
+        // The minutes first: the box's toggle sets the preference from them.
+        if (value > 0)
+            minutes->setValue(value);
+        on->setChecked(value > 0);
+        minutes->setEnabled(value > 0);
+    };
+    Follow(on, preferences, key, show);
+    QObject::connect(on, &QCheckBox::toggled, &preferences, [on, minutes, &preferences, key] {
+        minutes->setEnabled(on->isChecked());
+        preferences.SetInteger(key, on->isChecked() ? minutes->value() : 0);
+    });
+    QObject::connect(minutes, &QSpinBox::valueChanged, &preferences, [on, &preferences, key](int value) {
+        if (on->isChecked())
+            preferences.SetInteger(key, value);
+    });
 }
 
 } // namespace belvarin

@@ -5,6 +5,7 @@
 class QCheckBox;
 class QComboBox;
 class QSlider;
+class QSpinBox;
 
 namespace belvarin {
 
@@ -18,5 +19,8 @@ void BindChoiceCombo(QComboBox* combo, Preferences& preferences, Preference key)
 // An integer of choices, each item's data one of them.
 void BindIntegerCombo(QComboBox* combo, Preferences& preferences, Preference key);
 void BindSlider(QSlider* slider, Preferences& preferences, Preference key);
+// A limit in minutes that 0 turns off: the box says whether it is on, the spin box how many
+// minutes (kept while the box is off, to come back with it).
+void BindLimit(QCheckBox* on, QSpinBox* minutes, Preferences& preferences, Preference key);
 
 } // namespace belvarin

@@ -387,6 +387,31 @@ def case_stopped_across_the_second(exe, locale="en_US.UTF-8"):
         wait_autosave(lambda: d.read_db() == b"", "the alarm removed from the file")
 
 
+def case_hidden_in_the_tray_alarms_ring_in_their_second(exe, locale="en_US.UTF-8"):
+    """Hidden in the tray the program sleeps until its next alarm: one from the file, one added by
+    a command while it sleeps (earlier than the one it sleeps for), and one written into the file
+    by another program each still come in their second."""
+    with Desktop(exe, locale) as d:
+        start = datetime.datetime.now().replace(microsecond=0)
+        d.write_db(alarm_record("From the file", "m", start + datetime.timedelta(seconds=40), 2, 0, locale))
+        p = d.start("-tray")
+        wait_for("the start-up", lambda: d.rows(p) is not None, 10)
+        if d.main_window():
+            raise Failure("the main window is on screen after -tray")
+        status, out, err = run_command(d, "--add", "By command", "--message", "m", "--in", "8s")
+        if status != 0:
+            raise Failure("--add: status %d, %s" % (status, err))
+        due = datetime.datetime.strptime(out.split("\t")[1], "%Y-%m-%d %H:%M:%S")
+        stop_alarm(d, wait_for_alarm_window(d, due))
+        # Written from outside, to come before the one from the file.
+        outside = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=8)
+        d.write_db(d.read_db() + alarm_record("From outside", "m", outside, 2, 0, locale))
+        stop_alarm(d, wait_for_alarm_window(d, outside))
+        stop_alarm(d, wait_for_alarm_window(d, start + datetime.timedelta(seconds=40)))
+        if p.poll() is not None:
+            raise Failure("the program ended")
+
+
 def case_damaged_database(exe, locale="en_US.UTF-8"):
     with Desktop(exe, locale) as d:
         damaged = b"one\r\ntwo\r\nthree\r\n"
@@ -1097,6 +1122,7 @@ CASES = {
     "sigstop": case_stopped_across_the_second,
     "damaged": case_damaged_database,
     "tray": case_tray_and_second_start,
+    "tray-sleep": case_hidden_in_the_tray_alarms_ring_in_their_second,
     "editor": case_add_through_the_editor,
     "autostart": case_start_at_login,
     "status-notifier": case_status_notifier_activation,

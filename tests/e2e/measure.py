@@ -184,7 +184,9 @@ def measure_wakeups(exe, seconds=60, locale=LOCALE):
         d.write_db(far_alarms(2, locale))
         p = d.start("-tray")
         wait_for("the start-up", lambda: d.rows(p) is not None, 10)
-        time.sleep(5)
+        # Past the start-up's own work (its first autosave, ten seconds on, and the one-off timers
+        # of the desktop's libraries): what is left is what the program does while it waits.
+        time.sleep(30)
         if d.main_window():
             raise Failure("the main window is on screen after -tray")
         t0, (all0, main0), c0 = time.monotonic(), switches(p.pid), cpu_ns(p.pid)

@@ -79,7 +79,8 @@ TEST_F(SettingsTest, SaveWritesEveryValue)
                                                       {"notify", 1},
                                                       {"heads_up", 0},
                                                       {"wake_for_alarms", 1},
-                                                      {"list_sort", -1}}));
+                                                      {"list_sort", -1},
+                                                      {"late_limit", 30}}));
 }
 
 // What each stored sound value gives the preferences, and so the alarm's sound; a value that cannot

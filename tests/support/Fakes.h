@@ -59,7 +59,12 @@ public:
     void SetTitle(const std::string& t) override { title = t; }
     void SetMessage(const std::string& m) override { message = m; }
     void TickSound() override { sn = true; }
-    void Show() override { shownTitles.push_back(title); }
+    void SetLateMinutes(int minutes) override { lateMinutes = minutes; }
+    void Show() override
+    {
+        shownTitles.push_back(title);
+        shownLateness.push_back(lateMinutes);
+    }
     void AfterShown(std::function<void()> work) override
     {
         if (holdWork)
@@ -74,6 +79,8 @@ public:
     bool holdWork = false;
     std::vector<std::function<void()>> held;
     std::vector<std::string> shownTitles;
+    int lateMinutes = 0;
+    std::vector<int> shownLateness; // the minutes late each showing was told
 };
 
 class FakePlayer : public SoundPlayer

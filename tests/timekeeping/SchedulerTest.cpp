@@ -4,6 +4,7 @@
 #include "support/Fakes.h"
 #include "support/SchedulerFixture.h"
 #include "support/TestFormats.h"
+#include "support/TimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,105 @@ TEST_F(SchedulerTest, AJumpBeyondTheLookBackRunsTheCatchUpForEveryAlarmBeforeNow
     RunSeconds(1);
     EXPECT_EQ(window.shownTitles, std::vector<std::string>{"daily, older than the look-back"});
     EXPECT_EQ(caughtUp.size(), 1u);
+}
+
+// A 3-hour sleep past two alarms, the late limit at its default: the one due at 07:30 is listed and
+// moved on, not rung; the one due a minute before the resume rings at once, told it is late.
+TEST_F(SchedulerTest, AfterASleepAnAlarmOlderThanTheLateLimitIsListedAndOnlyTheRecentOneRings)
+{
+    for (const int minutesLate : {1, 12}) {
+        SCOPED_TRACE(minutesLate);
+        AlarmTable t{kDottedFormats};
+        FakeAlarmWindow w;
+        FakeClock c(2026, 12, 24, 7, 0, 0);
+        Scheduler s(t, w, c);
+        s.SetLateLimit(30);
+        std::vector<CatchUpResult> caughtUp;
+        s.SetCatchUpHandler([&](const CatchUpResult& r) { caughtUp.push_back(r); });
+        t.AppendAlarm("stale daily", "", "24.12.2026", "07:30:00", "0", "1");
+        t.AppendAlarm("stale once", "", "24.12.2026", "08:00:00", "2", "1");
+        t.AppendAlarm("recent", "", "24.12.2026",
+                      TimeText(SecondOfDay(MakeWallSecond(0, 10 * 3600 - 60 * minutesLate)), kDottedFormats),
+                      "2", "1");
+        t.AppendAlarm("later", "", "24.12.2026", "11:00:00", "2", "1");
+        s.Start(c.Now().Second());
+        c.Set(2026, 12, 24, 10, 0, 0); // the machine slept 3 hours
+        s.Tick();
+        EXPECT_EQ(w.shownTitles, std::vector<std::string>{"recent"});
+        EXPECT_EQ(w.shownLateness, std::vector<int>{minutesLate});
+        ASSERT_EQ(caughtUp.size(), 1u);
+        EXPECT_TRUE(caughtUp[0].whileRunning) << "the notice says it came due in a sleep or jump";
+        ASSERT_EQ(caughtUp[0].missed.size(), 2u);
+        EXPECT_EQ(caughtUp[0].missed[0].title, "stale daily");
+        EXPECT_EQ(caughtUp[0].missed[0].movedTo, DayOf(c.Now().Second()) + 1);
+        EXPECT_EQ(caughtUp[0].missed[1].title, "stale once");
+        EXPECT_EQ(caughtUp[0].missed[1].movedTo, std::nullopt);
+        EXPECT_EQ(t.titles(), (std::vector<std::string>{"stale daily", "later"}));
+        EXPECT_EQ(t.dates()[0], "25.12.2026");
+        EXPECT_TRUE(MissedAlarmsNoticeOf(caughtUp[0]).whileRunning);
+        EXPECT_FALSE(MissedAlarmsNoticeOf(CatchUpAlarms(t, c.Now().Second())).whileRunning)
+            << "the start's catch-up: not running";
+    }
+}
+
+// Around the limit, in the short look-back and the long one, and with the limit off: an alarm late
+// by exactly the limit rings, one a second more is listed; under a minute late says nothing.
+TEST_F(SchedulerTest, TheLateLimitRingsUpToItsMinuteAndListsWhatIsOlder)
+{
+    struct Case
+    {
+        int limit;
+        int secondsLate;
+        bool rings;
+        int minutesShown;
+    };
+    for (const Case& k :
+         {Case{30, 0, true, 0}, Case{30, 59, true, 0}, Case{30, 60, true, 1}, Case{30, 30 * 60, true, 30},
+          Case{30, 30 * 60 + 1, false, 0}, Case{5, 5 * 60, true, 5}, Case{5, 5 * 60 + 1, false, 0},
+          Case{120, 120 * 60, true, 120}, Case{120, 120 * 60 + 1, false, 0}, Case{0, 150 * 60, true, 150},
+          Case{0, 3 * 86400, true, 3 * 1440}}) {
+        SCOPED_TRACE(testing::Message() << "limit " << k.limit << ", " << k.secondsLate << " s late");
+        AlarmTable t{kDottedFormats};
+        FakeAlarmWindow w;
+        FakeClock c(2026, 12, 20, 12, 0, 0);
+        Scheduler s(t, w, c);
+        s.SetLateLimit(k.limit);
+        int catchUps = 0;
+        s.SetCatchUpHandler([&](const CatchUpResult& r) {
+            ++catchUps;
+            EXPECT_EQ(r.missed.size(), 1u);
+        });
+        t.AppendAlarm("due", "", "24.12.2026", "08:00:00", "2", "0");
+        c.Set(2026, 12, 24, 7, 59, 59);
+        s.Start(c.Now().Second());
+        c.AdvanceSeconds(1 + k.secondsLate);
+        s.Tick();
+        EXPECT_EQ(w.shownTitles.size(), k.rings ? 1u : 0u);
+        if (k.rings) {
+            EXPECT_EQ(w.shownLateness, std::vector<int>{k.minutesShown});
+        }
+        EXPECT_EQ(catchUps, k.rings ? 0 : 1);
+        EXPECT_EQ(t.AlarmCount(), 0) << "rung or listed, the one-off goes";
+    }
+}
+
+// Lateness is real time: across the clocks going forward an alarm in the skipped hour is on time,
+// and one 75 wall-clock minutes before the resume is 15 minutes late.
+TEST_F(SchedulerTest, TheLateLimitCountsRealTimeAcrossTheClocksGoingForward)
+{
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    AlarmTable t{kDottedFormats};
+    FakeAlarmWindow w;
+    FakeClock c(2026, 3, 29, 1, 40, 0);
+    Scheduler s(t, w, c);
+    s.SetLateLimit(30);
+    t.AppendAlarm("before the change", "", "29.03.2026", "01:45:00", "2", "0");
+    t.AppendAlarm("in the gap", "", "29.03.2026", "02:30:00", "2", "0");
+    s.Start(c.Now().Second());
+    c.Set(2026, 3, 29, 3, 0, 0); // asleep 20 minutes of real time
+    s.Tick();
+    EXPECT_EQ(w.shownTitles, (std::vector<std::string>{"before the change", "in the gap"}));
+    EXPECT_EQ(w.shownLateness, (std::vector<int>{15, 0}));
 }
 
 TEST_F(SchedulerTest, MoveAlarmToDropsATimeInTheDateText)

@@ -206,6 +206,44 @@ TEST_F(AlarmWindowTest, ItSaysHowManyMoreWaitWithoutMovingItsControls)
     }
 }
 
+TEST(LatenessWordsTest, SayHowManyMinutesLateAndNothingUnderOne)
+{
+    EXPECT_EQ(LatenessWords(0), "");
+    EXPECT_EQ(LatenessWords(1), "1 minute late");
+    EXPECT_EQ(LatenessWords(2), "2 minutes late");
+    EXPECT_EQ(LatenessWords(12), "12 minutes late");
+}
+
+// An alarm seen 12 minutes late (a short sleep) says so at the right end of its title's line; the
+// message and the buttons stand where an alarm on time has them, and the next one says nothing.
+TEST_F(AlarmWindowTest, ALateAlarmSaysHowLateWithoutMovingItsControls)
+{
+    mainWindow->table.AppendAlarm("Late", "m1", "24.12.2026", "09:00:10", "2", "0");
+    mainWindow->table.AppendAlarm("On time", "m1", "24.12.2026", "09:12:10", "2", "0");
+    program->heartbeat().CheckAlarms();
+    clock->AdvanceSeconds(12 * 60 + 10);
+    program->heartbeat().CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    QLabel* lateness = Child<QLabel>(alarmWindow, "latenessLabel");
+    QLabel* title = Child<QLabel>(alarmWindow, "titleLabel");
+    EXPECT_EQ(title->text(), "Late");
+    EXPECT_TRUE(lateness->isVisible());
+    EXPECT_EQ(lateness->text(), "12 minutes late");
+    EXPECT_LE(title->geometry().right(), lateness->x()) << "side by side on the title's line";
+    EXPECT_LE(lateness->geometry().right(), alarmWindow->width());
+    EXPECT_GE(lateness->width(), lateness->sizeHint().width()) << "the whole text shows";
+    const QRect message = Child<QPlainTextEdit>(alarmWindow, "messageText")->geometry();
+    const QRect stop = Child<QPushButton>(alarmWindow, "stopButton")->geometry();
+    const QSize size = alarmWindow->size();
+
+    QTest::mouseClick(Child<QPushButton>(alarmWindow, "stopButton"), Qt::LeftButton);
+    EXPECT_EQ(title->text(), "On time");
+    EXPECT_FALSE(lateness->isVisible()) << "on time: nothing";
+    EXPECT_EQ(Child<QPlainTextEdit>(alarmWindow, "messageText")->geometry(), message);
+    EXPECT_EQ(Child<QPushButton>(alarmWindow, "stopButton")->geometry(), stop);
+    EXPECT_EQ(alarmWindow->size(), size);
+}
+
 TEST_F(AlarmWindowTest, ClosedByTheWindowManagerItMovesOnAsStopDoes)
 {
     mainWindow->table.AppendAlarm("First", "", "24.12.2026", "09:00:01", "2", "1");

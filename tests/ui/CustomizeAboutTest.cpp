@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 namespace belvarin::test {
@@ -108,6 +109,43 @@ TEST_F(CustomizeTest, TheDesktopPreferencesLoadIntoTheirControlsAndSaveFromThem)
     customize->headsUpCombo->setCurrentIndex(customize->headsUpCombo->findText("30 minutes"));
     EXPECT_EQ(preferences.Integer(Preference::notify), 0);
     EXPECT_EQ(preferences.Integer(Preference::headsUpMinutes), 30);
+}
+
+// The late limit's row: on at 30 minutes by default, below the alarm window's group and above the
+// status bar; what the store holds shows there, the box off stores 0 and keeps the minutes for when
+// it comes back on.
+TEST_F(CustomizeTest, TheLateLimitLoadsIntoItsRowAndSavesFromIt)
+{
+    QCheckBox* on = customize->lateLimitCheck;
+    QSpinBox* minutes = customize->lateLimitSpin;
+    EXPECT_EQ(on->objectName(), "lateLimitCheck");
+    EXPECT_EQ(minutes->objectName(), "lateLimitSpin");
+    EXPECT_EQ(on->text(), "Skip alarms later than (minutes):");
+    EXPECT_EQ(minutes->accessibleName(), "Late limit in minutes");
+    EXPECT_TRUE(on->isChecked()) << "on by default";
+    EXPECT_EQ(minutes->value(), 30);
+    EXPECT_GE(on->y(), Child<QGroupBox>(customize, "alarmWindowBox")->geometry().bottom());
+    EXPECT_GE(Child<QLabel>(customize, "statusLabel")->y(), minutes->geometry().bottom());
+    EXPECT_LE(on->geometry().right(), minutes->x()) << "side by side";
+
+    Preferences& preferences = program->preferences();
+    MemorySettingsStore settings;
+    settings.values["late_limit"] = 0;
+    LoadSettings(settings, preferences);
+    EXPECT_FALSE(on->isChecked());
+    EXPECT_FALSE(minutes->isEnabled());
+    settings.values["late_limit"] = 90;
+    LoadSettings(settings, preferences);
+    EXPECT_TRUE(on->isChecked());
+    EXPECT_EQ(minutes->value(), 90);
+    EXPECT_EQ(preferences.Integer(Preference::lateLimitMinutes), 90) << "the box's toggle keeps it";
+
+    on->setChecked(false);
+    EXPECT_EQ(preferences.Integer(Preference::lateLimitMinutes), 0);
+    on->setChecked(true);
+    EXPECT_EQ(preferences.Integer(Preference::lateLimitMinutes), 90);
+    minutes->setValue(12);
+    EXPECT_EQ(preferences.Integer(Preference::lateLimitMinutes), 12);
 }
 
 TEST_F(CustomizeTest, ArrowKeysDoNotMoveTheSliderPageKeysDo)

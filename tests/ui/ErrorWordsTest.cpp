@@ -131,6 +131,25 @@ TEST_F(NoticeWordsTest, OneLinePerAlarmInTheFormatsOfTheDay)
     EXPECT_TRUE(NoticeWords(MakeMissedAlarmsNotice({}), kDottedFormats).text.isEmpty());
 }
 
+// Alarms the late limit kept from ringing came due while the program ran: the heading says so.
+TEST_F(NoticeWordsTest, AlarmsSkippedWhileRunningSayTheComputerSleptOrItsClockJumped)
+{
+    CatchUpResult skipped;
+    skipped.whileRunning = true;
+    skipped.missed = {{"Wake up", At(2026, 12, 24, 7, 0, 0), DayNumber(2026, 12, 25)}};
+    EXPECT_EQ(NoticeWords(MissedAlarmsNoticeOf(skipped), kDottedFormats).text.toStdString(),
+              "This alarm came due while the computer was asleep or its clock jumped:\n"
+              "\n24.12.2026 07:00:00  Wake up  (moved to 25.12.2026)");
+    skipped.missed.push_back({"Call mum", At(2026, 12, 24, 7, 30, 0), std::nullopt});
+    EXPECT_EQ(NoticeWords(MissedAlarmsNoticeOf(skipped), kDottedFormats).text.toStdString(),
+              "These alarms came due while the computer was asleep or its clock jumped:\n"
+              "\n24.12.2026 07:00:00  Wake up  (moved to 25.12.2026)"
+              "\n24.12.2026 07:30:00  Call mum  (removed)");
+    skipped.whileRunning = false;
+    EXPECT_TRUE(NoticeWords(MissedAlarmsNoticeOf(skipped), kDottedFormats)
+                    .text.startsWith("These alarms came due while Belvarin was not running:"));
+}
+
 TEST_F(NoticeWordsTest, ALongListIsCountedPastTheFirstLinesAndListedWholeInTheDetails)
 {
     std::vector<MissedAlarm> missed;

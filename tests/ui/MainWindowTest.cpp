@@ -10,6 +10,7 @@
 #include "timekeeping/Scheduler.h"
 #include "ui/AlarmEditor.h"
 #include "ui/AlarmListView.h"
+#include "ui/AlarmWindow.h"
 #include "ui/CustomizeDialog.h"
 
 #include <QCheckBox>
@@ -320,6 +321,34 @@ TEST_F(MainWindowTest, StartUpLoadsCatchesUpAndStartsTheCheck)
               "This alarm came due while Belvarin was not running:\n\n23.12.2026 08:00:00  Old  (moved to "
               "25.12.2026)");
     EXPECT_EQ(messages[0].icon, QMessageBox::Information);
+}
+
+// A 3-hour sleep past two alarms, the late limit as the preferences give it (30 minutes by
+// default): the stale one is listed in the notice and moved on, the one due a minute before the
+// resume rings at once and says so; turned off in Customize, every late alarm rings as before.
+TEST_F(MainWindowTest, AfterASleepTheStaleAlarmIsListedAndTheRecentOneRingsLate)
+{
+    StartUp("Breakfast\r\nm\r\n24.12.2026\r\n09:30:00\r\n0\r\n1\r\n"
+            "Bus\r\nm\r\n24.12.2026\r\n11:59:00\r\n2\r\n0\r\n");
+    program->heartbeat().CheckAlarms();
+    clock->Set(2026, 12, 24, 12, 0, 0); // the machine slept from 09:00
+    program->heartbeat().CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Bus");
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "latenessLabel")->text(), "1 minute late");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "This alarm came due while the computer was asleep or its clock jumped:\n\n"
+                                "24.12.2026 09:30:00  Breakfast  (moved to 25.12.2026)");
+    EXPECT_EQ(mainWindow->table.dates()[0], "25.12.2026");
+    QTest::mouseClick(Child<QPushButton>(alarmWindow, "stopButton"), Qt::LeftButton);
+
+    customize->lateLimitCheck->setChecked(false);
+    clock->Set(2026, 12, 25, 12, 0, 0); // a day's sleep: Breakfast, 2 and a half hours late
+    program->heartbeat().CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Breakfast");
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "latenessLabel")->text(), "150 minutes late");
+    EXPECT_EQ(messages.size(), 1u) << "rung, not listed";
 }
 
 // The tray's tooltip names the alarm due next, after each check; a table change shows by the next.

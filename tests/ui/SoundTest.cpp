@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include <QToolButton>
@@ -74,6 +75,7 @@ TEST_F(SoundTest, SoundGroupStartingStateByObjectNames)
     EXPECT_TRUE(customize->rect().contains(group->geometry()));
     EXPECT_FALSE(group->geometry().intersects(Child<QGroupBox>(customize, "alarmWindowBox")->geometry()));
     EXPECT_FALSE(group->geometry().intersects(customize->hideOnClose->geometry()));
+    EXPECT_FALSE(group->geometry().intersects(customize->lateLimitSpin->geometry()));
 
     auto* file = customize->findChild<QComboBox*>("sound_file");
     EXPECT_EQ(Items(file), (QStringList{"Built-in chime", "Choose a file..."}));
