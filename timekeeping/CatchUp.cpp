@@ -4,13 +4,29 @@
 #include "alarms/repeats/Periodicity.h"
 #include "alarms/repeats/StoredRepeat.h"
 #include "alarms/table/AlarmTable.h"
+#include "alarms/table/RepeatActions.h"
 #include "alarms/time/TextFormats.h"
 #include "timekeeping/Scheduler.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace belvarin {
+
+namespace {
+
+// Whether the clocks change near a day, so that a time on it may be one they skip.
+bool ClocksChangeNear(int day, std::unordered_map<int, bool>& known)
+{
+    auto [it, fresh] = known.try_emplace(day);
+    if (fresh)
+        it->second = UtcOffsetAt(AsUtcReading(MakeWallSecond(day - 1, 0))) !=
+                     UtcOffsetAt(AsUtcReading(MakeWallSecond(day + 2, 0)));
+    return it->second;
+}
+
+} // namespace
 
 CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::function<bool(int)>& include)
 {
@@ -21,6 +37,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
     AlarmTable::ChangeBatch batch(table);
     // Removed in one pass at the end, so that the indices stay put meanwhile.
     std::vector<int> removed;
+    std::unordered_map<int, bool> changeNear;
     int i = 0;
     while (i < table.AlarmCount()) {
         if (include && !include(i)) {
@@ -48,6 +65,20 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
                 }
             }
             const int day = ParseDateText(table.Field(i, AlarmTable::Date), table.Formats());
+            // A daily or weekly code at a time the clocks skip that day (a file written before its
+            // move past the gap was kept, or by hand) goes past the gap, as one added now does, and
+            // keeps its time in its line for the next day; the row is then read again as such.
+            if (const auto code = ExactPeriodicity(line);
+                (code == Periodicity::Daily || code == Periodicity::Weekly) &&
+                ClocksChangeNear(day, changeNear)) {
+                const WallSecond stored =
+                    MakeWallSecond(day, ParseTimeText(table.Field(i, AlarmTable::Time), table.Formats()));
+                if (const auto shown = StoredCodeAt(line, stored); shown && shown->moment != stored) {
+                    table.SetField(i, AlarmTable::Periodicity, shown->periodicityLine);
+                    MoveAlarmTo(table, i, shown->moment);
+                    continue;
+                }
+            }
             if (day > today) {
                 ++i;
                 continue;
@@ -81,11 +112,19 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
                 ++i;
                 continue;
             }
-            if (periodicity)
-                if (const auto next = NextOccurrence(PeriodicityCode(*periodicity), moment, now)) {
-                    table.SetField(i, AlarmTable::Date, DateText(DayOf(*next), table.Formats()));
-                    result.missed.push_back({table.Field(i, AlarmTable::Title), moment, DayOf(*next)});
+            if (periodicity) {
+                const std::string code = PeriodicityCode(*periodicity);
+                if (const auto next = NextStoredOccurrence(code, moment, now)) {
+                    if (next->periodicityLine != code) {
+                        // Onto a day whose gap swallows its time: past the gap, its time in the line.
+                        table.SetField(i, AlarmTable::Periodicity, next->periodicityLine);
+                        MoveAlarmTo(table, i, next->moment);
+                    } else {
+                        table.SetField(i, AlarmTable::Date, DateText(DayOf(next->moment), table.Formats()));
+                    }
+                    result.missed.push_back({table.Field(i, AlarmTable::Title), moment, DayOf(next->moment)});
                 }
+            }
         } catch (const BelvarinError& e) {
             for (Problem p : e.Problems()) {
                 p.alarm = table.Field(i, AlarmTable::Title);

@@ -41,12 +41,16 @@ ListedMoment ListedMomentOf(const AlarmTable& table, int i)
     if (!TryParseDateText(dateText, day, table.Formats()) ||
         !TryParseTimeText(timeText, second, table.Formats()))
         return {dateText, timeText, {}};
-    const WallSecond moment = MakeWallSecond(day, second);
+    const std::string& line = table.Field(i, AlarmTable::Periodicity);
+    WallSecond moment = MakeWallSecond(day, second);
+    // A daily or weekly code at a time the clocks skip that day rings past the gap, as the program
+    // moves it when it reads the file.
+    if (const auto shown = StoredCodeAt(line, moment))
+        moment = shown->moment;
     const std::string iso = IsoText(moment);
     std::string offset;
     if (ReadsTwice(moment))
-        offset = OffsetText(
-            UtcOffsetAt(InstantOf({moment, MeansLaterPass(table.Field(i, AlarmTable::Periodicity))})));
+        offset = OffsetText(UtcOffsetAt(InstantOf({moment, MeansLaterPass(line)})));
     return {iso.substr(0, 10), iso.substr(11), std::move(offset)};
 }
 
