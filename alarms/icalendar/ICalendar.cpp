@@ -574,10 +574,15 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
         icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
         icaltimetype dtstart = FloatingIcalTime(start);
-        if (zone == utc)
+        // The second pass of an hour the clocks go through twice has no local time of its own: a
+        // reader takes a TZID time there as the first pass. Its instant in UTC says which.
+        const bool laterPass = !repeat.rule && MeansLaterPass(a.periodicity) && ReadsTwice(start);
+        if (laterPass)
+            dtstart = icaltime_from_timet_with_zone(InstantOf({start, true}), 0, utc);
+        else if (zone == utc)
             dtstart = icaltime_convert_to_zone(dtstart, utc);
         icalproperty* dtstartProperty = icalproperty_new_dtstart(dtstart);
-        if (zone && zone != utc)
+        if (zone && zone != utc && !laterPass)
             icalproperty_add_parameter(dtstartProperty, icalparameter_new_tzid(zoneName.c_str()));
         icalcomponent_add_property(event, dtstartProperty);
         if (repeat.rule)
