@@ -34,4 +34,9 @@ WallSecond SystemClock::SecondAfter(int seconds) const
     return LocalReading(std::chrono::system_clock::now() + std::chrono::seconds(seconds)).Second();
 }
 
+LocalMoment SystemClock::MomentAfter(int seconds) const
+{
+    return LocalReading(std::chrono::system_clock::now() + std::chrono::seconds(seconds)).Moment();
+}
+
 } // namespace belvarin

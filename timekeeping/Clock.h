@@ -24,6 +24,8 @@ public:
     // The wall-clock second that `seconds` of elapsed time from now will read: across a change of
     // the clock (summer time) it differs from Now() plus the seconds.
     virtual WallSecond SecondAfter(int seconds) const { return Now().Second() + seconds; }
+    // The same with its pass: in the hour the clocks go through twice, which reading it is.
+    virtual LocalMoment MomentAfter(int seconds) const { return {SecondAfter(seconds)}; }
 };
 
 // The machine's clock in the local time zone.
@@ -32,6 +34,7 @@ class SystemClock : public Clock
 public:
     WallTime Now() const override;
     WallSecond SecondAfter(int seconds) const override;
+    LocalMoment MomentAfter(int seconds) const override;
 };
 
 // How long until the middle of a second (0 at exactly .500): work that may take a while, such as the
