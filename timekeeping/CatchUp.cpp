@@ -46,9 +46,12 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
         }
         try {
             const std::string& line = table.Field(i, AlarmTable::Periodicity);
+            const bool marked = MeansLaterPass(line);
+            const std::string plain = marked ? WithLaterPass(line, false) : std::string();
             // A rule, or a paused alarm: read as the scheduler reads it. Any other code as before.
-            const bool ruleLine = line.size() > 1 && ExactPeriodicity(line) == std::nullopt &&
-                                  (line.starts_with(kRulePrefix) || line.starts_with(kOffPrefix));
+            const std::string_view read = marked ? plain : line;
+            const bool ruleLine = read.size() > 1 && ExactPeriodicity(read) == std::nullopt &&
+                                  (read.starts_with(kRulePrefix) || read.starts_with(kOffPrefix));
             if (ruleLine) {
                 const StoredRepeat stored = ReadStoredRepeat(line);
                 if (stored.kind == StoredRepeat::Kind::Unknown) {
@@ -115,8 +118,9 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
             if (periodicity) {
                 const std::string code = PeriodicityCode(*periodicity);
                 if (const auto next = NextStoredOccurrence(code, moment, now)) {
-                    if (next->periodicityLine != code) {
-                        // Onto a day whose gap swallows its time: past the gap, its time in the line.
+                    if (next->periodicityLine != code || marked) {
+                        // Onto a day whose gap swallows its time: past the gap, its time in the
+                        // line; or off the second pass of a repeated hour, without its mark.
                         table.SetField(i, AlarmTable::Periodicity, next->periodicityLine);
                         MoveAlarmTo(table, i, next->moment);
                     } else {

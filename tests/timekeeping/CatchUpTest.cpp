@@ -142,6 +142,59 @@ TEST(CatchUpGapTest, ACodeMissedPastTheGapIsMissedAtTheMomentItRangAndKeepsItsTi
               "29.03.2027 02:15:00 0");
 }
 
+// A daily, weekly or rule alarm for 02:05 of the second pass on the night Berlin's clocks go back
+// (31 October 2027) is not overdue in the first pass, rings in the second only, and moves on to
+// 02:05 a period later without the mark.
+TEST(CatchUpPassTest, ARepeatForTheSecondPassRingsThenAndMovesOnByItsLine)
+{
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    const int day = DayNumber(2027, 10, 31);
+    const struct
+    {
+        const char* line;
+        const char* after;
+    } cases[] = {
+        {"+0", "01.11.2027 02:05:00 0"},
+        {"+1", "07.11.2027 02:05:00 1"},
+        {"+RRULE:FREQ=DAILY;INTERVAL=2", "02.11.2027 02:05:00 RRULE:FREQ=DAILY;INTERVAL=2"},
+    };
+    for (const auto& c : cases) {
+        AlarmTable table{kDottedFormats};
+        table.AppendAlarm("t", "m", "31.10.2027", "02:05:00", c.line, "0");
+        // Started at 02:58 of the first pass: still to come.
+        EXPECT_TRUE(CatchUpAlarms(table, LocalMoment{MakeWallSecond(day, 2 * 3600 + 58 * 60)}).missed.empty())
+            << c.line;
+        EXPECT_EQ(table.periodicities()[0], c.line);
+
+        test::FakeClock clock{2027, 10, 31, 2, 4, 50};
+        test::FakeAlarmWindow window;
+        Scheduler scheduler{table, window, clock};
+        scheduler.Start(clock.now.Second());
+        const auto run = [&] {
+            for (int s = 0; s < 20; ++s) {
+                clock.AdvanceSeconds(1);
+                scheduler.Tick();
+            }
+        };
+        run(); // 02:05 of the first pass
+        EXPECT_TRUE(window.shownTitles.empty()) << c.line;
+        clock.Set(2027, 10, 31, 2, 4, 50);
+        clock.now.laterPass = true;
+        run();
+        EXPECT_EQ(window.shownTitles, std::vector<std::string>{"t"}) << c.line;
+        ASSERT_EQ(table.AlarmCount(), 1) << c.line;
+        EXPECT_EQ(table.dates()[0] + " " + table.times()[0] + " " + table.periodicities()[0], c.after);
+
+        // Started in the second pass after it: missed, and moved on the same way.
+        AlarmTable late{kDottedFormats};
+        late.AppendAlarm("t", "m", "31.10.2027", "02:05:00", c.line, "0");
+        EXPECT_EQ(
+            CatchUpAlarms(late, LocalMoment{MakeWallSecond(day, 2 * 3600 + 30 * 60), true}).missed.size(), 1u)
+            << c.line;
+        EXPECT_EQ(late.dates()[0] + " " + late.times()[0] + " " + late.periodicities()[0], c.after);
+    }
+}
+
 TEST_F(CatchUpTest, MovesOrRemovesWhatIsOverdue)
 {
     struct Case
