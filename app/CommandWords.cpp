@@ -180,9 +180,9 @@ QString CommandProblemWords(const CommandProblem& p)
     return {};
 }
 
-std::string ListedRepeatLabel(std::string_view periodicityLine)
+std::string ListedRepeatLabel(std::string_view periodicityLine, std::optional<WallSecond> occurrence)
 {
-    return RepeatLineWords(periodicityLine).toStdString();
+    return RepeatLineWords(periodicityLine, occurrence).toStdString();
 }
 
 ListingWords CommandListingWords()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/table/RowList.h"
+#include "alarms/time/TextFormats.h"
 
 #include <QAbstractTableModel>
 #include <QTreeView>
@@ -31,6 +32,9 @@ public:
     // `rows` ascending, without repeats.
     void Remove(const std::vector<int>& rows);
     const std::string& RowText(int row) const { return m_rows[row]; }
+    // The formats the rows' dates and times are written in, which the repeat labels read them with
+    // (a rule's end is the day of its last occurrence that rings); none: the labels do without.
+    void SetFormats(const TextFormats* formats) { m_formats = formats; }
 
     // The text of column `column` of a row text, as shown: split at the backquotes, or at the
     // separators the table gave.
@@ -44,6 +48,7 @@ public:
 private:
     std::vector<std::string> m_rows;
     std::vector<RowSeparators> m_separators; // kSplitAtBackquotes first for rows without
+    const TextFormats* m_formats = nullptr;
 };
 
 // The main window's alarm list: one row per alarm, single selection, double-click to modify.

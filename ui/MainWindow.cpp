@@ -47,6 +47,7 @@ MainWindow::MainWindow(const Clock& clock, AlarmTable& table, MessageBoxes& boxe
     ui->dateLabel->setFont(clockFont);
     alarmList = ui->alarmList;
     alarmList->setFont(base);
+    alarmList->Rows()->SetFormats(&table.Formats());
     alarmList->FitColumnsTo(DateText(DayNumber(2026, 12, 28), table.Formats()),
                             TimeText(12 * 3600 + 58 * 60 + 58, table.Formats()));
 

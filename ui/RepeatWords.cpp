@@ -2,6 +2,7 @@
 
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/Calendar.h"
+#include "alarms/time/TextFormats.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -312,19 +313,23 @@ QString RepeatWords(const RepeatDescription& d)
     return label;
 }
 
-QString RepeatLineWords(std::string_view periodicityLine)
+QString RepeatLineWords(std::string_view periodicityLine, std::optional<WallSecond> occurrence)
 {
-    return RepeatWords(DescribeRepeat(periodicityLine));
+    return RepeatWords(DescribeRepeat(periodicityLine, occurrence));
 }
 
 QString AlarmRepeatWords(const AlarmTable& table, int row)
 {
-    return RepeatLineWords(table.Field(row, AlarmTable::Periodicity));
+    int day = 0, second = 0;
+    const bool reads = TryParseDateText(table.Field(row, AlarmTable::Date), day, table.Formats()) &&
+                       TryParseTimeText(table.Field(row, AlarmTable::Time), second, table.Formats());
+    return RepeatLineWords(table.Field(row, AlarmTable::Periodicity),
+                           reads ? std::optional(MakeWallSecond(day, second)) : std::nullopt);
 }
 
-QString RepeatRuleWords(const RepeatRule& rule)
+QString RepeatRuleWords(const RepeatRule& rule, std::optional<WallSecond> occurrence)
 {
-    return RepeatWords(DescribeRule(rule));
+    return RepeatWords(DescribeRule(rule, occurrence));
 }
 
 } // namespace belvarin

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 namespace belvarin {
@@ -18,11 +19,13 @@ QString RefusalWords(EditOutcome outcome);
 // A repeat's label in the user's language ("Daily", "Every 2 weeks on Mon, Fri", "Monthly on the
 // last day until 2027-12-31", "Weekdays (off)").
 QString RepeatWords(const RepeatDescription& description);
-// The label of a periodicity line, as the list shows it.
-QString RepeatLineWords(std::string_view periodicityLine);
+// The label of a periodicity line, as the list shows it; `occurrence` the alarm's stored moment, from
+// which a rule's last occurrence that rings is found (alarms/repeats/RepeatDescription.h).
+QString RepeatLineWords(std::string_view periodicityLine,
+                        std::optional<WallSecond> occurrence = std::nullopt);
 // The label of alarm `row` of the table, as the list shows it.
 QString AlarmRepeatWords(const AlarmTable& table, int row);
-// The label of a rule, as the editor and its repeat dialog show it.
-QString RepeatRuleWords(const RepeatRule& rule);
+// The label of a rule, as the editor and its repeat dialog show it; `occurrence` one of its occurrences.
+QString RepeatRuleWords(const RepeatRule& rule, std::optional<WallSecond> occurrence = std::nullopt);
 
 } // namespace belvarin

@@ -23,6 +23,8 @@ struct ListedMoment
     std::string date, time;
     // The UTC offset ("+01:00") of a moment the clocks read twice, which pass it is; else empty.
     std::string offset;
+    // The stored moment, when it reads.
+    std::optional<WallSecond> stored;
 };
 
 std::string OffsetText(long seconds)
@@ -40,9 +42,10 @@ ListedMoment ListedMomentOf(const AlarmTable& table, int i)
     int day = 0, second = 0;
     if (!TryParseDateText(dateText, day, table.Formats()) ||
         !TryParseTimeText(timeText, second, table.Formats()))
-        return {dateText, timeText, {}};
+        return {dateText, timeText, {}, {}};
     const std::string& line = table.Field(i, AlarmTable::Periodicity);
-    WallSecond moment = MakeWallSecond(day, second);
+    const WallSecond stored = MakeWallSecond(day, second);
+    WallSecond moment = stored;
     // A daily or weekly code at a time the clocks skip that day rings past the gap, as the program
     // moves it when it reads the file.
     if (const auto shown = StoredCodeAt(line, moment))
@@ -51,7 +54,7 @@ ListedMoment ListedMomentOf(const AlarmTable& table, int i)
     std::string offset;
     if (ReadsTwice(moment))
         offset = OffsetText(UtcOffsetAt(InstantOf({moment, MeansLaterPass(line)})));
-    return {iso.substr(0, 10), iso.substr(11), std::move(offset)};
+    return {iso.substr(0, 10), iso.substr(11), std::move(offset), stored};
 }
 
 // A field on one tab-separated line: escaped as the protocol escapes it, with the stored line break
@@ -121,10 +124,12 @@ std::string JsonString(std::string_view text)
 }
 
 // The stored periodicity line, its label and whether the alarm is on.
-std::string RepeatFields(const AlarmTable& table, int i, const ListingWords& words)
+std::string RepeatFields(const AlarmTable& table, int i, const ListingWords& words,
+                         std::optional<WallSecond> stored)
 {
     const std::string& line = table.Field(i, AlarmTable::Periodicity);
-    return ", \"repeat\": " + JsonString(line) + ", \"label\": " + JsonString(words.repeatLabel(line)) +
+    return ", \"repeat\": " + JsonString(line) +
+           ", \"label\": " + JsonString(words.repeatLabel(line, stored)) +
            ", \"enabled\": " + (ReadStoredRepeat(line).enabled ? "true" : "false");
 }
 
@@ -138,7 +143,7 @@ std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words
            ", \"sound\": " + (table.PlaysSound(i) ? "true" : "false") +
            ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
            ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) +
-           RepeatFields(table, i, words) + "}";
+           RepeatFields(table, i, words, m.stored) + "}";
 }
 
 } // namespace
@@ -148,7 +153,7 @@ std::string ListLine(const AlarmTable& table, int i, const ListingWords& words)
     const ListedMoment m = ListedMomentOf(table, i);
     return std::to_string(i + 1) + '\t' +
            LineField(m.date + ' ' + m.time + (m.offset.empty() ? "" : ' ' + m.offset)) + '\t' +
-           LineField(words.repeatLabel(table.Field(i, AlarmTable::Periodicity))) + '\t' +
+           LineField(words.repeatLabel(table.Field(i, AlarmTable::Periodicity), m.stored)) + '\t' +
            LineField(table.PlaysSound(i) ? words.sound : words.silent) + '\t' +
            LineField(table.Field(i, AlarmTable::Title)) + '\t' +
            LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + '\n';

@@ -23,6 +23,11 @@ std::optional<WallSecond> FirstOccurrence(const RepeatRule& rule, WallSecond cho
 // that swallows it by the gap's length.
 WallSecond OnTheClock(WallSecond wall);
 
+// The last day on which a rule with an end rings, counted from `occurrence`, one of its occurrences
+// (which rings itself): the day the rule's words say it ends. Its UNTIL's day, or the day before when
+// UNTIL has a time before the rule's time of day; nullopt without an end.
+std::optional<int> LastRingingDay(const RepeatRule& rule, WallSecond occurrence);
+
 // The day of the rule's `count`th occurrence counted from `start`, or of its last one when it has
 // fewer; nullopt when it has none. The rule's own end is not looked at.
 std::optional<int> LastCountedDay(const RepeatRule& rule, WallSecond start, int count);

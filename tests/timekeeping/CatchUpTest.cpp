@@ -85,7 +85,9 @@ TEST(CatchUpGapTest, ACodeAtASkippedTimeRingsPastTheGapThatDayAndAtItsTimeAfter)
                                      : MakeWallSecond(gapDay, c.startHour * 3600 + c.startMinute * 60);
         AlarmTable table{kDottedFormats};
         table.AppendAlarm("t", "m", c.stored, "02:15:00", c.code, "0");
-        const ListingWords words{[](std::string_view line) { return std::string(line); }, "sound", "silent"};
+        const ListingWords words{
+            [](std::string_view line, std::optional<WallSecond>) { return std::string(line); }, "sound",
+            "silent"};
         const std::string iso = IsoDateText(gapDay) + " 03:15:00";
         if (std::string(c.stored) == c.gapDay) { // --list of the file with no program running
             EXPECT_NE(ListAlarms(table, false, words).find(iso), std::string::npos) << what;
