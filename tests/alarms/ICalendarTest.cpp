@@ -162,8 +162,15 @@ TEST_F(ICalendarTest, ExportWritesTheSecondPassOfTheRepeatedHourAsItsInstantInUt
 {
     table.AppendAlarm("first", "m", "2027-10-31", "02:20:00", "2", "0");
     table.AppendAlarm("second", "m", "2027-10-31", "02:20:00", std::string(kLaterPassOnce), "0");
+    // A daily alarm there: from the next day at its time, with this occurrence beside the rule.
+    table.AppendAlarm("daily", "m", "2027-10-31", "02:05:00", "+0", "0");
     for (const char* zone : {"Europe/Berlin", ""}) {
         const std::string text = ExportCalendar(table, zone).text;
+        const std::string daily = text.substr(text.rfind("BEGIN:VEVENT", text.find("SUMMARY:daily")));
+        EXPECT_THAT(daily, HasSubstr(*zone ? "DTSTART;TZID=Europe/Berlin:20271101T020500\r\n"
+                                           : "DTSTART:20271101T020500\r\n"))
+            << zone;
+        EXPECT_THAT(daily, HasSubstr("\r\nRRULE:FREQ=DAILY\r\nRDATE:20271031T010500Z\r\n")) << zone;
         const std::size_t first = text.find("SUMMARY:first"), second = text.find("SUMMARY:second");
         ASSERT_NE(second, std::string::npos) << zone;
         const std::string secondEvent = text.substr(text.rfind("BEGIN:VEVENT", second));
