@@ -156,7 +156,7 @@ void AlarmEditor::CustomClicked()
     customDialog->SetRule(rule, start);
     if (customDialog->exec() == QDialog::Accepted) {
         customRule = customDialog->Rule();
-        customRadio->setToolTip(RepeatRuleWords(customRule));
+        customRadio->setToolTip(RepeatRuleWords(customRule, start));
         return;
     }
     if (customRule == RepeatRule{})
@@ -228,7 +228,8 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
         customRule = stored.rule;
         customRule.timeOfDay.reset(); // the editor's time is the time of day
         m_customEnabled = stored.enabled;
-        customRadio->setToolTip(RepeatRuleWords(customRule));
+        customRadio->setToolTip(RepeatRuleWords(
+            customRule, MakeWallSecond(DayOfDate(dateEdit->date()), QTime(0, 0).secsTo(timeEdit->time()))));
         SetPeriodicityIndex(kCustom);
     }
     if (m_table.PlaysSound(r))

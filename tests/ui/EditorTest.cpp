@@ -298,6 +298,9 @@ TEST_F(EditorTest, TheRuleDialogKeepsAnUntilWithATimeItWasNotAskedToChange)
         const int row = mainWindow->table.AlarmCount() - 1;
         OpenModify(row);
         ASSERT_EQ(editor->PeriodicityIndex(), AlarmEditor::kCustom) << c.line;
+        const QString lastDay = QStringLiteral(" until 2027-06-%1").arg(c.shownDay, 2, 10, QChar('0'));
+        EXPECT_TRUE(editor->customRadio->toolTip().endsWith(lastDay))
+            << editor->customRadio->toolTip().toStdString();
         QDate shown;
         QString label;
         QTimer::singleShot(0, dialog, [&] {
@@ -309,8 +312,7 @@ TEST_F(EditorTest, TheRuleDialogKeepsAnUntilWithATimeItWasNotAskedToChange)
         });
         editor->customRadio->click();
         EXPECT_EQ(shown, QDate(2027, 6, c.shownDay)) << c.line;
-        EXPECT_TRUE(label.endsWith(QStringLiteral(" until 2027-06-%1").arg(c.shownDay, 2, 10, QChar('0'))))
-            << c.line << ": " << label.toStdString();
+        EXPECT_TRUE(label.endsWith(lastDay)) << c.line << ": " << label.toStdString();
         PressOk();
         EXPECT_EQ(mainWindow->table.periodicities()[row], c.stored);
         EXPECT_EQ(mainWindow->table.dates()[row], "01.06.2027") << c.line;
