@@ -2,6 +2,7 @@
 
 #include "alarms/Errors.h"
 #include "alarms/repeats/Periodicity.h"
+#include "alarms/repeats/RuleOccurrences.h"
 #include "alarms/repeats/StoredRepeat.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/table/RepeatActions.h"
@@ -9,24 +10,9 @@
 #include "timekeeping/Scheduler.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 namespace belvarin {
-
-namespace {
-
-// Whether the clocks change near a day, so that a time on it may be one they skip.
-bool ClocksChangeNear(int day, std::unordered_map<int, bool>& known)
-{
-    auto [it, fresh] = known.try_emplace(day);
-    if (fresh)
-        it->second = UtcOffsetAt(AsUtcReading(MakeWallSecond(day - 1, 0))) !=
-                     UtcOffsetAt(AsUtcReading(MakeWallSecond(day + 2, 0)));
-    return it->second;
-}
-
-} // namespace
 
 CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::function<bool(int)>& include)
 {
@@ -37,7 +23,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
     AlarmTable::ChangeBatch batch(table);
     // Removed in one pass at the end, so that the indices stay put meanwhile.
     std::vector<int> removed;
-    std::unordered_map<int, bool> changeNear;
+    ClockChangeDays changeNear;
     int i = 0;
     while (i < table.AlarmCount()) {
         if (include && !include(i)) {
@@ -72,8 +58,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
             // move past the gap was kept, or by hand) goes past the gap, as one added now does, and
             // keeps its time in its line for the next day; the row is then read again as such.
             if (const auto code = ExactPeriodicity(line);
-                (code == Periodicity::Daily || code == Periodicity::Weekly) &&
-                ClocksChangeNear(day, changeNear)) {
+                (code == Periodicity::Daily || code == Periodicity::Weekly) && changeNear.Near(day)) {
                 const WallSecond stored =
                     MakeWallSecond(day, ParseTimeText(table.Field(i, AlarmTable::Time), table.Formats()));
                 if (const auto shown = StoredCodeAt(line, stored); shown && shown->moment != stored) {

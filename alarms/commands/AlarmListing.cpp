@@ -3,6 +3,7 @@
 #include "alarms/commands/CommandMoment.h"
 #include "alarms/database/LineEscape.h"
 #include "alarms/repeats/Periodicity.h"
+#include "alarms/repeats/RuleOccurrences.h"
 #include "alarms/repeats/StoredRepeat.h"
 #include "alarms/table/AlarmKey.h"
 #include "alarms/table/AlarmTable.h"
@@ -35,7 +36,7 @@ std::string OffsetText(long seconds)
     return text;
 }
 
-ListedMoment ListedMomentOf(const AlarmTable& table, int i)
+ListedMoment ListedMomentOf(const AlarmTable& table, int i, ClockChangeDays& changes)
 {
     const std::string& dateText = table.Field(i, AlarmTable::Date);
     const std::string& timeText = table.Field(i, AlarmTable::Time);
@@ -48,11 +49,12 @@ ListedMoment ListedMomentOf(const AlarmTable& table, int i)
     WallSecond moment = stored;
     // A daily or weekly code at a time the clocks skip that day rings past the gap, as the program
     // moves it when it reads the file.
-    if (const auto shown = StoredCodeAt(line, moment))
-        moment = shown->moment;
+    if (changes.Near(day))
+        if (const auto shown = StoredCodeAt(line, moment))
+            moment = shown->moment;
     const std::string iso = IsoText(moment);
     std::string offset;
-    if (ReadsTwice(moment))
+    if (changes.Near(day) && ReadsTwice(moment))
         offset = OffsetText(UtcOffsetAt(InstantOf({moment, MeansLaterPass(line)})));
     return {iso.substr(0, 10), iso.substr(11), std::move(offset), stored};
 }
@@ -133,9 +135,9 @@ std::string RepeatFields(const AlarmTable& table, int i, const ListingWords& wor
            ", \"enabled\": " + (ReadStoredRepeat(line).enabled ? "true" : "false");
 }
 
-std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words)
+std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words, ClockChangeDays& changes)
 {
-    const ListedMoment m = ListedMomentOf(table, i);
+    const ListedMoment m = ListedMomentOf(table, i, changes);
     return "{\"row\": " + std::to_string(i + 1) + ", \"key\": " + JsonString(AlarmKey(table, i)) +
            ", \"date\": " + JsonString(m.date) + ", \"time\": " + JsonString(m.time) +
            (m.offset.empty() ? std::string() : ", \"offset\": " + JsonString(m.offset)) +
@@ -146,11 +148,9 @@ std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words
            RepeatFields(table, i, words, m.stored) + "}";
 }
 
-} // namespace
-
-std::string ListLine(const AlarmTable& table, int i, const ListingWords& words)
+std::string ListLineOf(const AlarmTable& table, int i, const ListingWords& words, ClockChangeDays& changes)
 {
-    const ListedMoment m = ListedMomentOf(table, i);
+    const ListedMoment m = ListedMomentOf(table, i, changes);
     return std::to_string(i + 1) + '\t' +
            LineField(m.date + ' ' + m.time + (m.offset.empty() ? "" : ' ' + m.offset)) + '\t' +
            LineField(words.repeatLabel(table.Field(i, AlarmTable::Periodicity), m.stored)) + '\t' +
@@ -159,18 +159,27 @@ std::string ListLine(const AlarmTable& table, int i, const ListingWords& words)
            LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + '\n';
 }
 
+} // namespace
+
+std::string ListLine(const AlarmTable& table, int i, const ListingWords& words)
+{
+    ClockChangeDays changes;
+    return ListLineOf(table, i, words, changes);
+}
+
 std::string ListAlarms(const AlarmTable& table, bool json, const ListingWords& words)
 {
     std::string out;
     const int n = table.AlarmCount();
+    ClockChangeDays changes;
     if (!json) {
         for (int i = 0; i < n; ++i)
-            out += ListLine(table, i, words);
+            out += ListLineOf(table, i, words, changes);
         return out;
     }
     out = "[";
     for (int i = 0; i < n; ++i)
-        out += (i == 0 ? "\n  " : ",\n  ") + JsonObject(table, i, words);
+        out += (i == 0 ? "\n  " : ",\n  ") + JsonObject(table, i, words, changes);
     return out + (n == 0 ? "]\n" : "\n]\n");
 }
 

@@ -330,6 +330,15 @@ std::optional<int> LastRingingDay(const RepeatRule& rule, WallSecond occurrence)
     return std::max(lastDay, DayOf(occurrence));
 }
 
+bool ClockChangeDays::Near(int day)
+{
+    auto [it, fresh] = m_days.try_emplace(day);
+    if (fresh)
+        it->second = UtcOffsetAt(AsUtcReading(MakeWallSecond(day - 1, 0))) !=
+                     UtcOffsetAt(AsUtcReading(MakeWallSecond(day + 2, 0)));
+    return it->second;
+}
+
 std::optional<int> LastCountedDay(const RepeatRule& rule, WallSecond start, int count)
 {
     Occurrences occurrences(rule, CountedFrom(rule, start));

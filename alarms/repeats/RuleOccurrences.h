@@ -4,6 +4,7 @@
 #include "alarms/time/Calendar.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace belvarin {
 
@@ -27,6 +28,17 @@ WallSecond OnTheClock(WallSecond wall);
 // (which rings itself): the day the rule's words say it ends. Its UNTIL's day, or the day before when
 // UNTIL has a time before the rule's time of day; nullopt without an end.
 std::optional<int> LastRingingDay(const RepeatRule& rule, WallSecond occurrence);
+
+// Whether the clocks change near a day, so that a time on it may be one they skip or read twice;
+// each day asked once.
+class ClockChangeDays
+{
+public:
+    bool Near(int day);
+
+private:
+    std::unordered_map<int, bool> m_days;
+};
 
 // The day of the rule's `count`th occurrence counted from `start`, or of its last one when it has
 // fewer; nullopt when it has none. The rule's own end is not looked at.
