@@ -185,9 +185,10 @@ QString CommandProblemWords(const CommandProblem& p)
     return {};
 }
 
-std::string ListedRepeatLabel(std::string_view periodicityLine)
+std::string ListedRepeatLabel(std::string_view periodicityLine, std::optional<WallSecond> occurrence)
 {
-    return RepeatLineWords(periodicityLine).toStdString();
+    // ISO dates, as the listing writes its moments.
+    return RepeatLineWords(periodicityLine, {}, occurrence).toStdString();
 }
 
 ListingWords CommandListingWords()
@@ -206,8 +207,8 @@ ListingWords CommandListingWords(const std::string& language)
     if (language.empty())
         return CommandListingWords();
     ListingWords words = InLanguage(language, [] { return CommandListingWords(); });
-    words.repeatLabel = [language](std::string_view line) {
-        return InLanguage(language, [line] { return ListedRepeatLabel(line); });
+    words.repeatLabel = [language](std::string_view line, std::optional<WallSecond> occurrence) {
+        return InLanguage(language, [line, occurrence] { return ListedRepeatLabel(line, occurrence); });
     };
     return words;
 }

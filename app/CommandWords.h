@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,8 @@ ListingWords CommandListingWords();
 ListingWords CommandListingWords(const std::string& language);
 
 // The repeat label the listing shows for a periodicity line.
-std::string ListedRepeatLabel(std::string_view periodicityLine);
+std::string ListedRepeatLabel(std::string_view periodicityLine,
+                              std::optional<WallSecond> occurrence = std::nullopt);
 
 // The words of an error caught on the way (a save, a file written): its text.
 QString CaughtErrorWords(const std::exception& error);

@@ -554,8 +554,9 @@ BENCHMARK(BM_FindNextAlarm)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_ListCommand(benchmark::State& state)
 {
     AlarmTable table = MakeTable(100000);
-    const ListingWords words{[](std::string_view line) { return std::string(line); }, "sound", "silent",
-                             "missed"};
+    const ListingWords words{
+        [](std::string_view line, std::optional<WallSecond>) { return std::string(line); }, "sound", "silent",
+        "missed"};
     AlarmCommand list;
     list.json = state.range(0) == 1;
     list.typed = state.range(0) == 2;

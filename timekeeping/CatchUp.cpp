@@ -2,8 +2,10 @@
 
 #include "alarms/Errors.h"
 #include "alarms/repeats/Periodicity.h"
+#include "alarms/repeats/RuleOccurrences.h"
 #include "alarms/repeats/StoredRepeat.h"
 #include "alarms/table/AlarmTable.h"
+#include "alarms/table/RepeatActions.h"
 #include "alarms/time/TextFormats.h"
 #include "timekeeping/Scheduler.h"
 
@@ -21,6 +23,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
     AlarmTable::ChangeBatch batch(table);
     // Removed in one pass at the end, so that the indices stay put meanwhile.
     std::vector<int> removed;
+    ClockChangeDays changeNear;
     int i = 0;
     while (i < table.AlarmCount()) {
         if (include && !include(i)) {
@@ -29,9 +32,12 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
         }
         try {
             const std::string& line = table.Field(i, AlarmTable::Periodicity);
+            const bool marked = MeansLaterPass(line);
+            const std::string plain = marked ? WithLaterPass(line, false) : std::string();
             // A rule, or a paused alarm: read as the scheduler reads it. Any other code as before.
-            const bool ruleLine = line.size() > 1 && ExactPeriodicity(line) == std::nullopt &&
-                                  (line.starts_with(kRulePrefix) || line.starts_with(kOffPrefix));
+            const std::string_view read = marked ? plain : line;
+            const bool ruleLine = read.size() > 1 && ExactPeriodicity(read) == std::nullopt &&
+                                  (read.starts_with(kRulePrefix) || read.starts_with(kOffPrefix));
             if (ruleLine) {
                 const StoredRepeat stored = ReadStoredRepeat(line);
                 if (stored.kind == StoredRepeat::Kind::Unknown) {
@@ -48,6 +54,19 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
                 }
             }
             const int day = ParseDateText(table.Field(i, AlarmTable::Date), table.Formats());
+            // A daily or weekly code at a time the clocks skip that day (a file written before its
+            // move past the gap was kept, or by hand) goes past the gap, as one added now does, and
+            // keeps its time in its line for the next day; the row is then read again as such.
+            if (const auto code = ExactPeriodicity(line);
+                (code == Periodicity::Daily || code == Periodicity::Weekly) && changeNear.Near(day)) {
+                const WallSecond stored =
+                    MakeWallSecond(day, ParseTimeText(table.Field(i, AlarmTable::Time), table.Formats()));
+                if (const auto shown = StoredCodeAt(line, stored); shown && shown->moment != stored) {
+                    table.SetField(i, AlarmTable::Periodicity, shown->periodicityLine);
+                    MoveAlarmTo(table, i, shown->moment);
+                    continue;
+                }
+            }
             if (day > today) {
                 ++i;
                 continue;
@@ -81,11 +100,20 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
                 ++i;
                 continue;
             }
-            if (periodicity)
-                if (const auto next = NextOccurrence(PeriodicityCode(*periodicity), moment, now)) {
-                    table.SetField(i, AlarmTable::Date, DateText(DayOf(*next), table.Formats()));
-                    result.missed.push_back({table.Field(i, AlarmTable::Title), moment, DayOf(*next)});
+            if (periodicity) {
+                const std::string code = PeriodicityCode(*periodicity);
+                if (const auto next = NextStoredOccurrence(code, moment, now)) {
+                    if (next->periodicityLine != code || marked) {
+                        // Onto a day whose gap swallows its time: past the gap, its time in the
+                        // line; or off the second pass of a repeated hour, without its mark.
+                        table.SetField(i, AlarmTable::Periodicity, next->periodicityLine);
+                        MoveAlarmTo(table, i, next->moment);
+                    } else {
+                        table.SetField(i, AlarmTable::Date, DateText(DayOf(next->moment), table.Formats()));
+                    }
+                    result.missed.push_back({table.Field(i, AlarmTable::Title), moment, DayOf(next->moment)});
                 }
+            }
         } catch (const BelvarinError& e) {
             for (Problem p : e.Problems()) {
                 p.alarm = table.Field(i, AlarmTable::Title);

@@ -39,4 +39,9 @@ std::time_t SystemClock::RealSecondOf(WallSecond s) const
     return InstantOf(LocalMoment{s});
 }
 
+LocalMoment SystemClock::MomentAfter(int seconds) const
+{
+    return LocalReading(std::chrono::system_clock::now() + std::chrono::seconds(seconds)).Moment();
+}
+
 } // namespace belvarin

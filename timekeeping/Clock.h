@@ -33,6 +33,8 @@ public:
     {
         return std::time(nullptr) + static_cast<std::time_t>(s - Now().Second());
     }
+    // The same with its pass: in the hour the clocks go through twice, which reading it is.
+    virtual LocalMoment MomentAfter(int seconds) const { return {SecondAfter(seconds)}; }
 };
 
 // The machine's clock in the local time zone.
@@ -42,6 +44,7 @@ public:
     WallTime Now() const override;
     WallSecond SecondAfter(int seconds) const override;
     std::time_t RealSecondOf(WallSecond s) const override;
+    LocalMoment MomentAfter(int seconds) const override;
 };
 
 // How long until the middle of a second (0 at exactly .500): work that may take a while, such as the

@@ -26,15 +26,23 @@ std::vector<HeadsUpAlarm> HeadsUp::Check()
 {
     if (m_leadMinutes == 0)
         return {};
-    const WallSecond now = m_clock.Now().Second();
-    const WallSecond ahead = m_clock.SecondAfter(m_leadMinutes * 60);
-    if (!m_last || ahead < *m_last) {
+    const WallTime nowTime = m_clock.Now();
+    const WallSecond now = nowTime.Second();
+    const LocalMoment aheadMoment = m_clock.MomentAfter(m_leadMinutes * 60);
+    const WallSecond ahead = aheadMoment.second;
+    // The lead reaching the second pass of a repeated hour reads its seconds again: each is new.
+    const bool intoLaterPass = aheadMoment.laterPass && !m_lastInLaterPass;
+    m_lastInLaterPass = aheadMoment.laterPass;
+    if (!m_last || (ahead < *m_last && !intoLaterPass)) {
         // Started, or the clock went back: from here on.
         m_last = ahead;
         return {};
     }
-    // Seconds that are due already belong to the scheduler (after a suspend, say).
-    const WallSecond from = std::max(*m_last + 1, now + 1);
+    // Seconds that are due already belong to the scheduler (after a suspend, say); in the second
+    // pass, the first pass's readings of now are an hour earlier.
+    WallSecond from = intoLaterPass ? std::min(*m_last + 1, ahead) : *m_last + 1;
+    if (aheadMoment.laterPass == nowTime.laterPass)
+        from = std::max(from, now + 1);
     m_last = ahead;
     if (from > ahead)
         return {};
@@ -67,6 +75,9 @@ std::vector<HeadsUpAlarm> HeadsUp::Check()
     for (const auto& [moment, i] : due) {
         // One that is off or whose repeat does not read never fires: nothing to announce.
         if (!StoredRepeatFires(m_table.periodicities()[i]))
+            continue;
+        // In the hour the clocks go through twice, an alarm rings in the pass it is meant for.
+        if (MeansLaterPass(m_table.periodicities()[i]) != aheadMoment.laterPass && ReadsTwice(moment))
             continue;
         alarms.push_back({m_table.IdAt(i), m_table.titles()[i], m_table.messages()[i], m_table.dates()[i],
                           m_table.times()[i], moment, AlarmCanSkip(m_table, i)});

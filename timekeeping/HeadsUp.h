@@ -50,6 +50,8 @@ private:
     int m_leadMinutes = 0;
     // The last wall-clock second whose alarms have been given their heads-up.
     std::optional<WallSecond> m_last;
+    // Whether m_last is a second of the second pass of an hour the clocks go through twice.
+    bool m_lastInLaterPass = false;
 };
 
 // The alarm with this id, if it still is as the heads-up announced it: its row index, or -1.

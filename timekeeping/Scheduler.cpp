@@ -111,8 +111,8 @@ void Scheduler::CheckUpTo(WallSecond now)
         if (line.size() == 1)
             return false;
         // One meant for the second pass of a repeated hour waits for it.
-        if (MeansLaterPass(line))
-            return ReadsTwice(f.moment) && !(m_nowInLaterPass && f.moment == *m_last);
+        if (MeansLaterPass(line) && ReadsTwice(f.moment) && !(m_nowInLaterPass && f.moment == *m_last))
+            return true;
         auto it = fires.find(line);
         if (it == fires.end())
             it = fires.emplace(line, StoredRepeatFires(line)).first;
@@ -209,7 +209,7 @@ void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector
                                  NextOccurrences& known)
 {
     const std::string& line = m_table.Field(fired.index, AlarmTable::Periodicity);
-    if (ExactPeriodicity(line) == Periodicity::DeleteAfterExecute || MeansLaterPass(line)) {
+    if (ExactPeriodicity(line) == Periodicity::DeleteAfterExecute || line == kLaterPassOnce) {
         removed.push_back(fired.index);
         return;
     }

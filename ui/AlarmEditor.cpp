@@ -215,7 +215,7 @@ void AlarmEditor::CustomClicked()
     customDialog->SetRule(rule, start);
     if (customDialog->exec() == QDialog::Accepted) {
         customRule = customDialog->Rule();
-        customRadio->setToolTip(RepeatRuleWords(customRule));
+        customRadio->setToolTip(RepeatRuleWords(customRule, start));
         ShowRuleWords();
         return;
     }
@@ -283,13 +283,14 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     customRadio->setToolTip({});
     if (const auto periodicity = ExactPeriodicity(line)) {
         SetPeriodicityIndex(static_cast<int>(*periodicity));
-    } else if (stored.kind == StoredRepeat::Kind::Once) { // one for the second pass of a repeated hour
-        SetPeriodicityIndex(static_cast<int>(Periodicity::DeleteAfterExecute));
+    } else if (const auto code = ExactPeriodicity(WithLaterPass(line, false)); code && stored.laterPass) {
+        SetPeriodicityIndex(static_cast<int>(*code)); // a code for the second pass of a repeated hour
     } else if (stored.kind == StoredRepeat::Kind::Rule) {
         customRule = stored.rule;
         customRule.timeOfDay.reset(); // the editor's time is the time of day
         m_customEnabled = stored.enabled;
-        customRadio->setToolTip(RepeatRuleWords(customRule));
+        customRadio->setToolTip(RepeatRuleWords(
+            customRule, MakeWallSecond(DayOfDate(dateEdit->date()), QTime(0, 0).secsTo(timeEdit->time()))));
         SetPeriodicityIndex(kCustom);
     }
     ShowRuleWords();

@@ -186,8 +186,17 @@ QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
     // The last part is the periodicity line; a row without one shows no label. A label may be longer
     // than its narrow column.
     if ((role == Qt::DisplayRole || role == Qt::ToolTipRole || role == kSortRole) && index.column() == 4) {
-        const auto line = Field(m_rows[index.row()], m_separators[index.row()], 4);
-        return line ? RepeatLineWords(*line, m_formats) : QString();
+        const std::string& row = m_rows[index.row()];
+        const RowSeparators& separators = m_separators[index.row()];
+        const auto line = Field(row, separators, 4);
+        if (!line)
+            return QString();
+        const auto date = Field(row, separators, 2), time = Field(row, separators, 3);
+        int day = 0, second = 0;
+        const bool reads = date && time && TryParseDateText(*date, day, m_formats) &&
+                           TryParseTimeText(*time, second, m_formats);
+        return RepeatLineWords(*line, m_formats,
+                               reads ? std::optional(MakeWallSecond(day, second)) : std::nullopt);
     }
     if (role == kSortRole) {
         if (index.column() == 2 || index.column() == 3)

@@ -27,7 +27,8 @@ public:
     // What the list sorts by: the date and hour columns by the moment their texts name (an unreadable
     // one last), the others by their words.
     static constexpr int kSortRole = Qt::UserRole;
-    // The formats the date and time texts are written in; the until date of a rule is shown in them.
+    // The formats the date and time texts are written in: the repeat labels read the moment with them
+    // (a rule's end is the day of its last occurrence that rings) and write the until date in them.
     void SetFormats(TextFormats formats);
     const TextFormats& Formats() const { return m_formats; }
     // What the date (2) and hour (3) columns sort by, as kSortRole gives it.

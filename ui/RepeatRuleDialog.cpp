@@ -277,9 +277,15 @@ void RepeatRuleDialog::SetRule(const RepeatRule& rule, WallSecond start)
         weekdayCombo->setCurrentIndex(startDate.dayOfWeek() - 1);
     }
     untilEdit->setMinimumDate(startDate);
+    m_givenEnd = {};
+    m_givenEndShown = {};
     if (rule.until) {
         endsOnRadio->setChecked(true);
-        untilEdit->setDate(DateOfDay(*rule.until));
+        m_givenEnd.until = rule.until;
+        m_givenEnd.untilSecond = rule.untilSecond;
+        m_givenEnd.untilUtc = rule.untilUtc;
+        m_givenEndShown = DateOfDay(LastRingingDay(rule, start).value_or(*rule.until));
+        untilEdit->setDate(m_givenEndShown);
     } else {
         endsNeverRadio->setChecked(true);
         untilEdit->setDate(startDate.addMonths(1));
@@ -318,8 +324,15 @@ RepeatRule RepeatRuleDialog::Rule() const
         rule.monthDays = {startDate.day()};
         break;
     }
-    if (endsOnRadio->isChecked())
-        rule.until = DayOfDate(untilEdit->date());
+    if (endsOnRadio->isChecked()) {
+        if (m_givenEnd.until && untilEdit->date() == m_givenEndShown) {
+            rule.until = m_givenEnd.until;
+            rule.untilSecond = m_givenEnd.untilSecond;
+            rule.untilUtc = m_givenEnd.untilUtc;
+        } else {
+            rule.until = DayOfDate(untilEdit->date());
+        }
+    }
     if (endsAfterRadio->isChecked())
         if (const auto last = LastCountedDay(rule, m_start, countSpin->value()))
             rule.until = *last;
@@ -339,7 +352,7 @@ void RepeatRuleDialog::Update()
     countSpin->setEnabled(endsAfterRadio->isChecked());
 
     const RepeatRule rule = Rule();
-    labelText->setText(RepeatRuleWords(rule));
+    labelText->setText(RepeatRuleWords(rule, m_start));
     QString next = QCoreApplication::translate("RepeatRuleDialog", "Next:");
     WallSecond after = m_start - 1;
     for (int i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 #include "alarms/repeats/RepeatRule.h"
 #include "alarms/time/TextFormats.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <array>
@@ -30,7 +31,9 @@ public:
     // Fills the controls from `rule`; `start` is the moment the editor holds, the first occurrence
     // counted from.
     void SetRule(const RepeatRule& rule, WallSecond start);
-    // The rule the controls make ("after N times" as the UNTIL of the last of them).
+    // The rule the controls make ("after N times" as the UNTIL of the last of them). An end on a
+    // date chosen here is that whole day; the end the rule came with, shown as its last day that
+    // rings and left so, stays as it was, time and "Z" included.
     RepeatRule Rule() const;
 
     QSpinBox* intervalSpin;
@@ -60,6 +63,9 @@ private:
     QWidget* m_monthBox;
     QLabel* m_skipNote;
     WallSecond m_start = 0;
+    // The end SetRule was given and the date it showed for it.
+    RepeatRule m_givenEnd;
+    QDate m_givenEndShown;
 };
 
 } // namespace belvarin

@@ -2,6 +2,7 @@
 
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/Calendar.h"
+#include "alarms/time/TextFormats.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -311,19 +312,24 @@ QString RepeatWords(const RepeatDescription& d, const TextFormats& formats)
     return label;
 }
 
-QString RepeatLineWords(std::string_view periodicityLine, const TextFormats& formats)
+QString RepeatLineWords(std::string_view periodicityLine, const TextFormats& formats,
+                        std::optional<WallSecond> occurrence)
 {
-    return RepeatWords(DescribeRepeat(periodicityLine), formats);
+    return RepeatWords(DescribeRepeat(periodicityLine, occurrence), formats);
 }
 
 QString AlarmRepeatWords(const AlarmTable& table, int row)
 {
-    return RepeatLineWords(table.Field(row, AlarmTable::Periodicity), table.Formats());
+    int day = 0, second = 0;
+    const bool reads = TryParseDateText(table.Field(row, AlarmTable::Date), day, table.Formats()) &&
+                       TryParseTimeText(table.Field(row, AlarmTable::Time), second, table.Formats());
+    return RepeatLineWords(table.Field(row, AlarmTable::Periodicity), table.Formats(),
+                           reads ? std::optional(MakeWallSecond(day, second)) : std::nullopt);
 }
 
-QString RepeatRuleWords(const RepeatRule& rule)
+QString RepeatRuleWords(const RepeatRule& rule, std::optional<WallSecond> occurrence)
 {
-    return RepeatWords(DescribeRule(rule));
+    return RepeatWords(DescribeRule(rule, occurrence));
 }
 
 } // namespace belvarin

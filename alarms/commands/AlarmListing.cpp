@@ -3,6 +3,7 @@
 #include "alarms/commands/CommandMoment.h"
 #include "alarms/database/LineEscape.h"
 #include "alarms/repeats/Periodicity.h"
+#include "alarms/repeats/RuleOccurrences.h"
 #include "alarms/repeats/StoredRepeat.h"
 #include "alarms/table/AlarmKey.h"
 #include "alarms/table/AlarmTable.h"
@@ -23,7 +24,8 @@ struct ListedMoment
     std::string date, time;
     // The UTC offset ("+01:00") of a moment the clocks read twice, which pass it is; else empty.
     std::string offset;
-    bool read = false; // the texts read back as a moment
+    // The stored moment, when it reads.
+    std::optional<WallSecond> stored;
 };
 
 std::string OffsetText(long seconds)
@@ -34,21 +36,27 @@ std::string OffsetText(long seconds)
     return text;
 }
 
-ListedMoment ListedMomentOf(const AlarmTable& table, int i)
+ListedMoment ListedMomentOf(const AlarmTable& table, int i, ClockChangeDays& changes)
 {
     const std::string& dateText = table.Field(i, AlarmTable::Date);
     const std::string& timeText = table.Field(i, AlarmTable::Time);
     int day = 0, second = 0;
     if (!TryParseDateText(dateText, day, table.Formats()) ||
         !TryParseTimeText(timeText, second, table.Formats()))
-        return {dateText, timeText, {}};
-    const WallSecond moment = MakeWallSecond(day, second);
+        return {dateText, timeText, {}, {}};
+    const std::string& line = table.Field(i, AlarmTable::Periodicity);
+    const WallSecond stored = MakeWallSecond(day, second);
+    WallSecond moment = stored;
+    // A daily or weekly code at a time the clocks skip that day rings past the gap, as the program
+    // moves it when it reads the file.
+    if (changes.Near(day))
+        if (const auto shown = StoredCodeAt(line, moment))
+            moment = shown->moment;
     const std::string iso = IsoText(moment);
     std::string offset;
-    if (ReadsTwice(moment))
-        offset = OffsetText(
-            UtcOffsetAt(InstantOf({moment, MeansLaterPass(table.Field(i, AlarmTable::Periodicity))})));
-    return {iso.substr(0, 10), iso.substr(11), std::move(offset), true};
+    if (changes.Near(day) && ReadsTwice(moment))
+        offset = OffsetText(UtcOffsetAt(InstantOf({moment, MeansLaterPass(line)})));
+    return {iso.substr(0, 10), iso.substr(11), std::move(offset), stored};
 }
 
 // A field on one tab-separated line: escaped as the protocol escapes it, with the stored line break
@@ -118,17 +126,19 @@ std::string JsonString(std::string_view text)
 }
 
 // The stored periodicity line, its label and whether the alarm is on.
-std::string RepeatFields(const AlarmTable& table, int i, const ListingWords& words)
+std::string RepeatFields(const AlarmTable& table, int i, const ListingWords& words,
+                         std::optional<WallSecond> stored)
 {
     const std::string& line = table.Field(i, AlarmTable::Periodicity);
-    return ", \"repeat\": " + JsonString(line) + ", \"label\": " + JsonString(words.repeatLabel(line)) +
+    return ", \"repeat\": " + JsonString(line) +
+           ", \"label\": " + JsonString(words.repeatLabel(line, stored)) +
            ", \"enabled\": " + (ReadStoredRepeat(line).enabled ? "true" : "false");
 }
 
-std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words,
+std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words, ClockChangeDays& changes,
                        std::optional<LocalMoment> now)
 {
-    const ListedMoment m = ListedMomentOf(table, i);
+    const ListedMoment m = ListedMomentOf(table, i, changes);
     const std::string missed =
         now ? std::string(", \"missed\": ") + (AlarmMissed(table, i, *now) ? "true" : "false")
             : std::string();
@@ -139,7 +149,22 @@ std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words
            ", \"sound\": " + (table.PlaysSound(i) ? "true" : "false") +
            ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
            ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) +
-           RepeatFields(table, i, words) + missed + "}";
+           RepeatFields(table, i, words, m.stored) + missed + "}";
+}
+
+std::string ListLineOf(const AlarmTable& table, int i, const ListingWords& words, ClockChangeDays& changes,
+                       std::optional<LocalMoment> now)
+{
+    const ListedMoment m = ListedMomentOf(table, i, changes);
+    // After the key, so that the columns before it stay where scripts read them.
+    const std::string missed =
+        now && AlarmMissed(table, i, *now) ? '\t' + LineField(words.missed) : std::string();
+    return std::to_string(i + 1) + '\t' +
+           LineField(m.date + ' ' + m.time + (m.offset.empty() ? "" : ' ' + m.offset)) + '\t' +
+           LineField(words.repeatLabel(table.Field(i, AlarmTable::Periodicity), m.stored)) + '\t' +
+           LineField(table.PlaysSound(i) ? words.sound : words.silent) + '\t' +
+           LineField(table.Field(i, AlarmTable::Title)) + '\t' +
+           LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + missed + '\n';
 }
 
 } // namespace
@@ -164,30 +189,23 @@ bool AlarmMissed(const AlarmTable& table, int i, LocalMoment now)
 std::string ListLine(const AlarmTable& table, int i, const ListingWords& words,
                      std::optional<LocalMoment> now)
 {
-    const ListedMoment m = ListedMomentOf(table, i);
-    // After the key, so that the columns before it stay where scripts read them.
-    const std::string missed =
-        now && AlarmMissed(table, i, *now) ? '\t' + LineField(words.missed) : std::string();
-    return std::to_string(i + 1) + '\t' +
-           LineField(m.date + ' ' + m.time + (m.offset.empty() ? "" : ' ' + m.offset)) + '\t' +
-           LineField(words.repeatLabel(table.Field(i, AlarmTable::Periodicity))) + '\t' +
-           LineField(table.PlaysSound(i) ? words.sound : words.silent) + '\t' +
-           LineField(table.Field(i, AlarmTable::Title)) + '\t' +
-           LineField(table.Field(i, AlarmTable::Message)) + '\t' + AlarmKey(table, i) + missed + '\n';
+    ClockChangeDays changes;
+    return ListLineOf(table, i, words, changes, now);
 }
 
 ListedAlarm ListedAlarmOf(const AlarmTable& table, int i, const ListingWords& words)
 {
-    const ListedMoment m = ListedMomentOf(table, i);
+    ClockChangeDays changes;
+    const ListedMoment m = ListedMomentOf(table, i, changes);
     const std::string& line = table.Field(i, AlarmTable::Periodicity);
     std::string message = table.Field(i, AlarmTable::Message);
     std::replace(message.begin(), message.end(), kStoredLineBreak, '\n');
     return {AlarmKey(table, i),
             table.Field(i, AlarmTable::Title),
             std::move(message),
-            m.date + (m.read ? 'T' : ' ') + m.time + m.offset,
+            m.date + (m.stored ? 'T' : ' ') + m.time + m.offset,
             line,
-            words.repeatLabel(line),
+            words.repeatLabel(line, m.stored),
             table.PlaysSound(i),
             ReadStoredRepeat(line).enabled};
 }
@@ -206,14 +224,15 @@ std::string ListAlarms(const AlarmTable& table, bool json, const ListingWords& w
 {
     std::string out;
     const int n = table.AlarmCount();
+    ClockChangeDays changes;
     if (!json) {
         for (int i = 0; i < n; ++i)
-            out += ListLine(table, i, words, now);
+            out += ListLineOf(table, i, words, changes, now);
         return out;
     }
     out = "[";
     for (int i = 0; i < n; ++i)
-        out += (i == 0 ? "\n  " : ",\n  ") + JsonObject(table, i, words, now);
+        out += (i == 0 ? "\n  " : ",\n  ") + JsonObject(table, i, words, changes, now);
     return out + (n == 0 ? "]\n" : "\n]\n");
 }
 

@@ -13,11 +13,12 @@ namespace belvarin {
 class AlarmTable;
 
 // The listing's words for people, in the user's language, handed in by app/: the repeat label of a
-// periodicity line, and the sound column's two words. What a script keys on (the JSON keys and
-// periodicity, the booleans, keys, ISO dates) stays as it is.
+// periodicity line (with the alarm's stored moment when it reads), and the sound column's two words. What a
+// script keys on (the JSON keys and periodicity, the booleans, keys, ISO dates) stays as it is.
 struct ListingWords
 {
-    std::function<std::string(std::string_view periodicityLine)> repeatLabel;
+    std::function<std::string(std::string_view periodicityLine, std::optional<WallSecond> occurrence)>
+        repeatLabel;
     std::string sound;
     std::string silent;
     // The mark of an alarm whose moment has passed without it ringing (no program ran then).

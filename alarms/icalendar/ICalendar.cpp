@@ -634,7 +634,9 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
         // whether the alarm is on.
         Fnv1a fields;
         fields.Bytes(JoinedFields({a.title, a.message, repeat.rule ? "" : a.date, repeat.rule ? "" : a.time,
-                                   WithEnabled(a.periodicity, true), a.sound}));
+                                   repeat.rule ? WithLaterPass(WithEnabled(a.periodicity, true), false)
+                                               : WithEnabled(a.periodicity, true),
+                                   a.sound}));
         const std::uint64_t hash = fields.Value();
         std::string uid;
         for (int n = 0; uid.empty() || !uids.insert(uid).second; ++n) {
@@ -644,15 +646,36 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
         }
         icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-        icaltimetype dtstart = FloatingIcalTime(start);
-        if (zone == utc)
+        // The second pass of an hour the clocks go through twice has no local time of its own: a
+        // reader takes a TZID time there as the first pass. Its instant in UTC says which; a repeat
+        // starts at its next occurrence and names that one beside its rule (RDATE).
+        const bool marked = MeansLaterPass(a.periodicity) && ReadsTwice(start);
+        WallSecond first = start;
+        bool laterPass = marked && !repeat.rule, writeRule = repeat.rule.has_value();
+        if (marked && repeat.rule) {
+            if (const auto next = NextStoredOccurrence(a.periodicity, start, start))
+                first = next->moment;
+            else
+                writeRule = false; // its last occurrence: a one-off
+            laterPass = !writeRule;
+        }
+        icaltimetype dtstart = FloatingIcalTime(first);
+        if (laterPass)
+            dtstart = icaltime_from_timet_with_zone(InstantOf({start, true}), 0, utc);
+        else if (zone == utc)
             dtstart = icaltime_convert_to_zone(dtstart, utc);
         icalproperty* dtstartProperty = icalproperty_new_dtstart(dtstart);
-        if (zone && zone != utc)
+        if (zone && zone != utc && !laterPass)
             icalproperty_add_parameter(dtstartProperty, icalparameter_new_tzid(zoneName.c_str()));
         icalcomponent_add_property(event, dtstartProperty);
-        if (repeat.rule)
+        if (writeRule)
             icalcomponent_add_property(event, RruleProperty(*repeat.rule, zone));
+        if (writeRule && marked) {
+            icaldatetimeperiodtype secondPass{};
+            secondPass.time = icaltime_from_timet_with_zone(InstantOf({start, true}), 0, utc);
+            secondPass.period = icalperiodtype_null_period();
+            icalcomponent_add_property(event, icalproperty_new_rdate(secondPass));
+        }
         const std::string title = TextValue(a.title);
         icalcomponent_add_property(event, icalproperty_new_summary(title.c_str()));
         icalcomponent_add_property(

@@ -1,10 +1,11 @@
 #include "alarms/repeats/RepeatDescription.h"
 
+#include "alarms/repeats/RuleOccurrences.h"
 #include "alarms/repeats/StoredRepeat.h"
 
 namespace belvarin {
 
-RepeatDescription DescribeRule(const RepeatRule& rule)
+RepeatDescription DescribeRule(const RepeatRule& rule, std::optional<WallSecond> occurrence)
 {
     using Kind = RepeatDescription::Kind;
     using On = RepeatDescription::On;
@@ -12,7 +13,7 @@ RepeatDescription DescribeRule(const RepeatRule& rule)
     RepeatDescription d;
     d.kind = static_cast<Kind>(rule.frequency);
     d.interval = rule.interval;
-    d.until = rule.until;
+    d.until = occurrence && rule.until ? LastRingingDay(rule, *occurrence) : rule.until;
     const auto onDays = [&] {
         d.weekdays = rule.weekdays;
         return rule.weekdays == kWorkdays  ? On::Weekdays
@@ -64,7 +65,7 @@ RepeatDescription DescribeRule(const RepeatRule& rule)
     return d;
 }
 
-RepeatDescription DescribeRepeat(std::string_view line)
+RepeatDescription DescribeRepeat(std::string_view line, std::optional<WallSecond> occurrence)
 {
     using Kind = RepeatDescription::Kind;
     const StoredRepeat stored = ReadStoredRepeat(line);
@@ -77,7 +78,7 @@ RepeatDescription DescribeRepeat(std::string_view line)
         d.kind = Kind::Weekly;
         break;
     case StoredRepeat::Kind::Rule:
-        d = DescribeRule(stored.rule);
+        d = DescribeRule(stored.rule, occurrence);
         break;
     case StoredRepeat::Kind::Unknown:
         d.kind = Kind::Unknown;

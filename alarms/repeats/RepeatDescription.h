@@ -45,15 +45,19 @@ struct RepeatDescription
     std::vector<std::pair<int, int>> positions; // {1..5 or -1..-5, weekday}: {-2, 4} = second last Friday
     std::vector<std::pair<int, int>> dates;     // {month 1..12, day 1..31 or -1 = its last day}
     std::vector<int> months;                    // 1..12
-    std::optional<int> until;                   // a day number (alarms/time/Calendar.h)
+    std::optional<int> until;                   // a day number (alarms/time/Calendar.h): the last that rings
     bool enabled = true;
     bool operator==(const RepeatDescription&) const = default;
 };
 
-// A rule's description, as the editor and its repeat dialog show it.
-RepeatDescription DescribeRule(const RepeatRule& rule);
+// A rule's description, as the editor and its repeat dialog show it. With `occurrence`, one of the
+// rule's occurrences, its end is the day of the last occurrence that rings (UNTIL's time may leave
+// out UNTIL's own day); without it, UNTIL's day.
+RepeatDescription DescribeRule(const RepeatRule& rule, std::optional<WallSecond> occurrence = std::nullopt);
 // The description of a periodicity line (alarms/repeats/StoredRepeat.h), as the list shows it: "0", "1" and
-// "2" as always, a code that names none as deleted after execute, a rule that does not read as unknown.
-RepeatDescription DescribeRepeat(std::string_view periodicityLine);
+// "2" as always, a code that names none as deleted after execute, a rule that does not read as unknown;
+// `occurrence` the alarm's stored moment, as for DescribeRule.
+RepeatDescription DescribeRepeat(std::string_view periodicityLine,
+                                 std::optional<WallSecond> occurrence = std::nullopt);
 
 } // namespace belvarin

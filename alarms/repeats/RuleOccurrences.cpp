@@ -265,15 +265,20 @@ struct QuestionHash
     }
 };
 
+// The last wall-clock second a rule's occurrence may be named at: its UNTIL, a date meaning all of
+// that day.
+WallSecond UntilEnd(const RepeatRule& rule)
+{
+    if (!rule.untilSecond)
+        return MakeWallSecond(*rule.until, kSecondsPerDay - 1);
+    const WallSecond end = MakeWallSecond(*rule.until, *rule.untilSecond);
+    return rule.untilUtc ? LocalWallSecond(AsUtcReading(end)) : end;
+}
+
 // Whether an occurrence, as the rule names it, comes no later than the rule's UNTIL.
 bool WithinUntil(const RepeatRule& rule, WallSecond named)
 {
-    if (!rule.untilSecond)
-        return DayOf(named) <= *rule.until;
-    WallSecond end = MakeWallSecond(*rule.until, *rule.untilSecond);
-    if (rule.untilUtc)
-        end = LocalWallSecond(AsUtcReading(end));
-    return named <= end;
+    return named <= UntilEnd(rule);
 }
 
 } // namespace
@@ -311,6 +316,27 @@ std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond star
 std::optional<WallSecond> FirstOccurrence(const RepeatRule& rule, WallSecond chosen)
 {
     return NextOccurrence(rule, chosen, chosen - 1);
+}
+
+std::optional<int> LastRingingDay(const RepeatRule& rule, WallSecond occurrence)
+{
+    if (!rule.until)
+        return std::nullopt;
+    // Every occurrence is named at the rule's time of day: on the day of the end, one rings only
+    // when that time is not past the end.
+    const WallSecond end = UntilEnd(rule);
+    const int timeOfDay = SecondOfDay(CountedFrom(rule, occurrence));
+    const int lastDay = timeOfDay > SecondOfDay(end) ? DayOf(end) - 1 : DayOf(end);
+    return std::max(lastDay, DayOf(occurrence));
+}
+
+bool ClockChangeDays::Near(int day)
+{
+    auto [it, fresh] = m_days.try_emplace(day);
+    if (fresh)
+        it->second = UtcOffsetAt(AsUtcReading(MakeWallSecond(day - 1, 0))) !=
+                     UtcOffsetAt(AsUtcReading(MakeWallSecond(day + 2, 0)));
+    return it->second;
 }
 
 std::optional<int> LastCountedDay(const RepeatRule& rule, WallSecond start, int count)

@@ -4,6 +4,7 @@
 #include "alarms/time/Calendar.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace belvarin {
 
@@ -22,6 +23,22 @@ std::optional<WallSecond> FirstOccurrence(const RepeatRule& rule, WallSecond cho
 // Where the real clock shows a wall-clock moment: the moment itself, or past a daylight-saving gap
 // that swallows it by the gap's length.
 WallSecond OnTheClock(WallSecond wall);
+
+// The last day on which a rule with an end rings, counted from `occurrence`, one of its occurrences
+// (which rings itself): the day the rule's words say it ends. Its UNTIL's day, or the day before when
+// UNTIL has a time before the rule's time of day; nullopt without an end.
+std::optional<int> LastRingingDay(const RepeatRule& rule, WallSecond occurrence);
+
+// Whether the clocks change near a day, so that a time on it may be one they skip or read twice;
+// each day asked once.
+class ClockChangeDays
+{
+public:
+    bool Near(int day);
+
+private:
+    std::unordered_map<int, bool> m_days;
+};
 
 // The day of the rule's `count`th occurrence counted from `start`, or of its last one when it has
 // fewer; nullopt when it has none. The rule's own end is not looked at.

@@ -7,6 +7,21 @@
 
 namespace belvarin {
 
+namespace {
+
+// The line after "off:" without the mark of the second pass, when it has one.
+std::optional<std::string_view> Unmarked(std::string_view body)
+{
+    if (body.size() < 2 || body[0] != kLaterPassMark)
+        return std::nullopt;
+    const std::string_view rest = body.substr(1);
+    if (ExactPeriodicity(rest) || rest.substr(0, kRulePrefix.size()) == kRulePrefix)
+        return rest;
+    return std::nullopt;
+}
+
+} // namespace
+
 StoredRepeat ReadStoredRepeat(std::string_view line)
 {
     StoredRepeat stored;
@@ -14,10 +29,11 @@ StoredRepeat ReadStoredRepeat(std::string_view line)
         stored.enabled = false;
         line.remove_prefix(kOffPrefix.size());
     }
-    if (line == kLaterPassOnce) {
-        stored.kind = StoredRepeat::Kind::Once;
+    if (const auto unmarked = Unmarked(line)) {
         stored.laterPass = true;
-    } else if (const std::optional<Periodicity> code = ExactPeriodicity(line)) {
+        line = *unmarked;
+    }
+    if (const std::optional<Periodicity> code = ExactPeriodicity(line)) {
         stored.kind = *code == Periodicity::Daily    ? StoredRepeat::Kind::Daily
                       : *code == Periodicity::Weekly ? StoredRepeat::Kind::Weekly
                                                      : StoredRepeat::Kind::Once;
@@ -75,7 +91,20 @@ bool StoredRepeatFires(std::string_view line)
 
 bool MeansLaterPass(std::string_view line)
 {
-    return line == kLaterPassOnce;
+    if (line.substr(0, kOffPrefix.size()) == kOffPrefix)
+        line.remove_prefix(kOffPrefix.size());
+    return Unmarked(line).has_value();
+}
+
+std::string WithLaterPass(std::string_view line, bool laterPass)
+{
+    const std::size_t prefix = line.substr(0, kOffPrefix.size()) == kOffPrefix ? kOffPrefix.size() : 0;
+    const std::string_view off = line.substr(0, prefix), body = line.substr(prefix);
+    if (const auto unmarked = Unmarked(body))
+        return laterPass ? std::string(line) : std::string(off) + std::string(*unmarked);
+    if (!laterPass || !(ExactPeriodicity(body) || body.substr(0, kRulePrefix.size()) == kRulePrefix))
+        return std::string(line);
+    return std::string(off) + kLaterPassMark + std::string(body);
 }
 
 std::string PeriodicityLabel(std::string_view line)
@@ -192,7 +221,10 @@ std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, Wall
     // The alarm file's dates have four-digit years: a repeat that would pass the last of them ends
     // there, as an ended rule does.
     static const int kLastDay = DayNumber(9999, 12, 31);
-    auto next = NextStoredOccurrenceAnyYear(line, occurrence, after);
+    // The occurrences after one in the second pass of a repeated hour are where the line puts them.
+    auto next = MeansLaterPass(line)
+                    ? NextStoredOccurrenceAnyYear(WithLaterPass(line, false), occurrence, after)
+                    : NextStoredOccurrenceAnyYear(line, occurrence, after);
     if (next && DayOf(next->moment) > kLastDay)
         return std::nullopt;
     return next;

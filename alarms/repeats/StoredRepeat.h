@@ -17,9 +17,13 @@ namespace belvarin {
 
 inline constexpr std::string_view kRulePrefix = "RRULE:";
 inline constexpr std::string_view kOffPrefix = "off:";
-// A one-off alarm meant for the second pass of an hour the clocks go through twice: the date and
-// time texts are the same for both passes. Older readers take "+2" as an integer 2 (deleted when
-// overdue at start) and as no exact code when it fires (it fires and is kept), so none loses it.
+// A "+" before "0", "1", "2" or a rule (after "off:"): the stored moment is the second pass of an
+// hour the clocks go through twice, whose date and time texts are the same for both passes; the
+// occurrences after it are where the line alone puts them. Older readers take "+0", "+1" and "+2"
+// as the integers at start-up (moved on or deleted when overdue) and as no exact code when they
+// fire (fired and kept), "+RRULE:" as a text that names no code (fired and kept, reported at start),
+// so none loses the alarm.
+inline constexpr char kLaterPassMark = '+';
 inline constexpr std::string_view kLaterPassOnce = "+2";
 
 struct StoredRepeat
@@ -35,7 +39,7 @@ struct StoredRepeat
     };
     Kind kind = Kind::Other;
     bool enabled = true;
-    bool laterPass = false; // Kind::Once: the second pass of a repeated hour (kLaterPassOnce)
+    bool laterPass = false; // the stored moment is the second pass of a repeated hour (kLaterPassMark)
     RepeatRule rule;        // Kind::Rule
     RuleProblem problem;    // Kind::Unknown: what does not read
 };
@@ -47,8 +51,10 @@ std::string WithEnabled(std::string_view periodicityLine, bool enabled);
 
 // Whether an alarm with this line fires when its moment comes: not when paused or unknown.
 bool StoredRepeatFires(std::string_view periodicityLine);
-// Whether the line is that of a one-off alarm meant for the second pass of a repeated hour.
+// Whether the line's stored moment is meant for the second pass of a repeated hour.
 bool MeansLaterPass(std::string_view periodicityLine);
+// The line with or without the mark of the second pass; a line that names no code or rule stays.
+std::string WithLaterPass(std::string_view periodicityLine, bool laterPass);
 
 // The name `--list --json` gives a periodicity line, for scripts to key on: the three names of
 // the codes (a code that names none is deleted after execute), "Rule" for a repeat rule, "Unknown"

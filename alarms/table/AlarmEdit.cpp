@@ -91,9 +91,7 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
                             : !input.repeatLine.empty() ? input.repeatLine
                             : input.periodicity         ? PeriodicityCode(*input.periodicity)
                                                         : table.Field(opened, AlarmTable::Periodicity);
-        if (moment.laterPass && alarm.periodicity == PeriodicityCode(Periodicity::DeleteAfterExecute) &&
-            ReadsTwice(moment.second))
-            alarm.periodicity = std::string(kLaterPassOnce);
+        alarm.periodicity = WithLaterPass(alarm.periodicity, moment.laterPass && ReadsTwice(moment.second));
         // OK with nothing changed changes nothing: no change is counted, and nothing is saved.
         const AlarmTable::Alarm before = table.AlarmAt(opened);
         if (alarm.title == before.title && alarm.message == before.message && alarm.date == before.date &&
@@ -118,10 +116,8 @@ EditResult StoreAlarmInput(AlarmTable& table, const AlarmInput& input, std::opti
         alarm.periodicity = !input.repeatLine.empty()
                                 ? input.repeatLine
                                 : PeriodicityCode(input.periodicity.value_or(Periodicity::Daily));
-    // Only a one-off in the second pass needs to say which: every other alarm keeps its code.
-    if (moment.laterPass && alarm.periodicity == PeriodicityCode(Periodicity::DeleteAfterExecute) &&
-        ReadsTwice(moment.second))
-        alarm.periodicity = std::string(kLaterPassOnce);
+    // Only a moment in the second pass needs to say which: every other alarm keeps its line.
+    alarm.periodicity = WithLaterPass(alarm.periodicity, moment.laterPass && ReadsTwice(moment.second));
     table.AppendAlarm(std::move(alarm.title), std::move(alarm.message), std::move(alarm.date),
                       std::move(alarm.time), std::move(alarm.periodicity), std::move(alarm.sound));
     return {EditOutcome::Added, table.AlarmCount() - 1};

@@ -34,8 +34,9 @@ std::string AlarmKey(const AlarmTable& table, int i)
     const std::string& time = table.Field(i, AlarmTable::Time);
     int second = 0;
     AddPart(hash, TryParseTimeText(time, second, table.Formats()) ? std::to_string(second) : "text:" + time);
-    // Whether the alarm is on is no part of who it is: turning it off and on keeps the key.
-    AddPart(hash, WithEnabled(table.Field(i, AlarmTable::Periodicity), true));
+    // Whether the alarm is on is no part of who it is: turning it off and on keeps the key; nor is
+    // the pass of the repeated hour its moment is in, whose mark a repeat drops as it moves on.
+    AddPart(hash, WithLaterPass(WithEnabled(table.Field(i, AlarmTable::Periodicity), true), false));
     AddPart(hash, table.Field(i, AlarmTable::Sound));
     std::uint64_t v = hash.Value();
     std::string key;

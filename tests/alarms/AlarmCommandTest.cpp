@@ -2,6 +2,7 @@
 #include "alarms/Errors.h"
 #include "alarms/commands/AlarmListing.h"
 #include "alarms/commands/CommandMoment.h"
+#include "alarms/repeats/StoredRepeat.h"
 #include "alarms/table/AlarmKey.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/TextFormats.h"
@@ -346,6 +347,59 @@ TEST_F(AlarmCommandTest, ADurationCountsFromThePassOfTheRepeatedHourNowIsIn)
             EXPECT_EQ(json.find("\"offset\""), std::string::npos) << json;
         else
             EXPECT_NE(json.find("\"offset\": \"" + offset + "\""), std::string::npos) << json;
+    }
+}
+
+// A repeat whose first occurrence a duration puts in the second pass of the repeated hour says so in
+// its line, as a one-off does; the occurrences after it are where the repeat alone puts them.
+TEST_F(AlarmCommandTest, ARepeatWhoseFirstOccurrenceIsInTheSecondPassSaysSo)
+{
+    const struct
+    {
+        const char* zone;
+        unsigned month, day;
+        int hour, minute;
+        Periodicity code;
+        const char* repeat;
+        const char* time;
+        const char* periodicity;
+        const char* listed;
+    } cases[] = {
+        {"Europe/Berlin", 10, 31, 2, 55, Periodicity::Daily, "", "02:05:00", "+0",
+         "\t2027-10-31 02:05:00 +01:00\t"},
+        {"Europe/Berlin", 10, 31, 2, 55, Periodicity::Weekly, "", "02:05:00", "+1",
+         "\t2027-10-31 02:05:00 +01:00\t"},
+        {"Europe/Berlin", 10, 31, 2, 55, Periodicity::DeleteAfterExecute, "every 2 days", "02:05:00",
+         "+RRULE:FREQ=DAILY;INTERVAL=2", "\t2027-10-31 02:05:00 +01:00\t"},
+        {"America/New_York", 11, 7, 1, 55, Periodicity::Daily, "", "01:05:00", "+0",
+         "\t2027-11-07 01:05:00 -05:00\t"},
+        {"America/New_York", 11, 7, 1, 55, Periodicity::DeleteAfterExecute, "daily", "01:05:00", "+0",
+         "\t2027-11-07 01:05:00 -05:00\t"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(test::ScopedTimeZone::Installed(c.zone)) << "the tzdata package is missing";
+        test::ScopedTimeZone zone(c.zone);
+        AlarmTable added{kDottedFormats};
+        const LocalMoment now{MakeWallSecond(DayNumber(2027, c.month, c.day), c.hour * 3600 + c.minute * 60)};
+        AlarmCommand add = Add("t", "m", "10m");
+        add.periodicity = c.code;
+        add.repeat = c.repeat;
+        const CommandAnswer answer = RunAlarmCommand(
+            added, add, now, [] {}, test::EnglishListingWords());
+        ASSERT_EQ(answer.status, 0) << c.zone << " " << c.periodicity;
+        EXPECT_EQ(added.AlarmAt(0).time, c.time) << c.zone << " " << c.periodicity;
+        EXPECT_EQ(added.AlarmAt(0).periodicity, c.periodicity) << c.zone;
+        EXPECT_NE(answer.out.find(c.listed), std::string::npos) << answer.out;
+        // The next occurrence comes from the line without its mark, a whole period on.
+        const WallSecond at =
+            MakeWallSecond(DayNumber(2027, c.month, c.day), ParseTimeText(c.time, kDottedFormats));
+        const auto next = NextStoredOccurrence(c.periodicity, at, at);
+        ASSERT_TRUE(next) << c.periodicity;
+        EXPECT_EQ(next->periodicityLine, WithLaterPass(c.periodicity, false)) << c.periodicity;
+        EXPECT_EQ(next->moment - at, (c.code == Periodicity::Weekly ? 7
+                                      : *c.repeat == 'e'            ? 2
+                                                                    : 1) *
+                                         kSecondsPerDay);
     }
 }
 

@@ -26,6 +26,10 @@ TEST_F(AlarmKeyTest, StaysWhileTheAlarmMovesOnAndChangesWithAnythingElse)
     EXPECT_TRUE(IsAlarmKeyForm(key)) << key;
     table.SetField(0, AlarmTable::Date, "25.12.2026");
     EXPECT_EQ(AlarmKey(table, 0), key) << "moved on a day";
+    // Moved on from the second pass of a repeated hour, whose mark it then drops.
+    table.SetField(0, AlarmTable::Periodicity, "+0");
+    EXPECT_EQ(AlarmKey(table, 0), key) << "in the second pass";
+    table.SetField(0, AlarmTable::Periodicity, "0");
 
     // Written anew in other regional formats (the same second of the day): the same key.
     RewriteInCurrentFormats(table, kDottedFormats, {"%m/%d/%Y", "%I:%M:%S %p"});

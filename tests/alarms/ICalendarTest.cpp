@@ -155,6 +155,33 @@ TEST_F(ICalendarTest, ExportReadsBackInAnotherReader)
         }));
 }
 
+// A one-off for the second pass of the hour Berlin's clocks go through twice (31 October 2027) goes
+// out as its instant in UTC, 02:20 CET being 01:20 UTC; one for the first pass keeps its local time,
+// which every reader takes as the first pass.
+TEST_F(ICalendarTest, ExportWritesTheSecondPassOfTheRepeatedHourAsItsInstantInUtc)
+{
+    table.AppendAlarm("first", "m", "2027-10-31", "02:20:00", "2", "0");
+    table.AppendAlarm("second", "m", "2027-10-31", "02:20:00", std::string(kLaterPassOnce), "0");
+    // A daily alarm there: from the next day at its time, with this occurrence beside the rule.
+    table.AppendAlarm("daily", "m", "2027-10-31", "02:05:00", "+0", "0");
+    for (const char* zone : {"Europe/Berlin", ""}) {
+        const std::string text = ExportCalendar(table, zone).text;
+        const std::string daily = text.substr(text.rfind("BEGIN:VEVENT", text.find("SUMMARY:daily")));
+        EXPECT_THAT(daily, HasSubstr(*zone ? "DTSTART;TZID=Europe/Berlin:20271101T020500\r\n"
+                                           : "DTSTART:20271101T020500\r\n"))
+            << zone;
+        EXPECT_THAT(daily, HasSubstr("\r\nRRULE:FREQ=DAILY\r\nRDATE:20271031T010500Z\r\n")) << zone;
+        const std::size_t first = text.find("SUMMARY:first"), second = text.find("SUMMARY:second");
+        ASSERT_NE(second, std::string::npos) << zone;
+        const std::string secondEvent = text.substr(text.rfind("BEGIN:VEVENT", second));
+        EXPECT_THAT(secondEvent, HasSubstr("\r\nDTSTART:20271031T012000Z\r\n")) << zone;
+        const std::string firstEvent = text.substr(text.rfind("BEGIN:VEVENT", first));
+        EXPECT_THAT(firstEvent, HasSubstr(*zone ? "DTSTART;TZID=Europe/Berlin:20271031T022000\r\n"
+                                                : "DTSTART:20271031T022000\r\n"))
+            << zone;
+    }
+}
+
 // The export reads each periodicity line as the scheduler does: a line that never fires is left out
 // with a note, a rule goes out as the scheduler fires it.
 TEST_F(ICalendarTest, ExportReadsEachRepeatAsTheSchedulerDoes)

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace belvarin {
 namespace {
@@ -282,6 +286,22 @@ TEST(CommandWords, TheListingsWordsForPeopleAndWhatScriptsKeyOn)
     EXPECT_NE(json.find("\"label\": \"Weekends (off)\", \"enabled\": false"), std::string::npos) << json;
     EXPECT_EQ(ListedRepeatLabel("2"), "Delete after execute");
     EXPECT_EQ(words.silent, "silent");
+
+    // A rule's end as --list says it: the last day that rings, here the day before UNTIL's.
+    const char* zone = std::getenv("TZ");
+    const std::optional<std::string> oldZone = zone ? std::optional<std::string>(zone) : std::nullopt;
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    AlarmTable ending{kDottedFormats};
+    ending.AppendAlarm("e", "m", "01.06.2027", "09:00:00", "RRULE:FREQ=DAILY;UNTIL=20270610T050000", "0");
+    EXPECT_NE(ListAlarms(ending, false, words).find("\tDaily until 2027-06-09\t"), std::string::npos);
+    EXPECT_NE(ListAlarms(ending, true, words).find("\"label\": \"Daily until 2027-06-09\""),
+              std::string::npos);
+    if (oldZone)
+        setenv("TZ", oldZone->c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 } // namespace

@@ -47,7 +47,12 @@ TEST_F(HeartbeatTest, HiddenItSleepsUntilTheNextAlarmShownItTicksEverySecond)
     mainWindow->table.AppendAlarm("Soon", "", "24.12.2026", "09:00:30", "2", "0");
     LetTheLoopWait();
     ASSERT_EQ(beat().PlannedCheck(), Now() + 30) << "an alarm added moves the wake";
-    EXPECT_EQ(beat().alarmTimer->Deadline(), clock->RealSecondOf(Now() + 30));
+    // The test clock maps its seconds onto the machine's from the real second it is asked in: the
+    // deadline was worked out when the loop waited, at most one real second before this line.
+    const std::time_t aimedAt = clock->RealSecondOf(Now() + 30);
+    ASSERT_TRUE(beat().alarmTimer->Deadline());
+    EXPECT_GE(*beat().alarmTimer->Deadline(), aimedAt - 1);
+    EXPECT_LE(*beat().alarmTimer->Deadline(), aimedAt);
 
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));

@@ -44,7 +44,8 @@ namespace test {
 // the runner stored shows exactly; the words themselves are the windows' (tests/ui/RepeatWordsTest).
 inline ListingWords EnglishListingWords()
 {
-    return {[](std::string_view line) { return "[" + std::string(line) + "]"; }, "sound", "silent", "missed"};
+    return {[](std::string_view line, std::optional<WallSecond>) { return "[" + std::string(line) + "]"; },
+            "sound", "silent", "missed"};
 }
 
 } // namespace test

@@ -1,8 +1,13 @@
 #include "timekeeping/CatchUp.h"
+#include "alarms/commands/AlarmListing.h"
 #include "alarms/table/AlarmTable.h"
+#include "alarms/table/NextAlarm.h"
 #include "alarms/time/TextFormats.h"
+#include "support/Fakes.h"
 #include "support/TestFormats.h"
 #include "support/TimeZone.h"
+#include "timekeeping/HeadsUp.h"
+#include "timekeeping/Scheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +47,153 @@ TEST(CatchUpPassTest, AnAlarmForTheSecondPassIsNotOverdueInTheFirst)
         table.AppendAlarm("t", "m", "31.10.2027", "02:20:00", c.periodicity, "0");
         CatchUpAlarms(table, LocalMoment{half, c.nowInLaterPass});
         EXPECT_EQ(table.AlarmCount(), c.left) << c.periodicity << " " << c.nowInLaterPass;
+    }
+}
+
+// A daily or weekly code already in the file at 02:15 of the day the clocks skip from 02:00 to 03:00
+// rings at 03:15 that day and at 02:15 after it: the list, the next alarm, the heads-up and the
+// scheduler all see 03:15 once the start-up catch-up has read the file.
+TEST(CatchUpGapTest, ACodeAtASkippedTimeRingsPastTheGapThatDayAndAtItsTimeAfter)
+{
+    struct Case
+    {
+        const char* zone;
+        const char* gapDay; // the spring-forward day, dotted
+        const char* stored; // the stored date, dotted
+        const char* code;
+        int startHour, startMinute; // on the gap day, but for one stored the day before (started then)
+        const char* after;          // the date and time once it has rung
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", "28.03.2027", "28.03.2027", "0", -1, 0, "29.03.2027 02:15:00"},
+        {"Europe/Berlin", "28.03.2027", "28.03.2027", "1", -1, 0, "04.04.2027 02:15:00"},
+        {"Europe/Berlin", "28.03.2027", "28.03.2027", "0", 3, 5, "29.03.2027 02:15:00"},
+        // Moved onto the gap day by the catch-up itself.
+        {"Europe/Berlin", "28.03.2027", "27.03.2027", "0", -2, 0, "29.03.2027 02:15:00"},
+        {"America/New_York", "14.03.2027", "14.03.2027", "0", -1, 0, "15.03.2027 02:15:00"},
+        {"America/New_York", "14.03.2027", "07.03.2027", "1", -2, 0, "21.03.2027 02:15:00"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(test::ScopedTimeZone::Installed(c.zone)) << "the tzdata package is missing";
+        test::ScopedTimeZone zone(c.zone);
+        const std::string what = std::string(c.zone) + " " + c.stored + " " + c.code;
+        const int gapDay = ParseDateText(c.gapDay, kDottedFormats);
+        // -1: started the day before at noon; -2: started on the stored day at noon, after its time.
+        const WallSecond start = c.startHour == -1 ? MakeWallSecond(gapDay - 1, 12 * 3600)
+                                 : c.startHour == -2
+                                     ? MakeWallSecond(ParseDateText(c.stored, kDottedFormats), 12 * 3600)
+                                     : MakeWallSecond(gapDay, c.startHour * 3600 + c.startMinute * 60);
+        AlarmTable table{kDottedFormats};
+        table.AppendAlarm("t", "m", c.stored, "02:15:00", c.code, "0");
+        const ListingWords words{
+            [](std::string_view line, std::optional<WallSecond>) { return std::string(line); }, "sound",
+            "silent", "missed"};
+        const std::string iso = IsoDateText(gapDay) + " 03:15:00";
+        if (std::string(c.stored) == c.gapDay) { // --list of the file with no program running
+            EXPECT_NE(ListAlarms(table, false, words).find(iso), std::string::npos) << what;
+        }
+        CatchUpAlarms(table, LocalMoment{start});
+        ASSERT_EQ(table.AlarmCount(), 1) << what;
+        EXPECT_EQ(table.dates()[0], c.gapDay) << what;
+        EXPECT_EQ(table.times()[0], "03:15:00") << what;
+        const WallSecond rings = MakeWallSecond(gapDay, 3 * 3600 + 15 * 60);
+
+        EXPECT_NE(ListAlarms(table, false, words).find(iso), std::string::npos) << what;
+        EXPECT_NE(ListAlarms(table, true, words).find("\"time\": \"03:15:00\""), std::string::npos) << what;
+        EXPECT_NE(AlarmTable::RowText(table.AlarmAt(0)).find("03:15:00"), std::string::npos) << what;
+        const auto next = FindNextAlarm(table, start);
+        ASSERT_TRUE(next) << what;
+        EXPECT_EQ(next->moment, rings) << what;
+
+        test::FakeClock clock{2000, 1, 1};
+        clock.now.day = gapDay;
+        clock.now.secondOfDay = 3 * 3600 + 4 * 60 + 59;
+        HeadsUp headsUp{table, clock};
+        headsUp.SetLeadMinutes(10);
+        headsUp.Check();
+        clock.AdvanceSeconds(1);
+        EXPECT_EQ(headsUp.Check().size(), 1u) << what << ": the heads-up 10 minutes before 03:15";
+
+        test::FakeAlarmWindow window;
+        Scheduler scheduler{table, window, clock};
+        scheduler.Start(clock.now.Second());
+        for (int s = 0; s < 10 * 60 + 1; ++s) {
+            clock.AdvanceSeconds(1);
+            scheduler.Tick();
+        }
+        EXPECT_EQ(window.shownTitles, std::vector<std::string>{"t"}) << what;
+        ASSERT_EQ(table.AlarmCount(), 1) << what;
+        EXPECT_EQ(table.dates()[0] + " " + table.times()[0], c.after) << what;
+        EXPECT_EQ(table.periodicities()[0], c.code) << what << ": back to its code";
+    }
+}
+
+// Started after 03:15 of the gap day, the code rang then: missed at 03:15, moved to the next day at
+// 02:15, with its code again.
+TEST(CatchUpGapTest, ACodeMissedPastTheGapIsMissedAtTheMomentItRangAndKeepsItsTime)
+{
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    AlarmTable table{kDottedFormats};
+    table.AppendAlarm("t", "m", "28.03.2027", "02:15:00", "0", "0");
+    const int gapDay = DayNumber(2027, 3, 28);
+    const CatchUpResult result =
+        CatchUpAlarms(table, LocalMoment{MakeWallSecond(gapDay, 3 * 3600 + 20 * 60)});
+    ASSERT_EQ(result.missed.size(), 1u);
+    EXPECT_EQ(result.missed[0].due, MakeWallSecond(gapDay, 3 * 3600 + 15 * 60));
+    EXPECT_EQ(table.dates()[0] + " " + table.times()[0] + " " + table.periodicities()[0],
+              "29.03.2027 02:15:00 0");
+}
+
+// A daily, weekly or rule alarm for 02:05 of the second pass on the night Berlin's clocks go back
+// (31 October 2027) is not overdue in the first pass, rings in the second only, and moves on to
+// 02:05 a period later without the mark.
+TEST(CatchUpPassTest, ARepeatForTheSecondPassRingsThenAndMovesOnByItsLine)
+{
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    const int day = DayNumber(2027, 10, 31);
+    const struct
+    {
+        const char* line;
+        const char* after;
+    } cases[] = {
+        {"+0", "01.11.2027 02:05:00 0"},
+        {"+1", "07.11.2027 02:05:00 1"},
+        {"+RRULE:FREQ=DAILY;INTERVAL=2", "02.11.2027 02:05:00 RRULE:FREQ=DAILY;INTERVAL=2"},
+    };
+    for (const auto& c : cases) {
+        AlarmTable table{kDottedFormats};
+        table.AppendAlarm("t", "m", "31.10.2027", "02:05:00", c.line, "0");
+        // Started at 02:58 of the first pass: still to come.
+        EXPECT_TRUE(CatchUpAlarms(table, LocalMoment{MakeWallSecond(day, 2 * 3600 + 58 * 60)}).missed.empty())
+            << c.line;
+        EXPECT_EQ(table.periodicities()[0], c.line);
+
+        test::FakeClock clock{2027, 10, 31, 2, 4, 50};
+        test::FakeAlarmWindow window;
+        Scheduler scheduler{table, window, clock};
+        scheduler.Start(clock.now.Second());
+        const auto run = [&] {
+            for (int s = 0; s < 20; ++s) {
+                clock.AdvanceSeconds(1);
+                scheduler.Tick();
+            }
+        };
+        run(); // 02:05 of the first pass
+        EXPECT_TRUE(window.shownTitles.empty()) << c.line;
+        clock.Set(2027, 10, 31, 2, 4, 50);
+        clock.now.laterPass = true;
+        run();
+        EXPECT_EQ(window.shownTitles, std::vector<std::string>{"t"}) << c.line;
+        ASSERT_EQ(table.AlarmCount(), 1) << c.line;
+        EXPECT_EQ(table.dates()[0] + " " + table.times()[0] + " " + table.periodicities()[0], c.after);
+
+        // Started in the second pass after it: missed, and moved on the same way.
+        AlarmTable late{kDottedFormats};
+        late.AppendAlarm("t", "m", "31.10.2027", "02:05:00", c.line, "0");
+        EXPECT_EQ(
+            CatchUpAlarms(late, LocalMoment{MakeWallSecond(day, 2 * 3600 + 30 * 60), true}).missed.size(), 1u)
+            << c.line;
+        EXPECT_EQ(late.dates()[0] + " " + late.times()[0] + " " + late.periodicities()[0], c.after);
     }
 }
 

@@ -1,11 +1,15 @@
 #include "timekeeping/HeadsUp.h"
 
+#include "alarms/repeats/StoredRepeat.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/TextFormats.h"
 #include "support/Fakes.h"
 #include "support/TestFormats.h"
+#include "support/TimeZone.h"
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace belvarin {
 namespace {
@@ -95,6 +99,52 @@ TEST_F(HeadsUpTest, TheLeadIsElapsedTimeAcrossAClockChange)
     headsUp.Check();
     Add("after the jump", Now() + 3600 + 5 * 60 + 2);
     EXPECT_EQ(Run(2), std::vector<std::string>{"after the jump"});
+}
+
+// A clock that counts real time and reads it in the local zone, passes included.
+class ZoneClock : public Clock
+{
+public:
+    explicit ZoneClock(std::time_t start) : real(start) {}
+    WallTime Now() const override
+    {
+        const LocalMoment m = LocalMomentAt(real);
+        WallTime t;
+        t.day = DayOf(m.second);
+        t.secondOfDay = SecondOfDay(m.second);
+        t.laterPass = m.laterPass;
+        return t;
+    }
+    WallSecond SecondAfter(int seconds) const override { return MomentAfter(seconds).second; }
+    LocalMoment MomentAfter(int seconds) const override { return LocalMomentAt(real + seconds); }
+    std::time_t real;
+};
+
+// Berlin's clocks go back from 03:00 to 02:00 on 31 October 2027. Ten minutes before 02:20 of the
+// second pass is 02:10 of the second pass, not of the first; an alarm for the first pass has its
+// heads-up there only.
+TEST(HeadsUpPassTest, TheHeadsUpComesInThePassTheAlarmIsMeantFor)
+{
+    ASSERT_TRUE(test::ScopedTimeZone::Installed("Europe/Berlin")) << "the tzdata package is missing";
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    const WallSecond twenty = MakeWallSecond(DayNumber(2027, 10, 31), 2 * 3600 + 20 * 60);
+    AlarmTable table{kDottedFormats};
+    table.AppendAlarm("first", "m", "31.10.2027", "02:20:00", "2", "0");
+    table.AppendAlarm("second", "m", "31.10.2027", "02:20:00", std::string(kLaterPassOnce), "0");
+    ZoneClock clock(InstantOf({twenty - 3600}));
+    HeadsUp headsUp{table, clock};
+    headsUp.SetLeadMinutes(10);
+    headsUp.Check();
+    std::vector<std::pair<std::string, std::time_t>> announced;
+    for (int s = 0; s < 3 * 3600; ++s) {
+        ++clock.real;
+        for (const HeadsUpAlarm& a : headsUp.Check())
+            announced.emplace_back(a.title, clock.real);
+    }
+    EXPECT_EQ(announced, (std::vector<std::pair<std::string, std::time_t>>{
+                             {"first", InstantOf({twenty, false}) - 600},
+                             {"second", InstantOf({twenty, true}) - 600},
+                         }));
 }
 
 TEST_F(HeadsUpTest, AfterASuspendTheAlarmsStillAheadGetTheirsAndTheDueOnesNone)

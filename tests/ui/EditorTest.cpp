@@ -348,6 +348,51 @@ TEST_F(EditorTest, ACustomRuleWhoseMomentPassedShowsItsNextTimeInsteadOfRefusing
     editor->reject();
 }
 
+// The dialog edits the end's date only. Opened on a rule whose UNTIL has a time and OK'd with the end
+// left alone, the rule keeps its UNTIL, so the same occurrences; it shows the last day that rings.
+// An end chosen in the dialog is the whole of that day.
+TEST_F(EditorTest, TheRuleDialogKeepsAnUntilWithATimeItWasNotAskedToChange)
+{
+    const struct
+    {
+        const char* line;
+        int shownDay; // of June 2027
+        bool choose;  // choose 20 June in the dialog
+        const char* stored;
+    } cases[] = {
+        {"RRULE:FREQ=DAILY;UNTIL=20270610T050000", 9, false, "RRULE:FREQ=DAILY;UNTIL=20270610T050000"},
+        {"RRULE:FREQ=DAILY;UNTIL=20270610T050000Z", 9, false, "RRULE:FREQ=DAILY;UNTIL=20270610T050000Z"},
+        {"RRULE:FREQ=WEEKLY;BYDAY=MO,TH;UNTIL=20270610T120000", 10, false,
+         "RRULE:FREQ=WEEKLY;BYDAY=MO,TH;UNTIL=20270610T120000"},
+        {"RRULE:FREQ=DAILY;UNTIL=20270610T050000", 9, true, "RRULE:FREQ=DAILY;UNTIL=20270620"},
+    };
+    RepeatRuleDialog* dialog = editor->customDialog;
+    for (const auto& c : cases) {
+        mainWindow->table.AppendAlarm("Rule", "m", "01.06.2027", "09:00:00", c.line, "0");
+        const int row = mainWindow->table.AlarmCount() - 1;
+        OpenModify(row);
+        ASSERT_EQ(editor->PeriodicityIndex(), AlarmEditor::kCustom) << c.line;
+        const QString lastDay = QStringLiteral(" until 2027-06-%1").arg(c.shownDay, 2, 10, QChar('0'));
+        EXPECT_TRUE(editor->customRadio->toolTip().endsWith(lastDay))
+            << editor->customRadio->toolTip().toStdString();
+        QDate shown;
+        QString label;
+        QTimer::singleShot(0, dialog, [&] {
+            shown = dialog->untilEdit->date();
+            label = dialog->labelText->text();
+            if (c.choose)
+                dialog->untilEdit->setDate(QDate(2027, 6, 20));
+            dialog->accept();
+        });
+        editor->customRadio->click();
+        EXPECT_EQ(shown, QDate(2027, 6, c.shownDay)) << c.line;
+        EXPECT_TRUE(label.endsWith(lastDay)) << c.line << ": " << label.toStdString();
+        PressOk();
+        EXPECT_EQ(mainWindow->table.periodicities()[row], c.stored);
+        EXPECT_EQ(mainWindow->table.dates()[row], "01.06.2027") << c.line;
+    }
+}
+
 TEST_F(EditorTest, ModifyKeepsItsTargetWhenAnAlarmFiresMeanwhile)
 {
     mainWindow->table.AppendAlarm("fires now", "m", "24.12.2026", "09:00:01", "2", "0");

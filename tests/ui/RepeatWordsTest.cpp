@@ -3,10 +3,16 @@
 #include "ui/RepeatWords.h"
 #include "alarms/repeats/StoredRepeat.h"
 #include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
+#include "support/TestFormats.h"
+#include "support/TimeZone.h"
+#include "ui/AlarmListView.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QTranslator>
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +111,50 @@ TEST(RepeatWords, EnglishLabelsOfTheListTheEditorAndTheDialog)
     AlarmTable table;
     table.AppendAlarm("t", "m", "d", "h", "off:RRULE:FREQ=WEEKLY;BYDAY=MO,WE", "0");
     EXPECT_EQ(AlarmRepeatWords(table, 0), "Mon, Wed (off)");
+}
+
+// An UNTIL with a time before the occurrences' time of day ends the rule the day before, in UNTIL's
+// local day ("Z" read in the zone): the list, the table's label and a rule's label say that day, the
+// day of the last occurrence python-dateutil finds for these daily rules.
+TEST(RepeatWords, AnEndWithATimeSaysTheLastDayThatRings)
+{
+    const struct
+    {
+        const char* zone;
+        const char* line;
+        const char* time; // of every occurrence, from 01.06.2027
+        const char* label;
+    } cases[] = {
+        {"Europe/Berlin", "RRULE:FREQ=DAILY;UNTIL=20270610T050000", "09:00:00", "Daily until 2027-06-09"},
+        {"Europe/Berlin", "RRULE:FREQ=DAILY;UNTIL=20270610T090000", "09:00:00", "Daily until 2027-06-10"},
+        {"Europe/Berlin", "RRULE:FREQ=DAILY;UNTIL=20270610", "09:00:00", "Daily until 2027-06-10"},
+        {"America/New_York", "RRULE:FREQ=DAILY;UNTIL=20270610T120000Z", "09:00:00", "Daily until 2027-06-09"},
+        {"America/New_York", "RRULE:FREQ=DAILY;UNTIL=20270610T130000Z", "09:00:00", "Daily until 2027-06-10"},
+        {"UTC", "RRULE:FREQ=DAILY;UNTIL=20270610T085959Z", "09:00:00", "Daily until 2027-06-09"},
+        // 23:00 UTC on the 9th is 01:00 on the 10th in Berlin.
+        {"Europe/Berlin", "RRULE:FREQ=DAILY;UNTIL=20270609T230000Z", "00:30:00", "Daily until 2027-06-10"},
+        {"Europe/Berlin", "RRULE:FREQ=WEEKLY;BYDAY=MO,TH;UNTIL=20270610T050000", "09:00:00",
+         "Mon, Thu until 2027-06-09"},
+    };
+    for (const auto& c : cases) {
+        ScopedTimeZone zone(c.zone);
+        AlarmTable table{kDottedFormats};
+        table.AppendAlarm("t", "m", "01.06.2027", c.time, c.line, "0");
+        const WallSecond occurrence =
+            MakeWallSecond(DayNumber(2027, 6, 1), ParseTimeText(c.time, kDottedFormats));
+        // The list writes the end in the table's date format.
+        QString listed = QString::fromUtf8(c.label);
+        listed.replace(QRegularExpression(QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2})$")),
+                       QStringLiteral("\\3.\\2.\\1"));
+        EXPECT_EQ(AlarmRepeatWords(table, 0), listed) << c.zone << " " << c.line;
+        EXPECT_EQ(RepeatLineWords(c.line, {}, occurrence), QString::fromUtf8(c.label)) << c.line;
+        EXPECT_EQ(RepeatRuleWords(ReadStoredRepeat(c.line).rule, occurrence), QString::fromUtf8(c.label))
+            << c.line;
+        AlarmRowModel rows;
+        rows.SetFormats(table.Formats());
+        rows.Append({AlarmTable::RowText(table.AlarmAt(0))});
+        EXPECT_EQ(rows.data(rows.index(0, 4), Qt::DisplayRole).toString(), listed) << c.line;
+    }
 }
 
 // German as a catalogue would give it: the texts a label is made of, with the plural forms of
