@@ -115,9 +115,13 @@ public:
         AlarmTable& m_table;
     };
 
-    // Whether alarm i plays its sound: its sound field is exactly SoundField(true); anything else,
-    // a hand-edited "yes" included, is silent.
-    bool PlaysSound(int i) const { return Field(i, Sound) == SoundField(true); }
+    // Whether alarm i plays its sound: its sound field is exactly SoundField(true), or that followed by
+    // the alarm's own options (AlarmOptions.h); anything else, a hand-edited "yes" included, is silent.
+    bool PlaysSound(int i) const
+    {
+        const std::string& field = Field(i, Sound);
+        return field == SoundField(true) || (field.size() > 1 && field[0] == '1' && field[1] == '\x1F');
+    }
     static std::string SoundField(bool plays) { return plays ? "1" : "0"; }
 
     // The five fields joined by four backquotes. The last is the periodicity line: the list puts it

@@ -1,0 +1,134 @@
+#include "alarms/table/AlarmOptions.h"
+
+#include "alarms/table/AlarmTable.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace belvarin {
+
+namespace {
+// Between the "0"/"1" and each option, and between options: a byte no typed text holds.
+constexpr char kOptionSeparator = '\x1F';
+
+// '%', the separator and the bytes that end or break a stored line are written as %XX, so that a
+// path keeps any byte a file name may hold.
+std::string Escaped(std::string_view value)
+{
+    std::string out;
+    for (const char c : value) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '%' || c == kOptionSeparator || c == '\r' || c == '\n' || c == '\x0B' || b < 0x20) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::string Unescaped(std::string_view value)
+{
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '%' && i + 2 < value.size() && HexDigit(value[i + 1]) >= 0 &&
+            HexDigit(value[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(value[i + 1]) * 16 + HexDigit(value[i + 2]));
+            i += 2;
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+std::optional<int> Integer(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+AlarmOptions ReadAlarmOptions(const std::string& soundField)
+{
+    AlarmOptions options;
+    std::string_view rest(soundField);
+    const std::size_t first = rest.find(kOptionSeparator);
+    if (first == std::string_view::npos)
+        return options;
+    rest.remove_prefix(first + 1);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(kOptionSeparator);
+        const std::string_view item = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        const std::size_t equals = item.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        const std::string_view key = item.substr(0, equals);
+        const std::string value = Unescaped(item.substr(equals + 1));
+        // An option this release does not know, or cannot read, is left unset.
+        if (key == "sound")
+            options.soundFile = value;
+        else if (key == "volume")
+            options.volumePercent = Integer(value);
+        else if (key == "fade")
+            options.fadeInSeconds = Integer(value);
+        else if (key == "limit")
+            options.ringLimitMinutes = Integer(value);
+        else if (key == "snooze")
+            options.snoozeMinutes = Integer(value);
+        else if (key == "tz")
+            options.timeZone = value;
+    }
+    return options;
+}
+
+std::string SoundFieldWith(bool plays, const AlarmOptions& options)
+{
+    std::string field = AlarmTable::SoundField(plays);
+    const auto add = [&field](const char* key, const std::string& value) {
+        field.append(1, kOptionSeparator).append(key).append(1, '=').append(Escaped(value));
+    };
+    if (options.soundFile)
+        add("sound", *options.soundFile);
+    if (options.volumePercent)
+        add("volume", std::to_string(*options.volumePercent));
+    if (options.fadeInSeconds)
+        add("fade", std::to_string(*options.fadeInSeconds));
+    if (options.ringLimitMinutes)
+        add("limit", std::to_string(*options.ringLimitMinutes));
+    if (options.snoozeMinutes)
+        add("snooze", std::to_string(*options.snoozeMinutes));
+    if (options.timeZone)
+        add("tz", *options.timeZone);
+    return field;
+}
+
+AlarmOptions AlarmOptionsAt(const AlarmTable& table, int i)
+{
+    return ReadAlarmOptions(table.Field(i, AlarmTable::Sound));
+}
+
+void SetAlarmOptions(AlarmTable& table, int i, const AlarmOptions& options)
+{
+    table.SetField(i, AlarmTable::Sound, SoundFieldWith(table.PlaysSound(i), options));
+}
+
+} // namespace belvarin
