@@ -104,7 +104,9 @@ class Desktop:
     def _start_x(self):
         # Xvfb picks a free display itself and says which, so parallel cases never share one.
         read_end, write_end = os.pipe()
-        p = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        # A larger screen for pictures at twice the scale (BELVARIN_XVFB_SCREEN=1600x1200x24).
+        screen = os.environ.get("BELVARIN_XVFB_SCREEN", "1024x768x24")
+        p = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
         self.services.append(p)
         os.close(write_end)
