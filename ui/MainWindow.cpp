@@ -361,7 +361,7 @@ void MainWindow::SkipNextClicked()
         return;
     }
     m_lifecycle->BeforeAlarmChange();
-    if (SkipNextOccurrence(table, r) == RepeatActionOutcome::Unreadable)
+    if (SkipNextOccurrence(table, r, m_clock.Now().Second()) == RepeatActionOutcome::Unreadable)
         m_boxes.ShowWarning(
             QCoreApplication::translate("MainWindow", "This alarm's date or time does not read."), this);
 }

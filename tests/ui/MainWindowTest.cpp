@@ -488,6 +488,21 @@ TEST_F(MainWindowTest, SkipNextTimeAndTurnOffOnActOnTheSelectedAlarm)
     EXPECT_EQ(mainWindow->table.dates()[1], "25.12.2026");
 }
 
+// A turned-off alarm whose moment passed while it was off skips to its next time after now, as
+// --skip does, not to another past date.
+TEST_F(MainWindowTest, SkipNextTimeOfAPassedAlarmGoesToItsNextTimeAhead)
+{
+    StartUp("");
+    // Now is Thursday 24.12.2026 09:00; the alarm is weekly on Thursdays at 09:30, two weeks back.
+    mainWindow->table.AppendAlarm("Bins", "Out", "10.12.2026", "09:30:00", "off:1", "0");
+    mainWindow->alarmList->SelectRow(0);
+    Q_EMIT mainWindow->listMenu->aboutToShow();
+    ASSERT_TRUE(mainWindow->skipNext->isEnabled());
+    mainWindow->skipNext->trigger();
+    EXPECT_EQ(mainWindow->table.dates()[0], "24.12.2026");
+    EXPECT_EQ(mainWindow->table.times()[0], "09:30:00");
+}
+
 TEST_F(MainWindowTest, ClockLinesFollowTheClockWhileShown)
 {
     CreateForms();
