@@ -314,6 +314,9 @@ def server_lost_while_ringing(exe, source):
         stop_alarm(d, wid)
 
         start_pulse_again(d)
+        # The lost alarm may have said it more than once while the server was gone (each attempt
+        # says why); what counts is that nothing is said once it is back.
+        said = len(message_lines(d, p))
         monitor = Monitor(d)
         for i in range(2):
             due = add_alarm(d, "Back %d" % i, 5)
@@ -323,8 +326,9 @@ def server_lost_while_ringing(exe, source):
             if abs(20 * math.log10(again / level)) > 3:
                 raise Failure("alarm %d rang at RMS %.0f, not near %.0f" % (i, again, level))
             stop_alarm(d, wid)
-        if len(message_lines(d, p)) != 1:
-            raise Failure("lines after the server came back: %s" % message_lines(d, p)[1:])
+        if len(message_lines(d, p)) != said:
+            raise Failure("lines after the server came back: %s (before: %s)" %
+                          (message_lines(d, p)[said:], message_lines(d, p)[:said]))
 
 
 def case_server_lost_chime(exe):
