@@ -258,7 +258,8 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                               [this](const QString& words) {
                                   m_mainWindow->SetWakeStatus(words);
                                   m_customize->SetWakeStatus(words);
-                              }});
+                              },
+                              LatenessWords});
     QObject::connect(m_alarmWindow.get(), &AlarmWindow::alarmDealtWith, m_alarmWindow.get(), [this] {
         if (m_desktop)
             m_desktop->AlarmDealtWith();
