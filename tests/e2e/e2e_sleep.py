@@ -6,6 +6,7 @@ stopped (SIGSTOP) between PrepareForSleep(true) and (false).
     e2e_sleep.py BELVARIN_EXE CASE
 """
 import datetime
+import glob
 import json
 import os
 import re
@@ -14,8 +15,9 @@ import subprocess
 import sys
 import time
 
-from e2e import Desktop, Failure, alarm_record, read_line, run_case, stop_alarm, wait_for
-from e2e_desktop import start_private_bus
+from e2e import LOCALES, Desktop, Failure, alarm_record, message_box_texts, painted_titles, read_line, run_case, \
+    stop_alarm, wait_for
+from e2e_desktop import StandInNotifications, start_private_bus
 
 
 def start_system_bus(d):
@@ -106,7 +108,73 @@ def case_resume(exe, locale="en_US.UTF-8"):
         print("from PrepareForSleep(false) to the alarm window painted: %.0f ms" % (seconds * 1000.0))
 
 
-CASES = {"resume": case_resume}
+def start_with_a_movable_clock(d, *args):
+    """The program alone with a wall clock that the file it returns moves (libfaketime: an offset in
+    seconds, read at every look at the clock) while its monotonic clock goes on as it was."""
+    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketimeMT.so.1"))
+    if not found:
+        raise Failure("libfaketime is not installed")
+    offset = os.path.join(d.root, "clock offset")
+    with open(offset, "w") as f:
+        f.write("+0\n")
+    plain = d.env
+    d.env = dict(plain, LD_PRELOAD=found[0], FAKETIME_TIMESTAMP_FILE=offset, FAKETIME_NO_CACHE="1",
+                 FAKETIME_DONT_FAKE_MONOTONIC="1")
+    try:
+        return d.start(*args), offset
+    finally:
+        d.env = plain
+
+
+def case_long_sleep(exe, locale="en_US.UTF-8"):
+    """A sleep of three hours past two alarms: the one due two hours before the resume is listed in
+    the notice as come due while the computer was asleep and moved on, not rung; the one due about a
+    minute before the resume rings at once, and its notification says how late it is."""
+    with Desktop(exe, locale) as d:
+        logind = StandInLogind(d, start_system_bus(d))
+        start_private_bus(d)
+        server = StandInNotifications(d)
+        start = datetime.datetime.now().replace(microsecond=0)
+        hours = datetime.timedelta(hours=3)
+        stale = start + datetime.timedelta(hours=1)
+        # Seen about 12 s after the start plus the three hours: 80-odd seconds late.
+        recent = start + hours - datetime.timedelta(seconds=75)
+        d.write_db(alarm_record("Stale", "s", stale, 0, 0, locale) + alarm_record("Recent", "r", recent, 2, 0, locale))
+        p, offset = start_with_a_movable_clock(d, "-tray")
+        wait_for("the start-up", lambda: d.rows(p) is not None, 10)
+        wait_for("the inhibitor taken", logind.held, 10)
+        time.sleep(max(0.0, (start + datetime.timedelta(seconds=10) - datetime.datetime.now()).total_seconds()))
+        logind.prepare_for_sleep(True)
+        wait_for("the inhibitor let go before the sleep", lambda: not logind.held(), 5)
+        os.kill(p.pid, signal.SIGSTOP)
+        try:
+            with open(offset, "w") as f:
+                f.write("+%d\n" % hours.total_seconds())
+            time.sleep(1)
+        finally:
+            os.kill(p.pid, signal.SIGCONT)
+        resumed = logind.prepare_for_sleep(False)
+        call = server.next_notify(5, "the notification of the recent alarm")
+        if call["summary"] != "Recent" or call["body"] != "1 minute late\nr":
+            raise Failure("the notification after the resume was %r" % call)
+        if call["time"] - resumed > 1.0:
+            raise Failure("the recent alarm was notified %.2f s after the resume" % (call["time"] - resumed))
+        date_fmt, time_fmt = LOCALES[locale]
+        line = "%s %s  %s" % (stale.strftime(date_fmt), stale.strftime(time_fmt), "Stale")
+        texts = wait_for("the notice", lambda: message_box_texts(d, p), 5)
+        if len(texts) != 1 or "This alarm came due while the computer was asleep or its clock jumped:" not in texts[0] \
+                or line not in texts[0] or "Recent" in texts[0]:
+            raise Failure("the notice %r does not list %r alone as come due while asleep" % (texts, line))
+        wait_for("the alarm window painted", lambda: painted_titles(d, p), 5)
+        if painted_titles(d, p) != ["Recent"]:
+            raise Failure("the alarm window showed %r, not the recent alarm alone" % painted_titles(d, p))
+        moved = alarm_record("Stale", "s", stale + datetime.timedelta(days=1), 0, 0, locale)
+        wait_for("the stale alarm moved on in the file", lambda: (d.read_db() or b"").startswith(moved), 25)
+        wait_for("the inhibitor taken again after the resume", logind.held, 5)
+        print("the recent alarm notified %.0f ms after the resume" % ((call["time"] - resumed) * 1000.0))
+
+
+CASES = {"resume": case_resume, "long-sleep": case_long_sleep}
 
 if __name__ == "__main__":
     sys.exit(run_case(CASES, __doc__))
