@@ -129,8 +129,8 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     };
     beat.autosave = [this] { m_lifecycle->AutosaveInBackground(); };
     beat.revision = [this] { return m_table.Revision(); };
-    beat.nextCheck = [this](WallSecond now) {
-        return NextCheckSecond(m_table, now, m_preferences->Integer(Preference::headsUpMinutes));
+    beat.nextCheck = [this, check = NextCheck{}](WallSecond now) mutable {
+        return check.Second(m_table, now, m_preferences->Integer(Preference::headsUpMinutes));
     };
     beat.saveFailing = [this] { return m_lifecycle && m_lifecycle->SaveFailing(); };
     beat.alarmsChanged = [this] {
@@ -258,7 +258,8 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                               [this](const QString& words) {
                                   m_mainWindow->SetWakeStatus(words);
                                   m_customize->SetWakeStatus(words);
-                              }});
+                              },
+                              LatenessWords});
     QObject::connect(m_alarmWindow.get(), &AlarmWindow::alarmDealtWith, m_alarmWindow.get(), [this] {
         if (m_desktop)
             m_desktop->AlarmDealtWith();

@@ -629,7 +629,8 @@ void BM_MoveWakeUpFirstRemoved(benchmark::State& state)
 }
 BENCHMARK(BM_MoveWakeUpFirstRemoved)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The hidden alarm check's next wake after a change of the alarms: the next alarm and the next
+// The hidden alarm check's next wake after a change of the alarms: each run changes the alarm due
+// next (its time goes back and forth by a minute), and the check finds the next alarm and the next
 // heads-up (a lead of 10 minutes), the same table as above.
 void BM_NextCheckSecond(benchmark::State& state)
 {
@@ -638,9 +639,17 @@ void BM_NextCheckSecond(benchmark::State& state)
         const std::string line = i % 3 == 2 ? std::string(kRules[i % 8]) : table.periodicities()[i];
         table.SetField(i, AlarmTable::Periodicity, i % 5 == 0 ? "off:" + line : line);
     }
-    const WallSecond now = MakeWallSecond(DayNumber(2027, 1, 1), 12 * 3600);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(NextCheckSecond(table, now, 10));
+    // 20 s before the year: alarm 1 is the next, 50 s or 110 s on.
+    const WallSecond now = MakeWallSecond(DayNumber(2026, 12, 31), 24 * 3600 - 20);
+    const std::string times[] = {TimeText(30, kFormats), TimeText(90, kFormats)};
+    table.SetField(1, AlarmTable::Date, DateText(DayNumber(2027, 1, 1), kFormats));
+    NextCheck check;
+    benchmark::DoNotOptimize(check.Second(table, now, 10));
+    int k = 0;
+    for (auto _ : state) {
+        table.SetField(1, AlarmTable::Time, times[k ^= 1]);
+        benchmark::DoNotOptimize(check.Second(table, now, 10));
+    }
 }
 BENCHMARK(BM_NextCheckSecond)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -10,8 +10,9 @@
 namespace belvarin {
 
 AlarmNotification::AlarmNotification(QDBusConnection bus, const AlarmQueue& queue,
-                                     const Preferences& preferences, Actions actions)
-    : m_queue(queue), m_preferences(preferences), m_notification(std::make_unique<DesktopNotification>(bus))
+                                     const Preferences& preferences, Actions actions, LatenessWords lateness)
+    : m_queue(queue), m_preferences(preferences), m_lateness(std::move(lateness)),
+      m_notification(std::make_unique<DesktopNotification>(bus))
 {
     QObject::connect(m_notification.get(), &DesktopNotification::actionInvoked, m_notification.get(),
                      [actions = std::move(actions)](const QString& key) {
@@ -32,6 +33,8 @@ void AlarmNotification::OnScreen(const QueuedAlarm& alarm)
     NotificationContent content;
     content.summary = QString::fromUtf8(title.data(), qsizetype(title.size()));
     content.body = QString::fromStdString(DisplayMessage(DisplayPrefix(alarm.message)));
+    if (const QString late = m_lateness ? m_lateness(alarm.lateMinutes) : QString(); !late.isEmpty())
+        content.body = content.body.isEmpty() ? late : late + QLatin1Char('\n') + content.body;
     content.urgency = 2;
     content.category = QStringLiteral("x-belvarin.alarm");
     content.expireMs = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -22,8 +23,11 @@ public:
         std::function<void()> stop;
         std::function<void()> snooze;
     };
+    // How late an alarm is in words, as its window says it ("12 minutes late"; nothing under a
+    // minute): the first line of the body of a late alarm's notification.
+    using LatenessWords = std::function<QString(int minutes)>;
     AlarmNotification(QDBusConnection bus, const AlarmQueue& queue, const Preferences& preferences,
-                      Actions actions);
+                      Actions actions, LatenessWords lateness = {});
     ~AlarmNotification();
     AlarmNotification(const AlarmNotification&) = delete;
     AlarmNotification& operator=(const AlarmNotification&) = delete;
@@ -36,6 +40,7 @@ public:
 private:
     const AlarmQueue& m_queue;
     const Preferences& m_preferences;
+    LatenessWords m_lateness;
     std::unique_ptr<DesktopNotification> m_notification;
 };
 

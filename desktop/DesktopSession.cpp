@@ -13,8 +13,9 @@ namespace belvarin {
 DesktopSession::DesktopSession(Parts parts)
     : m_alarmWindow(parts.alarmWindow), m_setWakeStatus(std::move(parts.setWakeStatus))
 {
-    m_alarmNotification = std::make_unique<AlarmNotification>(parts.bus, parts.queue, parts.preferences,
-                                                              std::move(parts.alarmActions));
+    m_alarmNotification =
+        std::make_unique<AlarmNotification>(parts.bus, parts.queue, parts.preferences,
+                                            std::move(parts.alarmActions), std::move(parts.latenessWords));
     m_headsUps = std::make_unique<HeadsUpNotifications>(
         parts.table, parts.clock, parts.bus, parts.preferences, parts.context,
         [run = parts.run](const AlarmCommand& command) { run(command); });

@@ -59,6 +59,8 @@ public:
         SleepInhibitor::Handlers sleep;
         // Whether the computer will wake for alarms, in words, whenever that changes.
         std::function<void(const QString& status)> setWakeStatus;
+        // How late a late alarm is, in the words of its window, for its notification.
+        AlarmNotification::LatenessWords latenessWords;
     };
     explicit DesktopSession(Parts parts);
     ~DesktopSession();

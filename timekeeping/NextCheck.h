@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarms/table/NextAlarm.h"
 #include "alarms/time/Calendar.h"
 
 namespace belvarin {
@@ -12,7 +13,16 @@ inline constexpr WallSecond kLongestCheckSleep = 60;
 
 // The wall second at which the alarm check next has work while no window shows the time: the
 // second of the next alarm that will fire, or of the next heads-up `headsUpMinutes` (0: none)
-// before one, and at the latest kLongestCheckSleep on. Always after `now`.
-WallSecond NextCheckSecond(const AlarmTable& table, WallSecond now, int headsUpMinutes);
+// before one, and at the latest kLongestCheckSleep on. Always after `now`. It is asked after every
+// change of the alarms, on the thread of the windows: the alarms' moments are kept between calls
+// and read again only where an alarm changed, and both questions are answered from them.
+class NextCheck
+{
+public:
+    WallSecond Second(const AlarmTable& table, WallSecond now, int headsUpMinutes);
+
+private:
+    NextAlarmFinder m_finder;
+};
 
 } // namespace belvarin

@@ -49,6 +49,24 @@ std::optional<NextAlarm> FindNextAlarm(const AlarmTable& table, WallSecond now)
 
 std::optional<NextAlarm> NextAlarmFinder::Find(const AlarmTable& table, WallSecond now)
 {
+    Keep(table);
+    return After(now);
+}
+
+std::optional<NextAlarm> NextAlarmFinder::After(WallSecond now) const
+{
+    std::optional<NextAlarm> next;
+    const int n = int(m_moments.size());
+    for (int i = 0; i < n; ++i) {
+        const WallSecond moment = m_moments[std::size_t(i)];
+        if (moment != kNever && moment > now && (!next || moment < next->moment))
+            next = NextAlarm{i, moment};
+    }
+    return next;
+}
+
+void NextAlarmFinder::Keep(const AlarmTable& table)
+{
     if (table.Formats().shortDate != m_formats.shortDate || table.Formats().longTime != m_formats.longTime) {
         m_formats = table.Formats();
         m_texts.clear();
@@ -78,7 +96,6 @@ std::optional<NextAlarm> NextAlarmFinder::Find(const AlarmTable& table, WallSeco
     m_texts.resize(std::max(kept, std::size_t(n)));
     m_moments.resize(m_texts.size(), kNever);
     std::size_t j = 0;
-    std::optional<NextAlarm> next;
     for (int i = 0; i < n; ++i) {
         const std::size_t k = std::size_t(i);
         const std::string& date = table.dates()[k];
@@ -113,13 +130,9 @@ std::optional<NextAlarm> NextAlarmFinder::Find(const AlarmTable& table, WallSeco
             m_moments[k] = moment;
             j = std::max(j, k) + 1;
         }
-        const WallSecond moment = m_moments[k];
-        if (moment != kNever && moment > now && (!next || moment < next->moment))
-            next = NextAlarm{i, moment};
     }
     m_texts.resize(std::size_t(n));
     m_moments.resize(std::size_t(n));
-    return next;
 }
 
 } // namespace belvarin

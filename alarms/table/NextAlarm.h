@@ -30,6 +30,11 @@ class NextAlarmFinder
 {
 public:
     std::optional<NextAlarm> Find(const AlarmTable& table, WallSecond now);
+    // The same in two steps, for a caller that asks more than one question of one state of the
+    // table: Keep works the changed moments out, After answers from the kept ones (after each
+    // change of the table, Keep comes first).
+    void Keep(const AlarmTable& table);
+    std::optional<NextAlarm> After(WallSecond now) const;
 
 private:
     struct Texts

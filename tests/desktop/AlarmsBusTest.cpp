@@ -375,6 +375,7 @@ TEST_F(AlarmsBusTest, TheNextAlarmStaysSetWhileItFires)
                               {},
                               {},
                               {},
+                              {},
                               {}});
     const auto nextLine = [this] {
         const QDBusMessage reply =

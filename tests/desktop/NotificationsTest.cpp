@@ -4,7 +4,9 @@
 #include "desktop/DesktopSession.h"
 #include "settings/Preferences.h"
 #include "support/Fakes.h"
+#include "support/QtPrinters.h"
 #include "timekeeping/AlarmQueue.h"
+#include "ui/AlarmWindow.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -221,6 +223,7 @@ TEST_F(NotificationsTest, TheAlarmOnScreenIsNotifiedBeforeItsWindowIsPainted)
                             {},
                             {},
                             {},
+                            {},
                             {}});
     queue.SetTitle("Tea");
     queue.SetMessage("kettle");
@@ -230,6 +233,62 @@ TEST_F(NotificationsTest, TheAlarmOnScreenIsNotifiedBeforeItsWindowIsPainted)
     EXPECT_TRUE(Until([&] { return !server.calls.isEmpty(); })) << "no Notify while the window is unpainted";
     EXPECT_EQ(server.calls, QStringList{QStringLiteral("Notify 1 replaces 0: Tea / kettle")});
     EXPECT_EQ(window.shownTitles, std::vector<std::string>{"Tea"});
+}
+
+// A late alarm's notification says how late it is, as its window does, above its message.
+TEST_F(NotificationsTest, ALateAlarmsNotificationSaysHowLate)
+{
+    StartServer();
+    AlarmTable table;
+    test::FakeClock clock(2026, 12, 24, 9, 30);
+    test::FakeAlarmWindow window;
+    AlarmQueue queue(window);
+    Preferences preferences;
+    DesktopSession session({table,
+                            clock,
+                            *client,
+                            queue,
+                            queue,
+                            preferences,
+                            nullptr,
+                            [](const AlarmCommand&) { return InstanceAnswer{}; },
+                            {[] {}, [] {}},
+                            {},
+                            {},
+                            [](const QString&) {},
+                            QDBusConnection(QString()),
+                            {},
+                            {},
+                            {},
+                            {},
+                            LatenessWords});
+    struct Case
+    {
+        const char* message;
+        int lateMinutes;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"kettle", 12, "12 minutes late\nkettle"},
+        {"kettle", 1, "1 minute late\nkettle"},
+        {"", 12, "12 minutes late"},
+        {"kettle", 0, "kettle"},
+    };
+    QStringList expected;
+    for (const Case& c : cases) {
+        queue.SetTitle("Tea");
+        queue.SetMessage(c.message);
+        queue.SetLateMinutes(c.lateMinutes);
+        queue.Show();
+        ASSERT_NE(queue.Current(), nullptr);
+        session.OnScreen(*queue.Current());
+        expected << QStringLiteral("Notify 1 replaces %1: Tea / %2")
+                        .arg(expected.isEmpty() ? 0 : 1)
+                        .arg(QString::fromUtf8(c.body));
+        EXPECT_TRUE(Until([&] { return server.calls.size() == expected.size(); })) << c.body;
+        queue.Done();
+    }
+    EXPECT_EQ(server.calls, expected);
 }
 
 } // namespace

@@ -113,7 +113,8 @@ protected:
                                           : QStringLiteral("saved after release"));
              },
              [this] { events << QStringLiteral("resumed"); }},
-            [this](const QString& words) { wakeStatus = words; }});
+            [this](const QString& words) { wakeStatus = words; },
+            {}});
     }
     static QString Schedule(qulonglong timestamp, uint cookie)
     {

@@ -18,6 +18,10 @@
                                              standin_notifications beside the executable, on a
                                              private bus) as a Notify call, with ALARMS (default 0)
                                              other alarms listed
+    measure.py BELVARIN_EXE resume [N]       N (default 5) sleeps past an alarm, hidden in the tray:
+                                             from logind's PrepareForSleep(false) (a stand-in,
+                                             standin_logind beside the executable, on a private
+                                             system bus) to the alarm window painted
 
 The reference program is belvarin_sleep_draw_reference beside the executable.
 """
@@ -300,11 +304,25 @@ def measure_notify(exe, listed=0, count=25, stride=2, locale=LOCALE):
               "p99 %.2f max %.2f" % (count, listed, low, median, p99, high))
 
 
+def measure_resume(exe, runs=5, locale=LOCALE):
+    """`runs` times: the program stopped across a sleep of logind's stand-in past an alarm, resumed
+    and told; milliseconds from PrepareForSleep(false) to the alarm window painted."""
+    from e2e_sleep import sleep_past_an_alarm
+    os.environ.setdefault("BELVARIN_STANDIN_LOGIND", os.path.join(os.path.dirname(exe), "standin_logind"))
+    took = []
+    for _ in range(runs):
+        with Desktop(exe, locale) as d:
+            took.append(sleep_past_an_alarm(d, locale) * 1000.0)
+    print("from PrepareForSleep(false) to the alarm window painted, ms (%d sleeps): min %.2f median %.2f "
+          "p99 %.2f max %.2f" % ((runs,) + stats(took)))
+
+
 def main():
     modes = {"fresh": measure_fresh, "burst": measure_burst, "wakeups": measure_wakeups, "sound": measure_sound,
              "chime": lambda exe, count=20: measure_sound(exe, count, chosen="chime"),
              "undecodable": lambda exe, count=20: measure_sound(exe, count, chosen="undecodable"),
-             "missing": lambda exe, count=20: measure_sound(exe, count, chosen="missing"), "notify": measure_notify}
+             "missing": lambda exe, count=20: measure_sound(exe, count, chosen="missing"), "notify": measure_notify,
+             "resume": measure_resume}
     if len(sys.argv) not in (3, 4) or sys.argv[2] not in modes:
         print(__doc__)
         return 2
