@@ -84,6 +84,11 @@ private:
     std::string AnswerPrepared(PreparedCommand prepared, const std::function<bool()>& goAhead);
     InstanceAnswer RunHere(const AlarmCommand& command, const std::function<bool()>& goAhead,
                            const CalendarRead* calendar);
+    // A command from another process, answered (done) once its change is saved: it runs when no
+    // write is under way, its save is written on the worker, and a failed write puts the table back
+    // and answers the failure. The GUI thread goes on meanwhile.
+    void RunThenAnswer(std::shared_ptr<const PreparedCommand> prepared, std::function<bool()> goAhead,
+                       std::function<void(const InstanceAnswer&)> done);
 
     Services m_services;
     AlarmTable m_table;

@@ -122,7 +122,8 @@ protected:
                 [this](int) { return ringing; },
                 CommandProblemWords,
                 NotCarriedOutWords,
-                BusRefusalWords};
+                BusRefusalWords,
+                {}};
     }
     void StartObject()
     {
