@@ -70,8 +70,9 @@ public:
     // run on the table, saved at once, answered with the reply line.
     std::string AnswerCommand(const std::string& line);
     // The same, for the channel: goAhead is asked just before the command runs (no: it is not
-    // carried out), answer takes the reply line. An import's calendar is read on a thread of its
-    // own, so that alarms ring on time meanwhile, and the answer follows.
+    // carried out), answer takes the reply line once the change is written (on the worker: the
+    // windows go on meanwhile). An import's calendar is read on a thread of its own, so that alarms
+    // ring on time meanwhile, and the answer follows.
     void TakeCommand(std::string line, std::function<bool()> goAhead,
                      std::function<void(const std::string&)> answer);
     // A command from the desktop (the D-Bus interface, a notification's action): the same path as

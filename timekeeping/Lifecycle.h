@@ -100,7 +100,7 @@ public:
     // The session is ending (a terminate signal): both stores are saved, failures go unreported, and
     // no close after it goes to the tray.
     void SaveBeforeTermination();
-    // A change that must reach the file at once (a command from another process): the alarm file is
+    // A change that must reach the file before this returns (a command answered at once): the alarm file is
     // saved as the autosave saves it, so the next autosave finds it current, and the preferences
     // note the formats it is now written with. Raises what the alarm file's save raises; a failed
     // save of the preferences is left to the next autosave to retry and report.
@@ -128,7 +128,8 @@ public:
     // From now on the autosave and the other saves that no one waits for write the alarm file on a
     // worker thread: this thread takes the table's bytes and goes on. whenWritten runs on the worker
     // after each write; the owner then calls FinishBackgroundSave on this thread. runner: see
-    // SaveWorker. A command, Exit and the end of the session wait for a write under way and save here.
+    // SaveWorker. A command's save goes there too (SaveAlarmsThen); Exit, the end of the session
+    // and the saves that must be done when they return wait for a write under way and save here.
     void WriteInBackground(std::function<void()> whenWritten,
                            std::function<void(const std::function<void()>&)> runner = {});
     // Takes the result of a background write that is done (nothing when none is): records what the

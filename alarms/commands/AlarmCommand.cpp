@@ -52,6 +52,20 @@ CommandAnswer Saved(const LaterSave& save, std::function<void()> undo, std::stri
     return done;
 }
 
+// The id of the alarm after row i, or 0 at the end: an alarm removed from row i goes back before it.
+std::uint64_t IdAfter(const AlarmTable& table, int i)
+{
+    return i + 1 < table.AlarmCount() ? table.IdAt(i + 1) : 0;
+}
+
+// Where an alarm removed from row `index` goes back, the rows having changed meanwhile perhaps.
+int PlaceOfRemoved(const AlarmTable& table, int index, std::uint64_t after)
+{
+    if (const int next = after != 0 ? table.IndexOfId(after) : -1; next >= 0)
+        return next;
+    return std::min(index, table.AlarmCount());
+}
+
 // A command carried out answers its alarm typed too; a failed one nothing.
 CommandAnswer WithListed(CommandAnswer answer, ListedAlarm listed)
 {
@@ -120,13 +134,13 @@ CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, LocalMoment now, 
     ListedAlarm listed = ListedAlarmOf(table, chosen.index, words);
     AlarmTable::Alarm alarm = table.AlarmAt(chosen.index);
     const std::uint64_t id = table.IdAt(chosen.index);
+    const std::uint64_t after = IdAfter(table, chosen.index);
     table.RemoveAlarm(chosen.index);
     return WithListed(Saved(
                           save,
-                          [&table, index = chosen.index, alarm = std::move(alarm), id] {
-                              // Where it was, as far as the alarms removed meanwhile allow.
+                          [&table, index = chosen.index, alarm = std::move(alarm), id, after] {
                               if (table.IndexOfId(id) < 0)
-                                  table.PutBack(std::min(index, table.AlarmCount()), alarm, id);
+                                  table.PutBack(PlaceOfRemoved(table, index, after), alarm, id);
                           },
                           line, std::move(acted)),
                       std::move(listed));
@@ -144,6 +158,7 @@ CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, LocalMoment
     ListedAlarm listedBefore = ListedAlarmOf(table, *index, words);
     const AlarmTable::Alarm was = table.AlarmAt(*index);
     const std::uint64_t id = table.IdAt(*index);
+    const std::uint64_t after = IdAfter(table, *index);
     const RepeatActionOutcome outcome =
         c.kind == AlarmCommand::Kind::Skip
             ? SkipNextOccurrence(table, *index, now.second)
@@ -166,10 +181,10 @@ CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, LocalMoment
     ListedAlarm listed = removed ? std::move(listedBefore) : ListedAlarmOf(table, *index, words);
     return WithListed(Saved(
                           save,
-                          [&table, removed, index = *index, was, id] {
+                          [&table, removed, index = *index, was, id, after] {
                               const int now = table.IndexOfId(id);
                               if (removed && now < 0)
-                                  table.PutBack(std::min(index, table.AlarmCount()), was, id);
+                                  table.PutBack(PlaceOfRemoved(table, index, after), was, id);
                               else if (!removed && now >= 0)
                                   table.ReplaceAlarm(now, was, AlarmTable::RowText(was));
                           },
