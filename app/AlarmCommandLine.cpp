@@ -288,6 +288,14 @@ InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, Tab
                              LocalMoment now, const std::function<void()>& save,
                              const std::function<bool()>& goAhead, const CalendarRead* calendar)
 {
+    return RunInInstance(command, table, state, now,
+                         LaterSave([&save](const std::function<void()>&) { save(); }), goAhead, calendar);
+}
+
+InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, TableState state,
+                             LocalMoment now, const LaterSave& save, const std::function<bool()>& goAhead,
+                             const CalendarRead* calendar)
+{
     if (state == TableState::Starting)
         return {InstanceAnswer::State::Starting, {}};
     if (state == TableState::NotLoaded)

@@ -70,6 +70,10 @@ bool IsCalendarImportLine(const std::string& line);
 InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, TableState state,
                              LocalMoment now, const std::function<void()>& save,
                              const std::function<bool()>& goAhead, const CalendarRead* calendar = nullptr);
+// The same with a save whose write may end after the answer is made (LaterSave).
+InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, TableState state,
+                             LocalMoment now, const LaterSave& save, const std::function<bool()>& goAhead,
+                             const CalendarRead* calendar = nullptr);
 
 // The same for the socket: one protocol line in, the reply line out. goAhead is asked just
 // before the command runs; when it says no, the command is not carried out.

@@ -31,7 +31,9 @@
 #include <QObject>
 
 #include <atomic>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -217,6 +219,11 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
         m_services.data.databaseFile, [lifecycle = m_lifecycle.get()] { lifecycle->AlarmFileChanged(); });
     m_lifecycle->SetWhenOutsideChangePending(
         [watcher = m_alarmFileWatcher.get()] { watcher->LookAgainSoon(); });
+    // The bus's commands are answered once their change is saved, the write on the worker.
+    auto busCommand = [this](const AlarmCommand& command, std::function<void(const InstanceAnswer&)> answer) {
+        RunThenAnswer(std::make_shared<const PreparedCommand>(PreparedCommand{command, std::nullopt}), {},
+                      std::move(answer));
+    };
     m_desktop = std::make_unique<DesktopSession>(
         DesktopSession::Parts{m_table,
                               clock,
@@ -239,7 +246,8 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                [this](int minutes) { return m_alarmWindow->SnoozeFor(minutes); },
                                CommandProblemWords,
                                NotCarriedOutWords,
-                               BusRefusalWords},
+                               BusRefusalWords,
+                               busCommand},
                               CommandListingWords(),
                               [this](const QString& tip) { m_tray->SetToolTip(tip); },
                               m_services.systemBus,
@@ -281,17 +289,96 @@ std::string Program::AnswerCommand(const std::string& line)
 void Program::TakeCommand(std::string line, std::function<bool()> goAhead,
                           std::function<void(const std::string&)> answer)
 {
+    const auto run = [this, goAhead = std::move(goAhead),
+                      answer = std::move(answer)](PreparedCommand prepared) {
+        if (!prepared.command) {
+            answer(AnswerPrepared(std::move(prepared), goAhead));
+            return;
+        }
+        auto shared = std::make_shared<const PreparedCommand>(std::move(prepared));
+        RunThenAnswer(shared, goAhead, [shared, answer](const InstanceAnswer& instance) {
+            // In the language of the process that asked; the change itself, and the rows the
+            // windows show, were made in this one's.
+            answer(EncodeReply(
+                InLanguage(shared->command->language, [&] { return InstanceReplyWords(instance); })));
+        });
+    };
     if (!IsCalendarImportLine(line)) {
-        answer(AnswerPrepared(PrepareCommandLine(line, m_services.clock->Now().Second()), goAhead));
+        run(PrepareCommandLine(line, m_services.clock->Now().Second()));
         return;
     }
     if (!m_reads)
         m_reads = std::make_unique<BackgroundReads>();
     m_reads->Run([line = std::move(line),
                   now = m_services.clock->Now().Second()] { return PrepareCommandLine(line, now); },
-                 [this, goAhead = std::move(goAhead), answer = std::move(answer)](PreparedCommand prepared) {
-                     answer(AnswerPrepared(std::move(prepared), goAhead));
-                 });
+                 run);
+}
+
+namespace {
+
+// A command's answer, sent once both the command has run and the write of its change is over.
+struct AnswerAfterSave
+{
+    std::function<void(const InstanceAnswer&)> done;
+    std::optional<InstanceAnswer> answer;
+    std::function<void()> undo;
+    bool saveOver = false;
+    std::exception_ptr saveError;
+    bool sent = false;
+
+    void SendWhenReady()
+    {
+        if (!answer || !saveOver || sent)
+            return;
+        sent = true;
+        if (saveError) {
+            // Not saved: the table goes back as it was, and the command answers the failure.
+            undo();
+            answer->answer = NotSavedAnswer(saveError);
+        }
+        done(*answer);
+    }
+};
+
+} // namespace
+
+void Program::RunThenAnswer(std::shared_ptr<const PreparedCommand> prepared, std::function<bool()> goAhead,
+                            std::function<void(const InstanceAnswer&)> done)
+{
+    // A command acts on the file as the write under way leaves it, also when the watcher has not
+    // told of a change yet.
+    m_lifecycle->WhenNoWrite(
+        [this, prepared = std::move(prepared), goAhead = std::move(goAhead), done = std::move(done)] {
+            m_lifecycle->AlarmFileChanged();
+            const TableState state = !m_lifecycle->StartupRan()    ? TableState::Starting
+                                     : m_lifecycle->AlarmsLoaded() ? TableState::Loaded
+                                                                   : TableState::NotLoaded;
+            auto pending = std::make_shared<AnswerAfterSave>();
+            pending->done = [this, done](const InstanceAnswer& answer) {
+                done(answer);
+                if (m_desktop)
+                    m_desktop->ShowNextAlarm();
+            };
+            bool saving = false;
+            const LaterSave save = [this, pending, &saving](std::function<void()> undo) {
+                pending->undo = std::move(undo);
+                m_lifecycle->SaveAlarmsThen([pending](std::exception_ptr error) {
+                    pending->saveOver = true;
+                    pending->saveError = std::move(error);
+                    pending->SendWhenReady();
+                });
+                saving = true;
+            };
+            InstanceAnswer answer =
+                RunInInstance(*prepared->command, m_table, state, m_services.clock->Now().Moment(), save,
+                              goAhead, prepared->calendar ? &*prepared->calendar : nullptr);
+            if (!saving) {
+                pending->done(answer);
+                return;
+            }
+            pending->answer = std::move(answer);
+            pending->SendWhenReady();
+        });
 }
 
 std::string Program::AnswerPrepared(PreparedCommand prepared, const std::function<bool()>& goAhead)

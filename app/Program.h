@@ -70,8 +70,9 @@ public:
     // run on the table, saved at once, answered with the reply line.
     std::string AnswerCommand(const std::string& line);
     // The same, for the channel: goAhead is asked just before the command runs (no: it is not
-    // carried out), answer takes the reply line. An import's calendar is read on a thread of its
-    // own, so that alarms ring on time meanwhile, and the answer follows.
+    // carried out), answer takes the reply line once the change is written (on the worker: the
+    // windows go on meanwhile). An import's calendar is read on a thread of its own, so that alarms
+    // ring on time meanwhile, and the answer follows.
     void TakeCommand(std::string line, std::function<bool()> goAhead,
                      std::function<void(const std::string&)> answer);
     // A command from the desktop (the D-Bus interface, a notification's action): the same path as
@@ -84,6 +85,11 @@ private:
     std::string AnswerPrepared(PreparedCommand prepared, const std::function<bool()>& goAhead);
     InstanceAnswer RunHere(const AlarmCommand& command, const std::function<bool()>& goAhead,
                            const CalendarRead* calendar);
+    // A command from another process, answered (done) once its change is saved: it runs when no
+    // write is under way, its save is written on the worker, and a failed write puts the table back
+    // and answers the failure. The GUI thread goes on meanwhile.
+    void RunThenAnswer(std::shared_ptr<const PreparedCommand> prepared, std::function<bool()> goAhead,
+                       std::function<void(const InstanceAnswer&)> done);
 
     Services m_services;
     AlarmTable m_table;

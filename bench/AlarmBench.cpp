@@ -295,9 +295,10 @@ public:
     void ShowDatabaseError(const Problem&) override {}
     void ShowWarning(const std::vector<Problem>&) override {}
     void ShowMissedAlarms(const MissedAlarmsNotice&) override {}
-    bool HideOnClose() const override { return false; }
+    bool HideOnClose() const override { return hideOnClose; }
     RowList& Rows() override { return rows; }
     ::Rows rows;
+    bool hideOnClose = false;
 };
 
 // A store that keeps the written values, so that a write costs what the settings operation does.
@@ -483,6 +484,60 @@ void BM_AutosaveAfterAChange(benchmark::State& state)
         benchmark::Counter(std::chrono::duration<double, std::milli>(longestFinish).count());
 }
 BENCHMARK(BM_AutosaveAfterAChange)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A change of one alarm, then the save that `save` starts, with the file timing and the worker of the
+// program: the time the GUI thread is held until it goes on (the write's end is taken outside the
+// timing, as the event loop takes it later), and how many of them wrote the file.
+template <typename Save> void HoldOfASave(benchmark::State& state, const char* name, Save save)
+{
+    const std::filesystem::path folder = Folder() / name;
+    AutosaveProgram program(folder, static_cast<int>(state.range(0)),
+                            FileTiming{std::chrono::seconds(1), std::chrono::seconds(10)});
+    AlarmTable& table = program.table;
+    Lifecycle& lifecycle = program.lifecycle;
+    program.main.hideOnClose = true;
+    lifecycle.WriteInBackground({});
+    lifecycle.Autosave();
+    const std::filesystem::path file = AlarmDatabasePath(folder);
+    std::int64_t writes = 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto before = std::filesystem::last_write_time(file);
+        table.SetField(0, AlarmTable::Title, (++round % 2) ? "Changed" : "Changed again");
+        state.ResumeTiming();
+        save(lifecycle);
+        state.PauseTiming();
+        FinishWrites(lifecycle);
+        if (std::filesystem::last_write_time(file) != before)
+            ++writes;
+        state.ResumeTiming();
+    }
+    state.counters["writes"] = benchmark::Counter(static_cast<double>(writes));
+}
+
+// A command's save (command line over the socket, D-Bus) at 100 000 alarms: the hold before the
+// GUI thread goes on; the answer follows the write's end.
+void BM_CommandSave(benchmark::State& state)
+{
+    HoldOfASave(state, "command-save", [](Lifecycle& lifecycle) {
+        lifecycle.SaveAlarmsThen([](std::exception_ptr error) {
+            if (error)
+                std::rethrow_exception(error);
+        });
+    });
+}
+BENCHMARK(BM_CommandSave)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Close to the tray (the Customize option `hide`): the hold before the window hides.
+void BM_CloseToTray(benchmark::State& state)
+{
+    HoldOfASave(state, "close-to-tray", [](Lifecycle& lifecycle) {
+        CloseAction action = CloseAction::Hide;
+        lifecycle.Close(action);
+    });
+}
+BENCHMARK(BM_CloseToTray)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The first autosave of a run, the file on disk unchanged since the start-up read it: the time it
 // holds the GUI thread, and how many of them wrote the alarm file anyway.

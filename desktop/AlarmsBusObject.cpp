@@ -8,6 +8,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
 #include <QDBusReply>
+#include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -385,7 +386,21 @@ void AlarmsBusObject::Answer(const QDBusMessage& message, const AlarmCommand& co
         if (there.isValid() && !there.value())
             return;
     }
-    const InstanceAnswer reply = m_handlers.run(command);
+    if (m_handlers.runThen) {
+        // The reply goes out when the change is saved; an object gone by then sends none.
+        m_handlers.runThen(command, [self = QPointer<AlarmsBusObject>(this), message, command,
+                                     answers](const InstanceAnswer& reply) {
+            if (self)
+                self->AnswerWith(message, command, answers, reply);
+        });
+        return;
+    }
+    AnswerWith(message, command, answers, m_handlers.run(command));
+}
+
+void AlarmsBusObject::AnswerWith(const QDBusMessage& message, const AlarmCommand& command, Answers answers,
+                                 const InstanceAnswer& reply)
+{
     if (reply.state == InstanceAnswer::State::Starting) {
         // Before the start-up has loaded the alarms: the caller waits a moment, as the command line does.
         QTimer::singleShot(20ms, this,

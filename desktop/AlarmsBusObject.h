@@ -70,6 +70,9 @@ public:
         // Why a command was not carried out: refused, not saved, or not run.
         std::function<QString(const InstanceAnswer&)> notCarriedOutWords;
         std::function<QString(Refusal)> refusalWords;
+        // When set, used instead of run: the command runs, and `answer` is called once its change
+        // is saved (perhaps later, once a write on another thread is over).
+        std::function<void(const AlarmCommand&, std::function<void(const InstanceAnswer&)> answer)> runThen;
     };
     explicit AlarmsBusObject(Handlers handlers, QObject* parent = nullptr);
     ~AlarmsBusObject() override;
@@ -124,6 +127,8 @@ private:
     void RunOnKey(AlarmCommand::Kind kind, const QString& key, Answers answers = Answers::Text);
     void Run(const AlarmCommand& command, Answers answers = Answers::Text);
     void Answer(const QDBusMessage& message, const AlarmCommand& command, Answers answers);
+    void AnswerWith(const QDBusMessage& message, const AlarmCommand& command, Answers answers,
+                    const InstanceAnswer& reply);
     void AnswerTyped(const QDBusMessage& message, const AlarmCommand& command, const InstanceAnswer& reply);
     QString TypedProblemWords(const CommandProblem& problem) const;
     bool FromOwnUser(const QDBusMessage& message) const;

@@ -237,13 +237,16 @@ void Lifecycle::AutosaveInBackground()
 
 void Lifecycle::Close(CloseAction& action)
 {
-    // The file holds the table when the window goes, to the tray too.
-    SaveBoth(true, true);
     if (m_window.HideOnClose() && !m_exitRequested) {
+        // The file gets the table when the window goes to the tray too, written on the worker as
+        // the autosave writes it: the window hides at once.
+        SaveBoth(true);
         action = CloseAction::None;
         m_window.MinimizeToTray();
         return;
     }
+    // The program ends: the write under way is waited for and the last save runs here.
+    SaveBoth(true, true);
     if (m_write)
         SaveBoth(true, true); // a tick in the modal loop of a report started another
     FinishOutsideChanges();
@@ -285,6 +288,57 @@ void Lifecycle::SaveAlarmsNow()
         ErrorOf([this] { m_settings.SaveSettings(); });
 }
 
+void Lifecycle::SaveAlarmsThen(std::function<void(std::exception_ptr)> saved)
+{
+    if (!m_worker) {
+        SaveAlarmsNow();
+        saved(nullptr);
+        return;
+    }
+    m_waitingSaves.push_back({m_table.Revision(), std::move(saved)});
+    if (m_write) {
+        // Two writes never run at once: the one under way is followed by another with this change.
+        m_saveAgain = true;
+        return;
+    }
+    try {
+        SaveAlarmFile(true, false, false);
+    } catch (...) {
+        // Nothing was written: the caller hears it from here, the others that waited as a write's end.
+        m_waitingSaves.pop_back();
+        SettleSaves(m_table.Revision(), std::current_exception());
+        throw;
+    }
+}
+
+void Lifecycle::SettleSaves(std::uint64_t upTo, const std::exception_ptr& error)
+{
+    std::vector<WaitingSave> over;
+    std::erase_if(m_waitingSaves, [&](WaitingSave& waiting) {
+        if (waiting.revision > upTo)
+            return false;
+        over.push_back(std::move(waiting));
+        return true;
+    });
+    for (WaitingSave& waiting : over)
+        waiting.saved(error);
+}
+
+void Lifecycle::WhenNoWrite(std::function<void()> work)
+{
+    m_afterWrite.push_back(std::move(work));
+    RunAfterWrite();
+}
+
+void Lifecycle::RunAfterWrite()
+{
+    while (!m_write && !m_afterWrite.empty()) {
+        const std::function<void()> work = std::move(m_afterWrite.front());
+        m_afterWrite.pop_front();
+        work();
+    }
+}
+
 TextFormats Lifecycle::WrittenFormats() const
 {
     const TextFormats remembered = m_settings.AlarmFileFormats();
@@ -301,7 +355,9 @@ bool Lifecycle::SaveAlarmFile(bool tell, bool here, bool report)
         std::optional<AlarmDatabaseSnapshot> snapshot =
             SnapshotIfMoved(m_table, m_savedAlarms, std::move(m_spareBytes));
         if (!snapshot) {
+            // The file holds the table as it is: every change waiting for a write is in it.
             m_lastLooks = 0;
+            SettleSaves(m_table.Revision(), nullptr);
             break;
         }
         // Only the bytes and the ids are taken here; the hashes and fingerprints go with the write.
@@ -364,6 +420,7 @@ bool Lifecycle::TakeWrite(Write& write)
     m_spareBytes = std::move(write.snapshot.bytes);
     if (write.error) {
         m_lastLooks = 0;
+        SettleSaves(write.snapshot.revision, write.error);
         std::rethrow_exception(write.error);
     }
     if (!write.changed) {
@@ -371,6 +428,7 @@ bool Lifecycle::TakeWrite(Write& write)
         m_lastLooks = 0;
         if (SavedDigest(m_savedAlarms) == SavedDigest(write.last))
             m_savedAlarms.revision = write.snapshot.revision;
+        SettleSaves(write.snapshot.revision, nullptr);
         return true;
     }
     if (!write.written) {
@@ -392,6 +450,7 @@ bool Lifecycle::TakeWrite(Write& write)
             replaced.base.ForgetVersion();
         m_replaced.push_back(std::move(replaced));
     }
+    SettleSaves(write.snapshot.revision, nullptr);
     return true;
 }
 
@@ -406,6 +465,14 @@ void Lifecycle::StopWritingInBackground()
 {
     WaitForWrite(false);
     m_worker.reset();
+    // A change that came after that write is still answered, with a write here.
+    if (!m_waitingSaves.empty()) {
+        try {
+            SaveAlarmFile(true);
+        } catch (...) {
+            SettleSaves(m_table.Revision(), std::current_exception());
+        }
+    }
 }
 
 void Lifecycle::WaitForWrite(bool report)
@@ -425,8 +492,25 @@ void Lifecycle::WaitForWrite(bool report)
 
 void Lifecycle::FinishBackgroundSave()
 {
-    if (!m_write || !m_worker->Done())
+    if (m_write && !m_worker->Done())
         return;
+    if (m_write)
+        TakeBackgroundWrite();
+    if (!m_write && !m_waitingSaves.empty()) {
+        // A failed write leaves a later command's change unwritten (or its own put back): it is
+        // written now, not at the next autosave, for its answer waits.
+        m_saveAgain = false;
+        try {
+            SaveAlarmFile(true, false, false);
+        } catch (...) {
+            SettleSaves(m_table.Revision(), std::current_exception());
+        }
+    }
+    RunAfterWrite();
+}
+
+void Lifecycle::TakeBackgroundWrite()
+{
     const std::unique_ptr<Write> write = std::move(m_write);
     const bool report = write->report || m_saveAgainReport;
     bool over = true;

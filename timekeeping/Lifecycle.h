@@ -8,6 +8,8 @@
 #include "timekeeping/CatchUp.h"
 
 #include <cstdint>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -98,11 +100,19 @@ public:
     // The session is ending (a terminate signal): both stores are saved, failures go unreported, and
     // no close after it goes to the tray.
     void SaveBeforeTermination();
-    // A change that must reach the file at once (a command from another process): the alarm file is
+    // A change that must reach the file before this returns (a command answered at once): the alarm file is
     // saved as the autosave saves it, so the next autosave finds it current, and the preferences
     // note the formats it is now written with. Raises what the alarm file's save raises; a failed
     // save of the preferences is left to the next autosave to retry and report.
     void SaveAlarmsNow();
+    // The same without holding this thread for the write: with the worker the write runs there, and
+    // `saved` runs on this thread once a write that holds the change is over (its end taken, or a
+    // save that waits), with what it raised (null: saved). What fails before any write is raised
+    // here, and `saved` never runs then. Without a worker: SaveAlarmsNow, then `saved`.
+    void SaveAlarmsThen(std::function<void(std::exception_ptr)> saved);
+    // Runs `work` once no background write is under way: at once, or in order when the end of the
+    // write is taken, so that a command acts on the file that write left.
+    void WhenNoWrite(std::function<void()> work);
     // Called before the user adds, modifies or deletes an alarm: when the alarm file could not be
     // read, the first such change says once more that it will not be saved.
     void BeforeAlarmChange();
@@ -118,7 +128,8 @@ public:
     // From now on the autosave and the other saves that no one waits for write the alarm file on a
     // worker thread: this thread takes the table's bytes and goes on. whenWritten runs on the worker
     // after each write; the owner then calls FinishBackgroundSave on this thread. runner: see
-    // SaveWorker. A command, Exit and the end of the session wait for a write under way and save here.
+    // SaveWorker. A command's save goes there too (SaveAlarmsThen); Exit, the end of the session
+    // and the saves that must be done when they return wait for a write under way and save here.
     void WriteInBackground(std::function<void()> whenWritten,
                            std::function<void(const std::function<void()>&)> runner = {});
     // Takes the result of a background write that is done (nothing when none is): records what the
@@ -163,6 +174,13 @@ private:
     // On this thread, after RunWrite: records what was written; false when the last look before the
     // rename refused (a version from outside came in). Raises what the write raised.
     bool TakeWrite(Write& write);
+    // The saves that waited for a write holding the table's revision `upTo` (or an earlier one) are
+    // over: each hears `error` (null: saved).
+    void SettleSaves(std::uint64_t upTo, const std::exception_ptr& error);
+    // Runs the work that waited for the end of a write, while no other write is under way.
+    void RunAfterWrite();
+    // FinishBackgroundSave's taking of a write that is done.
+    void TakeBackgroundWrite();
     // A background save is over: reported as SaveBoth reports.
     void BackgroundSaveOver(const std::vector<Problem>& error, bool report);
     // Waits for a background write under way and takes it; a failure is reported when report.
@@ -221,7 +239,15 @@ private:
     std::unique_ptr<Write> m_write;
     bool m_saveAgain = false, m_saveAgainReport = false;
     bool m_lookAfterWrite = false;
-    std::string m_spareBytes;             // the last snapshot's memory, for the next
+    std::string m_spareBytes; // the last snapshot's memory, for the next
+    // The commands' saves waiting for a write that holds their change, by the table's revision after it.
+    struct WaitingSave
+    {
+        std::uint64_t revision = 0;
+        std::function<void(std::exception_ptr)> saved;
+    };
+    std::vector<WaitingSave> m_waitingSaves;
+    std::deque<std::function<void()>> m_afterWrite;
     std::unique_ptr<SaveWorker> m_worker; // last: stopped before the rest goes
 };
 

@@ -11,6 +11,9 @@
 #include "alarms/time/ElapsedTime.h"
 #include "alarms/time/TextFormats.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace belvarin {
 
 namespace {
@@ -34,22 +37,33 @@ ActedAlarm Acted(const AlarmTable& table, int i)
 }
 
 // Saves a change and answers with `out`, or undoes it and answers with the failure.
-CommandAnswer Saved(const std::function<void()>& save, const std::function<void()>& undo, std::string out,
+CommandAnswer Saved(const LaterSave& save, std::function<void()> undo, std::string out,
                     std::optional<ActedAlarm> alarm = std::nullopt)
 {
     try {
-        save();
+        save(undo);
     } catch (const std::exception&) {
         undo();
-        CommandAnswer failed;
-        failed.status = kCommandFailed;
-        failed.saveError = std::current_exception();
-        return failed;
+        return NotSavedAnswer(std::current_exception());
     }
     CommandAnswer done;
     done.out = std::move(out);
     done.alarm = std::move(alarm);
     return done;
+}
+
+// The id of the alarm after row i, or 0 at the end: an alarm removed from row i goes back before it.
+std::uint64_t IdAfter(const AlarmTable& table, int i)
+{
+    return i + 1 < table.AlarmCount() ? table.IdAt(i + 1) : 0;
+}
+
+// Where an alarm removed from row `index` goes back, the rows having changed meanwhile perhaps.
+int PlaceOfRemoved(const AlarmTable& table, int index, std::uint64_t after)
+{
+    if (const int next = after != 0 ? table.IndexOfId(after) : -1; next >= 0)
+        return next;
+    return std::min(index, table.AlarmCount());
 }
 
 // A command carried out answers its alarm typed too; a failed one nothing.
@@ -68,8 +82,8 @@ CommandAnswer Done(std::string out, std::optional<ActedAlarm> alarm = std::nullo
     return done;
 }
 
-CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, LocalMoment localNow,
-                  const std::function<void()>& save, const ListingWords& words)
+CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, LocalMoment localNow, const LaterSave& save,
+                  const ListingWords& words)
 {
     if (CommandProblem problem = UsageProblem(c))
         return Refused(std::move(problem));
@@ -107,8 +121,8 @@ CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, LocalMoment localNow
                       std::move(listed));
 }
 
-CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, LocalMoment now,
-                     const std::function<void()>& save, const ListingWords& words)
+CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, LocalMoment now, const LaterSave& save,
+                     const ListingWords& words)
 {
     if (CommandProblem problem = UsageProblem(c))
         return Refused(std::move(problem));
@@ -120,15 +134,20 @@ CommandAnswer Delete(AlarmTable& table, const AlarmCommand& c, LocalMoment now,
     ListedAlarm listed = ListedAlarmOf(table, chosen.index, words);
     AlarmTable::Alarm alarm = table.AlarmAt(chosen.index);
     const std::uint64_t id = table.IdAt(chosen.index);
+    const std::uint64_t after = IdAfter(table, chosen.index);
     table.RemoveAlarm(chosen.index);
-    return WithListed(
-        Saved(
-            save, [&] { table.PutBack(chosen.index, std::move(alarm), id); }, line, std::move(acted)),
-        std::move(listed));
+    return WithListed(Saved(
+                          save,
+                          [&table, index = chosen.index, alarm = std::move(alarm), id, after] {
+                              if (table.IndexOfId(id) < 0)
+                                  table.PutBack(PlaceOfRemoved(table, index, after), alarm, id);
+                          },
+                          line, std::move(acted)),
+                      std::move(listed));
 }
 
-CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, LocalMoment now,
-                           const std::function<void()>& save, const ListingWords& words)
+CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, LocalMoment now, const LaterSave& save,
+                           const ListingWords& words)
 {
     ChosenAlarm chosen = ChooseAlarm(table, c.row, c.key);
     if (chosen.index < 0)
@@ -139,6 +158,7 @@ CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, LocalMoment
     ListedAlarm listedBefore = ListedAlarmOf(table, *index, words);
     const AlarmTable::Alarm was = table.AlarmAt(*index);
     const std::uint64_t id = table.IdAt(*index);
+    const std::uint64_t after = IdAfter(table, *index);
     const RepeatActionOutcome outcome =
         c.kind == AlarmCommand::Kind::Skip
             ? SkipNextOccurrence(table, *index, now.second)
@@ -161,11 +181,12 @@ CommandAnswer ChangeRepeat(AlarmTable& table, const AlarmCommand& c, LocalMoment
     ListedAlarm listed = removed ? std::move(listedBefore) : ListedAlarmOf(table, *index, words);
     return WithListed(Saved(
                           save,
-                          [&] {
-                              if (removed)
-                                  table.PutBack(*index, was, id);
-                              else
-                                  table.ReplaceAlarm(*index, was, AlarmTable::RowText(was));
+                          [&table, removed, index = *index, was, id, after] {
+                              const int now = table.IndexOfId(id);
+                              if (removed && now < 0)
+                                  table.PutBack(PlaceOfRemoved(table, index, after), was, id);
+                              else if (!removed && now >= 0)
+                                  table.ReplaceAlarm(now, was, AlarmTable::RowText(was));
                           },
                           removed ? before : ListLine(table, *index, words, now),
                           removed ? actedBefore : Acted(table, *index)),
@@ -181,8 +202,8 @@ CommandAnswer ExportIcs(const AlarmTable& table)
 }
 
 // All or nothing: a failed save takes the imported alarms out again, and one save stores them all.
-CommandAnswer ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now,
-                        const std::function<void()>& save, const CalendarRead* calendar)
+CommandAnswer ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now, const LaterSave& save,
+                        const CalendarRead* calendar)
 {
     const int before = table.AlarmCount();
     CalendarImport import =
@@ -195,10 +216,14 @@ CommandAnswer ImportIcs(AlarmTable& table, const AlarmCommand& c, WallSecond now
                               : Code::NoCalendar;
         return Refused({code, {c.calendarFile}});
     }
-    const auto undo = [&] {
+    std::unordered_set<std::uint64_t> ids;
+    for (int i = before; i < table.AlarmCount(); ++i)
+        ids.insert(table.IdAt(i));
+    const auto undo = [&table, ids = std::move(ids)] {
         std::vector<int> added;
-        for (int i = before; i < table.AlarmCount(); ++i)
-            added.push_back(i);
+        for (int i = 0; i < table.AlarmCount(); ++i)
+            if (ids.count(table.IdAt(i)) != 0)
+                added.push_back(i);
         table.RemoveAlarms(std::move(added));
     };
     CommandAnswer answer = import.added == 0 ? Done({}) : Saved(save, undo, {});
@@ -248,9 +273,24 @@ CommandProblem UsageProblem(const AlarmCommand& c)
     return {};
 }
 
+CommandAnswer NotSavedAnswer(std::exception_ptr error)
+{
+    CommandAnswer failed;
+    failed.status = kCommandFailed;
+    failed.saveError = std::move(error);
+    return failed;
+}
+
 CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, LocalMoment localNow,
                               const std::function<void()>& save, const ListingWords& words,
                               const CalendarRead* calendar)
+{
+    return RunAlarmCommand(table, command, localNow,
+                           LaterSave([&save](const std::function<void()>&) { save(); }), words, calendar);
+}
+
+CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, LocalMoment localNow,
+                              const LaterSave& save, const ListingWords& words, const CalendarRead* calendar)
 {
     const WallSecond now = localNow.second;
     switch (command.kind) {

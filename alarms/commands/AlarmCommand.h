@@ -155,4 +155,14 @@ CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Lo
                               const std::function<void()>& save, const ListingWords& words,
                               const CalendarRead* calendar = nullptr);
 
+// A save whose write may end after the answer is made: it raises what fails at once (the change is
+// undone then, as above), or keeps `undo`, which puts the table back as it was should the write
+// fail later. The undo finds the alarms by their ids, so changes made meanwhile stay.
+using LaterSave = std::function<void(std::function<void()> undo)>;
+CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, LocalMoment now,
+                              const LaterSave& save, const ListingWords& words,
+                              const CalendarRead* calendar = nullptr);
+// The answer of a command whose change was not saved: the failure that holds `error`.
+CommandAnswer NotSavedAnswer(std::exception_ptr error);
+
 } // namespace belvarin

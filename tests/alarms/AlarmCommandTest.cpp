@@ -285,6 +285,52 @@ TEST_F(AlarmCommandTest, AFailedSaveSaysSoAndLeavesTheTableAsItWas)
     }
 }
 
+// A save whose write ends later keeps the undo; changes made before the write fails stay.
+TEST_F(AlarmCommandTest, AnUndoKeptForAWriteThatFailsLaterPutsBackOnlyTheCommandsChange)
+{
+    AlarmCommand deleteC;
+    deleteC.kind = AlarmCommand::Kind::Delete;
+    deleteC.row = 3;
+    AlarmCommand offR;
+    offR.kind = AlarmCommand::Kind::Off;
+    offR.row = 4;
+    const struct
+    {
+        const char* name;
+        AlarmCommand command;
+        std::vector<std::string> titles; // after the undo, "a" removed meanwhile
+    } cases[] = {
+        {"add", Add("d", "4", "4m"), {"b", "c", "r"}},
+        {"delete", deleteC, {"b", "c", "r"}},
+        {"off", offR, {"b", "c", "r"}},
+    };
+    for (const auto& c : cases) {
+        table = AlarmTable(kDottedFormats);
+        Run(Add("a", "1", "1m"));
+        Run(Add("b", "2", "2m"));
+        Run(Add("c", "3", "3m"));
+        table.AppendAlarm("r", "m", "25.12.2026", "10:00:00", "0", "1");
+        const AlarmTable before = table;
+        std::function<void()> undo;
+        const CommandAnswer answer = RunAlarmCommand(
+            table, c.command, kNow,
+            LaterSave([&undo](std::function<void()> kept) { undo = std::move(kept); }), words);
+        ASSERT_EQ(answer.status, kCommandDone) << c.name;
+        ASSERT_TRUE(undo) << c.name;
+        table.RemoveAlarm(table.IndexOfId(before.IdAt(0))); // a change of the user's meanwhile
+        undo();
+        EXPECT_EQ(table.titles(), c.titles) << c.name;
+        for (int i = 1; i < before.AlarmCount(); ++i) {
+            const int now = table.IndexOfId(before.IdAt(i));
+            ASSERT_GE(now, 0) << c.name << i;
+            for (int column = AlarmTable::Title; column <= AlarmTable::Sound; ++column)
+                EXPECT_EQ(table.Field(now, AlarmTable::Column(column)),
+                          before.Field(i, AlarmTable::Column(column)))
+                    << c.name << i;
+        }
+    }
+}
+
 TEST_F(AlarmCommandTest, ADurationIsRealTimeAcrossAChangeOfSummerTime)
 {
     ASSERT_TRUE(test::ScopedTimeZone::Installed("Europe/Berlin")) << "the tzdata package is missing";

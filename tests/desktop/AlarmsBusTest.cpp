@@ -24,9 +24,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -122,7 +124,8 @@ protected:
                 [this](int) { return ringing; },
                 CommandProblemWords,
                 NotCarriedOutWords,
-                BusRefusalWords};
+                BusRefusalWords,
+                {}};
     }
     void StartObject()
     {
@@ -164,6 +167,7 @@ protected:
     AlarmTable table{kDottedFormats};
     const ListingWords words = test::EnglishListingWords();
     bool failSave = false;
+    int answersDue = 0;
     bool ringing = false;
     std::unique_ptr<AlarmsBusObject> object;
     std::unique_ptr<DesktopSession> session;
@@ -302,6 +306,47 @@ TEST_F(AlarmsBusTest, TheTypedMethodsErrorsAreNamedByKindInWordsWithoutOptions)
 
 // The first release's methods answer as they did, for one release more: text, the command line's
 // words and the error Refused.
+// The program's way: the command runs at once, its save ends later (a write on another thread), and
+// the reply waits for that end; a failed write puts the table back and answers the failure.
+TEST_F(AlarmsBusTest, ACommandWhoseSaveEndsLaterIsAnsweredThenAndAFailurePutsTheTableBack)
+{
+    AlarmsBusObject::Handlers handlers = Handlers();
+    handlers.runThen = [this](const AlarmCommand& command,
+                              std::function<void(const InstanceAnswer&)> answer) {
+        auto undo = std::make_shared<std::function<void()>>();
+        InstanceAnswer now;
+        now.answer = RunAlarmCommand(
+            table, command, kNow, LaterSave([undo](std::function<void()> kept) { *undo = std::move(kept); }),
+            words);
+        ++answersDue;
+        QTimer::singleShot(std::chrono::milliseconds(50), [this, now, undo, answer]() mutable {
+            if (failSave) {
+                (*undo)();
+                now.answer = NotSavedAnswer(std::make_exception_ptr(std::runtime_error("disk full")));
+            }
+            --answersDue;
+            answer(now);
+        });
+    };
+    object = std::make_unique<AlarmsBusObject>(std::move(handlers));
+    ASSERT_TRUE(object->Register(*server));
+
+    const QDBusMessage added = Call(QStringLiteral("AddAlarm"), {"Yoga", "mat", "10:15", "", false});
+    ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
+    EXPECT_EQ(answersDue, 0) << "replied before the save ended";
+    ASSERT_EQ(table.AlarmCount(), 4);
+    EXPECT_EQ(AlarmOf(added), Typed(3));
+
+    failSave = true;
+    const QDBusMessage failed =
+        Call(QStringLiteral("RemoveAlarm"), {QString::fromStdString(AlarmKey(table, 0))});
+    ASSERT_EQ(failed.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(answersDue, 0);
+    EXPECT_TRUE(failed.errorName().endsWith("SaveFailed")) << failed.errorName().toStdString();
+    EXPECT_EQ(table.AlarmCount(), 4) << "put back as it was";
+    EXPECT_EQ(table.Field(0, AlarmTable::Title), "Standup");
+}
+
 TEST_F(AlarmsBusTest, TheTextMethodsStillAnswerAsBefore)
 {
     StartObject();

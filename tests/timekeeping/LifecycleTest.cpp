@@ -959,6 +959,29 @@ TEST_F(LifecycleTest, TheAutosaveWritesOnTheWorkerAndAChangeMeanwhileIsSavedAfte
     EXPECT_TRUE(recorder.warnings.empty());
 }
 
+TEST_F(LifecycleTest, CloseToTheTrayHandsItsSaveToTheWorkerAndHidesAtOnce)
+{
+    WriteBytes(Db(), Record("A"));
+    Lifecycle& l = Make();
+    l.Start();
+    HeldWrites held;
+    l.WriteInBackground(held.WhenWritten(), held.Runner());
+    recorder.hide = true;
+    table.AppendAlarm("B", "m", "25.12.2026", "09:00:00", "0", "1");
+    CloseAction action = CloseAction::Hide;
+    l.Close(action);
+    EXPECT_EQ(action, CloseAction::None);
+    EXPECT_EQ(recorder.log.back(), "tray") << "hidden while the write is held";
+    EXPECT_TRUE(l.SaveInFlight());
+    EXPECT_EQ(ReadBytes(Db()), Record("A")) << "nothing written on this thread";
+    held.Open();
+    FinishWrites(l);
+    EXPECT_EQ(ReadBytes(Db()), Record("A") + Record("B"));
+    ASSERT_EQ(held.threads.size(), 1u);
+    EXPECT_NE(held.threads[0], std::this_thread::get_id());
+    EXPECT_TRUE(recorder.errors.empty());
+}
+
 TEST_F(LifecycleTest, AVersionFromOutsideThatComesInDuringABackgroundWriteIsJoinedNotOverwritten)
 {
     WriteBytes(Db(), Record("A"));

@@ -532,6 +532,8 @@ TEST_F(MainWindowTest, CloseRuleThroughTheRealCloseEvent)
     mainWindow->table.AppendAlarm("New", "m", "26.12.2026", "10:00:00", "2", "0");
     customize->hideOnClose->setChecked(true);
     EXPECT_FALSE(mainWindow->close()) << "cancelled: off to the tray (or the taskbar without one)";
+    // The window hides at once; its save is written on the worker, whose end the loop takes.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !mainWindow->lifecycle().SaveInFlight(); }, 10000));
     EXPECT_NE(ReadBytes(Db()).find("New\r\n"), std::string::npos);
     EXPECT_TRUE(mainWindow->isMinimized() || !mainWindow->isVisible());
 
