@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QVariantMap>
 
 #include <deque>
 #include <functional>
@@ -95,6 +96,8 @@ public:
     BusAlarm GetNextAlarm();
     BusAlarm AddAlarm(const QString& title, const QString& text, const QString& when, const QString& repeat,
                       bool sound);
+    QString AddAlarmWithOptions(const QString& title, const QString& text, const QString& when,
+                                const QString& repeat, const QVariantMap& options);
     BusAlarm RemoveAlarm(const QString& key);
     BusAlarm SkipOccurrence(const QString& key);
     void StopAlarm();
@@ -118,13 +121,15 @@ private:
     enum class Answers
     {
         Text,
-        Typed
+        Typed,
+        Key // typed errors, and the alarm's key for an answer
     };
     void RunOnRow(AlarmCommand::Kind kind, int row);
     void RunOnKey(AlarmCommand::Kind kind, const QString& key, Answers answers = Answers::Text);
     void Run(const AlarmCommand& command, Answers answers = Answers::Text);
     void Answer(const QDBusMessage& message, const AlarmCommand& command, Answers answers);
-    void AnswerTyped(const QDBusMessage& message, const AlarmCommand& command, const InstanceAnswer& reply);
+    void AnswerTyped(const QDBusMessage& message, const AlarmCommand& command, const InstanceAnswer& reply,
+                     Answers answers);
     QString TypedProblemWords(const CommandProblem& problem) const;
     bool FromOwnUser(const QDBusMessage& message) const;
     void Reply(const QDBusMessage& reply);

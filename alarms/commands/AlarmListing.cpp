@@ -1,5 +1,7 @@
 #include "alarms/commands/AlarmListing.h"
 
+#include "alarms/table/AlarmOptions.h"
+
 #include "alarms/commands/CommandMoment.h"
 #include "alarms/database/LineEscape.h"
 #include "alarms/repeats/Periodicity.h"
@@ -135,6 +137,28 @@ std::string RepeatFields(const AlarmTable& table, int i, const ListingWords& wor
            ", \"enabled\": " + (ReadStoredRepeat(line).enabled ? "true" : "false");
 }
 
+// The alarm's own options as keys, each only when set.
+std::string OptionFields(const AlarmTable& table, int i)
+{
+    if (table.Field(i, AlarmTable::Sound).size() <= 1)
+        return {};
+    const AlarmOptions o = AlarmOptionsAt(table, i);
+    std::string out;
+    const auto number = [&out](const char* key, const std::optional<int>& value) {
+        if (value)
+            out += std::string(", \"") + key + "\": " + std::to_string(*value);
+    };
+    if (o.soundFile)
+        out += ", \"sound_file\": " + JsonString(*o.soundFile);
+    number("volume", o.volumePercent);
+    number("fade_in", o.fadeInSeconds);
+    number("ring_limit", o.ringLimitMinutes);
+    number("snooze", o.snoozeMinutes);
+    if (o.timeZone)
+        out += ", \"tz\": " + JsonString(*o.timeZone);
+    return out;
+}
+
 std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words, ClockChangeDays& changes,
                        std::optional<LocalMoment> now)
 {
@@ -149,7 +173,7 @@ std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words
            ", \"sound\": " + (table.PlaysSound(i) ? "true" : "false") +
            ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
            ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) +
-           RepeatFields(table, i, words, m.stored) + missed + "}";
+           RepeatFields(table, i, words, m.stored) + OptionFields(table, i) + missed + "}";
 }
 
 std::string ListLineOf(const AlarmTable& table, int i, const ListingWords& words, ClockChangeDays& changes,
