@@ -2,6 +2,7 @@
 
 #include "alarms/table/AlarmTable.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -192,7 +193,11 @@ OptionsRefusal OptionsProblem(const AlarmOptions& o)
         {
         };
         if (path.empty() || ::stat(path.c_str(), &st) != 0)
-            return Refusal(Option::SoundFile, Reason::NoSuchFile, path);
+            // A folder on the way that the user may not enter hides whether the file is there.
+            return Refusal(Option::SoundFile,
+                           path.empty() || errno == ENOENT || errno == ENOTDIR ? Reason::NoSuchFile
+                                                                               : Reason::NotReadable,
+                           path);
         // Opened, not asked with access(): root may read what access() grants, and a directory opens.
         const int fd = S_ISREG(st.st_mode) ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
         if (fd < 0)
