@@ -73,7 +73,8 @@ std::string LineField(std::string_view text)
 }
 
 // A JSON string; bytes that are no UTF-8 become U+FFFD, so that the output is always valid JSON.
-std::string JsonString(std::string_view text)
+// A title's or message's 0x0B is its stored line break; in a path it is a byte of its own.
+std::string JsonString(std::string_view text, bool storedBreaks = true)
 {
     std::string out = "\"";
     for (std::size_t i = 0; i < text.size();) {
@@ -104,7 +105,6 @@ std::string JsonString(std::string_view text)
         case '\\':
             out += "\\\\";
             break;
-        case kStoredLineBreak:
         case '\n':
             out += "\\n";
             break;
@@ -115,7 +115,9 @@ std::string JsonString(std::string_view text)
             out += "\\t";
             break;
         default:
-            if (ControlCharacterLength(text.substr(i - 1, 1)) == 1) {
+            if (c == kStoredLineBreak && storedBreaks) {
+                out += "\\n";
+            } else if (ControlCharacterLength(text.substr(i - 1, 1)) == 1) {
                 char esc[8];
                 std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned char>(c));
                 out += esc;
@@ -149,7 +151,7 @@ std::string OptionFields(const AlarmTable& table, int i)
             out += std::string(", \"") + key + "\": " + std::to_string(*value);
     };
     if (o.soundFile)
-        out += ", \"sound_file\": " + JsonString(*o.soundFile);
+        out += ", \"sound_file\": " + JsonString(*o.soundFile, false);
     number("volume", o.volumePercent);
     number("fade_in", o.fadeInSeconds);
     number("ring_limit", o.ringLimitMinutes);

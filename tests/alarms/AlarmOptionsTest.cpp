@@ -139,6 +139,20 @@ TEST(AlarmOptionsFile, PathsWithAnyByteOfAFileNameRoundTrip)
     }
 }
 
+// In the listing a path's 0x0B is a byte of its own, not a message's stored line break.
+TEST(AlarmOptionsFile, TheListingShowsEveryByteOfAPath)
+{
+    AlarmTable table;
+    table.AppendAlarm("t",
+                      "line\x0B"
+                      "break",
+                      "2027-03-01", "08:00:00", "2", "1");
+    SetAlarmOptions(table, 0, Opt(std::string("/a/v\x0Bt\nn\x1F.oga")));
+    const std::string json = ListAlarms(table, true, test::EnglishListingWords());
+    EXPECT_NE(json.find("\"sound_file\": \"/a/v\\u000bt\\nn\\u001f.oga\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"message\": \"line\\nbreak\""), std::string::npos) << json;
+}
+
 TEST(AlarmOptionsFile, AnOptionThisReleaseCannotReadIsLeftUnset)
 {
     AlarmOptions volumeOnly;
