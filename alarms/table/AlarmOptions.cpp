@@ -70,14 +70,15 @@ std::optional<int> Integer(std::string_view text)
         return std::nullopt;
     return value;
 }
+
+using FileStatus = struct stat;
+
 bool StartsLikeZoneFile(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
-    struct stat st
-    {
-    };
+    FileStatus st{};
     char magic[4] = {};
     const bool zone = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::read(fd, magic, 4) == 4 &&
                       std::string_view(magic, 4) == "TZif";
@@ -189,16 +190,15 @@ OptionsRefusal OptionsProblem(const AlarmOptions& o)
     using Reason = OptionsRefusal::Reason;
     if (o.soundFile) {
         const std::string& path = *o.soundFile;
-        struct stat st
-        {
-        };
+        FileStatus st{};
         if (path.empty() || ::stat(path.c_str(), &st) != 0)
             // A folder on the way that the user may not enter hides whether the file is there.
             return Refusal(Option::SoundFile,
                            path.empty() || errno == ENOENT || errno == ENOTDIR ? Reason::NoSuchFile
                                                                                : Reason::NotReadable,
                            path);
-        // Opened, not asked with access(): root may read what access() grants, and a directory opens.
+        // Opened and read, not asked with access(): what a read does is what counts, and a folder
+        // opens but plays nothing.
         const int fd = S_ISREG(st.st_mode) ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
         if (fd < 0)
             return Refusal(Option::SoundFile, Reason::NotReadable, path);
