@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLatin1Char>
 
 #include <cstdio>
@@ -85,6 +86,33 @@ struct Parser
                                                           "fires.")};
     QCommandLineOption sound{QStringLiteral("sound"),
                              QCoreApplication::translate("CommandLine", "The new alarm plays the sound.")};
+    QCommandLineOption soundFile{
+        QStringLiteral("sound-file"),
+        QCoreApplication::translate("CommandLine", "The new alarm's own sound file (it plays the sound)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption volume{QStringLiteral("volume"),
+                              QCoreApplication::translate("CommandLine", "The new alarm's volume, 0 to 100."),
+                              QStringLiteral("PERCENT")};
+    QCommandLineOption fadeIn{
+        QStringLiteral("fade-in"),
+        QCoreApplication::translate("CommandLine",
+                                    "How long the new alarm's sound takes to grow to its volume."),
+        QStringLiteral("SECONDS")};
+    QCommandLineOption ringLimit{
+        QStringLiteral("ring-limit"),
+        QCoreApplication::translate("CommandLine",
+                                    "How long the new alarm rings at most (0: until stopped)."),
+        QStringLiteral("MINUTES")};
+    QCommandLineOption snooze{
+        QStringLiteral("snooze"),
+        QCoreApplication::translate("CommandLine", "How long the new alarm's Snooze lasts."),
+        QStringLiteral("MINUTES")};
+    QCommandLineOption tz{QStringLiteral("tz"),
+                          QCoreApplication::translate(
+                              "CommandLine",
+                              "The new alarm's time zone, such as America/New_York: --at is read in it, "
+                              "and the alarm keeps that zone's clock."),
+                          QStringLiteral("ZONE")};
     QCommandLineOption list{
         QStringLiteral("list"),
         QCoreApplication::translate("CommandLine",
@@ -150,12 +178,42 @@ struct Parser
         parser.addOptions({add, message, at, in, daily, weekly, sound, list, json, remove});
         parser.addOptions({repeat, until, skip, off, on});
         parser.addOptions({exportIcs, importIcs});
+        parser.addOptions({soundFile, volume, fadeIn, ringLimit, snooze, tz});
+    }
+
+    // The alarm's own options as given; what is wrong with a number that does not read.
+    AlarmOptions Options(QString& problem) const
+    {
+        AlarmOptions o;
+        if (parser.isSet(soundFile)) {
+            // Made absolute here, so that a relative path means what it means in the user's shell.
+            const QString file = parser.value(soundFile);
+            o.soundFile =
+                (file.isEmpty() ? file : QFileInfo(file).absoluteFilePath()).toLocal8Bit().toStdString();
+        }
+        const auto number = [&](const QCommandLineOption& option, std::optional<int>& into) {
+            if (!parser.isSet(option))
+                return;
+            bool ok = false;
+            into = parser.value(option).toInt(&ok);
+            if (!ok && problem.isEmpty())
+                problem = QCoreApplication::translate("CommandLine", "--%1 takes a whole number, not '%2'.")
+                              .arg(option.names().constFirst(), parser.value(option));
+        };
+        number(volume, o.volumePercent);
+        number(fadeIn, o.fadeInSeconds);
+        number(ringLimit, o.ringLimitMinutes);
+        number(snooze, o.snoozeMinutes);
+        if (parser.isSet(tz))
+            o.timeZone = parser.value(tz).toStdString();
+        return o;
     }
 
     bool AnyCommandOption() const
     {
-        for (const QCommandLineOption* o : {&add, &message, &at, &in, &daily, &weekly, &sound, &list, &json,
-                                            &remove, &repeat, &until, &skip, &off, &on})
+        for (const QCommandLineOption* o : {&add,  &message,   &at,     &in,     &daily,     &weekly, &sound,
+                                            &list, &json,      &remove, &repeat, &until,     &skip,   &off,
+                                            &on,   &soundFile, &volume, &fadeIn, &ringLimit, &snooze, &tz})
             if (parser.isSet(*o))
                 return true;
         return parser.isSet(exportIcs) || parser.isSet(importIcs);
@@ -173,7 +231,8 @@ struct Parser
                 problem = QCoreApplication::translate("CommandLine", "--%1 only goes with --%2.")
                               .arg(o.names().constFirst(), with.names().constFirst());
         };
-        for (const QCommandLineOption* o : {&message, &at, &in, &daily, &weekly, &sound, &repeat, &until})
+        for (const QCommandLineOption* o : {&message, &at, &in, &daily, &weekly, &sound, &repeat, &until,
+                                            &soundFile, &volume, &fadeIn, &ringLimit, &snooze, &tz})
             onlyWith(*o, add);
         onlyWith(json, list);
         if (commands != 1 && calendarCommands > 0 && problem.isEmpty())
@@ -206,6 +265,9 @@ struct Parser
             c.sound = parser.isSet(sound);
             c.repeat = parser.value(repeat).toStdString();
             c.until = parser.value(until).toStdString();
+            c.options = Options(problem);
+            // An alarm given its own sound plays it.
+            c.sound = c.sound || c.options.soundFile.has_value();
         } else if (parser.isSet(remove)) {
             c.kind = AlarmCommand::Kind::Delete;
             problem = ReadAlarmTarget(parser.value(remove), c);

@@ -38,6 +38,60 @@ QString Value(const CommandProblem& problem, std::size_t i)
     return i < problem.values.size() ? Shown(problem.values[i]) : QString();
 }
 
+QString OptionName(OptionsRefusal::Option option)
+{
+    using Option = OptionsRefusal::Option;
+    switch (option) {
+    case Option::SoundFile:
+        return QStringLiteral("--sound-file");
+    case Option::Volume:
+        return QStringLiteral("--volume");
+    case Option::FadeIn:
+        return QStringLiteral("--fade-in");
+    case Option::RingLimit:
+        return QStringLiteral("--ring-limit");
+    case Option::Snooze:
+        return QStringLiteral("--snooze");
+    case Option::TimeZone:
+        return QStringLiteral("--tz");
+    case Option::None:
+        break;
+    }
+    return {};
+}
+
+QString OptionProblemWords(const CommandProblem& p)
+{
+    const OptionsRefusal& r = p.option;
+    // The bus names its keys in values[0]; the command line its options.
+    const QString name = p.values.empty() ? OptionName(r.option) : Shown(p.values[0]);
+    using Reason = OptionsRefusal::Reason;
+    switch (r.reason) {
+    case Reason::NoSuchFile:
+        //: %1 names the option, such as --sound-file; %2 is the file.
+        return QCoreApplication::translate("AlarmCommand", "%1: there is no file '%2'")
+            .arg(name, QString::fromLocal8Bit(ControlsEscaped(r.value)));
+    case Reason::NotReadable:
+        return QCoreApplication::translate("AlarmCommand", "%1: the file '%2' cannot be read")
+            .arg(name, QString::fromLocal8Bit(ControlsEscaped(r.value)));
+    case Reason::OutOfRange:
+        //: %1 names the option, such as --volume; %2 is the value given, %3 and %4 the range.
+        return QCoreApplication::translate("AlarmCommand", "%1: %2 is outside %3 to %4")
+            .arg(name, Shown(r.value))
+            .arg(r.lowest)
+            .arg(r.highest);
+    case Reason::UnknownZone:
+        //: %1 names the option, such as --tz; %2 is the zone given.
+        return QCoreApplication::translate("AlarmCommand",
+                                           "%1: the system knows no time zone '%2' (say one such as "
+                                           "Europe/Berlin)")
+            .arg(name, Shown(r.value));
+    case Reason::None:
+        break;
+    }
+    return {};
+}
+
 QString ImportReasonWords(const ImportReason& reason)
 {
     switch (reason.code) {
@@ -181,6 +235,8 @@ QString CommandProblemWords(const CommandProblem& p)
         return QCoreApplication::translate(
                    "AlarmCommand", "'%1' is no iCalendar file: it holds no calendar (BEGIN:VCALENDAR)")
             .arg(QString::fromLocal8Bit(p.values.empty() ? std::string() : p.values[0]));
+    case Code::Option:
+        return OptionProblemWords(p);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "alarms/commands/AlarmCommand.h"
 #include "alarms/commands/AlarmListing.h"
 #include "alarms/database/AlarmDatabase.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/table/EraseIndices.h"
 #include "alarms/table/NextAlarm.h"
@@ -80,6 +81,20 @@ AlarmTable MakeTable(int n)
                       "A message of a typical length for alarm " + std::to_string(i),
                       DateText(first + i % 365, kFormats), TimeText((i * 37) % 86400, kFormats),
                       std::to_string(i % 3), i % 2 ? "1" : "0");
+    return t;
+}
+
+// A tenth of the alarms with options of their own (issue 36), the rest as today.
+AlarmTable MakeTableWithOptions(int n)
+{
+    AlarmTable t = MakeTable(n);
+    AlarmOptions o;
+    o.soundFile = "/home/someone/Music/Alarm sounds/A gentle bell.oga";
+    o.volumePercent = 60;
+    o.snoozeMinutes = 7;
+    o.timeZone = "America/New_York";
+    for (int i = 0; i < n; i += 10)
+        SetAlarmOptions(t, i, o);
     return t;
 }
 
@@ -282,6 +297,35 @@ BENCHMARK(BM_LoadAlarmDatabase)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
+
+// Beside BM_SaveAlarmDatabase and BM_LoadAlarmDatabase at the same size: per alarm within 20 % of them.
+void BM_SaveAlarmDatabaseWithOptions(benchmark::State& state)
+{
+    AlarmTable table = MakeTableWithOptions(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        SaveAlarmDatabase(table, Folder());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveAlarmDatabaseWithOptions)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAlarmDatabaseWithOptions(benchmark::State& state)
+{
+    {
+        AlarmTable table = MakeTableWithOptions(static_cast<int>(state.range(0)));
+        SaveAlarmDatabase(table, Folder());
+    }
+    NoHost host;
+    for (auto _ : state) {
+        auto table = std::make_unique<AlarmTable>(kFormats);
+        LoadAlarmDatabase(*table, Folder(), nullptr, host);
+        benchmark::DoNotOptimize(table->AlarmCount());
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadAlarmDatabaseWithOptions)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The main window and the program as the autosave sees them: nothing on screen.
 class NoMainWindow : public MainWindowPort

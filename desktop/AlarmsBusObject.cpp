@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <unistd.h>
 
 namespace belvarin {
@@ -285,6 +287,86 @@ BusAlarm AlarmsBusObject::AddAlarm(const QString& title, const QString& text, co
     return {};
 }
 
+QString AlarmsBusObject::AddAlarmWithOptions(const QString& title, const QString& text, const QString& when,
+                                             const QString& repeat, const QVariantMap& options)
+{
+    AlarmCommand command;
+    command.kind = AlarmCommand::Kind::Add;
+    command.title = title.toStdString();
+    command.message = text.toStdString();
+    SetWhen(command, when.toStdString());
+    if (const CommandProblem problem = SetRepeat(command, repeat.toStdString())) {
+        sendErrorReply(ErrorName(kInvalidArgument), TypedProblemWords(problem));
+        return {};
+    }
+    const auto refuse = [this](const QString& words) {
+        sendErrorReply(ErrorName(kInvalidArgument), words);
+        return QString();
+    };
+    AlarmOptions& o = command.options;
+    std::optional<bool> plays;
+    for (auto it = options.constBegin(); it != options.constEnd(); ++it) {
+        const QString& name = it.key();
+        const QVariant& value = it.value();
+        const auto text = [&](std::optional<std::string>& into) {
+            if (value.typeId() != QMetaType::QString)
+                return false;
+            into = name == QLatin1String("sound_file") ? value.toString().toLocal8Bit().toStdString()
+                                                       : value.toString().toStdString();
+            return true;
+        };
+        const auto number = [&](std::optional<int>& into) {
+            bool ok = false;
+            const qlonglong n = value.toLongLong(&ok);
+            const bool integer = value.typeId() == QMetaType::Int || value.typeId() == QMetaType::UInt ||
+                                 value.typeId() == QMetaType::LongLong ||
+                                 value.typeId() == QMetaType::ULongLong ||
+                                 value.typeId() == QMetaType::Short || value.typeId() == QMetaType::UShort ||
+                                 value.typeId() == QMetaType::UChar;
+            if (!ok || !integer)
+                return false;
+            // Far outside every range: refused by the range check as the largest int.
+            into = int(
+                std::clamp<qlonglong>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            return true;
+        };
+        bool read = false;
+        if (name == QLatin1String("sound_file"))
+            read = text(o.soundFile);
+        else if (name == QLatin1String("volume"))
+            read = number(o.volumePercent);
+        else if (name == QLatin1String("fade_in"))
+            read = number(o.fadeInSeconds);
+        else if (name == QLatin1String("ring_limit"))
+            read = number(o.ringLimitMinutes);
+        else if (name == QLatin1String("snooze"))
+            read = number(o.snoozeMinutes);
+        else if (name == QLatin1String("tz"))
+            read = text(o.timeZone);
+        else if (name == QLatin1String("sound") && value.typeId() == QMetaType::Bool)
+            plays = value.toBool(), read = true;
+        else if (name != QLatin1String("sound"))
+            //: %1 is a key of the options given.
+            return refuse(QCoreApplication::translate("AlarmsBus", "%1: no such option").arg(name));
+        if (!read)
+            return refuse(
+                QCoreApplication::translate("AlarmsBus", "%1: a value of the wrong type").arg(name));
+    }
+    if (o.soundFile && !o.soundFile->starts_with('/'))
+        return refuse(QCoreApplication::translate("AlarmsBus", "sound_file: the path must be absolute"));
+    // Checked here too, so that the words name the bus's keys.
+    if (OptionsRefusal refusal = OptionsProblem(o)) {
+        static const char* const kKeys[] = {"",           "sound_file", "volume", "fade_in",
+                                            "ring_limit", "snooze",     "tz"};
+        CommandProblem problem{CommandProblem::Code::Option, {kKeys[int(refusal.option)]}};
+        problem.option = std::move(refusal);
+        return refuse(m_handlers.problemWords(problem));
+    }
+    command.sound = plays.value_or(o.soundFile.has_value());
+    Run(command, Answers::Key);
+    return {};
+}
+
 BusAlarm AlarmsBusObject::RemoveAlarm(const QString& key)
 {
     RunOnKey(AlarmCommand::Kind::Delete, key, Answers::Typed);
@@ -407,8 +489,8 @@ void AlarmsBusObject::AnswerWith(const QDBusMessage& message, const AlarmCommand
                            [this, message, command, answers] { Answer(message, command, answers); });
         return;
     }
-    if (answers == Answers::Typed) {
-        AnswerTyped(message, command, reply);
+    if (answers != Answers::Text) {
+        AnswerTyped(message, command, reply, answers);
         return;
     }
     const CommandAnswer& answered = reply.answer;
@@ -448,7 +530,7 @@ void AlarmsBusObject::AnswerWith(const QDBusMessage& message, const AlarmCommand
 }
 
 void AlarmsBusObject::AnswerTyped(const QDBusMessage& message, const AlarmCommand& command,
-                                  const InstanceAnswer& reply)
+                                  const InstanceAnswer& reply, Answers answers)
 {
     const CommandAnswer& answered = reply.answer;
     if (reply.state != InstanceAnswer::State::Answered || answered.status != kCommandDone) {
@@ -459,7 +541,9 @@ void AlarmsBusObject::AnswerTyped(const QDBusMessage& message, const AlarmComman
         return;
     }
     QDBusMessage answer = message.createReply();
-    if (command.kind == AlarmCommand::Kind::List) {
+    if (answers == Answers::Key) {
+        answer << (answered.alarms.empty() ? QString() : Utf8(answered.alarms.front().key));
+    } else if (command.kind == AlarmCommand::Kind::List) {
         BusAlarms alarms;
         alarms.reserve(qsizetype(answered.alarms.size()));
         for (const ListedAlarm& a : answered.alarms)

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QVariantMap>
 
 #include <deque>
 #include <functional>
@@ -98,6 +99,8 @@ public:
     BusAlarm GetNextAlarm();
     BusAlarm AddAlarm(const QString& title, const QString& text, const QString& when, const QString& repeat,
                       bool sound);
+    QString AddAlarmWithOptions(const QString& title, const QString& text, const QString& when,
+                                const QString& repeat, const QVariantMap& options);
     BusAlarm RemoveAlarm(const QString& key);
     BusAlarm SkipOccurrence(const QString& key);
     void StopAlarm();
@@ -121,7 +124,8 @@ private:
     enum class Answers
     {
         Text,
-        Typed
+        Typed,
+        Key // typed errors, and the alarm's key for an answer
     };
     void RunOnRow(AlarmCommand::Kind kind, int row);
     void RunOnKey(AlarmCommand::Kind kind, const QString& key, Answers answers = Answers::Text);
@@ -129,7 +133,8 @@ private:
     void Answer(const QDBusMessage& message, const AlarmCommand& command, Answers answers);
     void AnswerWith(const QDBusMessage& message, const AlarmCommand& command, Answers answers,
                     const InstanceAnswer& reply);
-    void AnswerTyped(const QDBusMessage& message, const AlarmCommand& command, const InstanceAnswer& reply);
+    void AnswerTyped(const QDBusMessage& message, const AlarmCommand& command, const InstanceAnswer& reply,
+                     Answers answers);
     QString TypedProblemWords(const CommandProblem& problem) const;
     bool FromOwnUser(const QDBusMessage& message) const;
     void Reply(const QDBusMessage& reply);

@@ -1,6 +1,7 @@
 #include "platform/CommandProtocol.h"
 
 #include "alarms/database/LineEscape.h"
+#include "alarms/table/AlarmOptions.h"
 
 #include <charconv>
 #include <vector>
@@ -77,6 +78,9 @@ std::string EncodeCommand(const AlarmCommand& c, std::optional<CommandDeadline> 
         field("until", c.until);
     if (!c.language.empty())
         field("language", c.language);
+    // The alarm's own options, as the alarm file keeps them after the sound field's digit.
+    if (!c.options.Empty())
+        field("options", SoundFieldWith(false, c.options).substr(1));
     field("calendar-file", c.calendarFile);
     field("calendar", c.calendarText);
     return line + '\n';
@@ -144,6 +148,8 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
             c.row = *row;
         } else if (key == "key") {
             c.key = value;
+        } else if (key == "options") {
+            c.options = ReadAlarmOptions("0" + value);
         } else if (key == "language") {
             c.language = value;
         } else if (key == "calendar-file") {

@@ -148,6 +148,25 @@
             <numerusform>Es gibt keinen Wecker %1 (die Liste hat %n Wecker)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <extracomment>%1 names the option, such as --sound-file; %2 is the file.</extracomment>
+        <translation>%1: Es gibt keine Datei „%2“</translation>
+    </message>
+    <message>
+        <source>%1: the file &apos;%2&apos; cannot be read</source>
+        <translation>%1: Die Datei „%2“ lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <extracomment>%1 names the option, such as --volume; %2 is the value given, %3 and %4 the range.</extracomment>
+        <translation>%1: %2 liegt außerhalb von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1: the system knows no time zone &apos;%2&apos; (say one such as Europe/Berlin)</source>
+        <extracomment>%1 names the option, such as --tz; %2 is the zone given.</extracomment>
+        <translation>%1: Das System kennt keine Zeitzone „%2“ (etwa Europe/Berlin angeben)</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommandLine</name>
@@ -497,6 +516,19 @@ days|weeks|months|years are what the repeat takes, and stay.</extracomment>
         <extracomment>%1 is a number of alarms (two or more), %2 their key.</extracomment>
         <translation>%1 Wecker haben den Schlüssel %2 (sie unterscheiden sich nur im Datum)</translation>
     </message>
+    <message>
+        <source>%1: no such option</source>
+        <extracomment>%1 is a key of the options given.</extracomment>
+        <translation>%1: Diese Option gibt es nicht</translation>
+    </message>
+    <message>
+        <source>%1: a value of the wrong type</source>
+        <translation>%1: ein Wert des falschen Typs</translation>
+    </message>
+    <message>
+        <source>sound_file: the path must be absolute</source>
+        <translation>sound_file: Der Pfad muss absolut sein</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -679,6 +711,34 @@ Try &apos;belvarin --help&apos; for the options.
     <message>
         <source>Add the events of iCalendar files (- for standard input) as alarms: --import-ics a.ics b.ics. Exit status 3: some events were refused.</source>
         <translation>Die Termine von iCalendar-Dateien (- für die Standardeingabe) als Wecker hinzufügen: --import-ics a.ics b.ics. Exit-Status 3: einige Termine wurden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The new alarm&apos;s own sound file (it plays the sound).</source>
+        <translation>Die eigene Tondatei des neuen Weckers (er spielt den Ton).</translation>
+    </message>
+    <message>
+        <source>The new alarm&apos;s volume, 0 to 100.</source>
+        <translation>Die Lautstärke des neuen Weckers, 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>How long the new alarm&apos;s sound takes to grow to its volume.</source>
+        <translation>Wie lange der Ton des neuen Weckers braucht, bis er seine Lautstärke erreicht.</translation>
+    </message>
+    <message>
+        <source>How long the new alarm rings at most (0: until stopped).</source>
+        <translation>Wie lange der neue Wecker höchstens klingelt (0: bis er gestoppt wird).</translation>
+    </message>
+    <message>
+        <source>How long the new alarm&apos;s Snooze lasts.</source>
+        <translation>Wie lange die Schlummerpause des neuen Weckers dauert.</translation>
+    </message>
+    <message>
+        <source>The new alarm&apos;s time zone, such as America/New_York: --at is read in it, and the alarm keeps that zone&apos;s clock.</source>
+        <translation>Die Zeitzone des neuen Weckers, etwa America/New_York: --at gilt in ihr, und der Wecker folgt der Uhr dieser Zone.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number, not &apos;%2&apos;.</source>
+        <translation>--%1 nimmt eine ganze Zahl, nicht „%2“.</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,25 @@
             <numerusform>no hay ninguna alarma %1 (la lista tiene %n alarmas)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <extracomment>%1 names the option, such as --sound-file; %2 is the file.</extracomment>
+        <translation>%1: no existe el archivo «%2»</translation>
+    </message>
+    <message>
+        <source>%1: the file &apos;%2&apos; cannot be read</source>
+        <translation>%1: el archivo «%2» no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <extracomment>%1 names the option, such as --volume; %2 is the value given, %3 and %4 the range.</extracomment>
+        <translation>%1: %2 está fuera de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1: the system knows no time zone &apos;%2&apos; (say one such as Europe/Berlin)</source>
+        <extracomment>%1 names the option, such as --tz; %2 is the zone given.</extracomment>
+        <translation>%1: el sistema no conoce la zona horaria «%2» (indique una como Europe/Berlin)</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommandLine</name>
@@ -497,6 +516,19 @@ days|weeks|months|years are what the repeat takes, and stay.</extracomment>
         <extracomment>%1 is a number of alarms (two or more), %2 their key.</extracomment>
         <translation>%1 alarmas tienen la clave %2 (solo se diferencian en la fecha)</translation>
     </message>
+    <message>
+        <source>%1: no such option</source>
+        <extracomment>%1 is a key of the options given.</extracomment>
+        <translation>%1: no existe esa opción</translation>
+    </message>
+    <message>
+        <source>%1: a value of the wrong type</source>
+        <translation>%1: un valor del tipo equivocado</translation>
+    </message>
+    <message>
+        <source>sound_file: the path must be absolute</source>
+        <translation>sound_file: la ruta debe ser absoluta</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -679,6 +711,34 @@ Pruebe «belvarin --help» para ver las opciones.
     <message>
         <source>Add the events of iCalendar files (- for standard input) as alarms: --import-ics a.ics b.ics. Exit status 3: some events were refused.</source>
         <translation>Añadir como alarmas los eventos de archivos iCalendar (- para la entrada estándar): --import-ics a.ics b.ics. Estado de salida 3: se rechazaron algunos eventos.</translation>
+    </message>
+    <message>
+        <source>The new alarm&apos;s own sound file (it plays the sound).</source>
+        <translation>El archivo de sonido propio de la nueva alarma (reproduce el sonido).</translation>
+    </message>
+    <message>
+        <source>The new alarm&apos;s volume, 0 to 100.</source>
+        <translation>El volumen de la nueva alarma, de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>How long the new alarm&apos;s sound takes to grow to its volume.</source>
+        <translation>Cuánto tarda el sonido de la nueva alarma en llegar a su volumen.</translation>
+    </message>
+    <message>
+        <source>How long the new alarm rings at most (0: until stopped).</source>
+        <translation>Cuánto suena como máximo la nueva alarma (0: hasta que se detenga).</translation>
+    </message>
+    <message>
+        <source>How long the new alarm&apos;s Snooze lasts.</source>
+        <translation>Cuánto dura la posposición de la nueva alarma.</translation>
+    </message>
+    <message>
+        <source>The new alarm&apos;s time zone, such as America/New_York: --at is read in it, and the alarm keeps that zone&apos;s clock.</source>
+        <translation>La zona horaria de la nueva alarma, como America/New_York: --at se lee en ella y la alarma sigue el reloj de esa zona.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number, not &apos;%2&apos;.</source>
+        <translation>--%1 admite un número entero, no «%2».</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,25 @@
             <numerusform>il n&apos;y a pas d&apos;alarme %1 (la liste a %n alarmes)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: there is no file &apos;%2&apos;</source>
+        <extracomment>%1 names the option, such as --sound-file; %2 is the file.</extracomment>
+        <translation>%1 : il n&apos;y a pas de fichier « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: the file &apos;%2&apos; cannot be read</source>
+        <translation>%1 : le fichier « %2 » ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3 to %4</source>
+        <extracomment>%1 names the option, such as --volume; %2 is the value given, %3 and %4 the range.</extracomment>
+        <translation>%1 : %2 est hors de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1: the system knows no time zone &apos;%2&apos; (say one such as Europe/Berlin)</source>
+        <extracomment>%1 names the option, such as --tz; %2 is the zone given.</extracomment>
+        <translation>%1 : le système ne connaît pas de fuseau horaire « %2 » (indiquez-en un comme Europe/Berlin)</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommandLine</name>
@@ -497,6 +516,19 @@ days|weeks|months|years are what the repeat takes, and stay.</extracomment>
         <extracomment>%1 is a number of alarms (two or more), %2 their key.</extracomment>
         <translation>%1 alarmes ont la clé %2 (elles ne diffèrent que par leur date)</translation>
     </message>
+    <message>
+        <source>%1: no such option</source>
+        <extracomment>%1 is a key of the options given.</extracomment>
+        <translation>%1 : cette option n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1: a value of the wrong type</source>
+        <translation>%1 : une valeur du mauvais type</translation>
+    </message>
+    <message>
+        <source>sound_file: the path must be absolute</source>
+        <translation>sound_file : le chemin doit être absolu</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -679,6 +711,34 @@ Essayez « belvarin --help » pour voir les options.
     <message>
         <source>Add the events of iCalendar files (- for standard input) as alarms: --import-ics a.ics b.ics. Exit status 3: some events were refused.</source>
         <translation>Ajouter comme alarmes les événements de fichiers iCalendar (- pour l&apos;entrée standard) : --import-ics a.ics b.ics. Code de sortie 3 : certains événements ont été refusés.</translation>
+    </message>
+    <message>
+        <source>The new alarm&apos;s own sound file (it plays the sound).</source>
+        <translation>Le fichier son propre de la nouvelle alarme (elle joue le son).</translation>
+    </message>
+    <message>
+        <source>The new alarm&apos;s volume, 0 to 100.</source>
+        <translation>Le volume de la nouvelle alarme, de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>How long the new alarm&apos;s sound takes to grow to its volume.</source>
+        <translation>Le temps que met le son de la nouvelle alarme pour atteindre son volume.</translation>
+    </message>
+    <message>
+        <source>How long the new alarm rings at most (0: until stopped).</source>
+        <translation>La durée maximale de sonnerie de la nouvelle alarme (0 : jusqu&apos;à l&apos;arrêt).</translation>
+    </message>
+    <message>
+        <source>How long the new alarm&apos;s Snooze lasts.</source>
+        <translation>La durée du report de la nouvelle alarme.</translation>
+    </message>
+    <message>
+        <source>The new alarm&apos;s time zone, such as America/New_York: --at is read in it, and the alarm keeps that zone&apos;s clock.</source>
+        <translation>Le fuseau horaire de la nouvelle alarme, comme America/New_York : --at s&apos;y lit, et l&apos;alarme suit l&apos;heure de ce fuseau.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number, not &apos;%2&apos;.</source>
+        <translation>--%1 prend un nombre entier, pas « %2 ».</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,13 @@ CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, LocalMoment localNow
     const WallSecond now = localNow.second;
     const bool byDuration = c.at.empty();
     const LocalMoment later = byDuration ? LocalMomentAfter(localNow, *ParseDuration(c.in)) : LocalMoment{};
-    const std::optional<WallSecond> asked = byDuration ? std::optional(later.second) : ParseWhen(c.at, now);
+    // With a zone, WHEN is that zone's clock; the alarm keeps the local time of that instant.
+    const std::optional<WallSecond> asked =
+        byDuration           ? std::optional(later.second)
+        : c.options.timeZone ? ParseWhenInZone(c.at, *c.options.timeZone, InstantOf(localNow))
+                             : ParseWhen(c.at, now);
+    if (!asked)
+        return Refused({CommandProblem::Code::NoMoment, {c.at}});
     NewAlarmRepeat repeat = ReadNewAlarmRepeat(c.repeat, c.until, PeriodicityCode(c.periodicity), *asked);
     if (repeat.problem)
         return Refused(std::move(repeat.problem));
@@ -109,6 +115,8 @@ CommandAnswer Add(AlarmTable& table, const AlarmCommand& c, LocalMoment localNow
     const EditResult r = StoreAlarmInput(table, input, std::nullopt, localNow);
     if (r.outcome != EditOutcome::Added)
         return Refused(r.outcome);
+    if (!c.options.Empty())
+        SetAlarmOptions(table, r.index, c.options);
     const std::uint64_t added = table.IdAt(r.index);
     ListedAlarm listed = ListedAlarmOf(table, r.index, words);
     return WithListed(Saved(
@@ -257,6 +265,11 @@ CommandProblem UsageProblem(const AlarmCommand& c)
             return {Code::NoUntilDate, {c.until}};
         if (const auto refusal = LimitRefusal(c.title, c.message))
             return {Code::Edit, {}, *refusal};
+        if (OptionsRefusal refusal = OptionsProblem(c.options)) {
+            CommandProblem problem{Code::Option};
+            problem.option = std::move(refusal);
+            return problem;
+        }
         return {};
     case AlarmCommand::Kind::Delete:
     case AlarmCommand::Kind::Skip:

@@ -4,6 +4,7 @@
 #include "alarms/commands/CommandProblem.h"
 #include "alarms/icalendar/ICalendar.h"
 #include "alarms/repeats/Periodicity.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/time/Calendar.h"
 
 #include <cstddef>
@@ -48,6 +49,9 @@ struct AlarmCommand
     std::string repeat;
     std::string until;
     bool sound = false;
+    // The alarm's own options (--sound-file, --volume, ...). With a time zone, `at` is read in
+    // that zone and the alarm stores the local time of that instant.
+    AlarmOptions options;
 
     // List
     bool json = false;

@@ -1,5 +1,7 @@
 #include "alarms/commands/AlarmListing.h"
 
+#include "alarms/table/AlarmOptions.h"
+
 #include "alarms/commands/CommandMoment.h"
 #include "alarms/database/LineEscape.h"
 #include "alarms/repeats/Periodicity.h"
@@ -71,7 +73,8 @@ std::string LineField(std::string_view text)
 }
 
 // A JSON string; bytes that are no UTF-8 become U+FFFD, so that the output is always valid JSON.
-std::string JsonString(std::string_view text)
+// A title's or message's 0x0B is its stored line break; in a path it is a byte of its own.
+std::string JsonString(std::string_view text, bool storedBreaks = true)
 {
     std::string out = "\"";
     for (std::size_t i = 0; i < text.size();) {
@@ -102,7 +105,6 @@ std::string JsonString(std::string_view text)
         case '\\':
             out += "\\\\";
             break;
-        case kStoredLineBreak:
         case '\n':
             out += "\\n";
             break;
@@ -113,7 +115,9 @@ std::string JsonString(std::string_view text)
             out += "\\t";
             break;
         default:
-            if (ControlCharacterLength(text.substr(i - 1, 1)) == 1) {
+            if (c == kStoredLineBreak && storedBreaks) {
+                out += "\\n";
+            } else if (ControlCharacterLength(text.substr(i - 1, 1)) == 1) {
                 char esc[8];
                 std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned char>(c));
                 out += esc;
@@ -135,6 +139,28 @@ std::string RepeatFields(const AlarmTable& table, int i, const ListingWords& wor
            ", \"enabled\": " + (ReadStoredRepeat(line).enabled ? "true" : "false");
 }
 
+// The alarm's own options as keys, each only when set.
+std::string OptionFields(const AlarmTable& table, int i)
+{
+    if (table.Field(i, AlarmTable::Sound).size() <= 1)
+        return {};
+    const AlarmOptions o = AlarmOptionsAt(table, i);
+    std::string out;
+    const auto number = [&out](const char* key, const std::optional<int>& value) {
+        if (value)
+            out += std::string(", \"") + key + "\": " + std::to_string(*value);
+    };
+    if (o.soundFile)
+        out += ", \"sound_file\": " + JsonString(*o.soundFile, false);
+    number("volume", o.volumePercent);
+    number("fade_in", o.fadeInSeconds);
+    number("ring_limit", o.ringLimitMinutes);
+    number("snooze", o.snoozeMinutes);
+    if (o.timeZone)
+        out += ", \"tz\": " + JsonString(*o.timeZone);
+    return out;
+}
+
 std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words, ClockChangeDays& changes,
                        std::optional<LocalMoment> now)
 {
@@ -149,7 +175,7 @@ std::string JsonObject(const AlarmTable& table, int i, const ListingWords& words
            ", \"sound\": " + (table.PlaysSound(i) ? "true" : "false") +
            ", \"title\": " + JsonString(table.Field(i, AlarmTable::Title)) +
            ", \"message\": " + JsonString(table.Field(i, AlarmTable::Message)) +
-           RepeatFields(table, i, words, m.stored) + missed + "}";
+           RepeatFields(table, i, words, m.stored) + OptionFields(table, i) + missed + "}";
 }
 
 std::string ListLineOf(const AlarmTable& table, int i, const ListingWords& words, ClockChangeDays& changes,

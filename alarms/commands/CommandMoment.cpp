@@ -1,5 +1,6 @@
 #include "alarms/commands/CommandMoment.h"
 
+#include "alarms/icalendar/IcalTime.h"
 #include "alarms/time/TextFormats.h"
 
 #include <charconv>
@@ -120,6 +121,22 @@ std::optional<WallSecond> ParseWhen(std::string_view text, WallSecond now)
     if (!second)
         return std::nullopt;
     return MakeWallSecond(DayNumber(date), *second);
+}
+
+std::optional<WallSecond> ParseWhenInZone(std::string_view text, const std::string& zone, std::time_t now)
+{
+    icaltimezone* const tz = zone == "UTC" || zone == "Etc/UTC"
+                                 ? icaltimezone_get_utc_timezone()
+                                 : icaltimezone_get_builtin_timezone(zone.c_str());
+    if (!tz)
+        return std::nullopt;
+    const WallSecond zoneNow = WallSecondOf(icaltime_from_timet_with_zone(now, 0, tz));
+    const std::optional<WallSecond> asked = ParseWhen(text, zoneNow);
+    if (!asked)
+        return std::nullopt;
+    icaltimetype t = FloatingIcalTime(*asked);
+    t = icaltime_set_timezone(&t, tz);
+    return LocalWallSecond(icaltime_as_timet_with_zone(t, tz));
 }
 
 } // namespace belvarin

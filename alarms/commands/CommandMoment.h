@@ -16,6 +16,11 @@ std::optional<WallSecond> ParseDuration(std::string_view text);
 // tomorrow), in local wall-clock time.
 std::optional<WallSecond> ParseWhen(std::string_view text, WallSecond now);
 
+// WHEN read in the IANA zone `zone` ("HH:MM[:SS]" is the next such moment of that zone's clock
+// after `now`, a moment of real time), as the local wall second of that instant; nullopt when it
+// does not read or the zone is unknown to libical.
+std::optional<WallSecond> ParseWhenInZone(std::string_view text, const std::string& zone, std::time_t now);
+
 // A moment as "YYYY-MM-DD HH:MM:SS".
 std::string IsoText(WallSecond moment);
 

@@ -2,6 +2,7 @@
 
 #include "alarms/repeats/RuleProblem.h"
 #include "alarms/table/AlarmEdit.h"
+#include "alarms/table/AlarmOptions.h"
 
 #include <string>
 #include <utility>
@@ -36,6 +37,7 @@ struct CommandProblem
         CalendarNulByte,          // values: the FILE
         CalendarUtf16WithoutMark, // values: the FILE
         NoCalendar,               // values: the FILE
+        Option,                   // `option`: an alarm's own option refused
     };
     CommandProblem() = default;
     CommandProblem(Code code, std::vector<std::string> values = {}, EditOutcome edit = EditOutcome::Added,
@@ -48,6 +50,7 @@ struct CommandProblem
     std::vector<std::string> values;
     EditOutcome edit = EditOutcome::Added;
     RuleProblem rule;
+    OptionsRefusal option;
 
     explicit operator bool() const { return code != Code::None; }
     bool operator==(const CommandProblem&) const = default;

@@ -33,6 +33,13 @@ constexpr int kDateOnlySecond = 9 * 3600;
 // Our own properties, so that a paused alarm and its sound come back as they were.
 constexpr const char* kOffProperty = "X-BELVARIN-OFF";
 constexpr const char* kSoundProperty = "X-BELVARIN-SOUND";
+// An alarm's own options beside its sound file, which is the AUDIO alarm's ATTACH (or, for an alarm
+// turned off, which has no VALARM, this property's file URL).
+constexpr const char* kSoundFileProperty = "X-BELVARIN-SOUND-FILE";
+constexpr const char* kVolumeProperty = "X-BELVARIN-VOLUME";
+constexpr const char* kFadeInProperty = "X-BELVARIN-FADE-IN";
+constexpr const char* kRingLimitProperty = "X-BELVARIN-RING-LIMIT";
+constexpr const char* kSnoozeProperty = "X-BELVARIN-SNOOZE";
 
 struct ComponentFree
 {
@@ -189,6 +196,110 @@ bool HasXProperty(icalcomponent* event, std::string_view name)
             return true;
     }
     return false;
+}
+
+const char* XValue(icalcomponent* event, std::string_view name)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_X_PROPERTY))
+        if (const char* x = icalproperty_get_x_name(p); x && name == x)
+            return icalproperty_get_x(p);
+    return nullptr;
+}
+
+// A file's path as a file URL, every byte but the unreserved ones and '/' as %XX: any byte a file
+// name may hold survives, and the URL is plain ASCII.
+std::string FileUrl(std::string_view path)
+{
+    std::string url = "file://";
+    for (const char c : path) {
+        const auto b = static_cast<unsigned char>(c);
+        if (std::isalnum(b) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            url += c;
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            url += '%';
+            url += kHex[b >> 4];
+            url += kHex[b & 15];
+        }
+    }
+    return url;
+}
+
+// The path of a file URL (file:///..., file://localhost/...) or of a plain absolute path; nullopt
+// for any other URL.
+std::optional<std::string> PathOfUrl(std::string_view url)
+{
+    if (url.starts_with("file://localhost/"))
+        url.remove_prefix(16);
+    else if (url.starts_with("file:///"))
+        url.remove_prefix(7);
+    else if (!url.starts_with('/'))
+        return std::nullopt;
+    const auto hex = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                      : -1;
+    };
+    std::string path;
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size() && hex(url[i + 1]) >= 0 && hex(url[i + 2]) >= 0) {
+            path += static_cast<char>(hex(url[i + 1]) * 16 + hex(url[i + 2]));
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    }
+    return path;
+}
+
+// A whole number in [lowest, highest], or nullopt.
+std::optional<int> NumberIn(const char* text, int lowest, int highest)
+{
+    if (!text || !*text)
+        return std::nullopt;
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (*end != '\0' || n < lowest || n > highest)
+        return std::nullopt;
+    return int(n);
+}
+
+// The options an event names; numbers outside their ranges are left unset.
+void ReadEventOptions(icalcomponent* event, AlarmOptions& o)
+{
+    o.volumePercent = NumberIn(XValue(event, kVolumeProperty), 0, 100);
+    o.fadeInSeconds = NumberIn(XValue(event, kFadeInProperty), 0, kLongestFadeInSeconds);
+    o.ringLimitMinutes = NumberIn(XValue(event, kRingLimitProperty), 0, kLongestRingLimitMinutes);
+    o.snoozeMinutes = NumberIn(XValue(event, kSnoozeProperty), 1, kLongestSnoozeMinutes);
+    if (const char* file = XValue(event, kSoundFileProperty))
+        o.soundFile = PathOfUrl(file);
+}
+
+// The sound file of an AUDIO alarm's ATTACH, when it is a file.
+std::optional<std::string> AttachedSound(icalcomponent* alarm)
+{
+    icalproperty* p = icalcomponent_get_first_property(alarm, ICAL_ATTACH_PROPERTY);
+    icalattach* attach = p ? icalproperty_get_attach(p) : nullptr;
+    if (!attach || !icalattach_get_is_url(attach))
+        return std::nullopt;
+    const char* url = icalattach_get_url(attach);
+    return url ? PathOfUrl(url) : std::nullopt;
+}
+
+void WriteEventOptions(icalcomponent* event, const AlarmOptions& o, bool withSoundFile)
+{
+    const auto number = [event](const char* name, const std::optional<int>& value) {
+        if (value)
+            icalcomponent_add_property(event, XProperty(name, std::to_string(*value).c_str()));
+    };
+    if (withSoundFile && o.soundFile)
+        icalcomponent_add_property(event, XProperty(kSoundFileProperty, FileUrl(*o.soundFile).c_str()));
+    number(kVolumeProperty, o.volumePercent);
+    number(kFadeInProperty, o.fadeInSeconds);
+    number(kRingLimitProperty, o.ringLimitMinutes);
+    number(kSnoozeProperty, o.snoozeMinutes);
 }
 
 std::string TextProperty(icalcomponent* event, icalproperty_kind kind)
@@ -469,12 +580,17 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now, std::string_view w
     // or at a moment of its own.
     WallSecond offset = 0;
     bool sound = HasXProperty(event, kSoundProperty);
+    AlarmOptions options;
+    ReadEventOptions(event, options);
     bool first = true;
     for (icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT); alarm;
          alarm = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT)) {
         if (icalproperty* action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
-            action && icalproperty_get_action(action) == ICAL_ACTION_AUDIO)
+            action && icalproperty_get_action(action) == ICAL_ACTION_AUDIO) {
             sound = true;
+            if (!options.soundFile)
+                options.soundFile = AttachedSound(alarm);
+        }
         icalproperty* trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
         if (first && !trigger)
             if (const auto dropped = DroppedTrigger(alarm)) {
@@ -539,6 +655,7 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now, std::string_view w
     CalendarEvent read;
     read.input = std::move(input);
     read.periodicityLine = std::move(code);
+    read.options = std::move(options);
     return read;
 }
 
@@ -556,6 +673,8 @@ EventResult AddEvent(AlarmTable& table, const CalendarEvent& event, WallSecond n
     }
     if (!event.periodicityLine.empty())
         table.SetField(stored.index, AlarmTable::Periodicity, event.periodicityLine);
+    if (!event.options.Empty())
+        SetAlarmOptions(table, stored.index, event.options);
     if (existing.count(JoinedFields(table.AlarmAt(stored.index)))) {
         table.RemoveAlarm(stored.index);
         return Skip(ImportReason::Code::AlreadyListed);
@@ -681,14 +800,25 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
         icalcomponent_add_property(
             event, icalproperty_new_description(TextValue(DisplayMessage(a.message)).c_str()));
         // A paused alarm is an event that does not ring elsewhere either.
+        const bool plays = a.sound == "1" || a.sound.starts_with("1\x1F");
+        const AlarmOptions options = ReadAlarmOptions(a.sound);
+        // Without an AUDIO alarm, the sound file goes in a property of its own.
+        WriteEventOptions(event, options, repeat.off || !plays);
         if (repeat.off) {
             icalcomponent_add_property(event, XProperty(kOffProperty, "TRUE"));
-            if (a.sound == "1")
+            if (plays)
                 icalcomponent_add_property(event, XProperty(kSoundProperty, "TRUE"));
         } else {
             icalcomponent_add_component(event, Valarm(ICAL_ACTION_DISPLAY, title));
-            if (a.sound == "1")
-                icalcomponent_add_component(event, Valarm(ICAL_ACTION_AUDIO, title));
+            if (plays) {
+                icalcomponent* audio = Valarm(ICAL_ACTION_AUDIO, title);
+                if (options.soundFile) {
+                    icalattach* attach = icalattach_new_from_url(FileUrl(*options.soundFile).c_str());
+                    icalcomponent_add_property(audio, icalproperty_new_attach(attach));
+                    icalattach_unref(attach);
+                }
+                icalcomponent_add_component(event, audio);
+            }
         }
         icalcomponent_add_component(calendar.get(), event);
         ++result.events;

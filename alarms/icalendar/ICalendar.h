@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/commands/CommandProblem.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/time/Calendar.h"
 
 #include <optional>
@@ -101,6 +102,7 @@ struct CalendarEvent
     std::optional<ImportReason> reason;
     AlarmInput input;
     std::string periodicityLine; // stored instead of the input's periodicity when set
+    AlarmOptions options;        // the alarm's own options the event names (ATTACH, X-BELVARIN-*)
     std::string summary;         // the event's SUMMARY and place in the file, for a refusal to come
     int number = 0;
 };

@@ -2,8 +2,14 @@
 
 #include "alarms/table/AlarmTable.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace belvarin {
 
@@ -63,6 +69,27 @@ std::optional<int> Integer(std::string_view text)
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+using FileStatus = struct stat;
+
+bool StartsLikeZoneFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    FileStatus st{};
+    char magic[4] = {};
+    const bool zone = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::read(fd, magic, 4) == 4 &&
+                      std::string_view(magic, 4) == "TZif";
+    ::close(fd);
+    return zone;
+}
+
+OptionsRefusal Refusal(OptionsRefusal::Option option, OptionsRefusal::Reason reason, std::string value,
+                       int lowest = 0, int highest = 0)
+{
+    return {option, reason, std::move(value), lowest, highest};
 }
 } // namespace
 
@@ -129,6 +156,75 @@ AlarmOptions AlarmOptionsAt(const AlarmTable& table, int i)
 void SetAlarmOptions(AlarmTable& table, int i, const AlarmOptions& options)
 {
     table.SetField(i, AlarmTable::Sound, SoundFieldWith(table.PlaysSound(i), options));
+}
+
+bool KnownTimeZone(const std::string& name)
+{
+    // An IANA name: letters, digits and - _ + in parts joined by '/', none of them "." or "..";
+    // never a path of its own that reaches outside the database.
+    if (name.empty() || name.size() > 255 || name.front() == '/' || name.back() == '/')
+        return false;
+    std::size_t partStart = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || name[i] == '/') {
+            const std::string_view part = std::string_view(name).substr(partStart, i - partStart);
+            if (part.empty() || part == "." || part == ".." || part.front() == '.')
+                return false;
+            partStart = i + 1;
+            continue;
+        }
+        const char c = name[i];
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '_' || c == '+' || c == '.';
+        if (!plain)
+            return false;
+    }
+    const char* dir = std::getenv("TZDIR");
+    const std::string folder = dir && *dir ? dir : "/usr/share/zoneinfo";
+    return StartsLikeZoneFile(folder + '/' + name);
+}
+
+OptionsRefusal OptionsProblem(const AlarmOptions& o)
+{
+    using Option = OptionsRefusal::Option;
+    using Reason = OptionsRefusal::Reason;
+    if (o.soundFile) {
+        const std::string& path = *o.soundFile;
+        FileStatus st{};
+        if (path.empty() || ::stat(path.c_str(), &st) != 0)
+            // A folder on the way that the user may not enter hides whether the file is there.
+            return Refusal(Option::SoundFile,
+                           path.empty() || errno == ENOENT || errno == ENOTDIR ? Reason::NoSuchFile
+                                                                               : Reason::NotReadable,
+                           path);
+        // Opened and read, not asked with access(): what a read does is what counts, and a folder
+        // opens but plays nothing.
+        const int fd = S_ISREG(st.st_mode) ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
+        if (fd < 0)
+            return Refusal(Option::SoundFile, Reason::NotReadable, path);
+        char byte = 0;
+        const bool reads = ::read(fd, &byte, 1) >= 0;
+        ::close(fd);
+        if (!reads)
+            return Refusal(Option::SoundFile, Reason::NotReadable, path);
+    }
+    const auto range = [](Option option, const std::optional<int>& value, int lowest,
+                          int highest) -> OptionsRefusal {
+        if (value && (*value < lowest || *value > highest))
+            return Refusal(option, Reason::OutOfRange, std::to_string(*value), lowest, highest);
+        return {};
+    };
+    if (auto r = range(Option::Volume, o.volumePercent, 0, 100))
+        return r;
+    if (auto r = range(Option::FadeIn, o.fadeInSeconds, 0, kLongestFadeInSeconds))
+        return r;
+    if (auto r = range(Option::RingLimit, o.ringLimitMinutes, 0, kLongestRingLimitMinutes))
+        return r;
+    if (auto r = range(Option::Snooze, o.snoozeMinutes, 1, kLongestSnoozeMinutes))
+        return r;
+    if (o.timeZone && !KnownTimeZone(*o.timeZone))
+        return Refusal(Option::TimeZone, Reason::UnknownZone, *o.timeZone);
+    return {};
 }
 
 } // namespace belvarin

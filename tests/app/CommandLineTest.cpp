@@ -2,6 +2,10 @@
 #include "belvarin/config.h"
 #include "support/CommandLineCases.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace belvarin::test {
@@ -165,13 +169,85 @@ TEST(CommandLineTest, AlarmCommandsAreReadBeforeTheApplicationAndCheckedInFull)
         ExpectParsed(c);
 }
 
+// An alarm's own options (issue 36): read with --add, the sound file made absolute where the shell
+// is, and each refusal naming its option before anything runs.
+TEST(CommandLineTest, AnAlarmsOwnOptionsAreReadAndChecked)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sound = dir.filePath(QStringLiteral("tea one.oga"));
+    {
+        QFile file(sound);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("OggS");
+    }
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    AlarmCommand add;
+    add.kind = AlarmCommand::Kind::Add;
+    add.title = "Train";
+    add.message = "Platform 4";
+    add.at = "2027-03-20 09:00";
+    add.sound = true;
+    add.options.soundFile = sound.toLocal8Bit().toStdString();
+    add.options.volumePercent = 40;
+    add.options.fadeInSeconds = 30;
+    add.options.ringLimitMinutes = 0;
+    add.options.snoozeMinutes = 7;
+    add.options.timeZone = "America/New_York";
+    AlarmCommand zoneOnly = add;
+    zoneOnly.sound = false;
+    zoneOnly.options = {};
+    zoneOnly.options.timeZone = "UTC";
+    const QStringList base{"--add", "Train", "--message", "Platform 4", "--at", "2027-03-20 09:00"};
+    const CommandLineCase cases[] = {
+        {base + QStringList{"--sound-file", "tea one.oga", "--volume", "40", "--fade-in", "30",
+                            "--ring-limit", "0", "--snooze", "7", "--tz", "America/New_York"},
+         add, ""},
+        {base + QStringList{"--tz", "UTC"}, zoneOnly, ""},
+        {base + QStringList{"--volume", "150"}, {}, "--volume: 150 is outside 0 to 100"},
+        {base + QStringList{"--volume", "-1"}, {}, "--volume: -1 is outside 0 to 100"},
+        {base + QStringList{"--volume", "loud"}, {}, "--volume takes a whole number, not 'loud'"},
+        {base + QStringList{"--fade-in", "99999999999"}, {}, "--fade-in takes a whole number"},
+        {base + QStringList{"--fade-in", "3601"}, {}, "--fade-in: 3601 is outside 0 to 3600"},
+        {base + QStringList{"--ring-limit", "-5"}, {}, "--ring-limit: -5 is outside 0 to 1440"},
+        {base + QStringList{"--snooze", "0"}, {}, "--snooze: 0 is outside 1 to 1440"},
+        {base + QStringList{"--tz", "Mars/Base"}, {}, "--tz: the system knows no time zone 'Mars/Base'"},
+        {base + QStringList{"--sound-file", "none.oga"}, {}, "--sound-file: there is no file '"},
+        {base + QStringList{"--sound-file", "."}, {}, "--sound-file: the file '"},
+        {{"--list", "--volume", "50"}, {}, "--volume only goes with --add"},
+        {{"--list", "--tz", "UTC"}, {}, "--tz only goes with --add"},
+    };
+    for (const CommandLineCase& c : cases)
+        ExpectParsed(c);
+    QDir::setCurrent(before);
+}
+
 TEST(CommandLineTest, HelpListsEveryOption)
 {
     const QString help = ParseCommandLine({"belvarin", "--help"}, ParseStage::BeforeApplication).message;
-    for (const char* option :
-         {"-tray", "--help", "--version", "-platform", "--add <TITLE>", "--message <TEXT>", "--at <WHEN>",
-          "--in <DURATION>", "--daily", "--weekly", "--sound", "--list", "--json", "--delete <N>",
-          "Examples:", "belvarin --add Tea"})
+    for (const char* option : {"-tray",
+                               "--help",
+                               "--version",
+                               "-platform",
+                               "--add <TITLE>",
+                               "--message <TEXT>",
+                               "--at <WHEN>",
+                               "--in <DURATION>",
+                               "--daily",
+                               "--weekly",
+                               "--sound",
+                               "--list",
+                               "--json",
+                               "--delete <N>",
+                               "--sound-file <FILE>",
+                               "--volume <PERCENT>",
+                               "--fade-in <SECONDS>",
+                               "--ring-limit <MINUTES>",
+                               "--snooze <MINUTES>",
+                               "--tz <ZONE>",
+                               "Examples:",
+                               "belvarin --add Tea"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option << "\n" << help.toStdString();
     EXPECT_TRUE(help.startsWith("Usage: belvarin [-tray] [options]\n")) << help.toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "alarms/commands/AlarmCommand.h"
 #include "alarms/table/AlarmKey.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
 #include "app/CommandWords.h"
 #include "desktop/AlarmsInterfaceXml.h"
@@ -218,6 +219,72 @@ TEST_F(AlarmsBusTest, TheTypedMethodsAnswerStructuresOfTheirSignatures)
     EXPECT_EQ(AlarmOf(next), Typed(0));
     object->SetNextAlarm({});
     EXPECT_EQ(AlarmOf(Call(QStringLiteral("GetNextAlarm"))), BusAlarm{});
+}
+
+// AddAlarm with the alarm's own options (issue 36) beside AddAlarm of its first signature: the options
+// stored, the new alarm's key answered; each refusal names its key, and nothing is stored.
+TEST_F(AlarmsBusTest, AddAlarmWithOptionsStoresThemOrNamesTheKeyItRefuses)
+{
+    StartObject();
+    const QString sound = folder.filePath(QStringLiteral("bell.oga"));
+    {
+        QFile file(sound);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("OggS");
+    }
+    const QVariantMap options{{"sound_file", sound},     {"volume", 40}, {"fade_in", 30u},
+                              {"ring_limit", qint64(5)}, {"snooze", 7},  {"tz", "America/New_York"}};
+    const QDBusMessage added =
+        Call(QStringLiteral("AddAlarmWithOptions"), {"Train", "Platform 4", "2026-12-28 09:00", "", options});
+    ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
+    EXPECT_EQ(added.signature(), "s");
+    ASSERT_EQ(table.AlarmCount(), 4);
+    EXPECT_EQ(added.arguments().value(0).toString(), QString::fromStdString(AlarmKey(table, 3)));
+    AlarmOptions stored;
+    stored.soundFile = sound.toStdString();
+    stored.volumePercent = 40;
+    stored.fadeInSeconds = 30;
+    stored.ringLimitMinutes = 5;
+    stored.snoozeMinutes = 7;
+    stored.timeZone = "America/New_York";
+    EXPECT_EQ(AlarmOptionsAt(table, 3), stored);
+    EXPECT_TRUE(table.PlaysSound(3)) << "an alarm given a sound file plays it";
+    EXPECT_EQ(table.Field(3, AlarmTable::Time), "14:00:00") << "09:00 New York, on a UTC clock";
+
+    const QDBusMessage silent =
+        Call(QStringLiteral("AddAlarmWithOptions"),
+             {"Quiet", "m", "10m", "daily", QVariantMap{{"snooze", 3}, {"sound", false}}});
+    ASSERT_EQ(silent.type(), QDBusMessage::ReplyMessage) << silent.errorMessage().toStdString();
+    EXPECT_FALSE(table.PlaysSound(4));
+    EXPECT_EQ(AlarmOptionsAt(table, 4).snoozeMinutes, 3);
+
+    const struct
+    {
+        QVariantMap options;
+        const char* words;
+    } refused[] = {
+        {{{"volume", 150}}, "volume: 150 is outside 0 to 100"},
+        {{{"volume", -1}}, "volume: -1 is outside 0 to 100"},
+        {{{"snooze", 0}}, "snooze: 0 is outside 1 to 1440"},
+        {{{"ring_limit", qint64(1) << 40}}, "ring_limit: 2147483647 is outside 0 to 1440"},
+        {{{"fade_in", "30"}}, "fade_in: a value of the wrong type"},
+        {{{"tz", "Mars/Base"}}, "tz: the system knows no time zone 'Mars/Base'"},
+        {{{"sound_file", folder.filePath("none.oga")}}, "sound_file: there is no file '"},
+        {{{"sound_file", "bell.oga"}}, "sound_file: the path must be absolute"},
+        {{{"colour", "red"}}, "colour: no such option"},
+    };
+    const std::vector<std::string> titles = table.titles();
+    for (const auto& c : refused) {
+        const QDBusMessage reply =
+            Call(QStringLiteral("AddAlarmWithOptions"), {"t", "m", "10m", "", c.options});
+        ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage) << c.words;
+        EXPECT_EQ(reply.errorName(), kErrors + QLatin1String("InvalidArgument")) << c.words;
+        EXPECT_TRUE(reply.errorMessage().startsWith(QString::fromUtf8(c.words)))
+            << c.words << ": " << reply.errorMessage().toStdString();
+        EXPECT_FALSE(reply.errorMessage().contains(QStringLiteral("--")))
+            << reply.errorMessage().toStdString();
+        EXPECT_EQ(table.titles(), titles) << c.words;
+    }
 }
 
 // Each error by its kind, with words that name no command-line option, value name or list row; none

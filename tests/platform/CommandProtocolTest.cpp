@@ -22,12 +22,17 @@ TEST(AlarmCommandProtocolTest, CommandsAndRepliesCrossAsOneLineWithAnyBytes)
     AlarmCommand repeat = c;
     repeat.repeat = "FREQ=MONTHLY;BYDAY=-1FR";
     repeat.until = "2027-12-31";
+    AlarmCommand options = c;
+    options.options.soundFile = "/a/\x1F%\t\n\xFF.oga";
+    options.options.volumePercent = 0;
+    options.options.snoozeMinutes = 9;
+    options.options.timeZone = "America/New_York";
     AlarmCommand skip, off, on;
     skip.kind = AlarmCommand::Kind::Skip;
     off.kind = AlarmCommand::Kind::Off;
     on.kind = AlarmCommand::Kind::On;
     skip.row = off.row = on.row = 3;
-    for (const AlarmCommand& command : {c, list, del, repeat, skip, off, on}) {
+    for (const AlarmCommand& command : {c, list, del, repeat, options, skip, off, on}) {
         const std::string line = EncodeCommand(command);
         EXPECT_EQ(line.find('\n'), line.size() - 1);
         EXPECT_EQ(line.rfind(kCommandPrefix, 0), 0u);
