@@ -155,6 +155,8 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
 
     m_customize->ShowLookOn(*m_alarmWindow);
     m_customize->TestSoundOn(m_services.player.get());
+    m_editor->TestSoundOn(m_services.player.get(), *m_preferences,
+                          [this] { return m_alarmQueue && m_alarmQueue->Current(); });
     m_alarmWindow->SetMediaPlayers(m_services.mediaPlayers.get());
     m_alarmWindow->TakeLookFrom(*m_preferences, *m_services.store);
     m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_preferences, *m_services.startupEntry,
