@@ -339,7 +339,11 @@
     </message>
     <message>
         <source>More options</source>
-        <translation>Weitere Optionen</translation>
+        <translation>Mehr Optionen</translation>
+    </message>
+    <message>
+        <source>Fewer options</source>
+        <translation>Weniger Optionen</translation>
     </message>
 </context>
 <context>

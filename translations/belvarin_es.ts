@@ -341,6 +341,10 @@
         <source>More options</source>
         <translation>Más opciones</translation>
     </message>
+    <message>
+        <source>Fewer options</source>
+        <translation>Menos opciones</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>

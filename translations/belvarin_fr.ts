@@ -341,6 +341,10 @@
         <source>More options</source>
         <translation>Plus d&apos;options</translation>
     </message>
+    <message>
+        <source>Fewer options</source>
+        <translation>Moins d&apos;options</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>

@@ -143,8 +143,8 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     moreOptionsButton->setObjectName(QStringLiteral("moreOptionsButton"));
     moreOptionsButton->setText(QCoreApplication::translate("AlarmEditor", "More options"));
     moreOptionsButton->setCheckable(true);
-    moreOptionsButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    moreOptionsButton->setArrowType(Qt::RightArrow);
+    // Text only: a longer language needs all of the corner; pressed in while unfolded.
+    moreOptionsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     moreOptionsButton->setGeometry(8, ui->okButton->y(), ui->okButton->x() - 16, ui->okButton->height());
     setTabOrder(ui->cancelButton, moreOptionsButton);
     moreOptions = new AlarmOptionsSection(this);
@@ -176,7 +176,9 @@ void AlarmEditor::ShowMoreOptions(bool shown)
 {
     if (moreOptionsButton->isChecked() != shown)
         moreOptionsButton->setChecked(shown); // comes back here through toggled
-    moreOptionsButton->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    // The caption says what a click does: the pressed look alone is hard to see in some themes.
+    moreOptionsButton->setText(shown ? QCoreApplication::translate("AlarmEditor", "Fewer options")
+                                     : QCoreApplication::translate("AlarmEditor", "More options"));
     if (!shown) {
         moreOptions->hide();
         setFixedSize(m_foldedSize);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,9 +65,14 @@ AlarmOptionsSection::AlarmOptionsSection(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("moreOptions"));
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setContentsMargins(8, 4, 8, 8);
     grid->setVerticalSpacing(4);
     int row = 0;
+    // A line between the editor as it always was and the section below its buttons.
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(rule, row++, 0, 1, 3);
     const auto caption = [&](const char* text, QWidget* buddy) {
         auto* label = new QLabel(Words(text), this);
         label->setBuddy(buddy);
@@ -75,6 +81,9 @@ AlarmOptionsSection::AlarmOptionsSection(QWidget* parent) : QWidget(parent)
 
     soundFile = new QLineEdit(this);
     soundFile->setObjectName(QStringLiteral("soundFileEdit"));
+    // A long path shows its end; the whole of it in the tooltip.
+    connect(soundFile, &QLineEdit::textChanged, soundFile,
+            [this](const QString& path) { soundFile->setToolTip(path); });
     chooseSound = new QPushButton(QCoreApplication::translate("AlarmOptionsSection", "Choose\u2026"), this);
     chooseSound->setObjectName(QStringLiteral("chooseSoundButton"));
     chooseSound->setAutoDefault(false);

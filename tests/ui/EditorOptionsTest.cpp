@@ -81,6 +81,7 @@ TEST_F(EditorOptionsTest, FoldedTheEditorIsAsItWasAndUnfoldedEachOptionStartsAsI
     EXPECT_GE(toggle->width(), toggle->sizeHint().width()) << "its caption fits";
 
     Unfold();
+    EXPECT_EQ(toggle->text(), "Fewer options") << "it says what the next click does";
     EXPECT_EQ(editor->width(), 423);
     EXPECT_GT(editor->height(), 311 + 26);
     EXPECT_EQ(section().geometry().top(), 311 + 26) << "below all that was there";
@@ -108,6 +109,7 @@ TEST_F(EditorOptionsTest, FoldedTheEditorIsAsItWasAndUnfoldedEachOptionStartsAsI
     EXPECT_TRUE(section().volume->isEnabled());
     QTest::mouseClick(editor->moreOptionsButton, Qt::LeftButton);
     EXPECT_EQ(editor->size(), QSize(423, 311 + 26)) << "folded again";
+    EXPECT_EQ(toggle->text(), "More options");
     editor->reject();
     OpenAdd();
     EXPECT_FALSE(editor->moreOptionsButton->isChecked()) << "each add starts folded";
