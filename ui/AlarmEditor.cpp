@@ -472,6 +472,9 @@ void AlarmEditor::OkClicked()
         if (!changing)
             beforeChange();
         SetAlarmOptions(m_table, result.index, options);
+        // Decoded ahead, as Customize's file is, so that its first ring starts as quickly.
+        if (m_player && options.soundFile)
+            m_player->Prepare(*options.soundFile);
     }
     switch (result.outcome) {
     case EditOutcome::Passed:

@@ -137,6 +137,7 @@ TEST_F(EditorOptionsTest, AddAndModifyStoreTheOptionsWithTheAlarm)
     want.snoozeMinutes = 7;
     want.timeZone = "America/New_York";
     EXPECT_EQ(AlarmOptionsAt(mainWindow->table, 0), want);
+    EXPECT_EQ(player->prepared.back(), Bell()) << "decoded ahead of its alarm";
     EXPECT_TRUE(mainWindow->table.PlaysSound(0));
     EXPECT_EQ(mainWindow->table.AlarmAt(0).title, "Tea");
 
