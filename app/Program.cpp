@@ -157,6 +157,8 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
 
     m_customize->ShowLookOn(*m_alarmWindow);
     m_customize->TestSoundOn(m_services.player.get());
+    m_editor->TestSoundOn(m_services.player.get(), *m_preferences,
+                          [this] { return m_alarmQueue && m_alarmQueue->Current(); });
     m_alarmWindow->SetMediaPlayers(m_services.mediaPlayers.get());
     m_alarmWindow->TakeLookFrom(*m_preferences, *m_services.store);
     m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_preferences, *m_services.startupEntry,
@@ -174,10 +176,10 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
             m_desktop->Fired(alarm);
     });
     m_alarmWindow->SetQueue(*m_alarmQueue);
-    m_alarmWindow->SetSnoozeHandler(
-        [this](const std::string& title, const std::string& message, bool sound, int minutes) {
-            return SnoozeAlarm(m_table, title, message, sound, minutes, *m_services.clock);
-        });
+    m_alarmWindow->SetSnoozeHandler([this](const QueuedAlarm& alarm, int minutes) {
+        return SnoozeAlarm(m_table, alarm.title, alarm.message, alarm.sound, minutes, *m_services.clock,
+                           alarm.options);
+    });
     m_scheduler = std::make_unique<Scheduler>(m_table, *m_firedTap, clock);
     // The late limit follows the preference, loaded or chosen in Customize.
     const auto followLateLimit = [this] {

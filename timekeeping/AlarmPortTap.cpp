@@ -33,6 +33,12 @@ void AlarmPortTap::SetLateMinutes(int minutes)
     m_target.SetLateMinutes(minutes);
 }
 
+void AlarmPortTap::SetOptions(const AlarmOptions& options)
+{
+    m_pending.options = options;
+    m_target.SetOptions(options);
+}
+
 void AlarmPortTap::Show()
 {
     const QueuedAlarm shown = std::exchange(m_pending, {});

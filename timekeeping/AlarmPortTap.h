@@ -20,6 +20,7 @@ public:
     void SetMessage(const std::string& message) override;
     void TickSound() override;
     void SetLateMinutes(int minutes) override;
+    void SetOptions(const AlarmOptions& options) override;
     void Show() override;
     void AfterShown(std::function<void()> work) override;
 

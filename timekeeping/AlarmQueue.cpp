@@ -26,6 +26,11 @@ void AlarmQueue::SetLateMinutes(int minutes)
     m_pending.lateMinutes = minutes;
 }
 
+void AlarmQueue::SetOptions(const AlarmOptions& options)
+{
+    m_pending.options = options;
+}
+
 void AlarmQueue::Show()
 {
     m_queue.push_back(std::move(m_pending));
@@ -77,6 +82,7 @@ void AlarmQueue::Present(const QueuedAlarm& alarm)
     if (alarm.sound)
         m_window.TickSound();
     m_window.SetLateMinutes(alarm.lateMinutes);
+    m_window.SetOptions(alarm.options);
     m_window.Show();
 }
 

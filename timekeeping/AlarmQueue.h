@@ -16,6 +16,7 @@ struct QueuedAlarm
     std::string message;
     bool sound = false;
     int lateMinutes = 0; // seen this many whole minutes after its moment
+    AlarmOptions options = {};
 
     bool operator==(const QueuedAlarm&) const = default;
 };
@@ -33,6 +34,7 @@ public:
     void SetMessage(const std::string& message) override;
     void TickSound() override;
     void SetLateMinutes(int minutes) override;
+    void SetOptions(const AlarmOptions& options) override;
     void Show() override;
     // The window that shows the first of them tells when it is on screen.
     void AfterShown(std::function<void()> work) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/table/AlarmOptions.h"
+
 #include <functional>
 #include <string>
 
@@ -18,6 +20,9 @@ public:
     // How many whole minutes after its moment the alarm about to be shown was seen (0: on time, or
     // under a minute late). A window that does not say so ignores it.
     virtual void SetLateMinutes(int minutes) { (void)minutes; }
+    // What the alarm about to be shown sets for itself (its sound, volume, fade-in, ring limit and
+    // snooze), read when it fired: its row may move or go before it is on screen.
+    virtual void SetOptions(const AlarmOptions& options) { (void)options; }
     virtual void Show() = 0;
     // Runs `work` once what was just shown is on screen: the user sees an alarm before the table
     // and the list are changed for it. A window that cannot tell runs it at once; one that stands

@@ -2,6 +2,7 @@
 
 #include "alarms/repeats/Periodicity.h"
 #include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/TextFormats.h"
 #include "timekeeping/AlarmWindowPort.h"
@@ -153,6 +154,7 @@ void Scheduler::CheckUpTo(WallSecond now)
         if (m_table.PlaysSound(f.index))
             m_window.TickSound();
         m_window.SetLateMinutes(static_cast<int>(lateBy(f.moment) / 60));
+        m_window.SetOptions(AlarmOptionsAt(m_table, f.index));
         m_window.Show();
         due.push_back({m_table.IdAt(f.index), f.moment});
     }

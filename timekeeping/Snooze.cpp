@@ -6,7 +6,7 @@
 namespace belvarin {
 
 EditResult SnoozeAlarm(AlarmTable& table, const std::string& title, const std::string& message, bool sound,
-                       int minutes, const Clock& clock)
+                       int minutes, const Clock& clock, const AlarmOptions& options)
 {
     const LocalMoment now = clock.Now().Moment();
     // Minutes of real time: across a change of summer time the wall clock jumps, the snooze does not.
@@ -21,7 +21,17 @@ EditResult SnoozeAlarm(AlarmTable& table, const std::string& title, const std::s
     input.sound = sound;
     input.laterPass = later.laterPass;
     input.copiesStoredAlarm = true;
-    return StoreAlarmInput(table, input, std::nullopt, now);
+    const EditResult r = StoreAlarmInput(table, input, std::nullopt, now);
+    AlarmOptions kept = options;
+    kept.timeZone.reset();
+    if (r.outcome == EditOutcome::Added && !kept.Empty())
+        SetAlarmOptions(table, r.index, kept);
+    return r;
+}
+
+int SnoozeMinutesFor(const AlarmOptions& options, int remembered)
+{
+    return options.snoozeMinutes && *options.snoozeMinutes > 0 ? *options.snoozeMinutes : remembered;
 }
 
 } // namespace belvarin

@@ -356,6 +356,14 @@
         <extracomment>%1 and %2 are the date and time the editor moved the alarm to.</extracomment>
         <translation>Dieser Zeitpunkt ist vorbei: der nächste Termin der Regel ist %1 %2. OK speichert ihn.</translation>
     </message>
+    <message>
+        <source>More options</source>
+        <translation>Mehr Optionen</translation>
+    </message>
+    <message>
+        <source>Fewer options</source>
+        <translation>Weniger Optionen</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
@@ -398,6 +406,83 @@
         <source>missed</source>
         <extracomment>After the key in --list: the alarm&apos;s moment passed while Belvarin did not run. One short word.</extracomment>
         <translation>verpasst</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOptionsSection</name>
+    <message>
+        <source>As in Customize</source>
+        <translation>Wie in Anpassen</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Wählen…</translation>
+    </message>
+    <message>
+        <source>Sound file:</source>
+        <translation>Tondatei:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Fade-in:</source>
+        <translation>Einblenden:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Ring limit:</source>
+        <translation>Läutdauer:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Snooze:</source>
+        <translation>Schlummern:</translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <translation>bis zum Anhalten</translation>
+    </message>
+    <message>
+        <source>As in Customize: the computer&apos;s local time</source>
+        <translation>Wie in Anpassen: die Ortszeit des Computers</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Plays this alarm&apos;s sound as it will ring</source>
+        <translation>Spielt den Ton dieses Alarms, wie er läuten wird</translation>
+    </message>
+    <message>
+        <source>Sound file: &quot;%1&quot; does not exist or cannot be read.</source>
+        <extracomment>%1 is the path typed or chosen.</extracomment>
+        <translation>Tondatei: „%1“ gibt es nicht, oder sie ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Volume: %1 is not between 0 and 100.</source>
+        <translation>Lautstärke: %1 liegt nicht zwischen 0 und 100.</translation>
+    </message>
+    <message>
+        <source>Time zone: &quot;%1&quot; is not a time zone this computer knows.</source>
+        <extracomment>%1 is the zone typed.</extracomment>
+        <translation>Zeitzone: „%1“ ist keine Zeitzone, die dieser Computer kennt.</translation>
     </message>
 </context>
 <context>
@@ -459,7 +544,7 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
-        <extracomment>Beside the alarm window's title: how many alarms wait behind the one shown. Keep it short.</extracomment>
+        <extracomment>Beside the alarm window&apos;s title: how many alarms wait behind the one shown. Keep it short.</extracomment>
         <translation>
             <numerusform>%n weiterer</numerusform>
             <numerusform>%n weitere</numerusform>
@@ -495,8 +580,7 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no repeat: say daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an RRULE</source>
-        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N
-days|weeks|months|years are what the repeat takes, and stay.</extracomment>
+        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N days|weeks|months|years are what the repeat takes, and stay.</extracomment>
         <translation>„%1“ ist keine Wiederholung: Geben Sie daily, weekly, weekdays, weekends, Tagesnamen wie mon,wed,fri, monthly, yearly, every N days|weeks|months|years oder eine RRULE an</translation>
     </message>
     <message>
@@ -1567,7 +1651,7 @@ Starten Sie das Programm neu!
     </message>
     <message>
         <source>%1 until %2</source>
-        <extracomment>A repeat label: %1 is the label so far, %2 the last day as YYYY-MM-DD (&quot;Daily until 2027-12-31&quot;).</extracomment>
+        <extracomment>A repeat label: %1 is the label so far, %2 the last day in the user&apos;s date format (&quot;Daily until 31.12.2027&quot;).</extracomment>
         <translation>%1 bis %2</translation>
     </message>
 </context>

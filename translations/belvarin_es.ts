@@ -356,6 +356,14 @@
         <extracomment>%1 and %2 are the date and time the editor moved the alarm to.</extracomment>
         <translation>Ese momento ya pasó: la próxima vez de la regla es el %1 %2. Aceptar la guarda.</translation>
     </message>
+    <message>
+        <source>More options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Fewer options</source>
+        <translation>Menos opciones</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
@@ -398,6 +406,83 @@
         <source>missed</source>
         <extracomment>After the key in --list: the alarm&apos;s moment passed while Belvarin did not run. One short word.</extracomment>
         <translation>perdida</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOptionsSection</name>
+    <message>
+        <source>As in Customize</source>
+        <translation>Como en Personalizar</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Sound file:</source>
+        <translation>Archivo de sonido:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Fade-in:</source>
+        <translation>Fundido:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Ring limit:</source>
+        <translation>Duración del timbre:</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Snooze:</source>
+        <translation>Posponer:</translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <translation>hasta detenerla</translation>
+    </message>
+    <message>
+        <source>As in Customize: the computer&apos;s local time</source>
+        <translation>Como en Personalizar: la hora local del equipo</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Zona horaria:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>Plays this alarm&apos;s sound as it will ring</source>
+        <translation>Reproduce el sonido de esta alarma tal como sonará</translation>
+    </message>
+    <message>
+        <source>Sound file: &quot;%1&quot; does not exist or cannot be read.</source>
+        <extracomment>%1 is the path typed or chosen.</extracomment>
+        <translation>Archivo de sonido: «%1» no existe o no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Volume: %1 is not between 0 and 100.</source>
+        <translation>Volumen: %1 no está entre 0 y 100.</translation>
+    </message>
+    <message>
+        <source>Time zone: &quot;%1&quot; is not a time zone this computer knows.</source>
+        <extracomment>%1 is the zone typed.</extracomment>
+        <translation>Zona horaria: «%1» no es una zona horaria que este equipo conozca.</translation>
     </message>
 </context>
 <context>
@@ -459,7 +544,7 @@ puede cambiarla ;)) ¡disfrute!</translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
-        <extracomment>Beside the alarm window's title: how many alarms wait behind the one shown. Keep it short.</extracomment>
+        <extracomment>Beside the alarm window&apos;s title: how many alarms wait behind the one shown. Keep it short.</extracomment>
         <translation>
             <numerusform>%n más</numerusform>
             <numerusform>%n más</numerusform>
@@ -495,8 +580,7 @@ puede cambiarla ;)) ¡disfrute!</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no repeat: say daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an RRULE</source>
-        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N
-days|weeks|months|years are what the repeat takes, and stay.</extracomment>
+        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N days|weeks|months|years are what the repeat takes, and stay.</extracomment>
         <translation>«%1» no es una repetición: indique daily, weekly, weekdays, weekends, nombres de días como mon,wed,fri, monthly, yearly, every N days|weeks|months|years, o una RRULE</translation>
     </message>
     <message>
@@ -1567,7 +1651,7 @@ Restart the application!
     </message>
     <message>
         <source>%1 until %2</source>
-        <extracomment>A repeat label: %1 is the label so far, %2 the last day as YYYY-MM-DD (&quot;Daily until 2027-12-31&quot;).</extracomment>
+        <extracomment>A repeat label: %1 is the label so far, %2 the last day in the user&apos;s date format (&quot;Daily until 31.12.2027&quot;).</extracomment>
         <translation>%1, hasta el %2</translation>
     </message>
 </context>

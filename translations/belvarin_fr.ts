@@ -356,6 +356,14 @@
         <extracomment>%1 and %2 are the date and time the editor moved the alarm to.</extracomment>
         <translation>Ce moment est passé : la prochaine fois de la règle est le %1 %2. OK l&apos;enregistre.</translation>
     </message>
+    <message>
+        <source>More options</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Fewer options</source>
+        <translation>Moins d&apos;options</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
@@ -398,6 +406,83 @@
         <source>missed</source>
         <extracomment>After the key in --list: the alarm&apos;s moment passed while Belvarin did not run. One short word.</extracomment>
         <translation>manquée</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmOptionsSection</name>
+    <message>
+        <source>As in Customize</source>
+        <translation>Comme dans Personnaliser</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Sound file:</source>
+        <translation>Fichier son :</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Fade-in:</source>
+        <translation>Fondu :</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Ring limit:</source>
+        <translation>Durée de sonnerie :</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Snooze:</source>
+        <translation>Répéter :</translation>
+    </message>
+    <message>
+        <source>until stopped</source>
+        <translation>jusqu&apos;à l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>As in Customize: the computer&apos;s local time</source>
+        <translation>Comme dans Personnaliser : l&apos;heure locale de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Fuseau horaire :</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Plays this alarm&apos;s sound as it will ring</source>
+        <translation>Joue le son de cette alarme tel qu&apos;il sonnera</translation>
+    </message>
+    <message>
+        <source>Sound file: &quot;%1&quot; does not exist or cannot be read.</source>
+        <extracomment>%1 is the path typed or chosen.</extracomment>
+        <translation>Fichier son : « %1 » n&apos;existe pas ou ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Volume: %1 is not between 0 and 100.</source>
+        <translation>Volume : %1 n&apos;est pas entre 0 et 100.</translation>
+    </message>
+    <message>
+        <source>Time zone: &quot;%1&quot; is not a time zone this computer knows.</source>
+        <extracomment>%1 is the zone typed.</extracomment>
+        <translation>Fuseau horaire : « %1 » n&apos;est pas un fuseau que cet ordinateur connaît.</translation>
     </message>
 </context>
 <context>
@@ -459,7 +544,7 @@ vous pouvez la modifier ;)) amusez-vous !</translation>
     </message>
     <message numerus="yes">
         <source>%n more</source>
-        <extracomment>Beside the alarm window's title: how many alarms wait behind the one shown. Keep it short.</extracomment>
+        <extracomment>Beside the alarm window&apos;s title: how many alarms wait behind the one shown. Keep it short.</extracomment>
         <translation>
             <numerusform>%n de plus</numerusform>
             <numerusform>%n de plus</numerusform>
@@ -495,8 +580,7 @@ vous pouvez la modifier ;)) amusez-vous !</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no repeat: say daily, weekly, weekdays, weekends, day names such as mon,wed,fri, monthly, yearly, every N days|weeks|months|years, or an RRULE</source>
-        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N
-days|weeks|months|years are what the repeat takes, and stay.</extracomment>
+        <extracomment>The words daily, weekly, weekdays, weekends, mon,wed,fri, monthly, yearly and every N days|weeks|months|years are what the repeat takes, and stay.</extracomment>
         <translation>« %1 » n&apos;est pas une répétition : indiquez daily, weekly, weekdays, weekends, des noms de jours comme mon,wed,fri, monthly, yearly, every N days|weeks|months|years, ou une RRULE</translation>
     </message>
     <message>
@@ -1567,7 +1651,7 @@ Redémarrez l&apos;application !
     </message>
     <message>
         <source>%1 until %2</source>
-        <extracomment>A repeat label: %1 is the label so far, %2 the last day as YYYY-MM-DD (&quot;Daily until 2027-12-31&quot;).</extracomment>
+        <extracomment>A repeat label: %1 is the label so far, %2 the last day in the user&apos;s date format (&quot;Daily until 31.12.2027&quot;).</extracomment>
         <translation>%1 jusqu&apos;au %2</translation>
     </message>
 </context>

@@ -4,12 +4,15 @@
 #include "alarms/repeats/RepeatRule.h"
 #include "alarms/repeats/RuleOccurrences.h"
 #include "alarms/repeats/StoredRepeat.h"
+#include "alarms/sound/SoundFallback.h"
 #include "alarms/table/AlarmEdit.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/table/MessageText.h"
 #include "alarms/time/TextFormats.h"
+#include "settings/Settings.h"
 #include "timekeeping/Clock.h"
 #include "ui/AlarmListView.h"
+#include "ui/AlarmOptionsSection.h"
 #include "ui/DayDate.h"
 #include "ui/DisplayFormat.h"
 #include "ui/Forms.h"
@@ -17,6 +20,7 @@
 #include "ui/MessageBox.h"
 #include "ui/RepeatRuleDialog.h"
 #include "ui/RepeatWords.h"
+#include "ui/SoundWords.h"
 #include "ui_AlarmEditor.h"
 
 #include <QButtonGroup>
@@ -24,10 +28,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
 
 namespace belvarin {
 
 namespace {
+
+// How long "Test" plays, as in Customize.
+constexpr int kTestSeconds = 5;
 
 QString PickerFormat(const std::string& pattern, const QString& fallback)
 {
@@ -126,6 +135,27 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
 
     FitCaptions(this);
     PlaceRuleWords();
+    m_foldedSize = size();
+
+    // "More options" in the free corner left of OK, so that folded nothing else moves; after Cancel
+    // in the tab order.
+    moreOptionsButton = new QToolButton(this);
+    moreOptionsButton->setObjectName(QStringLiteral("moreOptionsButton"));
+    moreOptionsButton->setText(QCoreApplication::translate("AlarmEditor", "More options"));
+    moreOptionsButton->setCheckable(true);
+    // Text only: a longer language needs all of the corner; pressed in while unfolded.
+    moreOptionsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    moreOptionsButton->setGeometry(8, ui->okButton->y(), ui->okButton->x() - 16, ui->okButton->height());
+    setTabOrder(ui->cancelButton, moreOptionsButton);
+    moreOptions = new AlarmOptionsSection(this);
+    moreOptions->hide();
+    setTabOrder(moreOptionsButton, moreOptions->soundCustomize);
+    connect(moreOptionsButton, &QToolButton::toggled, this, [this](bool on) { ShowMoreOptions(on); });
+    connect(moreOptions->testButton, &QPushButton::clicked, this,
+            GuardedSlot(m_boxes, [this] { TestSoundClicked(); }));
+    m_testEnd = new QTimer(this);
+    m_testEnd->setSingleShot(true);
+    m_testEnd->setInterval(std::chrono::seconds(kTestSeconds));
     connect(titleEdit, &QLineEdit::textChanged, this, [this] { LimitTitle(); });
     connect(messageEdit, &QPlainTextEdit::textChanged, this, [this] { LimitMessage(); });
     connect(ui->okButton, &QPushButton::clicked, this, GuardedSlot(m_boxes, [this] { OkClicked(); }));
@@ -133,6 +163,57 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
 }
 
 AlarmEditor::~AlarmEditor() = default;
+
+void AlarmEditor::TestSoundOn(SoundPlayer* player, const Preferences& preferences,
+                              std::function<bool()> alarmOnScreen)
+{
+    m_player = player;
+    m_preferences = &preferences;
+    m_alarmOnScreen = std::move(alarmOnScreen);
+}
+
+void AlarmEditor::ShowMoreOptions(bool shown)
+{
+    if (moreOptionsButton->isChecked() != shown)
+        moreOptionsButton->setChecked(shown); // comes back here through toggled
+    // The caption says what a click does: the pressed look alone is hard to see in some themes.
+    moreOptionsButton->setText(shown ? QCoreApplication::translate("AlarmEditor", "Fewer options")
+                                     : QCoreApplication::translate("AlarmEditor", "More options"));
+    if (!shown) {
+        moreOptions->hide();
+        setFixedSize(m_foldedSize);
+        return;
+    }
+    const int height = moreOptions->sizeHint().height();
+    moreOptions->setGeometry(0, m_foldedSize.height(), m_foldedSize.width(), height);
+    moreOptions->show();
+    setFixedSize(m_foldedSize.width(), m_foldedSize.height() + height);
+}
+
+void AlarmEditor::TestSoundClicked()
+{
+    if (!m_player)
+        return;
+    QLabel* result = moreOptions->testResult;
+    if (m_alarmOnScreen && m_alarmOnScreen()) {
+        result->setText(QCoreApplication::translate("CustomizeDialog", "Not while an alarm is on screen."));
+        return;
+    }
+    result->clear();
+    // The alarm's own sound, volume and fade-in; the test's length instead of its ring limit.
+    AlarmOptions options = moreOptions->Edited();
+    options.ringLimitMinutes.reset();
+    const SoundChoice customize = m_preferences ? TrialSoundChoice(*m_preferences, kTestSeconds)
+                                                : SoundChoice{{}, 100, 0, kTestSeconds};
+    m_player->Choose(AlarmSoundChoice(customize, options), [result](const SoundReport& report) {
+        const QString text = SoundTroubleWords(report);
+        LogMessageLine(text);
+        // A fallback and then nothing at all: both are said.
+        result->setText(result->text().isEmpty() ? text : result->text() + QLatin1Char('\n') + text);
+    });
+    m_player->Play();
+    m_testEnd->start();
+}
 
 int AlarmEditor::PeriodicityIndex() const
 {
@@ -258,6 +339,10 @@ void AlarmEditor::OpenForAdd()
     m_customEnabled = true;
     customRadio->setToolTip({});
     ShowRuleWords();
+    m_storedOptions = {};
+    moreOptions->Show({});
+    m_shown.options = moreOptions->Edited();
+    ShowMoreOptions(false);
 }
 
 void AlarmEditor::OpenForModify(std::uint64_t id)
@@ -296,9 +381,13 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     ShowRuleWords();
     if (m_table.PlaysSound(r))
         soundCheck->setChecked(true);
-    m_shown = {titleEdit->text(),      messageEdit->toPlainText(), dateEdit->date(),
-               timeEdit->time(),       PeriodicityIndex(),         customRule,
-               soundCheck->isChecked()};
+    m_storedOptions = AlarmOptionsAt(m_table, r);
+    moreOptions->Show(m_storedOptions);
+    m_shown = {titleEdit->text(),       messageEdit->toPlainText(), dateEdit->date(),
+               timeEdit->time(),        PeriodicityIndex(),         customRule,
+               soundCheck->isChecked(), moreOptions->Edited()};
+    // An alarm with options of its own shows them.
+    ShowMoreOptions(!m_storedOptions.Empty());
 }
 
 void AlarmEditor::OkClicked()
@@ -349,8 +438,44 @@ void AlarmEditor::OkClicked()
         kept.sound = soundCheck->isChecked() == m_shown.sound;
     }
 
-    const EditResult result =
-        StoreAlarmInput(m_table, input, m_target, m_clock.Now().Moment(), m_beforeChange);
+    // Each option left as the section showed it keeps its stored value, even one the controls could
+    // not show (a volume past 100 from a hand-made file).
+    const AlarmOptions edited = moreOptions->Edited();
+    if (const std::optional<QString> refusal = moreOptions->Refusal(edited, m_shown.options)) {
+        ShowMoreOptions(true);
+        m_boxes.ShowWarning(*refusal, this);
+        return;
+    }
+    AlarmOptions options = edited;
+    const AlarmOptions& shown = m_shown.options;
+    const auto keep = [](auto& now, const auto& wasShown, const auto& stored) {
+        if (now == wasShown)
+            now = stored;
+    };
+    keep(options.soundFile, shown.soundFile, m_storedOptions.soundFile);
+    keep(options.volumePercent, shown.volumePercent, m_storedOptions.volumePercent);
+    keep(options.fadeInSeconds, shown.fadeInSeconds, m_storedOptions.fadeInSeconds);
+    keep(options.ringLimitMinutes, shown.ringLimitMinutes, m_storedOptions.ringLimitMinutes);
+    keep(options.snoozeMinutes, shown.snoozeMinutes, m_storedOptions.snoozeMinutes);
+    keep(options.timeZone, shown.timeZone, m_storedOptions.timeZone);
+
+    bool changing = false;
+    const auto beforeChange = [&] {
+        changing = true;
+        if (m_beforeChange)
+            m_beforeChange();
+    };
+    const EditResult result = StoreAlarmInput(m_table, input, m_target, m_clock.Now().Moment(), beforeChange);
+    if ((result.outcome == EditOutcome::Added || result.outcome == EditOutcome::Replaced) &&
+        AlarmOptionsAt(m_table, result.index) != options) {
+        // Only the options changed: the table changes now, and is told so first.
+        if (!changing)
+            beforeChange();
+        SetAlarmOptions(m_table, result.index, options);
+        // Decoded ahead, as Customize's file is, so that its first ring starts as quickly.
+        if (m_player && options.soundFile)
+            m_player->Prepare(*options.soundFile);
+    }
     switch (result.outcome) {
     case EditOutcome::Passed:
     case EditOutcome::NoTitle:
@@ -377,6 +502,10 @@ void AlarmEditor::Closed()
 {
     SetPeriodicityIndex(-1);
     soundCheck->setChecked(false);
+    // A test still playing ends with the editor; an alarm's sound is not the test's to stop.
+    if (m_testEnd->isActive() && m_player && !(m_alarmOnScreen && m_alarmOnScreen()))
+        m_player->Stop();
+    m_testEnd->stop();
 }
 
 void AlarmEditor::showEvent(QShowEvent* event)

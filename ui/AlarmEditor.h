@@ -2,6 +2,7 @@
 
 #include "alarms/repeats/RepeatRule.h"
 #include "alarms/table/AlarmEdit.h"
+#include "alarms/table/AlarmOptions.h"
 
 #include <QDate>
 #include <QDialog>
@@ -20,6 +21,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 class QTimeEdit;
+class QTimer;
+class QToolButton;
 
 namespace Ui {
 class AlarmEditor;
@@ -30,7 +33,10 @@ namespace belvarin {
 class MessageBoxes;
 
 class AlarmListView;
+class AlarmOptionsSection;
 class AlarmTable;
+class Preferences;
+class SoundPlayer;
 class Clock;
 class RepeatRuleDialog;
 
@@ -47,6 +53,13 @@ public:
     ~AlarmEditor() override;
     // Runs before an accepted input changes the table.
     void SetBeforeChange(std::function<void()> beforeChange) { m_beforeChange = std::move(beforeChange); }
+    // "Test" in "More options" plays this alarm's sound through `player`, the alarm's own options
+    // over Customize's `preferences`, as Customize's Test does; not while an alarm is on screen.
+    void TestSoundOn(SoundPlayer* player, const Preferences& preferences,
+                     std::function<bool()> alarmOnScreen);
+    // "More options": folded, the editor is as it always was; unfolded, the section shows below.
+    void ShowMoreOptions(bool shown);
+    void TestSoundClicked();
 
     // Ready the editor for an opening, before it is shown. For an add: empty fields, the date and time
     // of now, daily, no sound. For a modify: the fields of the alarm with this id, which OK then
@@ -72,6 +85,8 @@ public:
     QButtonGroup* periodicityGroup;
     QRadioButton* customRadio;
     RepeatRuleDialog* customDialog;
+    QToolButton* moreOptionsButton;
+    AlarmOptionsSection* moreOptions;
     static constexpr int kCustom = 3;
     // The rule "Custom…" stands for while it is chosen.
     RepeatRule customRule;
@@ -109,7 +124,15 @@ private:
         int periodicityIndex = -1;
         RepeatRule customRule;
         bool sound = false;
+        AlarmOptions options; // as the section showed them
     };
+    // The options a modify opened with, as stored; those left as shown are kept so.
+    AlarmOptions m_storedOptions;
+    QSize m_foldedSize;
+    SoundPlayer* m_player = nullptr;
+    const Preferences* m_preferences = nullptr;
+    std::function<bool()> m_alarmOnScreen;
+    QTimer* m_testEnd = nullptr;
     Shown m_shown;
     std::function<void()> m_beforeChange;
     bool m_placed = false;

@@ -5,6 +5,7 @@
 #include "settings/WindowPlacement.h"
 #include "timekeeping/AlarmQueue.h"
 #include "timekeeping/Clock.h"
+#include "timekeeping/Snooze.h"
 #include "ui/AlarmWindowPreferences.h"
 #include "ui/ErrorWords.h"
 #include "ui/Forms.h"
@@ -190,6 +191,19 @@ void AlarmWindow::SetLateMinutes(int minutes)
     FitTitle();
 }
 
+void AlarmWindow::SetOptions(const AlarmOptions& options)
+{
+    m_feedback->SetOptions(options);
+    ShowSnoozeTip(SnoozeMinutesFor(options, m_snoozeMinutes));
+}
+
+void AlarmWindow::ShowSnoozeTip(int minutes)
+{
+    ui->snoozeButton->setToolTip(
+        minutes == 60 ? QCoreApplication::translate("AlarmWindow", "Snooze for 1 hour")
+                      : QCoreApplication::translate("AlarmWindow", "Snooze for %1 minutes").arg(minutes));
+}
+
 void AlarmWindow::TickSound()
 {
     ui->soundMark->setChecked(true);
@@ -324,6 +338,7 @@ void AlarmWindow::AlarmDone()
             QMetaObject::invokeMethod(windowHandle(), "_q_clearAlert");
         hide();
         SetLateMinutes(0); // the sample says nothing of it
+        SetOptions({});
         // The next alarm on screen keeps them paused.
         m_feedback->ResumeMedia();
     }
@@ -357,7 +372,8 @@ void AlarmWindow::BringToFront()
 
 void AlarmWindow::SnoozeClicked()
 {
-    Snooze(m_snoozeMinutes);
+    const QueuedAlarm* onScreen = m_queue ? m_queue->Current() : nullptr;
+    Snooze(onScreen ? SnoozeMinutesFor(onScreen->options, m_snoozeMinutes) : m_snoozeMinutes);
 }
 
 void AlarmWindow::SetSnoozeMinutes(int minutes)
@@ -368,9 +384,8 @@ void AlarmWindow::SetSnoozeMinutes(int minutes)
     RememberSnooze();
     for (QAction* action : ui->snoozeButton->menu()->actions())
         action->setChecked(action->data().toInt() == minutes);
-    ui->snoozeButton->setToolTip(
-        minutes == 60 ? QCoreApplication::translate("AlarmWindow", "Snooze for 1 hour")
-                      : QCoreApplication::translate("AlarmWindow", "Snooze for %1 minutes").arg(minutes));
+    const QueuedAlarm* onScreen = m_queue ? m_queue->Current() : nullptr;
+    ShowSnoozeTip(onScreen ? SnoozeMinutesFor(onScreen->options, minutes) : minutes);
 }
 
 bool AlarmWindow::SnoozeFor(int minutes)
@@ -384,7 +399,7 @@ bool AlarmWindow::Snooze(int minutes)
     if (!onScreen || !m_snooze)
         return false;
     const QueuedAlarm alarm = *onScreen;
-    const EditResult r = m_snooze(alarm.title, alarm.message, alarm.sound, minutes);
+    const EditResult r = m_snooze(alarm, minutes);
     if (r.outcome != EditOutcome::Added) {
         // The alarm stays on screen: it is not lost because its copy was refused.
         m_boxes.ShowWarning(RefusalWords(r.outcome), this);

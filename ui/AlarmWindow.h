@@ -26,6 +26,7 @@ namespace belvarin {
 class MessageBoxes;
 
 class AlarmQueue;
+struct QueuedAlarm;
 class Clock;
 class Preferences;
 class MediaPlayers;
@@ -58,6 +59,8 @@ public:
     void TickSound() override;
     // "12 minutes late" at the right end of the title's line; nothing under a minute.
     void SetLateMinutes(int minutes) override;
+    // The sound, volume, fade-in, ring limit and snooze length of the alarm about to be shown.
+    void SetOptions(const AlarmOptions& options) override;
     void Show() override;
     void AfterShown(std::function<void()> work) override;
 
@@ -93,13 +96,13 @@ public:
     const QStringList& TitleLines() const { return m_layout.TitleLines(); }
 
     // Stores the alarm on screen again `minutes` from now; the result says whether it was stored.
-    using SnoozeHandler = std::function<EditResult(const std::string& title, const std::string& message,
-                                                   bool sound, int minutes)>;
+    using SnoozeHandler = std::function<EditResult(const QueuedAlarm& alarm, int minutes)>;
     void SetSnoozeHandler(SnoozeHandler handler) { m_snooze = std::move(handler); }
     // The remembered snooze duration: one of kSnoozeMinutes; any other value is ignored.
     int SnoozeMinutes() const { return m_snoozeMinutes; }
     void SetSnoozeMinutes(int minutes);
-    // Snoozes the alarm on screen for the remembered duration; the sample has none, and stays.
+    // Snoozes the alarm on screen for its own snooze length, else the remembered duration; the
+    // sample has none, and stays.
     void SnoozeClicked();
     // Snoozes the alarm on screen for `minutes`, as a choice from the menu does without remembering
     // it; false when none is on screen or its copy was refused.
@@ -159,6 +162,7 @@ private:
     // The position and snooze duration the window has now, into the preferences.
     void RememberPlace();
     void RememberSnooze();
+    void ShowSnoozeTip(int minutes);
 
     const Clock& m_clock;
     QSize m_formSize; // as the form gives it

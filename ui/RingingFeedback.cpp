@@ -1,6 +1,7 @@
 #include "ui/RingingFeedback.h"
 
 #include "alarms/sound/MediaPlayers.h"
+#include "alarms/sound/SoundFallback.h"
 #include "alarms/sound/SoundPlayer.h"
 #include "settings/Settings.h"
 #include "ui/Forms.h"
@@ -32,11 +33,15 @@ RingingFeedback::RingingFeedback(SoundPlayer* player, Window window)
 
 RingingFeedback::~RingingFeedback() = default;
 
+SoundChoice RingingFeedback::Choice() const
+{
+    return AlarmSoundChoice(m_preferences ? SoundChoiceOf(*m_preferences) : SoundChoice{}, m_options);
+}
+
 void RingingFeedback::Start()
 {
     ClearTrouble();
-    m_player->Choose(m_preferences ? SoundChoiceOf(*m_preferences) : SoundChoice{},
-                     [this](const SoundReport& report) { ShowTrouble(report); });
+    m_player->Choose(Choice(), [this](const SoundReport& report) { ShowTrouble(report); });
     m_player->Play();
     if (m_mediaPlayers && m_preferences && m_preferences->IsOn(Preference::pauseMedia))
         m_mediaPlayers->PausePlaying();
@@ -69,7 +74,7 @@ void RingingFeedback::ShowTrouble(const SoundReport& report)
     if (report.trouble == SoundTrouble::NoSound && !m_flash->isActive()) {
         m_flashOn = false;
         // The bell stops with the ringing limit, as a sound would; the flashing goes on.
-        const int limit = m_preferences ? SoundChoiceOf(*m_preferences).stopAfterSeconds : 0;
+        const int limit = Choice().stopAfterSeconds;
         m_bellUntil = limit > 0 ? std::chrono::steady_clock::now() + std::chrono::seconds(limit)
                                 : std::chrono::steady_clock::time_point::max();
         FlashStep();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "alarms/sound/SoundPlayer.h"
+#include "alarms/table/AlarmOptions.h"
+
 #include <QObject>
 
 #include <chrono>
@@ -16,9 +19,9 @@ class MediaPlayers;
 class SoundPlayer;
 struct SoundReport;
 
-// What an alarm on screen does besides showing itself: it starts the sound as the preferences choose
-// it and pauses the media players if asked; a sound trouble puts a line under the message, and
-// with no sound at all the window alternates its colour once a second and rings the display's
+// What an alarm on screen does besides showing itself: it starts the sound as the alarm's own options
+// and the preferences choose it and pauses the media players if asked; a sound trouble puts a line under the
+// message, and with no sound at all the window alternates its colour once a second and rings the display's
 // bell until the ringing limit.
 class RingingFeedback : public QObject
 {
@@ -41,6 +44,11 @@ public:
     // The look's window colour, which the flashing returns to.
     void SetWindowColor(int rgb) { m_windowColor = rgb; }
 
+    // What the alarm on screen sets for itself; the next Start plays by it.
+    void SetOptions(const AlarmOptions& options) { m_options = options; }
+    // The sound the next Start plays.
+    SoundChoice Choice() const;
+
     bool CanPlay() const { return m_player != nullptr; }
     void Start();
     // The sound stops and the trouble line goes; the window keeps the media players paused.
@@ -61,6 +69,7 @@ private:
     Window m_window;
     const Preferences* m_preferences = nullptr;
     MediaPlayers* m_mediaPlayers = nullptr;
+    AlarmOptions m_options;
     QTimer* m_flash;
     bool m_flashOn = false;
     int m_windowColor = -1;

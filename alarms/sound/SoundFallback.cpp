@@ -58,6 +58,19 @@ SoundReport SoundFallback::NothingPlays(const SoundCause& cause)
     return {SoundTrouble::NoSound, {}, cause};
 }
 
+SoundChoice AlarmSoundChoice(SoundChoice customize, const AlarmOptions& options)
+{
+    if (options.soundFile && !options.soundFile->empty())
+        customize.file = *options.soundFile;
+    if (options.volumePercent)
+        customize.volume = *options.volumePercent;
+    if (options.fadeInSeconds)
+        customize.fadeInSeconds = *options.fadeInSeconds;
+    if (options.ringLimitMinutes)
+        customize.stopAfterSeconds = *options.ringLimitMinutes * 60;
+    return customize;
+}
+
 std::optional<FileState> FileStateOf(const std::string& path)
 {
     struct stat st

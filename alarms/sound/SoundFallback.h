@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/sound/SoundPlayer.h"
+#include "alarms/table/AlarmOptions.h"
 
 #include <map>
 #include <optional>
@@ -14,6 +15,10 @@ enum class SoundSource
     Chime, // the built-in chime
     None   // nothing plays: the window has to be noticed without sound
 };
+
+// How one alarm sounds: what it sets for itself (its file, volume, fade-in and ring limit), the
+// rest as `customize` chooses it. Its file falls back as Customize's does.
+SoundChoice AlarmSoundChoice(SoundChoice customize, const AlarmOptions& options);
 
 // The order in which an alarm's sound is tried: the chosen file, then the built-in chime, then
 // nothing; and what the window is told each time one of them fails.

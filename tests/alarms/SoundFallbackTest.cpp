@@ -150,5 +150,32 @@ TEST(UndecodableFiles, AVerdictHoldsForTheFileAsItWasAndNoLonger)
     }
 }
 
+// An alarm's own options replace Customize's choice one by one; what it leaves unset stays as chosen.
+TEST(AlarmSoundChoiceTest, TheAlarmsOwnOptionsReplaceCustomizesOneByOne)
+{
+    const SoundChoice customize{"/sounds/customize.ogg", 80, 10, 300};
+    const auto with = [&](AlarmOptions o) { return AlarmSoundChoice(customize, o); };
+    const auto same = [](const SoundChoice& a, const SoundChoice& b) {
+        return a.file == b.file && a.volume == b.volume && a.fadeInSeconds == b.fadeInSeconds &&
+               a.stopAfterSeconds == b.stopAfterSeconds;
+    };
+    EXPECT_TRUE(same(with({}), customize));
+    AlarmOptions all;
+    all.soundFile = "/sounds/own.wav";
+    all.volumePercent = 0;
+    all.fadeInSeconds = 0;
+    all.ringLimitMinutes = 0; // rings until stopped
+    all.snoozeMinutes = 3;
+    all.timeZone = "Europe/Berlin";
+    EXPECT_TRUE(same(with(all), SoundChoice{"/sounds/own.wav", 0, 0, 0}));
+    AlarmOptions some;
+    some.volumePercent = 25;
+    some.ringLimitMinutes = 2;
+    EXPECT_TRUE(same(with(some), SoundChoice{"/sounds/customize.ogg", 25, 10, 120}));
+    AlarmOptions fileOnly;
+    fileOnly.soundFile = "/sounds/own.wav";
+    EXPECT_TRUE(same(with(fileOnly), SoundChoice{"/sounds/own.wav", 80, 10, 300}));
+}
+
 } // namespace
 } // namespace belvarin

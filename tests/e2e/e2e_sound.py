@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end cases of how alarms sound: a chosen file at a volume, a fade-in, a ringing limit, a
 file that does not play, a sound server that is gone or dies while an alarm rings and comes back,
-and media players paused while it rings.
+media players paused while it rings, and alarms with sounds and snooze lengths of their own.
 Each listens to its own PulseAudio null sink.
 
     e2e_sound.py BELVARIN_EXE CASE      run one case (see CASES); exit status 0 when it passed
@@ -17,7 +17,7 @@ import sys
 import threading
 import time
 
-from e2e import Desktop, Failure, alarm_record, start_session_bus, read_line, wait_for, wait_for_alarm_window, run_case
+from e2e import LOCALES, Desktop, Failure, alarm_record, start_session_bus, read_line, wait_for, wait_for_alarm_window, run_case
 
 LOCALE = "en_US.UTF-8"
 RATE = 22050
@@ -446,6 +446,76 @@ def case_pause_media(exe):
         print("paused while ringing and resumed after Stop alarm; the other player left alone")
 
 
+def frequency(monitor, start, end):
+    """The tone's frequency over [start, end), from how often the samples cross zero."""
+    monitor.rms(start, end)  # waits until the monitor has passed `end`
+    values = [v for _, v in monitor.samples(start, end)]
+    crossings = sum(1 for a, b in zip(values, values[1:]) if (a < 0) != (b < 0))
+    return crossings / 2 / (len(values) / RATE) if values else 0.0
+
+
+def alarm_with_options(title, due, options):
+    """An alarm record whose sound field carries its own options, as the program stores them."""
+    record = alarm_record(title, "Sound check", due, 2, 1, LOCALE)
+    field = "1" + "".join("\x1f%s=%s" % kv for kv in options)
+    return record[: -len(b"1\r\n")] + field.encode() + b"\r\n"
+
+
+def case_own_sounds(exe):
+    """Two alarms in one second, each with a sound file of its own, ring each with its own tone, not
+    Customize's; Snooze without a choice snoozes the second for its own length."""
+    with Desktop(exe, LOCALE, sound=True) as d:
+        write_settings(d, sound_file=make_tone(d, "customize.ogg", frequency=440), snooze=10)
+        low = make_tone(d, "low.ogg", frequency=330)
+        high = make_tone(d, "high.ogg", frequency=880)
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=5)
+        d.write_db(alarm_with_options("High", due, [("sound", high), ("volume", "100")]) +
+                   alarm_with_options("Low", due, [("sound", low), ("snooze", "3")]))
+        monitor = Monitor(d)
+        p = d.start()
+        wait_for("the main window", d.main_window, 10)
+        wid = wait_for_alarm_window(d, due)
+        _, at = heard_within(monitor, ts(due), 6)
+        if at is None:
+            raise Failure("the first alarm is not heard")
+        first = frequency(monitor, at + 1, at + 2)
+        stop_alarm_keeping(d, wid)
+        second_start = time.time()
+        _, at = heard_within(monitor, second_start + 0.5, 6)
+        if at is None:
+            raise Failure("the second alarm is not heard")
+        second = frequency(monitor, at + 1, at + 2)
+        print("first alarm rang at %.0f Hz, the second at %.0f Hz" % (first, second))
+        if abs(first - 880) > 40:
+            raise Failure("the first alarm rang at %.0f Hz, not its own 880 Hz" % first)
+        if abs(second - 330) > 40:
+            raise Failure("the second alarm rang at %.0f Hz, not its own 330 Hz" % second)
+        # Snooze, clicked without a choice from its menu.
+        snoozed_at = datetime.datetime.now()
+        d.click(wid, 160, d.geometry(wid)[3] - 14)
+        wait_for("the alarm window to go", lambda: not d.window_ids("^Attention$"), 5)
+        time_format = LOCALES[LOCALE][1]
+        expected = [(snoozed_at + datetime.timedelta(minutes=3, seconds=s)).strftime(time_format)
+                    for s in (0, 1)]
+        wait_for("the snoozed copy saved", lambda: b"Low\r\n" in d.read_db(), 25)
+        saved = d.read_db().decode()
+        if not any(t in saved for t in expected):
+            raise Failure("the copy is not due 3 minutes on (%s): %r" % (" or ".join(expected), saved))
+        if "\x1fsound=" + low not in saved:
+            raise Failure("the copy does not keep its own sound: %r" % saved)
+        print("snoozed for the alarm's own 3 minutes, its sound kept")
+
+
+def stop_alarm_keeping(d, wid):
+    """Clicks "Stop alarm" while another alarm waits: the window stays, with the next one."""
+    height = d.geometry(wid)[3]
+    before = d.window_ids("^Attention$")
+    d.click(wid, 68, height - 14)
+    time.sleep(0.5)
+    if d.window_ids("^Attention$") != before:
+        raise Failure("the window went though an alarm waited")
+
+
 CASES = {
     "volume": case_volume,
     "fade": case_fade,
@@ -457,6 +527,7 @@ CASES = {
     "server-lost-cached-file": case_server_lost_cached_file,
     "server-lost-file": case_server_lost_file,
     "pause-media": case_pause_media,
+    "own-sounds": case_own_sounds,
 }
 
 

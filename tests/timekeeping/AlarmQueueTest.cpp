@@ -1,4 +1,5 @@
 #include "timekeeping/AlarmQueue.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/TextFormats.h"
 #include "support/Fakes.h"
@@ -31,6 +32,7 @@ public:
     void SetTitle(const std::string& t) override { current.title = t; }
     void SetMessage(const std::string& m) override { current.message = m; }
     void TickSound() override { current.sound = true; }
+    void SetOptions(const AlarmOptions& options) override { current.options = options; }
     void Show() override
     {
         shown.push_back(current);
@@ -110,6 +112,47 @@ TEST_F(AlarmQueueTest, ManyInOneSecondPutOnlyTheFirstOnScreen)
     }
     EXPECT_FALSE(queue.Done());
     EXPECT_EQ(table.AlarmCount(), 0);
+}
+
+// Each alarm goes on screen with the options it had when it fired, also when it waited behind another
+// while its row moved on and was changed, and the taps hand them on to the window and the desktop.
+TEST(AlarmQueueOptionsTest, EachAlarmIsShownWithTheOptionsItHadWhenItFired)
+{
+    AlarmTable table{kDottedFormats};
+    ScreenRecorder screen;
+    std::vector<AlarmOptions> heard;
+    AlarmPortTap onScreen(screen, [&](const QueuedAlarm& a) { heard.push_back(a.options); });
+    AlarmQueue queue(onScreen);
+    FakeClock clock{2026, 12, 24, 9, 59, 59};
+    Scheduler scheduler(table, queue, clock);
+    AlarmOptions tea;
+    tea.soundFile = "/sounds/bell one.ogg";
+    tea.volumePercent = 30;
+    tea.fadeInSeconds = 4;
+    tea.ringLimitMinutes = 2;
+    tea.snoozeMinutes = 7;
+    AlarmOptions train;
+    train.soundFile = "/sounds/horn.wav";
+    train.volumePercent = 100;
+    table.AppendAlarm("plain", "m0", "24.12.2026", "10:00:00", "1", "1");
+    table.AppendAlarm("tea", "m1", "24.12.2026", "10:00:00", "1", "1");
+    SetAlarmOptions(table, 1, tea);
+    table.AppendAlarm("train", "m2", "24.12.2026", "10:00:00", "1", "1");
+    SetAlarmOptions(table, 2, train);
+    scheduler.Start(clock.Now().Second());
+    clock.AdvanceSeconds(1);
+    scheduler.Tick();
+    ASSERT_EQ(screen.shown.size(), 1u);
+    EXPECT_TRUE(screen.shown[0].options.Empty());
+    // The waiting ones' rows have moved on a week; one is changed before it goes on screen.
+    ASSERT_EQ(table.dates()[1], "31.12.2026");
+    SetAlarmOptions(table, 1, {});
+    ASSERT_TRUE(queue.Done());
+    ASSERT_TRUE(queue.Done());
+    ASSERT_EQ(screen.shown.size(), 3u);
+    EXPECT_EQ(screen.shown[1].options, tea);
+    EXPECT_EQ(screen.shown[2].options, train);
+    EXPECT_EQ(heard, (std::vector<AlarmOptions>{{}, tea, train}));
 }
 
 // The desktop hears of every alarm that fires (in front of the queue) and of every alarm that goes on

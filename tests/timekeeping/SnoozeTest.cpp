@@ -1,4 +1,5 @@
 #include "timekeeping/Snooze.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/TextFormats.h"
 #include "support/Fakes.h"
@@ -147,6 +148,39 @@ TEST_F(SnoozeTest, AHandEditedAlarmBeyondTheLimitsIsSnoozedWhole)
     EXPECT_EQ(SnoozeAlarm(table, title, message, false, 5, clock).outcome, EditOutcome::Added);
     EXPECT_EQ(table.titles(), std::vector<std::string>{title});
     EXPECT_EQ(table.messages(), std::vector<std::string>{message});
+}
+
+// The copy of an alarm with its own options keeps them, but its zone: its moment is local time.
+TEST_F(SnoozeTest, TheCopyKeepsTheAlarmsOwnOptionsButItsZone)
+{
+    AlarmOptions own;
+    own.soundFile = "/sounds/tea\x1F%kettle.ogg";
+    own.volumePercent = 0;
+    own.fadeInSeconds = 3;
+    own.ringLimitMinutes = 1;
+    own.snoozeMinutes = 7;
+    own.timeZone = "America/New_York";
+    const EditResult r = SnoozeAlarm(table, "Tea", "m", true, 7, clock, own);
+    ASSERT_EQ(r.outcome, EditOutcome::Added);
+    AlarmOptions kept = own;
+    kept.timeZone.reset();
+    EXPECT_EQ(AlarmOptionsAt(table, r.index), kept);
+    EXPECT_TRUE(table.PlaysSound(r.index));
+    EXPECT_EQ(table.AlarmAt(r.index).time, "00:02:30");
+
+    // Without options the copy is stored as today, byte for byte.
+    const EditResult plain = SnoozeAlarm(table, "Tea", "m", true, 7, clock, {});
+    EXPECT_EQ(table.AlarmAt(plain.index).sound, "1");
+}
+
+TEST(SnoozeMinutesTest, SnoozeWithoutAChoiceUsesTheAlarmsOwnLength)
+{
+    AlarmOptions own;
+    EXPECT_EQ(SnoozeMinutesFor(own, 10), 10);
+    own.snoozeMinutes = 7;
+    EXPECT_EQ(SnoozeMinutesFor(own, 10), 7);
+    own.snoozeMinutes = 0; // never a snooze of no time
+    EXPECT_EQ(SnoozeMinutesFor(own, 10), 10);
 }
 
 } // namespace

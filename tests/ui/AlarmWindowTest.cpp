@@ -4,8 +4,10 @@
 #include "ui/CustomizeDialog.h"
 #include "ui/MainWindow.h"
 
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/MessageText.h"
 #include "app/Heartbeat.h"
+#include "settings/Settings.h"
 #include "support/Widgets.h"
 
 #include <QCheckBox>
@@ -413,6 +415,58 @@ TEST_F(AlarmWindowTest, SnoozeAddsTheAlarmOnScreenAgainAndShowsTheNextWaitingOne
                                "Tea\r\nkettle\x0Bon\r\n24.12.2026\r\n09:10:01\r\n2\r\n1\r\n"
                                "Silent\r\nm\r\n24.12.2026\r\n10:00:01\r\n2\r\n0\r\n")
         << "saved with the others";
+}
+
+// An alarm with its own sound, volume, fade-in, ring limit and snooze rings by them, Snooze without
+// a choice (the notification's too) snoozes for its own length, and a failure of its own file is
+// said on the window; the next alarm without options rings as Customize chooses.
+TEST_F(AlarmWindowTest, AnAlarmRingsAndSnoozesByItsOwnOptions)
+{
+    AlarmOptions own;
+    own.soundFile = "/sounds/tea kettle.ogg";
+    own.volumePercent = 30;
+    own.fadeInSeconds = 4;
+    own.ringLimitMinutes = 2;
+    own.snoozeMinutes = 7;
+    mainWindow->table.AppendAlarm("Tea", "kettle", "24.12.2026", "09:00:01", "2", "1");
+    SetAlarmOptions(mainWindow->table, 0, own);
+    mainWindow->table.AppendAlarm("Plain", "m", "24.12.2026", "09:00:01", "2", "1");
+    clock->Set(2026, 12, 24, 9, 0, 1, 0);
+    program->heartbeat().CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    ASSERT_TRUE(WaitFor([this] { return mainWindow->table.AlarmCount() == 0; })) << "moved on once on screen";
+    ASSERT_TRUE(player->playing);
+    EXPECT_EQ(player->played.file, "/sounds/tea kettle.ogg");
+    EXPECT_EQ(player->played.volume, 30);
+    EXPECT_EQ(player->played.fadeInSeconds, 4);
+    EXPECT_EQ(player->played.stopAfterSeconds, 120);
+    QToolButton* snooze = Child<QToolButton>(alarmWindow, "snoozeButton");
+    EXPECT_EQ(snooze->toolTip(), "Snooze for 7 minutes");
+
+    player->Trouble({SoundTrouble::FileFailed, "tea kettle.ogg", {SoundProblem::NotDecodable, {}}});
+    QLabel* line = alarmWindow->findChild<QLabel*>("soundLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_TRUE(line->text().contains("tea kettle.ogg")) << line->text().toStdString();
+
+    alarmWindow->SnoozeClicked(); // as the notification's Snooze does
+    ASSERT_EQ(mainWindow->table.AlarmCount(), 1);
+    EXPECT_EQ(mainWindow->table.AlarmAt(0).time, "09:07:01") << "its own length, not the remembered 10";
+    EXPECT_EQ(AlarmOptionsAt(mainWindow->table, 0), own) << "the copy rings as the alarm did";
+    EXPECT_EQ(alarmWindow->SnoozeMinutes(), 10) << "the remembered length stays";
+
+    EXPECT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Plain");
+    ASSERT_TRUE(player->playing);
+    const SoundChoice customize = SoundChoiceOf(program->preferences());
+    EXPECT_EQ(player->played.file, customize.file);
+    EXPECT_EQ(player->played.volume, customize.volume);
+    EXPECT_EQ(player->played.fadeInSeconds, customize.fadeInSeconds);
+    EXPECT_EQ(player->played.stopAfterSeconds, customize.stopAfterSeconds);
+    EXPECT_EQ(snooze->toolTip(), "Snooze for 10 minutes");
+    alarmWindow->SnoozeClicked();
+    ASSERT_EQ(mainWindow->table.AlarmCount(), 2);
+    EXPECT_EQ(mainWindow->table.AlarmAt(1).time, "09:10:01");
+    EXPECT_EQ(mainWindow->table.AlarmAt(1).sound, "1") << "a plain alarm's copy is stored as today";
 }
 
 TEST_F(AlarmWindowTest, TheSampleNeverSnoozesAndARefusedCopyKeepsTheAlarmOnScreen)

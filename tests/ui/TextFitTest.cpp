@@ -262,7 +262,9 @@ private:
         const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, tool);
         QRect room = style->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, tool)
                          .adjusted(frame, frame, -frame, -frame);
-        const bool icon = !tool->icon().isNull() && tool->toolButtonStyle() != Qt::ToolButtonTextOnly;
+        // An arrow stands where an icon would.
+        const bool icon = (!tool->icon().isNull() || tool->arrowType() != Qt::NoArrow) &&
+                          tool->toolButtonStyle() != Qt::ToolButtonTextOnly;
         if (icon && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
             room.setWidth(room.width() - tool->iconSize().width() - 4);
         else if (icon && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
@@ -576,6 +578,10 @@ TEST_P(TextFitTest, EveryWindowAndMenu)
     editor->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
     check.Window(editor);
+    editor->ShowMoreOptions(true); // "More options" unfolded
+    QApplication::processEvents();
+    check.Window(editor);
+    editor->ShowMoreOptions(false);
 
     RepeatRuleDialog repeat(kDottedFormats, editor);
     repeat.show();
