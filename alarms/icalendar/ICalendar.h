@@ -45,7 +45,8 @@ struct CalendarExport
 // with that zone's VTIMEZONE; floating local time when the zone is empty or not known), its repeat
 // as an RRULE, SUMMARY the title, DESCRIPTION the message, a VALARM at the start (and a second one
 // with ACTION:AUDIO for an alarm with sound), and a UID that stays the same from one export to the
-// next while the alarm keeps its title, message, repeat and sound.
+// next while the alarm keeps its title, message, repeat and sound. An alarm with a time zone of its
+// own has DTSTART in that zone, with the zone's TZID and VTIMEZONE (UTC in UTC).
 CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneName);
 
 // Why an event was skipped or refused.
@@ -101,6 +102,7 @@ struct CalendarEvent
     std::optional<ImportReason> reason;
     AlarmInput input;
     std::string periodicityLine; // stored instead of the input's periodicity when set
+    std::string timeZone;        // the alarm's zone: the event's TZID, or "UTC"; empty for local time
     std::string summary;         // the event's SUMMARY and place in the file, for a refusal to come
     int number = 0;
 };

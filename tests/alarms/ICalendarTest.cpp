@@ -4,6 +4,7 @@
 #include "alarms/commands/CommandMoment.h"
 #include "alarms/repeats/RepeatRule.h"
 #include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/TextFormats.h"
 #include "support/CommandAnswers.h"
@@ -282,6 +283,14 @@ ImportReason Why(ImportReason::Code code, std::string value = {}, RuleProblem ru
     return reason;
 }
 
+// The sound field of a silent alarm whose zone is `zone`.
+std::string ZoneSound(const std::string& zone)
+{
+    AlarmOptions options;
+    options.timeZone = zone;
+    return SoundFieldWith(false, options);
+}
+
 TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
 {
     const struct Case
@@ -334,9 +343,12 @@ TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
         {"an all-day event with a trigger the day before",
          "DTSTART;VALUE=DATE:20270105\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P1D\nEND:VALARM", Added,
          "2027-01-04 09:00:00"},
-        {"a start in UTC", "DTSTART:20270105T120000Z", Added, "2027-01-05 13:00:00"},
+        // Its zone kept as the alarm's, its moment stored in local time.
+        {"a start in UTC", "DTSTART:20270105T120000Z", Added, "2027-01-05 13:00:00", "2", ZoneSound("UTC")},
         {"a start in another zone", "DTSTART;TZID=America/New_York:20270105T090000", Added,
-         "2027-01-05 15:00:00"},
+         "2027-01-05 15:00:00", "2", ZoneSound("America/New_York")},
+        {"a start in the local zone is local time", "DTSTART;TZID=Europe/Berlin:20270105T090000", Added,
+         "2027-01-05 09:00:00"},
         {"a start in a zone nobody knows", "DTSTART;TZID=Mars/Olympus:20270105T090000", Refused, "", "2", "0",
          "T", "M", Why(ImportReason::Code::UnknownZone, "Mars/Olympus")},
         {"a one-off in the past", "DTSTART:20261201T080000", Skipped, "", "2", "0", "T", "M",
