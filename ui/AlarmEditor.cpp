@@ -7,7 +7,9 @@
 #include "alarms/table/AlarmEdit.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/table/MessageText.h"
+#include "alarms/table/RepeatActions.h"
 #include "alarms/time/TextFormats.h"
+#include "alarms/time/ZoneTime.h"
 #include "timekeeping/Clock.h"
 #include "ui/AlarmListView.h"
 #include "ui/DayDate.h"
@@ -254,6 +256,7 @@ void AlarmEditor::OpenForAdd()
     SetPeriodicityIndex(0);
     soundCheck->setChecked(false);
     m_target.reset();
+    m_zone.clear();
     customRule = {};
     m_customEnabled = true;
     customRadio->setToolTip({});
@@ -272,10 +275,13 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     messageEdit->setPlainText(
         Leading(QString::fromStdString(DisplayMessage(DisplayPrefix(m_table.Field(r, AlarmTable::Message)))),
                 kMessageLimit));
-    dateEdit->setDate(
-        DateOfDay(ReadDateOrTimeText(m_table.Field(r, AlarmTable::Date), m_table.Formats()).day));
-    timeEdit->setTime(QTime(0, 0).addSecs(
-        ReadDateOrTimeText(m_table.Field(r, AlarmTable::Time), m_table.Formats()).secondOfDay));
+    m_zone = AlarmZone(m_table, r);
+    const WallSecond shown = ZoneWallOfLocal(
+        MakeWallSecond(ReadDateOrTimeText(m_table.Field(r, AlarmTable::Date), m_table.Formats()).day,
+                       ReadDateOrTimeText(m_table.Field(r, AlarmTable::Time), m_table.Formats()).secondOfDay),
+        m_zone);
+    dateEdit->setDate(DateOfDay(DayOf(shown)));
+    timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDay(shown)));
     const std::string& line = m_table.Field(r, AlarmTable::Periodicity);
     const StoredRepeat stored = ReadStoredRepeat(line);
     customRule = {};
@@ -315,9 +321,9 @@ void AlarmEditor::OkClicked()
         // The alarm goes to the rule's first occurrence at or after the moment chosen, or after now
         // when that has passed.
         input.repeatLine = StoredRepeatLine(customRule, m_customEnabled);
-        if (const auto start =
-                FirstStoredOccurrenceAhead(customRule, MakeWallSecond(input.day, input.secondOfDay),
-                                           m_clock.Now().Second(), m_customEnabled)) {
+        if (const auto start = FirstStoredOccurrenceAhead(
+                customRule, MakeWallSecond(input.day, input.secondOfDay),
+                ZoneWallOfLocal(m_clock.Now().Second(), m_zone), m_customEnabled)) {
             const StoredOccurrence& first = start->first;
             if (start->passed) {
                 // Shown before it is stored: the next OK stores the date the editor chose.
@@ -337,6 +343,10 @@ void AlarmEditor::OkClicked()
             input.repeatLine = first.periodicityLine;
         }
     }
+    // The editor's date and time are the alarm's zone's; the stored ones local time.
+    const WallSecond local = LocalWallOfZone(MakeWallSecond(input.day, input.secondOfDay), m_zone);
+    input.day = DayOf(local);
+    input.secondOfDay = SecondOfDay(local);
 
     if (m_target) {
         AlarmInput::Unchanged& kept = input.unchanged;
