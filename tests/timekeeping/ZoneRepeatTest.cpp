@@ -1,4 +1,5 @@
 #include "alarms/icalendar/ICalendar.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/table/RepeatActions.h"
 #include "alarms/time/TextFormats.h"
@@ -141,7 +142,7 @@ TEST_F(ZoneRepeatTest, AnImportedEventKeepsItsZoneAndSkipsStepInIt)
         AlarmTable table;
         Import(table, c);
         ASSERT_EQ(table.AlarmCount(), 1);
-        EXPECT_EQ(AlarmZone(table, 0), c.alarmZone);
+        EXPECT_EQ(AlarmOptionsAt(table, 0).timeZone.value_or(""), c.alarmZone);
         std::vector<std::string> shown{IsoOf(StoredMoment(table))};
         for (int i = 1; i < c.count; ++i) {
             ASSERT_EQ(SkipNextOccurrence(table, 0), RepeatActionOutcome::Done);
