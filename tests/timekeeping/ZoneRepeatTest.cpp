@@ -44,6 +44,9 @@ const Case kCases[] = {
     {"a Berlin meeting on a New York clock", "America/New_York", "Europe/Berlin", "FREQ=WEEKLY",
      "20270302T090000", 6},
     {"a UTC alarm on a Berlin clock", "Europe/Berlin", "UTC", "FREQ=WEEKLY", "20270322T080000", 3},
+    // Its UNTIL in UTC is read on the alarm's zone's clock: 09:00 in Berlin on the 23rd is its end.
+    {"a Berlin meeting until a moment in UTC on a New York clock", "America/New_York", "Europe/Berlin",
+     "FREQ=WEEKLY;UNTIL=20270323T080000Z", "20270302T090000", 6},
     // Without a zone of its own nothing changes: 09:00 local, every week.
     {"an alarm in local time", "Europe/Berlin", "", "FREQ=WEEKLY", "20270302T090000", 6},
 };
@@ -145,7 +148,8 @@ TEST_F(ZoneRepeatTest, AnImportedEventKeepsItsZoneAndSkipsStepInIt)
         EXPECT_EQ(AlarmOptionsAt(table, 0).timeZone.value_or(""), c.alarmZone);
         std::vector<std::string> shown{IsoOf(StoredMoment(table))};
         for (int i = 1; i < c.count; ++i) {
-            ASSERT_EQ(SkipNextOccurrence(table, 0), RepeatActionOutcome::Done);
+            if (SkipNextOccurrence(table, 0) == RepeatActionOutcome::Removed)
+                break; // its rule has ended
             shown.push_back(IsoOf(StoredMoment(table)));
         }
         EXPECT_EQ(shown, oracle[k]);
@@ -168,7 +172,7 @@ TEST_F(ZoneRepeatTest, TheSchedulerRingsEachOccurrenceAtItsLocalTimeAndMovesOnIn
         // The clock put two seconds before the stored moment, then ticked on: it rings in the
         // second the list shows, and not before.
         std::vector<std::string> rung;
-        for (int i = 0; i < c.count; ++i) {
+        for (int i = 0; i < c.count && table.AlarmCount() == 1; ++i) {
             const WallSecond moment = StoredMoment(table);
             clock.now.day = DayOf(moment - 2);
             clock.now.secondOfDay = SecondOfDay(moment - 2);
