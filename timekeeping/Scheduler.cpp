@@ -215,7 +215,9 @@ void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector
     }
     const std::string zone = AlarmZone(m_table, fired.index);
     std::string key = line;
-    key.append(1, '\0').append(std::to_string(fired.moment)).append(1, '\0').append(zone);
+    key.append(1, '\0').append(std::to_string(fired.moment));
+    if (!zone.empty())
+        key.append(1, '\0').append(zone);
     auto it = known.find(key);
     if (it == known.end())
         it = known.emplace(std::move(key), NextStoredOccurrence(line, fired.moment, now, zone)).first;

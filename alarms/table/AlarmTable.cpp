@@ -264,8 +264,9 @@ void AlarmTable::RebuildRows(RowList& rows) const
     texts.reserve(static_cast<std::size_t>(n));
     separators.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        texts.push_back(RowText(m_titles[i], m_messages[i], m_dates[i], m_times[i], m_periodicities[i]) +
-                        RowZoneMark(m_sounds[i]));
+        texts.push_back(RowText(m_titles[i], m_messages[i], m_dates[i], m_times[i], m_periodicities[i]));
+        if (m_sounds[i].size() > 1) // an alarm without options has no mark: no second string
+            texts.back() += RowZoneMark(m_sounds[i]);
         separators.push_back(RowSeparatorsOf(m_titles[i], m_messages[i], m_dates[i], m_times[i]));
     }
     rows.AppendSplitRows(std::move(texts), std::move(separators));
