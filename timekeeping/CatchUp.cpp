@@ -78,7 +78,7 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
                 continue;
             }
             if (ruleLine) {
-                const auto next = NextStoredOccurrence(line, moment, now);
+                const auto next = NextStoredOccurrence(line, moment, now, AlarmZone(table, i));
                 result.missed.push_back({table.Field(i, AlarmTable::Title), moment,
                                          next ? std::optional<int>(DayOf(next->moment)) : std::nullopt});
                 if (!next) {
@@ -102,10 +102,12 @@ CatchUpResult CatchUpAlarms(AlarmTable& table, LocalMoment localNow, const std::
             }
             if (periodicity) {
                 const std::string code = PeriodicityCode(*periodicity);
-                if (const auto next = NextStoredOccurrence(code, moment, now)) {
-                    if (next->periodicityLine != code || marked) {
+                const std::string zone = AlarmZone(table, i);
+                if (const auto next = NextStoredOccurrence(code, moment, now, zone)) {
+                    if (next->periodicityLine != code || marked || !zone.empty()) {
                         // Onto a day whose gap swallows its time: past the gap, its time in the
-                        // line; or off the second pass of a repeated hour, without its mark.
+                        // line; or off the second pass of a repeated hour, without its mark; or a
+                        // day on in another zone, whose local time may change with it.
                         table.SetField(i, AlarmTable::Periodicity, next->periodicityLine);
                         MoveAlarmTo(table, i, next->moment);
                     } else {

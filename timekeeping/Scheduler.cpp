@@ -215,11 +215,14 @@ void Scheduler::ApplyPeriodicity(const Fired& fired, WallSecond now, std::vector
         removed.push_back(fired.index);
         return;
     }
+    const std::string zone = AlarmZone(m_table, fired.index);
     std::string key = line;
     key.append(1, '\0').append(std::to_string(fired.moment));
+    if (!zone.empty())
+        key.append(1, '\0').append(zone);
     auto it = known.find(key);
     if (it == known.end())
-        it = known.emplace(std::move(key), NextStoredOccurrence(line, fired.moment, now)).first;
+        it = known.emplace(std::move(key), NextStoredOccurrence(line, fired.moment, now, zone)).first;
     const std::optional<StoredOccurrence>& next = it->second;
     if (!next) {
         // A rule that has ended goes as a one-off alarm does; any other code stays as it is.

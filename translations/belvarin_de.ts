@@ -368,6 +368,14 @@
 <context>
     <name>AlarmListView</name>
     <message>
+        <source>Time zone: %1</source>
+        <translation>Zeitzone: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 in %3, shown in local time</source>
+        <translation>%1 %2 in %3, in Ortszeit angezeigt</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>

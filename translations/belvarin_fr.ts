@@ -368,6 +368,14 @@
 <context>
     <name>AlarmListView</name>
     <message>
+        <source>Time zone: %1</source>
+        <translation>Fuseau horaire : %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 in %3, shown in local time</source>
+        <translation>%1 %2 en %3, affiché en heure locale</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Nom</translation>
     </message>

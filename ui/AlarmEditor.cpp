@@ -8,7 +8,9 @@
 #include "alarms/table/AlarmEdit.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/table/MessageText.h"
+#include "alarms/table/RepeatActions.h"
 #include "alarms/time/TextFormats.h"
+#include "alarms/time/ZoneTime.h"
 #include "settings/Settings.h"
 #include "timekeeping/Clock.h"
 #include "ui/AlarmListView.h"
@@ -335,6 +337,7 @@ void AlarmEditor::OpenForAdd()
     SetPeriodicityIndex(0);
     soundCheck->setChecked(false);
     m_target.reset();
+    m_zone.clear();
     customRule = {};
     m_customEnabled = true;
     customRadio->setToolTip({});
@@ -357,10 +360,13 @@ void AlarmEditor::OpenForModify(std::uint64_t id)
     messageEdit->setPlainText(
         Leading(QString::fromStdString(DisplayMessage(DisplayPrefix(m_table.Field(r, AlarmTable::Message)))),
                 kMessageLimit));
-    dateEdit->setDate(
-        DateOfDay(ReadDateOrTimeText(m_table.Field(r, AlarmTable::Date), m_table.Formats()).day));
-    timeEdit->setTime(QTime(0, 0).addSecs(
-        ReadDateOrTimeText(m_table.Field(r, AlarmTable::Time), m_table.Formats()).secondOfDay));
+    m_zone = AlarmZone(m_table, r);
+    const WallSecond shown = ZoneWallOfLocal(
+        MakeWallSecond(ReadDateOrTimeText(m_table.Field(r, AlarmTable::Date), m_table.Formats()).day,
+                       ReadDateOrTimeText(m_table.Field(r, AlarmTable::Time), m_table.Formats()).secondOfDay),
+        m_zone);
+    dateEdit->setDate(DateOfDay(DayOf(shown)));
+    timeEdit->setTime(QTime(0, 0).addSecs(SecondOfDay(shown)));
     const std::string& line = m_table.Field(r, AlarmTable::Periodicity);
     const StoredRepeat stored = ReadStoredRepeat(line);
     customRule = {};
@@ -400,13 +406,18 @@ void AlarmEditor::OkClicked()
     if (const int index = PeriodicityIndex(); index >= 0 && index < kCustom)
         input.periodicity = static_cast<Periodicity>(index);
     input.sound = soundCheck->isChecked();
+    // The date and time shown are on the clock of the zone the section names: the alarm's own when
+    // the picker was left alone, else the one chosen now.
+    const AlarmOptions edited = moreOptions->Edited();
+    const std::string zone =
+        edited.timeZone == m_shown.options.timeZone ? m_zone : edited.timeZone.value_or(std::string());
     if (PeriodicityIndex() == kCustom) {
         // The alarm goes to the rule's first occurrence at or after the moment chosen, or after now
         // when that has passed.
         input.repeatLine = StoredRepeatLine(customRule, m_customEnabled);
         if (const auto start =
                 FirstStoredOccurrenceAhead(customRule, MakeWallSecond(input.day, input.secondOfDay),
-                                           m_clock.Now().Second(), m_customEnabled)) {
+                                           ZoneWallOfLocal(m_clock.Now().Second(), zone), m_customEnabled)) {
             const StoredOccurrence& first = start->first;
             if (start->passed) {
                 // Shown before it is stored: the next OK stores the date the editor chose.
@@ -426,6 +437,10 @@ void AlarmEditor::OkClicked()
             input.repeatLine = first.periodicityLine;
         }
     }
+    // The editor's date and time are the alarm's zone's; the stored ones local time.
+    const WallSecond local = LocalWallOfZone(MakeWallSecond(input.day, input.secondOfDay), zone);
+    input.day = DayOf(local);
+    input.secondOfDay = SecondOfDay(local);
 
     if (m_target) {
         AlarmInput::Unchanged& kept = input.unchanged;
@@ -440,7 +455,6 @@ void AlarmEditor::OkClicked()
 
     // Each option left as the section showed it keeps its stored value, even one the controls could
     // not show (a volume past 100 from a hand-made file).
-    const AlarmOptions edited = moreOptions->Edited();
     if (const std::optional<QString> refusal = moreOptions->Refusal(edited, m_shown.options)) {
         ShowMoreOptions(true);
         m_boxes.ShowWarning(*refusal, this);

@@ -115,6 +115,9 @@ private:
     AlarmListView& m_rows;
     const Clock& m_clock;
     std::optional<std::uint64_t> m_target; // the alarm a modify was opened on
+    // The time zone of its own of the alarm a modify was opened on: the editor shows and takes its
+    // date and time in that zone; empty for local time.
+    std::string m_zone;
     // What a modify showed when it opened, so that OK keeps the bytes of every field left as it was.
     struct Shown
     {

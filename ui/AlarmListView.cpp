@@ -1,8 +1,10 @@
 #include "ui/AlarmListView.h"
 
+#include "alarms/table/AlarmTable.h"
 #include "alarms/table/EraseIndices.h"
 #include "alarms/table/MessageText.h"
 #include "alarms/time/Calendar.h"
+#include "alarms/time/ZoneTime.h"
 #include "settings/Settings.h"
 #include "ui/RepeatWords.h"
 
@@ -159,10 +161,24 @@ std::optional<std::string_view> AlarmRowModel::Field(const std::string& rowText,
     if (separators[0] == kSplitAtBackquotes)
         return Field(rowText, column);
     const std::size_t start = column == 0 ? 0 : std::size_t{separators[column - 1]} + 1;
-    const std::size_t end = column == 4 ? rowText.size() : std::size_t{separators[column]};
+    // The periodicity line ends where the mark of the alarm's own time zone begins.
+    const std::size_t end = column == 4
+                                ? std::min(rowText.find(AlarmTable::kRowZoneMark, start), rowText.size())
+                                : std::size_t{separators[column]};
     if (start > end || end > rowText.size())
         return std::nullopt;
     return std::string_view(rowText).substr(start, end - start);
+}
+
+std::optional<std::string_view> AlarmRowModel::Zone(const std::string& rowText,
+                                                    const RowSeparators& separators)
+{
+    if (separators[0] == kSplitAtBackquotes || separators[3] >= rowText.size())
+        return std::nullopt;
+    const std::size_t mark = rowText.find(AlarmTable::kRowZoneMark, std::size_t{separators[3]} + 1);
+    if (mark == std::string::npos)
+        return std::nullopt;
+    return std::string_view(rowText).substr(mark + 1);
 }
 
 QString AlarmRowModel::Cell(const std::string& rowText, int column)
@@ -198,6 +214,9 @@ QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
         return RepeatLineWords(*line, m_formats,
                                reads ? std::optional(MakeWallSecond(day, second)) : std::nullopt);
     }
+    // The list shows local time; an alarm with a zone of its own names it, and its time there.
+    if (role == Qt::ToolTipRole && (index.column() == 2 || index.column() == 3))
+        return ZoneToolTip(index.row());
     if (role == kSortRole) {
         if (index.column() == 2 || index.column() == 3)
             return qlonglong(MomentKey(index.row(), index.column()));
@@ -235,6 +254,21 @@ std::int64_t AlarmRowModel::Moment(int row) const
             ? std::int64_t{day} * 86400 + second
             : kUnreadable;
     return moment;
+}
+
+QString AlarmRowModel::ZoneToolTip(int row) const
+{
+    const auto zone = Zone(m_rows[row], m_separators[row]);
+    if (!zone)
+        return {};
+    const std::int64_t moment = Moment(row);
+    const QString name = QString::fromStdString(std::string(*zone));
+    if (moment == kUnreadable)
+        return QCoreApplication::translate("AlarmListView", "Time zone: %1").arg(name);
+    const WallSecond there = ZoneWallOfLocal(moment, std::string(*zone));
+    return QCoreApplication::translate("AlarmListView", "%1 %2 in %3, shown in local time")
+        .arg(QString::fromStdString(DateText(DayOf(there), m_formats)),
+             QString::fromStdString(TimeText(SecondOfDay(there), m_formats)), name);
 }
 
 void AlarmRowModel::SetFormats(TextFormats formats)

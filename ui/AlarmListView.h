@@ -55,6 +55,9 @@ public:
     static std::optional<std::string_view> Field(const std::string& rowText, const RowSeparators& separators,
                                                  int column);
 
+    // The time zone a row's alarm has of its own, after its periodicity line; nullopt for local time.
+    static std::optional<std::string_view> Zone(const std::string& rowText, const RowSeparators& separators);
+
 private:
     std::vector<std::string> m_rows;
     std::vector<RowSeparators> m_separators; // kSplitAtBackquotes first for rows without
@@ -63,6 +66,8 @@ private:
     mutable std::vector<std::int64_t> m_moments;
 
     std::int64_t Moment(int row) const;
+    // The date and time cells' tooltip: the alarm's zone and its time there; empty without a zone.
+    QString ZoneToolTip(int row) const;
 };
 
 // The main window's alarm list: one row per alarm, single selection, double-click to modify, sorted

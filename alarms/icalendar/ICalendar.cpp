@@ -7,10 +7,13 @@
 #include "alarms/repeats/RuleParse.h"
 #include "alarms/repeats/StoredRepeat.h"
 #include "alarms/table/AlarmEdit.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/table/MessageText.h"
+#include "alarms/table/RepeatActions.h"
 #include "alarms/table/Utf8.h"
 #include "alarms/time/TextFormats.h"
+#include "alarms/time/ZoneTime.h"
 
 #include <libical/ical.h>
 
@@ -101,6 +104,35 @@ WallSecond LocalWall(icaltimetype t)
     if (!t.zone)
         return WallSecondOf(t);
     return LocalWallSecond(icaltime_as_timet_with_zone(t, t.zone));
+}
+
+// A date-time as wall-clock time in a zone the system knows, as LocalWall does for the local one.
+WallSecond ZoneWall(icaltimetype t, const std::string& zone)
+{
+    if (zone.empty())
+        return LocalWall(t);
+    if (t.is_date)
+        return WallOf(t.year, t.month, t.day, kDateOnlySecond);
+    if (!t.zone)
+        return WallSecondOf(t);
+    return ZoneWallSecond(icaltime_as_timet_with_zone(t, t.zone), zone);
+}
+
+// The zone an event's start is in, to keep as its alarm's: its TZID when the system knows the
+// zone, "UTC" for a start in UTC. The local zone's own is no zone: such an alarm rings as one
+// in local time does, and an export of local alarms read back finds them listed.
+std::string EventZone(icalproperty* startProperty, const icaltimetype& start, const std::string& localZone)
+{
+    if (start.is_date || !start.zone)
+        return {};
+    std::string zone;
+    if (icaltime_is_utc(start))
+        zone = "UTC";
+    else if (icalparameter* tzid = icalproperty_get_first_parameter(startProperty, ICAL_TZID_PARAMETER))
+        zone = icalparameter_get_tzid(tzid);
+    if (zone == localZone || !ZoneKnown(zone))
+        return {};
+    return zone;
 }
 
 // Every day or every week, as the codes "0" and "1" say.
@@ -522,7 +554,8 @@ std::optional<std::string> CutInterval(std::string_view writtenRule, int readInt
     return std::nullopt;
 }
 
-CalendarEvent ReadEvent(icalcomponent* event, WallSecond now, std::string_view writtenRule)
+CalendarEvent ReadEvent(icalcomponent* event, WallSecond now, std::string_view writtenRule,
+                        const std::string& localZone)
 {
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
         return NotAdded(Skip(ImportReason::Code::Cancelled));
@@ -537,7 +570,10 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now, std::string_view w
     if (icalparameter* tzid = icalproperty_get_first_parameter(startProperty, ICAL_TZID_PARAMETER);
         tzid && !start.zone)
         return NotAdded(Refuse(ImportReason::Code::UnknownZone, icalparameter_get_tzid(tzid)));
-    const WallSecond startWall = LocalWall(start);
+    // Times in the event's zone, when it keeps one; the moment stored is local time.
+    const std::string zone = EventZone(startProperty, start, localZone);
+    const auto wall = [&zone](icaltimetype t) { return ZoneWall(t, zone); };
+    const WallSecond startWall = wall(start);
 
     for (const auto& [kind, name] : {std::pair{ICAL_RDATE_PROPERTY, "RDATE"},
                                      {ICAL_EXDATE_PROPERTY, "EXDATE"},
@@ -561,7 +597,7 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now, std::string_view w
         // An UNTIL at the last second of a local day, as exports write a date, is that date; any
         // other keeps its moment.
         if (!icaltime_is_null_time(r.until) && !r.until.is_date) {
-            const WallSecond until = LocalWall(r.until);
+            const WallSecond until = wall(r.until);
             if (SecondOfDay(until) == kSecondsPerDay - 1) {
                 r.until = FloatingIcalTime(MakeWallSecond(DayOf(until), 0));
                 r.until.is_date = 1;
@@ -607,25 +643,27 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now, std::string_view w
         first = false;
         const icaltriggertype t = icalproperty_get_trigger(trigger);
         if (!icaltime_is_null_time(t.time)) {
-            offset = LocalWall(t.time) - startWall;
+            offset = wall(t.time) - startWall;
         } else {
             offset = icaldurationtype_as_int(t.duration);
             icalparameter* related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
             const icaltimetype end = icalcomponent_get_dtend(event);
             if (related && icalparameter_get_related(related) == ICAL_RELATED_END &&
                 !icaltime_is_null_time(end))
-                offset += LocalWall(end) - startWall;
+                offset += wall(end) - startWall;
         }
     }
 
+    const WallSecond zoneNow = ZoneWallOfLocal(now, zone);
     WallSecond moment = startWall + offset;
-    if (moment <= now) {
+    if (moment <= zoneNow) {
         const std::optional<WallSecond> next =
-            rule ? NextOccurrence(*rule, startWall, now - offset) : std::nullopt;
+            rule ? NextOccurrence(*rule, startWall, zoneNow - offset) : std::nullopt;
         if (!next)
             return NotAdded(Skip(ImportReason::Code::InThePast));
         moment = *next + offset;
     }
+    moment = LocalWallOfZone(moment, zone);
 
     const std::string summary = TextProperty(event, ICAL_SUMMARY_PROPERTY);
     const std::string description = TextProperty(event, ICAL_DESCRIPTION_PROPERTY);
@@ -656,6 +694,7 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now, std::string_view w
     read.input = std::move(input);
     read.periodicityLine = std::move(code);
     read.options = std::move(options);
+    read.timeZone = zone;
     return read;
 }
 
@@ -675,6 +714,11 @@ EventResult AddEvent(AlarmTable& table, const CalendarEvent& event, WallSecond n
         table.SetField(stored.index, AlarmTable::Periodicity, event.periodicityLine);
     if (!event.options.Empty())
         SetAlarmOptions(table, stored.index, event.options);
+    if (!event.timeZone.empty()) {
+        AlarmOptions options = AlarmOptionsAt(table, stored.index);
+        options.timeZone = event.timeZone;
+        SetAlarmOptions(table, stored.index, options);
+    }
     if (existing.count(JoinedFields(table.AlarmAt(stored.index)))) {
         table.RemoveAlarm(stored.index);
         return Skip(ImportReason::Code::AlreadyListed);
@@ -731,6 +775,19 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
         icalcomponent_add_component(calendar.get(), vtimezone);
     }
     const icaltimetype stamp = icaltime_current_time_with_zone(utc);
+    // The zones of alarms with a zone of their own, each VTIMEZONE written once, before the events.
+    std::unordered_set<std::string> writtenZones;
+    if (zone && zone != utc)
+        writtenZones.insert(zoneName);
+    for (int i = 0; i < table.AlarmCount(); ++i) {
+        const std::string own = AlarmZone(table, i);
+        if (own.empty() || own == "UTC" || !ZoneKnown(own) || !writtenZones.insert(own).second)
+            continue;
+        icalcomponent* vtimezone = icalcomponent_new_clone(
+            icaltimezone_get_component(icaltimezone_get_builtin_timezone(own.c_str())));
+        icalproperty_set_tzid(icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY), own.c_str());
+        icalcomponent_add_component(calendar.get(), vtimezone);
+    }
 
     std::unordered_set<std::string> uids;
     for (int i = 0; i < table.AlarmCount(); ++i) {
@@ -768,7 +825,11 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
         // The second pass of an hour the clocks go through twice has no local time of its own: a
         // reader takes a TZID time there as the first pass. Its instant in UTC says which; a repeat
         // starts at its next occurrence and names that one beside its rule (RDATE).
-        const bool marked = MeansLaterPass(a.periodicity) && ReadsTwice(start);
+        // An alarm with a zone of its own starts at its moment on that zone's clock.
+        std::string ownZone = AlarmZone(table, i);
+        if (!ZoneKnown(ownZone))
+            ownZone.clear();
+        const bool marked = ownZone.empty() && MeansLaterPass(a.periodicity) && ReadsTwice(start);
         WallSecond first = start;
         bool laterPass = marked && !repeat.rule, writeRule = repeat.rule.has_value();
         if (marked && repeat.rule) {
@@ -778,17 +839,22 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
                 writeRule = false; // its last occurrence: a one-off
             laterPass = !writeRule;
         }
-        icaltimetype dtstart = FloatingIcalTime(first);
+        icaltimetype dtstart = FloatingIcalTime(ownZone.empty() ? first : ZoneWallOfLocal(first, ownZone));
+        icaltimezone* const eventZone = ownZone.empty() ? zone
+                                        : ownZone == "UTC"
+                                            ? utc
+                                            : icaltimezone_get_builtin_timezone(ownZone.c_str());
+        const std::string& eventZoneName = ownZone.empty() ? zoneName : ownZone;
         if (laterPass)
             dtstart = icaltime_from_timet_with_zone(InstantOf({start, true}), 0, utc);
-        else if (zone == utc)
+        else if (eventZone == utc)
             dtstart = icaltime_convert_to_zone(dtstart, utc);
         icalproperty* dtstartProperty = icalproperty_new_dtstart(dtstart);
-        if (zone && zone != utc && !laterPass)
-            icalproperty_add_parameter(dtstartProperty, icalparameter_new_tzid(zoneName.c_str()));
+        if (eventZone && eventZone != utc && !laterPass)
+            icalproperty_add_parameter(dtstartProperty, icalparameter_new_tzid(eventZoneName.c_str()));
         icalcomponent_add_property(event, dtstartProperty);
         if (writeRule)
-            icalcomponent_add_property(event, RruleProperty(*repeat.rule, zone));
+            icalcomponent_add_property(event, RruleProperty(*repeat.rule, eventZone));
         if (writeRule && marked) {
             icaldatetimeperiodtype secondPass{};
             secondPass.time = icaltime_from_timet_with_zone(InstantOf({start, true}), 0, utc);
@@ -934,9 +1000,10 @@ CalendarRead ReadCalendar(std::string_view original, WallSecond now)
     std::vector<std::string> written = WrittenRules(text);
     if (written.size() != events.size())
         written.assign(events.size(), std::string());
+    const std::string localZone = SystemTimeZoneName();
     int number = 0;
     for (icalcomponent* event : events) {
-        CalendarEvent read = ReadEvent(event, now, written[number]);
+        CalendarEvent read = ReadEvent(event, now, written[number], localZone);
         ++number;
         if (read.reason) {
             read.reason->summary = QuotedSummary(TextProperty(event, ICAL_SUMMARY_PROPERTY));

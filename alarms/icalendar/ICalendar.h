@@ -46,7 +46,8 @@ struct CalendarExport
 // with that zone's VTIMEZONE; floating local time when the zone is empty or not known), its repeat
 // as an RRULE, SUMMARY the title, DESCRIPTION the message, a VALARM at the start (and a second one
 // with ACTION:AUDIO for an alarm with sound), and a UID that stays the same from one export to the
-// next while the alarm keeps its title, message, repeat and sound.
+// next while the alarm keeps its title, message, repeat and sound. An alarm with a time zone of its
+// own has DTSTART in that zone, with the zone's TZID and VTIMEZONE (UTC in UTC).
 CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneName);
 
 // Why an event was skipped or refused.
@@ -103,6 +104,7 @@ struct CalendarEvent
     AlarmInput input;
     std::string periodicityLine; // stored instead of the input's periodicity when set
     AlarmOptions options;        // the alarm's own options the event names (ATTACH, X-BELVARIN-*)
+    std::string timeZone;        // the alarm's zone: the event's TZID, or "UTC"; empty for local time
     std::string summary;         // the event's SUMMARY and place in the file, for a refusal to come
     int number = 0;
 };

@@ -1,4 +1,5 @@
 #include "alarms/repeats/RuleOccurrences.h"
+#include "alarms/time/ZoneTime.h"
 
 #include "alarms/Fnv1a.h"
 #include "alarms/icalendar/IcalTime.h"
@@ -96,8 +97,10 @@ WallSecond LaterStart(const RepeatRule& rule, WallSecond first, WallSecond after
 } // namespace
 
 // One in the repeated hour stays as it is; the check fires it at its first instance.
-WallSecond OnTheClock(WallSecond wall)
+WallSecond OnTheClock(WallSecond wall, const std::string& zone)
 {
+    if (!zone.empty() && ZoneKnown(zone))
+        return ZoneWallSecond(InstantInZone(wall, zone), zone);
     const std::time_t local = AsUtcReading(wall);
     const long before = UtcOffsetAt(local - 2 * kSecondsPerDay);
     const long after = UtcOffsetAt(local + 2 * kSecondsPerDay);
@@ -213,14 +216,15 @@ struct Unbounded
     WallSecond moment = 0;
 };
 
-std::optional<Unbounded> NextUnbounded(const RepeatRule& rule, WallSecond start, WallSecond after)
+std::optional<Unbounded> NextUnbounded(const RepeatRule& rule, WallSecond start, WallSecond after,
+                                       const std::string& zone)
 {
     Occurrences occurrences(rule, LaterStart(rule, CountedFrom(rule, start), after));
     for (int step = 0; step < kMostSteps; ++step) {
         const auto next = occurrences.Next();
         if (!next)
             return std::nullopt;
-        const WallSecond moment = OnTheClock(*next);
+        const WallSecond moment = OnTheClock(*next, zone);
         if (moment > after)
             return Unbounded{*next, moment};
     }
@@ -233,6 +237,7 @@ struct Question
 {
     RepeatRule rule; // without its end
     WallSecond start = 0, after = 0;
+    std::string zone;
     bool operator==(const Question&) const = default;
 };
 
@@ -261,29 +266,33 @@ struct QuestionHash
         add(q.rule.timeOfDay.value_or(-1));
         add(q.start);
         add(q.after);
+        h.Bytes(q.zone);
         return static_cast<std::size_t>(h.Value());
     }
 };
 
 // The last wall-clock second a rule's occurrence may be named at: its UNTIL, a date meaning all of
 // that day.
-WallSecond UntilEnd(const RepeatRule& rule)
+WallSecond UntilEnd(const RepeatRule& rule, const std::string& zone = {})
 {
     if (!rule.untilSecond)
         return MakeWallSecond(*rule.until, kSecondsPerDay - 1);
     const WallSecond end = MakeWallSecond(*rule.until, *rule.untilSecond);
-    return rule.untilUtc ? LocalWallSecond(AsUtcReading(end)) : end;
+    if (!rule.untilUtc)
+        return end;
+    return zone.empty() ? LocalWallSecond(AsUtcReading(end)) : ZoneWallSecond(AsUtcReading(end), zone);
 }
 
 // Whether an occurrence, as the rule names it, comes no later than the rule's UNTIL.
-bool WithinUntil(const RepeatRule& rule, WallSecond named)
+bool WithinUntil(const RepeatRule& rule, WallSecond named, const std::string& zone)
 {
-    return named <= UntilEnd(rule);
+    return named <= UntilEnd(rule, zone);
 }
 
 } // namespace
 
-std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond start, WallSecond after)
+std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond start, WallSecond after,
+                                         const std::string& zone)
 {
     // Every occurrence on the way has a day no later than the one found, so the end is looked at
     // once, on that one.
@@ -291,12 +300,12 @@ std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond star
     // set; no zone name holds a line break).
     thread_local std::unordered_map<Question, std::optional<Unbounded>, QuestionHash> answers;
     thread_local std::string answersZone;
-    const char* zone = std::getenv("TZ");
-    if (answersZone != (zone ? zone : "\n")) {
+    const char* tz = std::getenv("TZ");
+    if (answersZone != (tz ? tz : "\n")) {
         answers.clear();
-        answersZone = zone ? zone : "\n";
+        answersZone = tz ? tz : "\n";
     }
-    Question question{rule, start, after};
+    Question question{rule, start, after, zone};
     question.rule.until.reset();
     question.rule.untilSecond.reset();
     question.rule.untilUtc = false;
@@ -304,11 +313,11 @@ std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond star
     if (it == answers.end()) {
         if (answers.size() >= 4096)
             answers.clear();
-        std::optional<Unbounded> answer = NextUnbounded(question.rule, start, after);
+        std::optional<Unbounded> answer = NextUnbounded(question.rule, start, after, zone);
         it = answers.emplace(std::move(question), answer).first;
     }
     const std::optional<Unbounded>& next = it->second;
-    if (!next || (rule.until && !WithinUntil(rule, next->named)))
+    if (!next || (rule.until && !WithinUntil(rule, next->named, zone)))
         return std::nullopt;
     return next->moment;
 }

@@ -4,6 +4,7 @@
 #include "alarms/time/Calendar.h"
 
 #include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace belvarin {
@@ -14,7 +15,10 @@ namespace belvarin {
 
 // The first occurrence strictly after `after` of the rule whose occurrence `start` is; nullopt when
 // the rule has ended.
-std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond start, WallSecond after);
+// With a `zone` (an IANA name), every moment, the UNTIL's in UTC and the gaps are that zone's
+// wall-clock time instead of the local one.
+std::optional<WallSecond> NextOccurrence(const RepeatRule& rule, WallSecond start, WallSecond after,
+                                         const std::string& zone = {});
 
 // Where an alarm with the rule goes when it is set for `chosen`: the rule's first occurrence at or
 // after it, counted from it; nullopt when there is none.
@@ -22,7 +26,7 @@ std::optional<WallSecond> FirstOccurrence(const RepeatRule& rule, WallSecond cho
 
 // Where the real clock shows a wall-clock moment: the moment itself, or past a daylight-saving gap
 // that swallows it by the gap's length.
-WallSecond OnTheClock(WallSecond wall);
+WallSecond OnTheClock(WallSecond wall, const std::string& zone = {});
 
 // The last day on which a rule with an end rings, counted from `occurrence`, one of its occurrences
 // (which rings itself): the day the rule's words say it ends. Its UNTIL's day, or the day before when

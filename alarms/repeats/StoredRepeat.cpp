@@ -4,6 +4,7 @@
 #include "alarms/repeats/RuleOccurrences.h"
 #include "alarms/repeats/RuleParse.h"
 #include "alarms/repeats/RuleText.h"
+#include "alarms/time/ZoneTime.h"
 
 namespace belvarin {
 
@@ -140,9 +141,9 @@ std::string LineBeside(RepeatRule rule, int intended, WallSecond occurrence, boo
 // A daily or weekly code's occurrence where the clock shows it: one a gap moves goes past it, as a
 // rule's does, with the code as a rule that keeps its time of day for the next ones.
 StoredOccurrence CodeOccurrence(const StoredRepeat& stored, std::string_view line, WallSecond named,
-                                int intended)
+                                int intended, const std::string& zone = {})
 {
-    const WallSecond moment = OnTheClock(named);
+    const WallSecond moment = OnTheClock(named, zone);
     if (moment == named)
         return {moment, std::string(line)};
     RepeatRule rule;
@@ -186,7 +187,7 @@ std::optional<RuleStart> FirstStoredOccurrenceAhead(const RepeatRule& rule, Wall
 namespace {
 
 std::optional<StoredOccurrence> NextStoredOccurrenceAnyYear(std::string_view line, WallSecond occurrence,
-                                                            WallSecond after)
+                                                            WallSecond after, const std::string& zone)
 {
     const StoredRepeat stored = ReadStoredRepeat(line);
     switch (stored.kind) {
@@ -195,10 +196,10 @@ std::optional<StoredOccurrence> NextStoredOccurrenceAnyYear(std::string_view lin
         // Whole days on the wall clock, as these codes always moved.
         const WallSecond step = WallSecond{stored.kind == StoredRepeat::Kind::Daily ? 1 : 7} * kSecondsPerDay;
         const WallSecond periods = after >= occurrence ? (after - occurrence) / step + 1 : 1;
-        return CodeOccurrence(stored, line, occurrence + periods * step, SecondOfDay(occurrence));
+        return CodeOccurrence(stored, line, occurrence + periods * step, SecondOfDay(occurrence), zone);
     }
     case StoredRepeat::Kind::Rule: {
-        const auto next = NextOccurrence(stored.rule, occurrence, after);
+        const auto next = NextOccurrence(stored.rule, occurrence, after, zone);
         if (!next)
             return std::nullopt;
         // The time the rule means, kept in the line while a gap has moved this occurrence.
@@ -213,20 +214,39 @@ std::optional<StoredOccurrence> NextStoredOccurrenceAnyYear(std::string_view lin
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, WallSecond occurrence,
-                                                     WallSecond after)
+// In the wall-clock time of `zone`, or local time for none.
+std::optional<StoredOccurrence> NextStoredOccurrenceOnClock(std::string_view line, WallSecond occurrence,
+                                                            WallSecond after, const std::string& zone)
 {
     // The alarm file's dates have four-digit years: a repeat that would pass the last of them ends
     // there, as an ended rule does.
     static const int kLastDay = DayNumber(9999, 12, 31);
     // The occurrences after one in the second pass of a repeated hour are where the line puts them.
     auto next = MeansLaterPass(line)
-                    ? NextStoredOccurrenceAnyYear(WithLaterPass(line, false), occurrence, after)
-                    : NextStoredOccurrenceAnyYear(line, occurrence, after);
+                    ? NextStoredOccurrenceAnyYear(WithLaterPass(line, false), occurrence, after, zone)
+                    : NextStoredOccurrenceAnyYear(line, occurrence, after, zone);
     if (next && DayOf(next->moment) > kLastDay)
         return std::nullopt;
+    return next;
+}
+
+} // namespace
+
+std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, WallSecond occurrence,
+                                                     WallSecond after)
+{
+    return NextStoredOccurrenceOnClock(line, occurrence, after, {});
+}
+
+std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view line, WallSecond occurrence,
+                                                     WallSecond after, const std::string& zone)
+{
+    if (zone.empty() || !ZoneKnown(zone))
+        return NextStoredOccurrence(line, occurrence, after);
+    auto next = NextStoredOccurrenceOnClock(line, ZoneWallOfLocal(occurrence, zone),
+                                            ZoneWallOfLocal(after, zone), zone);
+    if (next)
+        next->moment = LocalWallOfZone(next->moment, zone);
     return next;
 }
 

@@ -94,5 +94,10 @@ std::optional<RuleStart> FirstStoredOccurrenceAhead(const RepeatRule& rule, Wall
 std::optional<StoredOccurrence> StoredCodeAt(std::string_view periodicityLine, WallSecond chosen);
 std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view periodicityLine, WallSecond occurrence,
                                                      WallSecond after);
+// The same for an alarm with a time zone (an IANA name): `occurrence`, `after` and the answer are
+// local time, the repeat steps on the zone's clock, so that a 09:00 New York weekly rule stays at
+// 09:00 there across both zones' clock changes. An empty or unknown zone is the local one.
+std::optional<StoredOccurrence> NextStoredOccurrence(std::string_view periodicityLine, WallSecond occurrence,
+                                                     WallSecond after, const std::string& zone);
 
 } // namespace belvarin

@@ -1,6 +1,7 @@
 #include "alarms/table/AlarmTable.h"
 
 #include "alarms/Errors.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/EraseIndices.h"
 #include "alarms/table/RowList.h"
 
@@ -50,7 +51,8 @@ void AlarmTable::AppendAlarm(std::string title, std::string message, std::string
     if (m_rows && m_batches == 0)
         m_rows->AppendSplitRow(
             RowText(m_titles.back(), m_messages.back(), m_dates.back(), m_times.back(),
-                    m_periodicities.back()),
+                    m_periodicities.back()) +
+                RowZoneMark(m_sounds.back()),
             RowSeparatorsOf(m_titles.back(), m_messages.back(), m_dates.back(), m_times.back()));
     else
         m_rowsStale = true;
@@ -208,7 +210,9 @@ void AlarmTable::SetField(int i, Column column, std::string value)
         m_whenKeys[i] = WhenKey(m_dates[i], m_times[i]);
     if (m_rows && m_batches == 0 && i < m_rows->RowCount())
         m_rows->ReplaceSplitRow(
-            i, RowText(m_titles[i], m_messages[i], m_dates[i], m_times[i], m_periodicities[i]),
+            i,
+            RowText(m_titles[i], m_messages[i], m_dates[i], m_times[i], m_periodicities[i]) +
+                RowZoneMark(m_sounds[i]),
             RowSeparatorsOf(m_titles[i], m_messages[i], m_dates[i], m_times[i]));
     else
         RowsChanged();
@@ -261,6 +265,8 @@ void AlarmTable::RebuildRows(RowList& rows) const
     separators.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         texts.push_back(RowText(m_titles[i], m_messages[i], m_dates[i], m_times[i], m_periodicities[i]));
+        if (m_sounds[i].size() > 1) // an alarm without options has no mark: no second string
+            texts.back() += RowZoneMark(m_sounds[i]);
         separators.push_back(RowSeparatorsOf(m_titles[i], m_messages[i], m_dates[i], m_times[i]));
     }
     rows.AppendSplitRows(std::move(texts), std::move(separators));
@@ -289,7 +295,16 @@ RowSeparators RowSeparatorsOf(const std::string& title, const std::string& messa
 
 std::string AlarmTable::RowText(const Alarm& a)
 {
-    return RowText(a.title, a.message, a.date, a.time, a.periodicity);
+    return RowText(a.title, a.message, a.date, a.time, a.periodicity) + RowZoneMark(a.sound);
+}
+
+std::string AlarmTable::RowZoneMark(const std::string& soundField)
+{
+    // Most alarms have no options: their sound field is the one byte.
+    if (soundField.size() <= 1)
+        return {};
+    const std::optional<std::string> zone = ReadAlarmOptions(soundField).timeZone;
+    return zone ? kRowZoneMark + *zone : std::string();
 }
 
 std::vector<std::string>& AlarmTable::ColumnRef(Column column)

@@ -128,7 +128,12 @@ public:
     // into words in the user's language.
     static std::string RowText(const std::string& title, const std::string& message, const std::string& date,
                                const std::string& time, const std::string& periodicity);
+    // With the mark of its time zone when the alarm has one of its own.
     static std::string RowText(const Alarm& alarm);
+    // After the periodicity line of an alarm with a time zone of its own: kRowZoneMark and the zone's
+    // name, for the list to name it; empty for any other alarm.
+    static constexpr char kRowZoneMark = '\x1F';
+    static std::string RowZoneMark(const std::string& soundField);
 
 private:
     TextFormats m_formats;

@@ -1,6 +1,7 @@
 #include "alarms/table/RepeatActions.h"
 
 #include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/TextFormats.h"
 
@@ -29,7 +30,7 @@ bool Recurs(StoredRepeat::Kind kind)
 RepeatActionOutcome MoveOn(AlarmTable& table, int i, WallSecond moment, WallSecond after)
 {
     const std::string line = table.Field(i, AlarmTable::Periodicity);
-    const auto next = NextStoredOccurrence(line, moment, after);
+    const auto next = NextStoredOccurrence(line, moment, after, AlarmZone(table, i));
     if (!next) {
         table.RemoveAlarm(i);
         return RepeatActionOutcome::Removed;
@@ -41,6 +42,14 @@ RepeatActionOutcome MoveOn(AlarmTable& table, int i, WallSecond moment, WallSeco
 }
 
 } // namespace
+
+std::string AlarmZone(const AlarmTable& table, int i)
+{
+    // Most alarms have no options: their sound field is the one byte.
+    if (table.Field(i, AlarmTable::Sound).size() <= 1)
+        return {};
+    return AlarmOptionsAt(table, i).timeZone.value_or(std::string());
+}
 
 void MoveAlarmTo(AlarmTable& table, int i, WallSecond moment)
 {

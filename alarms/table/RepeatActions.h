@@ -9,6 +9,9 @@ namespace belvarin {
 
 class AlarmTable;
 
+// The time zone alarm i's repeats step in, from its options; empty for the local one.
+std::string AlarmZone(const AlarmTable& table, int i);
+
 // Moves alarm i to `moment`: its date text becomes that day's; its time text changes only with the
 // second of the day, so that a time text as the clock does not write it stays as it was.
 void MoveAlarmTo(AlarmTable& table, int i, WallSecond moment);

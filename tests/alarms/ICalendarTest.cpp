@@ -4,6 +4,7 @@
 #include "alarms/commands/CommandMoment.h"
 #include "alarms/repeats/RepeatRule.h"
 #include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
 #include "alarms/time/TextFormats.h"
 #include "support/CommandAnswers.h"
@@ -68,6 +69,14 @@ std::vector<std::string> Uids(const std::string& calendar)
         uids.push_back(
             calendar.substr(at + key.size(), calendar.find('\r', at + key.size()) - at - key.size()));
     return uids;
+}
+
+// The sound field of a silent alarm whose zone is `zone`.
+std::string ZoneSound(const std::string& zone)
+{
+    AlarmOptions options;
+    options.timeZone = zone;
+    return SoundFieldWith(false, options);
 }
 
 // The local time zone is the process's: TZ, set here for each test and put back afterwards.
@@ -266,6 +275,40 @@ TEST_F(ICalendarTest, ExportThenImportIntoAnEmptyListGivesTheSameAlarms)
     }
 }
 
+TEST_F(ICalendarTest, AnAlarmWithAZoneIsExportedInItsZoneAndReadBackWithIt)
+{
+    // On a Berlin clock, in the week when New York has changed its clocks and Berlin has not.
+    AlarmTable alarms;
+    alarms.AppendAlarm("Meeting", "weekly", "2027-03-16", "14:00:00", "1", ZoneSound("America/New_York"));
+    alarms.AppendAlarm("Call", "once", "2027-03-17", "14:00:00", "2", ZoneSound("America/New_York"));
+    alarms.AppendAlarm("Standup", "daily", "2027-03-16", "14:00:00", "0", ZoneSound("UTC"));
+    alarms.AppendAlarm("Local", "as today", "2027-03-16", "14:00:00", "1", "0");
+    const CalendarExport calendar = ExportCalendar(alarms, "Europe/Berlin");
+    const std::string& text = calendar.text;
+    EXPECT_THAT(text, HasSubstr("DTSTART;TZID=America/New_York:20270316T090000\r\n"));
+    EXPECT_THAT(text, HasSubstr("DTSTART;TZID=America/New_York:20270317T090000\r\n"));
+    EXPECT_THAT(text, HasSubstr("DTSTART:20270316T130000Z\r\n"));
+    EXPECT_THAT(text, HasSubstr("DTSTART;TZID=Europe/Berlin:20270316T140000\r\n"));
+    // Each zone's VTIMEZONE once, under its plain name, before the events; none for UTC.
+    for (const std::string zone : {"America/New_York", "Europe/Berlin"}) {
+        const std::string vtimezone = "BEGIN:VTIMEZONE\r\nTZID:" + zone + "\r\n";
+        const std::size_t at = text.find(vtimezone);
+        ASSERT_NE(at, std::string::npos) << zone;
+        EXPECT_EQ(text.find(vtimezone, at + 1), std::string::npos) << zone;
+        EXPECT_LT(at, text.find("BEGIN:VEVENT")) << zone;
+    }
+    EXPECT_EQ(text.find("TZID:UTC"), std::string::npos);
+
+    AlarmTable imported;
+    EXPECT_EQ(ImportCalendar(imported, text, kNow).added, 4);
+    ASSERT_EQ(imported.AlarmCount(), alarms.AlarmCount());
+    for (int i = 0; i < alarms.AlarmCount(); ++i)
+        EXPECT_EQ(Fields(imported.AlarmAt(i)), Fields(alarms.AlarmAt(i)));
+    // Read back into the list it came from, each is listed already.
+    AlarmTable same = alarms;
+    EXPECT_EQ(ImportCalendar(same, text, kNow).skipped, 4);
+}
+
 enum EventKind
 {
     Added,
@@ -334,9 +377,12 @@ TEST_F(ICalendarTest, ImportTakesEachEventAsTheEditorWould)
         {"an all-day event with a trigger the day before",
          "DTSTART;VALUE=DATE:20270105\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-P1D\nEND:VALARM", Added,
          "2027-01-04 09:00:00"},
-        {"a start in UTC", "DTSTART:20270105T120000Z", Added, "2027-01-05 13:00:00"},
+        // Its zone kept as the alarm's, its moment stored in local time.
+        {"a start in UTC", "DTSTART:20270105T120000Z", Added, "2027-01-05 13:00:00", "2", ZoneSound("UTC")},
         {"a start in another zone", "DTSTART;TZID=America/New_York:20270105T090000", Added,
-         "2027-01-05 15:00:00"},
+         "2027-01-05 15:00:00", "2", ZoneSound("America/New_York")},
+        {"a start in the local zone is local time", "DTSTART;TZID=Europe/Berlin:20270105T090000", Added,
+         "2027-01-05 09:00:00"},
         {"a start in a zone nobody knows", "DTSTART;TZID=Mars/Olympus:20270105T090000", Refused, "", "2", "0",
          "T", "M", Why(ImportReason::Code::UnknownZone, "Mars/Olympus")},
         {"a one-off in the past", "DTSTART:20261201T080000", Skipped, "", "2", "0", "T", "M",

@@ -3,6 +3,8 @@
 // Test that plays the alarm's own sound.
 #include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
+#include "alarms/time/TextFormats.h"
+#include "alarms/time/ZoneTime.h"
 #include "app/Heartbeat.h"
 #include "settings/Settings.h"
 #include "support/FormsFixture.h"
@@ -140,6 +142,11 @@ TEST_F(EditorOptionsTest, AddAndModifyStoreTheOptionsWithTheAlarm)
     EXPECT_EQ(player->prepared.back(), Bell()) << "decoded ahead of its alarm";
     EXPECT_TRUE(mainWindow->table.PlaysSound(0));
     EXPECT_EQ(mainWindow->table.AlarmAt(0).title, "Tea");
+    // The time typed is on the chosen zone's clock; the file holds the local time of that instant.
+    const WallSecond local =
+        LocalWallOfZone(MakeWallSecond(DayNumber(2026, 12, 24), 9 * 3600 + 5 * 60), "America/New_York");
+    const std::string storedTime = TimeText(SecondOfDay(local), mainWindow->table.Formats());
+    EXPECT_EQ(mainWindow->table.AlarmAt(0).time, storedTime);
 
     // A modify opens unfolded on an alarm with options, and shows them.
     OpenModify(0);
@@ -157,7 +164,7 @@ TEST_F(EditorOptionsTest, AddAndModifyStoreTheOptionsWithTheAlarm)
     want.volumePercent = 60;
     want.snoozeMinutes.reset();
     EXPECT_EQ(AlarmOptionsAt(mainWindow->table, 0), want);
-    EXPECT_EQ(mainWindow->table.AlarmAt(0).time, "09:05:00");
+    EXPECT_EQ(mainWindow->table.AlarmAt(0).time, storedTime);
 
     // Back to "As in Customize" everywhere: the bytes of an alarm without options.
     OpenModify(0);

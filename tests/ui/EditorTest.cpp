@@ -1,8 +1,10 @@
 #include "alarms/database/AlarmDatabase.h"
 #include "alarms/repeats/StoredRepeat.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
 #include "app/Heartbeat.h"
 #include "support/FormsFixture.h"
+#include "support/TimeZone.h"
 #include "support/Widgets.h"
 #include "timekeeping/Scheduler.h"
 #include "ui/AlarmEditor.h"
@@ -187,6 +189,57 @@ TEST_F(EditorTest, ModifyFillsFromTheAlarmAndReplacesItInPlace)
     EXPECT_EQ(Texts().back(), "Complete the \"Alarm title\" field");
     EXPECT_EQ(mainWindow->table.titles()[0], "c0");
     editor->reject();
+}
+
+// An alarm with a time zone of its own opens at its date and time in that zone, and OK stores the
+// zone's date and time chosen as the local time they are, the zone kept. On a Berlin clock in the
+// weeks when New York has changed its clocks and Berlin has not.
+TEST_F(EditorTest, AnAlarmWithAZoneIsEditedInItsZonesTime)
+{
+    ScopedTimeZone berlin("Europe/Berlin");
+    AlarmOptions newYork;
+    newYork.timeZone = "America/New_York";
+    const std::string sound = SoundFieldWith(true, newYork);
+    mainWindow->table.AppendAlarm("Meeting", "m", "16.03.2027", "14:00:00", "1", sound);
+    mainWindow->table.AppendAlarm("Local", "m", "16.03.2027", "14:00:00", "1", "1");
+    mainWindow->table.RebuildRows(*mainWindow->alarmList);
+    OpenModify(0);
+    EXPECT_EQ(editor->dateEdit->date(), QDate(2027, 3, 16));
+    EXPECT_EQ(editor->timeEdit->time(), QTime(9, 0, 0)) << "09:00 in New York";
+    PressOk();
+    EXPECT_EQ(mainWindow->table.AlarmAt(0).time, "14:00:00") << "unchanged when left alone";
+
+    const struct
+    {
+        QDate date;
+        QTime time;
+        const char *storedDate, *storedTime;
+    } cases[] = {
+        {QDate(2027, 3, 16), QTime(10, 0, 0), "16.03.2027", "15:00:00"}, // New York 4 h behind
+        {QDate(2027, 3, 30), QTime(9, 0, 0), "30.03.2027", "15:00:00"},  // both on summer time
+        {QDate(2027, 3, 9), QTime(20, 30, 0), "10.03.2027", "02:30:00"}, // the next day in Berlin
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedDate);
+        OpenModify(0);
+        editor->dateEdit->setDate(c.date);
+        editor->timeEdit->setTime(c.time);
+        PressOk();
+        const AlarmTable::Alarm stored = mainWindow->table.AlarmAt(0);
+        EXPECT_EQ(stored.date, c.storedDate);
+        EXPECT_EQ(stored.time, c.storedTime);
+        EXPECT_EQ(stored.sound, sound) << "the zone kept";
+        OpenModify(0);
+        EXPECT_EQ(editor->dateEdit->date(), c.date);
+        EXPECT_EQ(editor->timeEdit->time(), c.time);
+        editor->reject();
+    }
+    // Without a zone, the editor shows and stores local time, as before.
+    OpenModify(1);
+    EXPECT_EQ(editor->timeEdit->time(), QTime(14, 0, 0));
+    editor->timeEdit->setTime(QTime(10, 0, 0));
+    PressOk();
+    EXPECT_EQ(mainWindow->table.AlarmAt(1).time, "10:00:00");
 }
 
 // An older file's title in Latin-1 shows as U+FFFD: OK keeps its bytes while the user leaves it

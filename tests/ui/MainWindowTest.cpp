@@ -1,10 +1,12 @@
 #include "ui/MainWindow.h"
 #include "alarms/database/AlarmDatabase.h"
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/MessageText.h"
 #include "app/Heartbeat.h"
 #include "platform/SecondTimer.h"
 #include "platform/TrayHost.h"
 #include "support/FormsFixture.h"
+#include "support/TimeZone.h"
 #include "support/Widgets.h"
 #include "timekeeping/Lifecycle.h"
 #include "timekeeping/Scheduler.h"
@@ -144,6 +146,43 @@ TEST(AlarmList, EachFieldShowsInItsOwnColumnWhateverItHolds)
     table.RemoveAlarm(0); // all rows regenerated
     ASSERT_EQ(list.RowCount(), 1);
     EXPECT_EQ(cells(0), (QStringList{"r`", "`", "d", "t", "Delete after execute"}));
+}
+
+// An alarm with a time zone of its own shows in local time, as it rings; its date and time cells
+// name the zone and its time there. Any other alarm shows as before, without such a tooltip.
+TEST(AlarmList, AnAlarmWithAZoneShowsLocalTimeAndNamesItsZone)
+{
+    test::ScopedTimeZone berlin("Europe/Berlin");
+    AlarmListView list;
+    AlarmTable table;
+    list.Rows()->SetFormats(table.Formats());
+    table.ShowRowsIn(&list);
+    AlarmOptions newYork;
+    newYork.timeZone = "America/New_York";
+    table.AppendAlarm("Meeting", "m", "2027-03-16", "14:00:00", "1", SoundFieldWith(true, newYork));
+    table.AppendAlarm("Local", "m", "2027-03-16", "14:00:00", "1", "1");
+    const auto cell = [&list](int row, int column, int role) {
+        return list.Rows()->data(list.Rows()->index(row, column), role).toString();
+    };
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(cell(row, 2, Qt::DisplayRole), "2027-03-16") << row;
+        EXPECT_EQ(cell(row, 3, Qt::DisplayRole), "14:00:00") << row;
+        EXPECT_EQ(cell(row, 4, Qt::DisplayRole), "Weekly") << row;
+    }
+    for (const int column : {2, 3})
+        EXPECT_EQ(cell(0, column, Qt::ToolTipRole),
+                  "2027-03-16 09:00:00 in America/New_York, shown in local time");
+    EXPECT_EQ(cell(1, 2, Qt::ToolTipRole), "");
+    EXPECT_EQ(list.Rows()->RowText(1), "Local`m`2027-03-16`14:00:00`1") << "a row without a zone as before";
+    // Moved on, and rebuilt: the zone stays named; without its zone the alarm is a local one again.
+    table.SetField(0, AlarmTable::Date, "2027-03-30");
+    table.SetField(0, AlarmTable::Time, "15:00:00");
+    EXPECT_EQ(cell(0, 3, Qt::ToolTipRole), "2027-03-30 09:00:00 in America/New_York, shown in local time");
+    table.RemoveAlarm(1);
+    EXPECT_EQ(cell(0, 2, Qt::ToolTipRole), "2027-03-30 09:00:00 in America/New_York, shown in local time");
+    SetAlarmOptions(table, 0, AlarmOptions{});
+    EXPECT_EQ(cell(0, 2, Qt::ToolTipRole), "");
+    EXPECT_EQ(list.Rows()->RowText(0), "Meeting`m`2027-03-30`15:00:00`1");
 }
 
 TEST_F(MainWindowTest, HugeFieldsShowABoundedPrefixInTheList)
