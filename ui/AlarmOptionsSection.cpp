@@ -1,5 +1,7 @@
 #include "ui/AlarmOptionsSection.h"
 
+#include "alarms/table/AlarmOptions.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -14,9 +16,6 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimeZone>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace belvarin {
 
@@ -45,18 +44,6 @@ QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, const QStri
     spin->setRange(low, high);
     spin->setSuffix(suffix);
     return spin;
-}
-
-// Whether the file can be opened for reading now, as the player will open it.
-bool Readable(const std::string& path)
-{
-    if (!QFileInfo(QString::fromStdString(path)).isFile())
-        return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
 }
 
 } // namespace
@@ -212,22 +199,35 @@ AlarmOptions AlarmOptionsSection::Edited() const
 std::optional<QString> AlarmOptionsSection::Refusal(const AlarmOptions& edited,
                                                     const AlarmOptions& shown) const
 {
-    if (edited.soundFile && edited.soundFile != shown.soundFile && !Readable(*edited.soundFile))
+    // Only what was changed here is held to the rules (the command line's and the bus's too): a
+    // stored value the controls could not show stays as it was.
+    AlarmOptions changed;
+    const auto take = [](auto& into, const auto& now, const auto& before) {
+        if (now != before)
+            into = now;
+    };
+    take(changed.soundFile, edited.soundFile, shown.soundFile);
+    take(changed.volumePercent, edited.volumePercent, shown.volumePercent);
+    take(changed.timeZone, edited.timeZone, shown.timeZone);
+    const OptionsRefusal refusal = OptionsProblem(changed);
+    switch (refusal.option) {
+    case OptionsRefusal::Option::SoundFile:
         //: %1 is the path typed or chosen.
         return QCoreApplication::translate("AlarmOptionsSection",
                                            "Sound file: \"%1\" does not exist or cannot be read.")
-            .arg(QString::fromStdString(*edited.soundFile));
-    if (edited.volumePercent && edited.volumePercent != shown.volumePercent &&
-        (*edited.volumePercent < 0 || *edited.volumePercent > 100))
+            .arg(QString::fromStdString(refusal.value));
+    case OptionsRefusal::Option::Volume:
         return QCoreApplication::translate("AlarmOptionsSection", "Volume: %1 is not between 0 and 100.")
             .arg(*edited.volumePercent);
-    if (edited.timeZone && edited.timeZone != shown.timeZone &&
-        !QTimeZone::isTimeZoneIdAvailable(QByteArray::fromStdString(*edited.timeZone)))
+    case OptionsRefusal::Option::TimeZone:
         //: %1 is the zone typed.
         return QCoreApplication::translate("AlarmOptionsSection",
                                            "Time zone: \"%1\" is not a time zone this computer knows.")
-            .arg(QString::fromStdString(*edited.timeZone));
-    return std::nullopt;
+            .arg(QString::fromStdString(refusal.value));
+    default:
+        // The spin boxes keep fade-in, ring limit and snooze within what the rules allow.
+        return std::nullopt;
+    }
 }
 
 void AlarmOptionsSection::ChooseSound()
