@@ -16,9 +16,16 @@ DesktopSession::DesktopSession(Parts parts)
     m_alarmNotification =
         std::make_unique<AlarmNotification>(parts.bus, parts.queue, parts.preferences,
                                             std::move(parts.alarmActions), std::move(parts.latenessWords));
+    // A heads-up's action is saved as the bus's commands are, on the worker, where the program has one.
     m_headsUps = std::make_unique<HeadsUpNotifications>(
         parts.table, parts.clock, parts.bus, parts.preferences, parts.context,
-        [run = parts.run](const AlarmCommand& command) { run(command); });
+        [run = parts.run, runThen = parts.busHandlers.runThen,
+         shown = std::function<void()>([this] { ShowNextAlarm(); })](const AlarmCommand& command) {
+            if (runThen)
+                runThen(command, [shown](const InstanceAnswer&) { shown(); });
+            else
+                run(command);
+        });
     AlarmsBusObject::Handlers handlers = std::move(parts.busHandlers);
     handlers.run = parts.run;
     m_busObject = std::make_unique<AlarmsBusObject>(std::move(handlers));
