@@ -10,6 +10,7 @@
 #include "settings/Preferences.h"
 #include "support/CommandAnswers.h"
 #include "support/Fakes.h"
+#include "support/PrivateBus.h"
 #include "support/TestFormats.h"
 #include "support/TimeZone.h"
 #include "timekeeping/AlarmQueue.h"
@@ -22,7 +23,6 @@
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -64,24 +64,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        const QString config = folder.filePath(QStringLiteral("bus.conf"));
-        QFile file(config);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(
-            QStringLiteral("<busconfig><type>session</type><listen>unix:path=%1</listen><auth>EXTERNAL</auth>"
-                           "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                           "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>")
-                .arg(folder.filePath(QStringLiteral("socket")))
-                .toUtf8());
-        file.close();
-        daemon.start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                      QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
-        ASSERT_TRUE(daemon.waitForStarted(5000));
-        QByteArray line;
-        while (!line.endsWith('\n') && daemon.waitForReadyRead(5000))
-            line += daemon.readLine();
-        const QString address = QString::fromUtf8(line).trimmed();
+        bus = std::make_unique<test::PrivateBus>();
+        const QString address = bus->Address();
+        ASSERT_FALSE(address.isEmpty()) << "no private bus";
         static int tests = 0;
         const QString n = QString::number(++tests);
         server = std::make_unique<QDBusConnection>(
@@ -102,8 +87,7 @@ protected:
         object.reset();
         server.reset();
         client.reset();
-        daemon.kill();
-        daemon.waitForFinished(5000);
+        bus.reset();
     }
 
     InstanceAnswer RunHere(const AlarmCommand& command)
@@ -162,7 +146,7 @@ protected:
 
     test::ScopedTimeZone utc{"UTC"};
     QTemporaryDir folder;
-    QProcess daemon;
+    std::unique_ptr<test::PrivateBus> bus;
     std::unique_ptr<QDBusConnection> server;
     std::unique_ptr<QDBusConnection> client;
     AlarmTable table{kDottedFormats};
