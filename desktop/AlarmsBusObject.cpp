@@ -270,25 +270,8 @@ BusAlarm AlarmsBusObject::GetNextAlarm()
     return m_nextAlarmTyped;
 }
 
-BusAlarm AlarmsBusObject::AddAlarm(const QString& title, const QString& text, const QString& when,
-                                   const QString& repeat, bool sound)
-{
-    AlarmCommand command;
-    command.kind = AlarmCommand::Kind::Add;
-    command.title = title.toStdString();
-    command.message = text.toStdString();
-    SetWhen(command, when.toStdString());
-    if (const CommandProblem problem = SetRepeat(command, repeat.toStdString())) {
-        sendErrorReply(ErrorName(kInvalidArgument), TypedProblemWords(problem));
-        return {};
-    }
-    command.sound = sound;
-    Run(command, Answers::Typed);
-    return {};
-}
-
-QString AlarmsBusObject::AddAlarmWithOptions(const QString& title, const QString& text, const QString& when,
-                                             const QString& repeat, const QVariantMap& options)
+QString AlarmsBusObject::AddAlarm(const QString& title, const QString& text, const QString& when,
+                                  const QString& repeat, const QVariantMap& options)
 {
     AlarmCommand command;
     command.kind = AlarmCommand::Kind::Add;

@@ -97,10 +97,8 @@ public:
     // errors named by kind; the text ones are the first release's, kept for one more.
     BusAlarms ListAlarms();
     BusAlarm GetNextAlarm();
-    BusAlarm AddAlarm(const QString& title, const QString& text, const QString& when, const QString& repeat,
-                      bool sound);
-    QString AddAlarmWithOptions(const QString& title, const QString& text, const QString& when,
-                                const QString& repeat, const QVariantMap& options);
+    QString AddAlarm(const QString& title, const QString& text, const QString& when, const QString& repeat,
+                     const QVariantMap& options);
     BusAlarm RemoveAlarm(const QString& key);
     BusAlarm SkipOccurrence(const QString& key);
     void StopAlarm();

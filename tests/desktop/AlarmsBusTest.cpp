@@ -173,13 +173,15 @@ TEST_F(AlarmsBusTest, TheTypedMethodsAnswerStructuresOfTheirSignatures)
                    Typed(1),
                    {paused, "Paused", "m", "2026-12-26T08:00:00", "off:0", "[off:0]", false, false}}));
 
-    const QDBusMessage added = Call(QStringLiteral("AddAlarm"), {"Yoga", "mat", "10:15", "weekdays", false});
+    const QDBusMessage added =
+        Call(QStringLiteral("AddAlarm"), {"Yoga", "mat", "10:15", "weekdays", QVariantMap()});
     ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
-    EXPECT_EQ(added.signature(), "(ssssssbb)");
+    EXPECT_EQ(added.signature(), "s") << "the new alarm's key";
     ASSERT_EQ(table.AlarmCount(), 4);
-    EXPECT_EQ(AlarmOf(added), Typed(3));
-    EXPECT_EQ(AlarmOf(added).moment, "2026-12-24T10:15:00");
-    EXPECT_EQ(AlarmOf(added).repeat, "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
+    EXPECT_EQ(added.arguments().value(0).toString(), Typed(3).key);
+    EXPECT_EQ(Typed(3).moment, "2026-12-24T10:15:00");
+    EXPECT_EQ(Typed(3).repeat, "RRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR");
+    EXPECT_FALSE(Typed(3).sound);
 
     const BusAlarm skippedBefore = Typed(0);
     const QDBusMessage skipped = Call(QStringLiteral("SkipOccurrence"), {standup});
@@ -205,8 +207,8 @@ TEST_F(AlarmsBusTest, TheTypedMethodsAnswerStructuresOfTheirSignatures)
     EXPECT_EQ(AlarmOf(Call(QStringLiteral("GetNextAlarm"))), BusAlarm{});
 }
 
-// AddAlarm with the alarm's own options (issue 36) beside AddAlarm of its first signature: the options
-// stored, the new alarm's key answered; each refusal names its key, and nothing is stored.
+// AddAlarm with the alarm's own options: the options stored, the new alarm's key answered; each
+// refusal names its key, and nothing is stored.
 TEST_F(AlarmsBusTest, AddAlarmWithOptionsStoresThemOrNamesTheKeyItRefuses)
 {
     StartObject();
@@ -219,7 +221,7 @@ TEST_F(AlarmsBusTest, AddAlarmWithOptionsStoresThemOrNamesTheKeyItRefuses)
     const QVariantMap options{{"sound_file", sound},     {"volume", 40}, {"fade_in", 30u},
                               {"ring_limit", qint64(5)}, {"snooze", 7},  {"tz", "America/New_York"}};
     const QDBusMessage added =
-        Call(QStringLiteral("AddAlarmWithOptions"), {"Train", "Platform 4", "2026-12-28 09:00", "", options});
+        Call(QStringLiteral("AddAlarm"), {"Train", "Platform 4", "2026-12-28 09:00", "", options});
     ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
     EXPECT_EQ(added.signature(), "s");
     ASSERT_EQ(table.AlarmCount(), 4);
@@ -236,7 +238,7 @@ TEST_F(AlarmsBusTest, AddAlarmWithOptionsStoresThemOrNamesTheKeyItRefuses)
     EXPECT_EQ(table.Field(3, AlarmTable::Time), "14:00:00") << "09:00 New York, on a UTC clock";
 
     const QDBusMessage silent =
-        Call(QStringLiteral("AddAlarmWithOptions"),
+        Call(QStringLiteral("AddAlarm"),
              {"Quiet", "m", "10m", "daily", QVariantMap{{"snooze", 3}, {"sound", false}}});
     ASSERT_EQ(silent.type(), QDBusMessage::ReplyMessage) << silent.errorMessage().toStdString();
     EXPECT_FALSE(table.PlaysSound(4));
@@ -259,8 +261,7 @@ TEST_F(AlarmsBusTest, AddAlarmWithOptionsStoresThemOrNamesTheKeyItRefuses)
     };
     const std::vector<std::string> titles = table.titles();
     for (const auto& c : refused) {
-        const QDBusMessage reply =
-            Call(QStringLiteral("AddAlarmWithOptions"), {"t", "m", "10m", "", c.options});
+        const QDBusMessage reply = Call(QStringLiteral("AddAlarm"), {"t", "m", "10m", "", c.options});
         ASSERT_EQ(reply.type(), QDBusMessage::ErrorMessage) << c.words;
         EXPECT_EQ(reply.errorName(), kErrors + QLatin1String("InvalidArgument")) << c.words;
         EXPECT_TRUE(reply.errorMessage().startsWith(QString::fromUtf8(c.words)))
@@ -287,32 +288,37 @@ TEST_F(AlarmsBusTest, TheTypedMethodsErrorsAreNamedByKindInWordsWithoutOptions)
         const char* words;
     } cases[] = {
         {"AddAlarm",
-         {"", "m", "10m", "", false},
+         {"", "m", "10m", "", QVariantMap()},
          false,
          false,
          "InvalidArgument",
          "Complete the \"Alarm title\" field"},
         {"AddAlarm",
-         {"t", "m", "2001-01-01 08:00", "", false},
+         {"t", "m", "2001-01-01 08:00", "", QVariantMap()},
          false,
          false,
          "InvalidArgument",
          "Ocassion passed!"},
         {"AddAlarm",
-         {"t", "m", "soon", "", false},
+         {"t", "m", "soon", "", QVariantMap()},
          false,
          false,
          "InvalidArgument",
          "'soon' is no moment: say a duration"},
-        {"AddAlarm", {"t", "m", "10x", "", false}, false, false, "InvalidArgument", "'10x' is no moment"},
         {"AddAlarm",
-         {"t", "m", "10m", "sometimes", false},
+         {"t", "m", "10x", "", QVariantMap()},
+         false,
+         false,
+         "InvalidArgument",
+         "'10x' is no moment"},
+        {"AddAlarm",
+         {"t", "m", "10m", "sometimes", QVariantMap()},
          false,
          false,
          "InvalidArgument",
          "'sometimes' is no repeat: say daily"},
         {"AddAlarm",
-         {"t", "m", "10m", "", false},
+         {"t", "m", "10m", "", QVariantMap()},
          false,
          true,
          "SaveFailed",
@@ -382,11 +388,11 @@ TEST_F(AlarmsBusTest, ACommandWhoseSaveEndsLaterIsAnsweredThenAndAFailurePutsThe
     object = std::make_unique<AlarmsBusObject>(std::move(handlers));
     ASSERT_TRUE(object->Register(*server));
 
-    const QDBusMessage added = Call(QStringLiteral("AddAlarm"), {"Yoga", "mat", "10:15", "", false});
+    const QDBusMessage added = Call(QStringLiteral("AddAlarm"), {"Yoga", "mat", "10:15", "", QVariantMap()});
     ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
     EXPECT_EQ(answersDue, 0) << "replied before the save ended";
     ASSERT_EQ(table.AlarmCount(), 4);
-    EXPECT_EQ(AlarmOf(added), Typed(3));
+    EXPECT_EQ(added.arguments().value(0).toString(), Typed(3).key);
 
     failSave = true;
     const QDBusMessage failed =

@@ -417,7 +417,7 @@ def case_bus_typed(exe, locale="en_US.UTF-8"):
         signatures = {m.get("name"): [a.get("type") for a in m if a.tag == "arg" and a.get("direction") == "out"]
                       for m in (ours[0] if ours else []) if m.tag == "method"}
         for method, out in (("ListAlarms", ["a(ssssssbb)"]), ("GetNextAlarm", ["(ssssssbb)"]),
-                            ("AddAlarm", ["(ssssssbb)"]), ("RemoveAlarm", ["(ssssssbb)"]),
+                            ("AddAlarm", ["s"]), ("RemoveAlarm", ["(ssssssbb)"]),
                             ("SkipOccurrence", ["(ssssssbb)"]), ("StopAlarm", []), ("SnoozeAlarm", []),
                             ("List", ["s"]), ("Add", ["i", "s"])):
             if signatures.get(method) != out:
@@ -433,9 +433,9 @@ def case_bus_typed(exe, locale="en_US.UTF-8"):
 
         for method, args, error in (("RemoveAlarm", ["nokey"], "NoSuchAlarm: no alarm has the key nokey"),
                                     ("SkipOccurrence", ["nokey"], "NoSuchAlarm: no alarm has the key nokey"),
-                                    ("AddAlarm", ["t", "m", "soon", "", "false"], "InvalidArgument: 'soon' is no "
+                                    ("AddAlarm", ["t", "m", "soon", "", "@a{sv} {}"], "InvalidArgument: 'soon' is no "
                                      "moment: say a duration such as 90s"),
-                                    ("AddAlarm", ["t", "m", "10m", "sometimes", "false"],
+                                    ("AddAlarm", ["t", "m", "10m", "sometimes", "@a{sv} {}"],
                                      "InvalidArgument: 'sometimes' is no repeat: say daily"),
                                     ("StopAlarm", [], "NothingRinging: no alarm is on screen"),
                                     ("SnoozeAlarm", ["0"], "InvalidArgument: a snooze lasts from 1 to 1440 minutes")):
@@ -541,7 +541,7 @@ def case_bus_open_to_others(exe, locale="en_US.UTF-8"):
                      [INTERFACE + ".Delete", "1"], [INTERFACE + ".Skip", "1"], [INTERFACE + ".DeleteAlarm", key],
                      [INTERFACE + ".SkipAlarm", key], [INTERFACE + ".StopRinging"], [INTERFACE + ".Snooze", "5"],
                      [INTERFACE + ".ListAlarms"], [INTERFACE + ".GetNextAlarm"],
-                     [INTERFACE + ".AddAlarm", "Theirs", "m", "10m", "", "false"],
+                     [INTERFACE + ".AddAlarm", "Theirs", "m", "10m", "", "@a{sv} {}"],
                      [INTERFACE + ".RemoveAlarm", key], [INTERFACE + ".SkipOccurrence", key],
                      [INTERFACE + ".StopAlarm"], [INTERFACE + ".SnoozeAlarm", "5"],
                      ["org.freedesktop.DBus.Properties.Get", INTERFACE, "NextAlarm"],
