@@ -25,6 +25,17 @@ namespace {
 
 const QString kNextAlarm = QStringLiteral("NextAlarm");
 
+// An add as both forms of the method take it: the repeat and what else come from each.
+AlarmCommand AddCommand(const QString& title, const QString& text, const QString& when)
+{
+    AlarmCommand command;
+    command.kind = AlarmCommand::Kind::Add;
+    command.title = title.toStdString();
+    command.message = text.toStdString();
+    SetWhen(command, when.toStdString());
+    return command;
+}
+
 QString Interface()
 {
     return QString::fromLatin1(kAlarmsInterface);
@@ -197,11 +208,7 @@ bool AlarmsBusObject::handleMessage(const QDBusMessage& message, const QDBusConn
 int AlarmsBusObject::Add(const QString& title, const QString& text, const QString& when,
                          const QString& repeat, bool sound, QString&)
 {
-    AlarmCommand command;
-    command.kind = AlarmCommand::Kind::Add;
-    command.title = title.toStdString();
-    command.message = text.toStdString();
-    SetWhen(command, when.toStdString());
+    AlarmCommand command = AddCommand(title, text, when);
     if (const CommandProblem problem = SetRepeat(command, repeat.toStdString())) {
         sendErrorReply(ErrorName("Refused"), m_handlers.problemWords(problem));
         return 0;
@@ -273,11 +280,7 @@ BusAlarm AlarmsBusObject::GetNextAlarm()
 QString AlarmsBusObject::AddAlarm(const QString& title, const QString& text, const QString& when,
                                   const QString& repeat, const QVariantMap& options)
 {
-    AlarmCommand command;
-    command.kind = AlarmCommand::Kind::Add;
-    command.title = title.toStdString();
-    command.message = text.toStdString();
-    SetWhen(command, when.toStdString());
+    AlarmCommand command = AddCommand(title, text, when);
     if (const CommandProblem problem = SetRepeat(command, repeat.toStdString())) {
         sendErrorReply(ErrorName(kInvalidArgument), TypedProblemWords(problem));
         return {};

@@ -1,6 +1,7 @@
 #include "alarms/table/AlarmOptions.h"
 
 #include "alarms/table/AlarmTable.h"
+#include "alarms/time/ZoneTime.h"
 
 #include <cerrno>
 #include <charconv>
@@ -181,7 +182,9 @@ bool KnownTimeZone(const std::string& name)
     }
     const char* dir = std::getenv("TZDIR");
     const std::string folder = dir && *dir ? dir : "/usr/share/zoneinfo";
-    return StartsLikeZoneFile(folder + '/' + name);
+    // And one the zone arithmetic knows: a zone that only the file database has would be stored
+    // and then stepped as local time.
+    return StartsLikeZoneFile(folder + '/' + name) && ZoneKnown(name);
 }
 
 OptionsRefusal OptionsProblem(const AlarmOptions& o)

@@ -1,5 +1,7 @@
 #include "alarms/time/ZoneTime.h"
 
+#include "alarms/icalendar/IcalTime.h"
+
 #include <libical/ical.h>
 
 namespace belvarin {
@@ -15,20 +17,6 @@ icaltimezone* ZoneNamed(const std::string& zone)
     return icaltimezone_get_builtin_timezone(zone.c_str());
 }
 
-icaltimetype IcalWall(WallSecond s)
-{
-    const std::chrono::year_month_day date = CivilDate(DayOf(s));
-    const int second = SecondOfDay(s);
-    icaltimetype t = icaltime_null_time();
-    t.year = int(date.year());
-    t.month = int(unsigned(date.month()));
-    t.day = int(unsigned(date.day()));
-    t.hour = second / 3600;
-    t.minute = second / 60 % 60;
-    t.second = second % 60;
-    return t;
-}
-
 } // namespace
 
 bool ZoneKnown(const std::string& zone)
@@ -41,7 +29,7 @@ std::time_t InstantInZone(WallSecond zoneWall, const std::string& zone)
     icaltimezone* z = ZoneNamed(zone);
     if (!z)
         return InstantOf(LocalMoment{zoneWall});
-    return icaltime_as_timet_with_zone(IcalWall(zoneWall), z);
+    return icaltime_as_timet_with_zone(FloatingIcalTime(zoneWall), z);
 }
 
 WallSecond ZoneWallSecond(std::time_t moment, const std::string& zone)
