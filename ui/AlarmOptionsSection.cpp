@@ -157,6 +157,7 @@ void AlarmOptionsSection::FillZones()
 
 void AlarmOptionsSection::Show(const AlarmOptions& o)
 {
+    m_shown = o;
     testResult->clear();
     soundCustomize->setChecked(!o.soundFile);
     soundFile->setText(QString::fromStdString(o.soundFile.value_or(std::string())));
@@ -180,6 +181,8 @@ void AlarmOptionsSection::Show(const AlarmOptions& o)
 AlarmOptions AlarmOptionsSection::Edited() const
 {
     AlarmOptions o;
+    o.speak = m_shown.speak;
+    o.syncId = m_shown.syncId;
     if (!soundCustomize->isChecked())
         o.soundFile = soundFile->text().toStdString();
     if (!volumeCustomize->isChecked())

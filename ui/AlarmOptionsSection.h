@@ -26,7 +26,7 @@ public:
     explicit AlarmOptionsSection(QWidget* parent = nullptr);
 
     void Show(const AlarmOptions& options);
-    // The options as the controls now show them.
+    // The options as the controls now show them, with those they do not show as they were shown.
     AlarmOptions Edited() const;
     // Why `edited` cannot be stored, naming the option; only options that differ from `shown`
     // are held to the rules, so an option left as it was is kept as stored.
@@ -54,6 +54,8 @@ private:
     void FillZones();
     void ChooseSound();
     bool m_zonesFilled = false;
+    // What the controls do not show (the sync id) goes back as it came.
+    AlarmOptions m_shown;
 };
 
 } // namespace belvarin

@@ -124,6 +124,10 @@ AlarmOptions ReadAlarmOptions(const std::string& soundField)
             options.snoozeMinutes = Integer(value);
         else if (key == "tz")
             options.timeZone = value;
+        else if (key == "speak" && (value == "0" || value == "1"))
+            options.speak = value == "1";
+        else if (key == "uid" && !value.empty())
+            options.syncId = value;
     }
     return options;
 }
@@ -146,6 +150,10 @@ std::string SoundFieldWith(bool plays, const AlarmOptions& options)
         add("snooze", std::to_string(*options.snoozeMinutes));
     if (options.timeZone)
         add("tz", *options.timeZone);
+    if (options.speak)
+        add("speak", *options.speak ? "1" : "0");
+    if (options.syncId)
+        add("uid", *options.syncId);
     return field;
 }
 

@@ -17,11 +17,16 @@ struct AlarmOptions
     std::optional<int> ringLimitMinutes;
     std::optional<int> snoozeMinutes;
     std::optional<std::string> timeZone;
+    // Whether its title and message are spoken when it rings.
+    std::optional<bool> speak;
+    // The alarm's name in a synced calendar (the UID of its resource), given at its first sync and
+    // kept through every change, so that both sides know it as the same alarm.
+    std::optional<std::string> syncId;
 
     bool Empty() const
     {
         return !soundFile && !volumePercent && !fadeInSeconds && !ringLimitMinutes && !snoozeMinutes &&
-               !timeZone;
+               !timeZone && !speak && !syncId;
     }
     bool operator==(const AlarmOptions&) const = default;
 };

@@ -65,6 +65,11 @@ TEST(AlarmOptionsFile, GoldenBytesRoundTrip)
                                     "fade=30\x1Flimit=5\x1Fsnooze=7\x1Ftz=America/New_York\r\n";
     const std::string silentWithZone =
         "Call\r\nNY\r\n2027-03-04\r\n15:00:00\r\n1\r\n0\x1Ftz=America/New_York\r\n";
+    const std::string spokenAndSynced =
+        "Pills\r\nBlue\r\n2027-03-05\r\n20:00:00\r\n0\r\n1\x1Fspeak=1\x1Fuid=a1b2-c3%25d\r\n";
+    AlarmOptions spoken;
+    spoken.speak = true;
+    spoken.syncId = "a1b2-c3%d";
     const struct
     {
         std::string bytes;
@@ -75,6 +80,7 @@ TEST(AlarmOptionsFile, GoldenBytesRoundTrip)
         {silent, false, {}},
         {withOptions, true, Every()},
         {silentWithZone, false, Opt({}, {}, {}, {}, {}, "America/New_York")},
+        {spokenAndSynced, true, spoken},
     };
     std::string all;
     for (const auto& c : cases) {
@@ -95,7 +101,7 @@ TEST(AlarmOptionsFile, GoldenBytesRoundTrip)
     }
     AlarmTable table;
     ASSERT_EQ(ParseAlarmDatabase(all, table), LoadResult::Loaded);
-    EXPECT_EQ(table.AlarmCount(), 4);
+    EXPECT_EQ(table.AlarmCount(), 5);
     EXPECT_EQ(FileOf(table), all);
 
     // Options taken away again give back the plain bytes, the sound kept.

@@ -184,6 +184,7 @@ TEST_F(EditorOptionsTest, AModifyKeepsTheOptionsItDidNotShowAsChanged)
     stored.soundFile = (folder / "gone since.wav").string();
     stored.volumePercent = 150;
     stored.ringLimitMinutes = 3;
+    stored.syncId = "f00d-1"; // no control shows it; a modify must not cut the alarm off its calendar
     SetAlarmOptions(mainWindow->table, 0, stored);
     const std::string field = mainWindow->table.AlarmAt(0).sound;
     const std::uint64_t revision = mainWindow->table.Revision();
