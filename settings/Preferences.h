@@ -33,9 +33,14 @@ enum class Preference
     headsUpMinutes,   // 0 none
     wakeForAlarms,    // wake the suspended computer for the next alarm: 1 yes, 0 no
     listSort,         // the main window's list order, as ListSortCode writes it
-    lateLimitMinutes  // an alarm seen later than this after its moment is listed, not rung; 0 rings all
+    lateLimitMinutes, // an alarm seen later than this after its moment is listed, not rung; 0 rings all
+    speakMessage,     // speak an alarm's title and message as it rings: 1 yes, 0 no
+    flashAlarmWindow, // flash the alarm window while it rings, also when its sound plays: 1 yes, 0 no
+    syncUrl,          // the CalDAV calendar collection the alarms are synced with; empty: no sync
+    syncUser,         // the user name for it (its password is in the secret service)
+    syncIntervalMinutes
 };
-inline constexpr std::size_t kPreferenceCount = 22;
+inline constexpr std::size_t kPreferenceCount = 27;
 
 // The preferences of a run: what Customize edits and every window and timer reads and observes.
 // A value is set only as its row in kSettings allows, and `changed` tells of each real change.

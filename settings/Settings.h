@@ -61,6 +61,8 @@ inline constexpr std::array<int, 5> kRingLimitMinutes{0, 1, 5, 10, 30};
 inline constexpr int kLongestLateLimit = 1440;
 // The heads-up lead times Customize offers, in minutes; 0 is off.
 inline constexpr std::array<int, 5> kHeadsUpMinutes{0, 5, 10, 15, 30};
+// How often the alarms are synced with the calendar, in minutes.
+inline constexpr std::array<int, 6> kSyncIntervalMinutes{1, 5, 10, 15, 30, 60};
 
 // The main window's list in the table's order (-1), or sorted by one of its five columns, up or down.
 struct ListSort
@@ -140,6 +142,15 @@ inline constexpr std::array<SettingDefinition, kPreferenceCount> kSettings{{
     // moved on instead of rung; 0 rings every late alarm.
     {"late_limit", Preference::lateLimitMinutes, ValueType::Integer, PreferenceKind::Integer, nullptr, 30,
      IntegerRule::LateLimit},
+    {"speak_message", Preference::speakMessage, ValueType::Integer, PreferenceKind::Integer, nullptr, 0,
+     IntegerRule::OneOrZero},
+    {"flash_alarm_window", Preference::flashAlarmWindow, ValueType::Integer, PreferenceKind::Integer, nullptr,
+     0, IntegerRule::OneOrZero},
+    // The calendar the alarms are synced with; no URL, no sync. The password is never stored here.
+    {"sync_url", Preference::syncUrl, ValueType::String, PreferenceKind::Text, nullptr, 0},
+    {"sync_user", Preference::syncUser, ValueType::String, PreferenceKind::Text, nullptr, 0},
+    {"sync_interval", Preference::syncIntervalMinutes, ValueType::Integer, PreferenceKind::Integer, nullptr,
+     5, IntegerRule::Choice, kSyncIntervalMinutes},
 }};
 
 static_assert(

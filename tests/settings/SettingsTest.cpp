@@ -80,7 +80,12 @@ TEST_F(SettingsTest, SaveWritesEveryValue)
                                                       {"heads_up", 0},
                                                       {"wake_for_alarms", 1},
                                                       {"list_sort", -1},
-                                                      {"late_limit", 30}}));
+                                                      {"late_limit", 30},
+                                                      {"speak_message", 0},
+                                                      {"flash_alarm_window", 0},
+                                                      {"sync_url", std::string("")},
+                                                      {"sync_user", std::string("")},
+                                                      {"sync_interval", 5}}));
 }
 
 // What each stored sound value gives the preferences, and so the alarm's sound; a value that cannot
