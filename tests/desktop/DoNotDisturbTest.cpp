@@ -217,6 +217,26 @@ TEST_F(DoNotDisturbTest, WhileTheServiceIsInhibitedHeadsUpsAreHeldForGoodAndAlar
     EXPECT_EQ(NextNotify(500).toStdString(), "") << "a heads-up once inhibited again";
 }
 
+// The quiet is the service's: it ends with the service, and a service that takes its place is read.
+TEST_F(DoNotDisturbTest, TheQuietGoesWithTheServiceAndItsSuccessorIsRead)
+{
+    WriteGnomeBanners(true);
+    Inhibit(true);
+    StartSession();
+    ASSERT_TRUE(Until([this] { return session->Quiet(); }));
+    standIn.closeWriteChannel(); // the stand-in ends at the end of its input
+    ASSERT_TRUE(standIn.waitForFinished(5000));
+    EXPECT_TRUE(Until([this] { return !session->Quiet(); })) << "still quiet without a service";
+
+    // Inhibited from its start: no PropertiesChanged tells it.
+    standIn.start(QStringLiteral(BELVARIN_STANDIN_NOTIFICATIONS), {QStringLiteral("--inhibited")});
+    ASSERT_TRUE(standIn.waitForStarted(5000));
+    ASSERT_EQ(NextLine(), "ready");
+    EXPECT_TRUE(Until([this] { return session->Quiet(); })) << "the new service's Inhibited not read";
+    CheckAt(35);
+    EXPECT_EQ(NextNotify(500).toStdString(), "") << "a heads-up while the new service is inhibited";
+}
+
 TEST_F(DoNotDisturbTest, WhileGnomeShowsNoBannersHeadsUpsAreHeldAndAlarmsStillNotifyCritically)
 {
     WriteGnomeBanners(false);

@@ -3,8 +3,9 @@
 // receives ("Notify" with every argument, the hints' D-Bus types and the wall-clock time it arrived;
 // "CloseNotification"), and for each line "invoke ID KEY" on its input sends ActionInvoked, then
 // closes that notification as servers do after an action, unless it asked to be resident. Its
-// Inhibited property (do not disturb, as Plasma's service has it) is false until a line "inhibit 1"
-// sets it ("inhibit 0" clears it), which PropertiesChanged tells and an "Inhibited" line confirms.
+// Inhibited property (do not disturb, as Plasma's service has it) is false, or true when started with
+// --inhibited, until a line "inhibit 1" sets it ("inhibit 0" clears it), which PropertiesChanged
+// tells and an "Inhibited" line confirms.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -52,9 +53,11 @@ public:
             Q_EMIT NotificationClosed(id, 2);
     }
     bool Inhibited() const { return m_inhibited; }
-    void SetInhibited(bool inhibited)
+    void SetInhibited(bool inhibited, bool tell = true)
     {
         m_inhibited = inhibited;
+        if (!tell)
+            return;
         QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
                                                           QStringLiteral("org.freedesktop.DBus.Properties"),
                                                           QStringLiteral("PropertiesChanged"));
@@ -130,6 +133,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QDBusConnection bus = QDBusConnection::sessionBus();
     Server server;
+    server.SetInhibited(QCoreApplication::arguments().contains(QStringLiteral("--inhibited")), false);
     if (!bus.isConnected() ||
         !bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |

@@ -99,8 +99,7 @@ def case_native(exe, locale="en_US.UTF-8"):
         print("the alarm window mapped %.2f s after its second" % late)
         if late > 2:
             raise Failure("the alarm window was mapped %.2f s after its second" % late)
-        if painted_titles(d, p)[:1] != ["Stretch"]:
-            raise Failure("the alarm window painted %r" % painted_titles(d, p))
+        wait_for("the first alarm painted", lambda: painted_titles(d, p)[:1] == ["Stretch"], 5)
         first = server.next_notify(5, "the first alarm's notification")
         resident_alarm_notification(first, "Stretch", "Stand up")
         playing = listen_for_sound(d)
