@@ -6,6 +6,7 @@
 #include "app/Heartbeat.h"
 #include "app/Translations.h"
 #include "desktop/DesktopSession.h"
+#include "desktop/NotificationPolicy.h"
 #include "platform/AlarmFileWatcher.h"
 #include "platform/CommandProtocol.h"
 #include "platform/SecondTimer.h"
@@ -28,6 +29,7 @@
 #include "ui/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QObject>
 
 #include <atomic>
@@ -269,7 +271,8 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                   m_mainWindow->SetWakeStatus(words);
                                   m_customize->SetWakeStatus(words);
                               },
-                              LatenessWords});
+                              LatenessWords,
+                              KeepsWindowsAbove(QGuiApplication::platformName().toStdString())});
     QObject::connect(m_alarmWindow.get(), &AlarmWindow::alarmDealtWith, m_alarmWindow.get(), [this] {
         if (m_desktop)
             m_desktop->AlarmDealtWith();
