@@ -2052,6 +2052,10 @@ Starten Sie das Programm neu!
         <source>Number of times</source>
         <translation>Anzahl der Male</translation>
     </message>
+    <message>
+        <source>The day of the week it falls on</source>
+        <translation>Der Wochentag, auf den er fällt</translation>
+    </message>
 </context>
 <context>
     <name>RuleProblem</name>

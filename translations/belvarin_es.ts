@@ -2052,6 +2052,10 @@ Restart the application!
         <source>Number of times</source>
         <translation>Número de veces</translation>
     </message>
+    <message>
+        <source>The day of the week it falls on</source>
+        <translation>El día de la semana en que cae</translation>
+    </message>
 </context>
 <context>
     <name>RuleProblem</name>

@@ -2052,6 +2052,10 @@ Redémarrez l&apos;application !
         <source>Number of times</source>
         <translation>Nombre de fois</translation>
     </message>
+    <message>
+        <source>The day of the week it falls on</source>
+        <translation>Le jour de la semaine où elle tombe</translation>
+    </message>
 </context>
 <context>
     <name>RuleProblem</name>

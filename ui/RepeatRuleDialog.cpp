@@ -183,6 +183,8 @@ RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
     weekdayCombo = new QComboBox(m_monthBox);
     weekdayCombo->setObjectName(QStringLiteral("weekdayCombo"));
     weekdayCombo->setAccessibleName(QCoreApplication::translate("RepeatRuleDialog", "Weekday"));
+    weekdayCombo->setAccessibleDescription(
+        QCoreApplication::translate("RepeatRuleDialog", "The day of the week it falls on"));
     for (const char* name : kLongDayNames)
         weekdayCombo->addItem(QCoreApplication::translate("RepeatRuleDialog", name));
     m_skipNote = new QLabel(
