@@ -135,6 +135,8 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
         grid->setColumnMinimumWidth(0, labels);
     ui->buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
     ui->buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    ui->buttons->button(QDialogButtonBox::Close)
+        ->setAccessibleName(ui->buttons->button(QDialogButtonBox::Close)->text().remove(QLatin1Char('&')));
     connect(ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout()->activate(); // sized and placed before the first showing
     std::vector<std::string> choices;
@@ -193,6 +195,7 @@ void CustomizeDialog::AddDesktopGroup()
     desktopNotification = new QCheckBox(
         QCoreApplication::translate("CustomizeDialog", "Also show a desktop notification"), group);
     desktopNotification->setObjectName(QStringLiteral("notify"));
+    desktopNotification->setAccessibleName(desktopNotification->text());
     m_desktopGrid->addWidget(desktopNotification, 0, 0, 1, 2);
     auto* label =
         new QLabel(QCoreApplication::translate("CustomizeDialog", "Remind me before an alarm:"), group);
@@ -200,6 +203,8 @@ void CustomizeDialog::AddDesktopGroup()
     m_desktopGrid->addWidget(label, 1, 0);
     headsUpCombo = new QComboBox(group);
     headsUpCombo->setObjectName(QStringLiteral("heads_up"));
+    headsUpCombo->setAccessibleName(
+        QCoreApplication::translate("CustomizeDialog", "Remind me before an alarm"));
     for (const int minutes : kHeadsUpMinutes)
         headsUpCombo->addItem(minutes == 0
                                   ? QCoreApplication::translate("CustomizeDialog", "Off")
@@ -210,6 +215,7 @@ void CustomizeDialog::AddDesktopGroup()
     wakeForAlarms =
         new QCheckBox(QCoreApplication::translate("CustomizeDialog", "Wake the computer for alarms"), group);
     wakeForAlarms->setObjectName(QStringLiteral("wake_for_alarms"));
+    wakeForAlarms->setAccessibleName(wakeForAlarms->text());
     m_desktopGrid->addWidget(wakeForAlarms, 2, 0, 1, 2);
     wakeStatus = new QLabel(group);
     wakeStatus->setObjectName(QStringLiteral("wake_status"));
