@@ -290,6 +290,12 @@ void CustomizeDialog::SetUpSyncPage()
     }
     // The page is as wide as the other one, and a URL needs the room.
     ui->syncGrid->setColumnStretch(1, 1);
+    // A pasted URL often brings blanks at its ends, which are no part of it; they go before it is
+    // stored (this runs first, being connected first).
+    connect(syncUrlEdit, &QLineEdit::editingFinished, this, [this] {
+        if (const QString url = syncUrlEdit->text().trimmed(); url != syncUrlEdit->text())
+            syncUrlEdit->setText(url);
+    });
     BindLineEdit(syncUrlEdit, m_preferences, Preference::syncUrl,
                  [](const QString& url) { return SyncUrlProblemWords(url).isEmpty(); });
     BindLineEdit(syncUserEdit, m_preferences, Preference::syncUser);
@@ -306,7 +312,8 @@ void CustomizeDialog::ShowSyncUrlState()
     syncUrlProblem->setText(problem);
     syncUrlProblem->setAccessibleName(problem);
     syncUrlProblem->setVisible(!problem.isEmpty());
-    syncNowButton->setEnabled(!m_syncRunning && !syncUrlEdit->text().isEmpty() && problem.isEmpty());
+    syncNowButton->setEnabled(!m_syncRunning && !syncUrlEdit->text().trimmed().isEmpty() &&
+                              problem.isEmpty());
 }
 
 void CustomizeDialog::TakePassword()
