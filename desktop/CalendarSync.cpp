@@ -144,6 +144,12 @@ public:
 
     void Run()
     {
+        {
+            const std::lock_guard lock(m_shared->mutex);
+            m_shared->LoadOnce();
+            m_record = m_shared->record;
+        }
+        ReadLocal();
         if (!SyncUrlAllowed(m_account.collectionUrl)) {
             Fail({SyncProblem::NotAllowed, {}});
             return Finish();
@@ -162,11 +168,6 @@ public:
         m_collectionPath = path;
         m_now = LocalWallSecond(std::time(nullptr));
         m_zone = SystemTimeZoneName();
-        {
-            const std::lock_guard lock(m_shared->mutex);
-            m_shared->LoadOnce();
-            m_record = m_shared->record;
-        }
         const std::string url = m_url.toString(QUrl::FullyEncoded).toStdString();
         if (m_record.collectionUrl != url) {
             // Another collection: its own comparison from the start.
@@ -175,7 +176,6 @@ public:
             m_record.collectionUrl = url;
         }
         m_newRecord = m_record;
-        ReadLocal();
         if (!m_record.syncToken.empty())
             ChangesReport();
         else
@@ -695,7 +695,9 @@ private:
                 m_shared->record = m_newRecord;
             }
         }
-        BuildTheirs();
+        // Before the comparison nothing came down, and the sync ids given were not used.
+        if (m_writing)
+            BuildTheirs();
         report.finishedAt = std::chrono::system_clock::now();
         m_done(m_result);
         // Its last reply is still on the stack.
