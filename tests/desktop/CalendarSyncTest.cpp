@@ -62,13 +62,15 @@ struct Computer
     CalendarSync sync{recordPath};
 
     // A round from the table as it is; the table then takes what came down.
-    std::shared_ptr<const SyncResult> Round(const SyncAccount& account)
+    std::shared_ptr<const SyncResult> Round(const SyncAccount& account) { return Round(sync, account); }
+    // The same with another sync object of this record.
+    std::shared_ptr<const SyncResult> Round(CalendarSync& by, const SyncAccount& account)
     {
         std::shared_ptr<const SyncResult> result;
         const auto connection =
-            QObject::connect(&sync, &CalendarSync::Finished,
+            QObject::connect(&by, &CalendarSync::Finished,
                              [&result](const std::shared_ptr<const SyncResult>& r) { result = r; });
-        sync.Start(account, table);
+        by.Start(account, table);
         const bool finished = WaitFor([&result] { return result != nullptr; });
         QObject::disconnect(connection);
         if (!finished) {
@@ -222,16 +224,18 @@ TEST_P(RadicaleSync, EachChangeOnOneComputerIsSeenOnTheOther)
     EXPECT_FALSE(r->changed);
 }
 
-// Records what the collection holds now: a token taken from the server makes the next round see no
-// change, so only a write finds out (412) that the resource changed behind the record's back.
+// Records the collection's token of now: the next round then sees no change, so only a write finds
+// out (412) that the resource changed behind the record's back.
 void RecordTokenOfServer(Radicale& server, const std::string& calendar,
                          const std::filesystem::path& recordPath)
 {
     auto headers = server.LoginHeaders();
     headers["Depth"] = "0";
-    const HttpAnswer a =
-        HttpRequest(server.Port(), "PROPFIND", calendar, headers,
-                    "<?xml version=\"1.0\"?><propfind xmlns=\"DAV:\"><prop><sync-token/></prop></propfind>");
+    // A token the server keeps is one a sync report gave out.
+    const HttpAnswer a = HttpRequest(server.Port(), "REPORT", calendar, headers,
+                                     "<?xml version=\"1.0\"?><sync-collection xmlns=\"DAV:\"><sync-token/>"
+                                     "<sync-level>1</sync-level><prop><getetag/></prop></sync-collection>");
+    ASSERT_EQ(a.status, 207) << a.body;
     const std::size_t start = a.body.find("<sync-token>") + 12;
     const std::string token = a.body.substr(start, a.body.find("</sync-token>") - start);
     std::optional<SyncRecord> record = ReadRecordText(ReadBytes(recordPath));
@@ -369,7 +373,8 @@ TEST_P(RadicaleSync, AWriteRefusedByItsETagIsComparedAgain)
     RecordTokenOfServer(server, calendar, desk.recordPath);
 
     desk.table.SetField(0, AlarmTable::Time, "11:11:00");
-    auto r = desk.Round(account);
+    CalendarSync readsTheRecordAgain(desk.recordPath);
+    auto r = desk.Round(readsTheRecordAgain, account);
     EXPECT_PROBLEM(r, SyncProblem::None);
     EXPECT_EQ(r->report.conflicts, 1);
     EXPECT_EQ(desk.table.AlarmCount(), 2);
