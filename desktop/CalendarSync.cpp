@@ -828,8 +828,18 @@ CalendarSync::~CalendarSync()
 {
     // The worker, its network access and any round in flight end on their own thread.
     QObject* worker = m_state->worker;
+    State* state = m_state.get();
     QMetaObject::invokeMethod(
-        worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+        worker,
+        [worker, state] {
+            // The rounds before the network access, so that no reply it ends reaches a round.
+            const QObjectList children = worker->children();
+            for (QObject* child : children)
+                if (child != state->network)
+                    delete child;
+            delete worker;
+        },
+        Qt::BlockingQueuedConnection);
     m_state->thread.quit();
     m_state->thread.wait();
 }
