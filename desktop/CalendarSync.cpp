@@ -217,8 +217,9 @@ private:
         QNetworkRequest request(UrlOf(path));
         request.setTransferTimeout(static_cast<int>(m_timeout.count()));
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        // A redirect to another host or scheme would take the login (and plain http) elsewhere.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::NoLessSafeRedirectPolicy);
+                             QNetworkRequest::SameOriginRedirectPolicy);
         if (!m_account.user.empty())
             request.setRawHeader(
                 "Authorization",
@@ -707,8 +708,13 @@ private:
             // Acknowledgements made during the round stay pending, those that went up go.
             m_newRecord.pending = m_shared->record.pending;
             std::erase_if(m_newRecord.pending, [this](const PendingAcknowledgement& p) {
+                // Gone, sent, or of an alarm neither side holds any more.
+                const auto slot = m_slots.find(p.syncId);
+                const bool held =
+                    m_newRecord.alarms.count(p.syncId) || (slot != m_slots.end() && slot->second.outcome);
                 return m_doneAcks.count(p.syncId) ||
-                       std::find(m_sentAcks.begin(), m_sentAcks.end(), p) != m_sentAcks.end();
+                       std::find(m_sentAcks.begin(), m_sentAcks.end(), p) != m_sentAcks.end() ||
+                       (m_writing && !held);
             });
             if (m_writing || m_newRecord.collectionUrl != m_shared->record.collectionUrl) {
                 try {
