@@ -807,6 +807,28 @@ TEST_P(RadicaleSync, ASlowServerTimesOutAndTheChangeGoesUpLater)
     EXPECT_EQ(laptop.table.AlarmAt(0).time, "12:00:00");
 }
 
+// A record belongs to its collection: another URL starts afresh, every alarm going up to it as new,
+// and the old collection keeps what it had.
+TEST_P(RadicaleSync, AnotherCollectionStartsAfresh)
+{
+    Computer desk;
+    AddAlarm(desk.table, "Tea");
+    AddAlarm(desk.table, "Walk");
+    desk.Round(account);
+    desk.table.SetField(0, AlarmTable::Time, "05:55:00");
+    const std::string other = server.MakeCalendar("other");
+    SyncAccount moved = account;
+    moved.collectionUrl = server.CalendarUrl("other");
+    const auto r = desk.Round(moved);
+    EXPECT_PROBLEM(r, SyncProblem::None);
+    EXPECT_EQ(r->report.sentUp, 2);
+    EXPECT_EQ(Resources(server, other).size(), 2u);
+    Computer laptop;
+    laptop.Round(account);
+    ASSERT_EQ(laptop.table.AlarmCount(), 2);
+    EXPECT_EQ(laptop.table.AlarmAt(laptop.Find("Tea")).time, "07:30:00") << "the old collection was written";
+}
+
 // A Start while a round runs runs once more after it, from the last table given.
 TEST_P(RadicaleSync, AStartDuringARoundRunsOnceMoreAfterIt)
 {
