@@ -102,6 +102,7 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
     startAtLogin = ui->startAtLoginCheck;
     hideOnClose = ui->hideOnCloseCheck;
     rememberPosition = ui->rememberPositionCheck;
+    flashAlarmWindow = ui->flashAlarmWindowCheck;
     fontCombo = ui->fontCombo;
     windowColorCombo = ui->windowColorCombo;
     fontColorCombo = ui->fontColorCombo;
@@ -146,6 +147,7 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
     BindCheckBox(startAtLogin, m_preferences, Preference::startAtLogin);
     BindCheckBox(hideOnClose, m_preferences, Preference::hideOnClose);
     BindCheckBox(rememberPosition, m_preferences, Preference::rememberPosition);
+    BindCheckBox(flashAlarmWindow, m_preferences, Preference::flashAlarmWindow, true);
     BindChoiceCombo(fontCombo, m_preferences, Preference::fontName);
     BindChoiceCombo(windowColorCombo, m_preferences, Preference::windowColor);
     BindChoiceCombo(fontColorCombo, m_preferences, Preference::fontColor);

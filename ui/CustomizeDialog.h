@@ -54,6 +54,7 @@ public:
     QCheckBox* startAtLogin;
     QCheckBox* hideOnClose;
     QCheckBox* rememberPosition;
+    QCheckBox* flashAlarmWindow;
     QComboBox* fontCombo;
     QComboBox* windowColorCombo;
     QComboBox* fontColorCombo;
