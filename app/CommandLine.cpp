@@ -107,9 +107,9 @@ struct Parser
         QStringLiteral("snooze"),
         QCoreApplication::translate("CommandLine", "How long the new alarm's Snooze lasts."),
         QStringLiteral("MINUTES")};
-    QCommandLineOption speak{
-        QStringLiteral("speak"),
-        QCoreApplication::translate("CommandLine", "The new alarm's title and message are spoken as it rings.")};
+    QCommandLineOption speak{QStringLiteral("speak"),
+                             QCoreApplication::translate(
+                                 "CommandLine", "The new alarm's title and message are spoken as it rings.")};
     QCommandLineOption noSpeak{
         QStringLiteral("no-speak"),
         QCoreApplication::translate("CommandLine",
@@ -213,7 +213,8 @@ struct Parser
         number(ringLimit, o.ringLimitMinutes);
         number(snooze, o.snoozeMinutes);
         if (parser.isSet(speak) && parser.isSet(noSpeak) && problem.isEmpty())
-            problem = QCoreApplication::translate("CommandLine", "--speak and --no-speak exclude each other.");
+            problem =
+                QCoreApplication::translate("CommandLine", "--speak and --no-speak exclude each other.");
         else if (parser.isSet(speak) || parser.isSet(noSpeak))
             o.speak = parser.isSet(speak);
         if (parser.isSet(tz))
@@ -223,10 +224,10 @@ struct Parser
 
     bool AnyCommandOption() const
     {
-        for (const QCommandLineOption* o : {&add,  &message,   &at,     &in,     &daily,     &weekly, &sound,
-                                            &list, &json,      &remove, &repeat, &until,     &skip,   &off,
-                                            &on,   &soundFile, &volume, &fadeIn, &ringLimit, &snooze, &speak,
-                                            &noSpeak, &tz})
+        for (const QCommandLineOption* o :
+             {&add,    &message, &at,        &in,     &daily, &weekly,  &sound, &list,
+              &json,   &remove,  &repeat,    &until,  &skip,  &off,     &on,    &soundFile,
+              &volume, &fadeIn,  &ringLimit, &snooze, &speak, &noSpeak, &tz})
             if (parser.isSet(*o))
                 return true;
         return parser.isSet(exportIcs) || parser.isSet(importIcs);
@@ -244,9 +245,9 @@ struct Parser
                 problem = QCoreApplication::translate("CommandLine", "--%1 only goes with --%2.")
                               .arg(o.names().constFirst(), with.names().constFirst());
         };
-        for (const QCommandLineOption* o : {&message, &at, &in, &daily, &weekly, &sound, &repeat, &until,
-                                            &soundFile, &volume, &fadeIn, &ringLimit, &snooze, &speak, &noSpeak,
-                                            &tz})
+        for (const QCommandLineOption* o :
+             {&message, &at, &in, &daily, &weekly, &sound, &repeat, &until, &soundFile, &volume, &fadeIn,
+              &ringLimit, &snooze, &speak, &noSpeak, &tz})
             onlyWith(*o, add);
         onlyWith(json, list);
         if (commands != 1 && calendarCommands > 0 && problem.isEmpty())

@@ -28,8 +28,9 @@ public:
             m_failure = QString();
             return;
         }
-        m_engine = engines.contains(QLatin1String("speechd")) ? new QTextToSpeech(QStringLiteral("speechd"), this)
-                                                              : new QTextToSpeech(this);
+        m_engine = engines.contains(QLatin1String("speechd"))
+                       ? new QTextToSpeech(QStringLiteral("speechd"), this)
+                       : new QTextToSpeech(this);
         connect(m_engine, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
             qCDebug(lcSpeech) << "state" << state;
             if (state == QTextToSpeech::Speaking) {
@@ -139,10 +140,9 @@ void QtSpeech::Prepare()
 void QtSpeech::Say(const std::string& text, const std::string& language)
 {
     StartThread();
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, text = QString::fromStdString(text),
-                                         language = QString::fromStdString(language)] {
-        worker->Say(text, language);
-    });
+    QMetaObject::invokeMethod(m_worker,
+                              [worker = m_worker, text = QString::fromStdString(text),
+                               language = QString::fromStdString(language)] { worker->Say(text, language); });
 }
 
 void QtSpeech::Stop()

@@ -47,10 +47,10 @@ void RingingFeedback::SetSpeech(SpeechPort* speech, std::string language)
         m_spoken.reset();
         return;
     }
-    m_spoken = std::make_unique<SpokenMessage>(*speech, [this](std::chrono::milliseconds delay,
-                                                               std::function<void()> work) {
-        QTimer::singleShot(delay, this, std::move(work));
-    });
+    m_spoken = std::make_unique<SpokenMessage>(
+        *speech, [this](std::chrono::milliseconds delay, std::function<void()> work) {
+            QTimer::singleShot(delay, this, std::move(work));
+        });
 }
 
 void RingingFeedback::Ring(bool withSound)
@@ -68,10 +68,12 @@ void RingingFeedback::Ring(bool withSound)
     }
     if (!alarm)
         return;
-    const bool speaks = AlarmSpeaks(m_options, m_preferences && m_preferences->Integer(Preference::speakMessage) == 1);
+    const bool speaks =
+        AlarmSpeaks(m_options, m_preferences && m_preferences->Integer(Preference::speakMessage) == 1);
     if (m_spoken && speaks) {
         // Silenced with the sound at its ring limit.
-        m_spoken->Start(SpokenText(m_title, m_message), m_language, std::chrono::seconds(Choice().stopAfterSeconds),
+        m_spoken->Start(SpokenText(m_title, m_message), m_language,
+                        std::chrono::seconds(Choice().stopAfterSeconds),
                         [this](const std::string& detail) { ShowSpeechMissing(detail); });
     } else if (speaks) {
         ShowSpeechMissing({});

@@ -90,8 +90,7 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
     pauseMedia->setObjectName(QStringLiteral("pause_media"));
     grid->addWidget(pauseMedia, 4, 0, 1, 3);
 
-    speakMessage =
-        new QCheckBox(QCoreApplication::translate("SoundGroup", "Speak the message"), this);
+    speakMessage = new QCheckBox(QCoreApplication::translate("SoundGroup", "Speak the message"), this);
     speakMessage->setObjectName(QStringLiteral("speak_message"));
     speakMessage->setAccessibleName(speakMessage->text());
     speakMessage->setToolTip(QCoreApplication::translate(

@@ -43,7 +43,8 @@ std::string SpokenText(const std::string& title, const std::string& message)
     return out;
 }
 
-SpokenMessage::SpokenMessage(SpeechPort& port, Schedule schedule) : m_port(port), m_schedule(std::move(schedule))
+SpokenMessage::SpokenMessage(SpeechPort& port, Schedule schedule)
+    : m_port(port), m_schedule(std::move(schedule))
 {
     m_port.OnEvent([this](const SpeechEvent& event) { Heard(event); });
 }

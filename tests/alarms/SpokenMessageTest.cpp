@@ -20,7 +20,10 @@ public:
     {
         std::string text, language;
     };
-    void Say(const std::string& text, const std::string& language) override { said.push_back({text, language}); }
+    void Say(const std::string& text, const std::string& language) override
+    {
+        said.push_back({text, language});
+    }
     void Stop() override { ++stops; }
     void Tell(SpeechEvent::Kind kind, std::string detail = {}) { Report({kind, std::move(detail)}); }
 
