@@ -6,16 +6,21 @@
 #include <QThread>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 namespace belvarin {
 
 Q_LOGGING_CATEGORY(lcSpeech, "belvarin.speech", QtWarningMsg)
 
-// Owns the engine, on the speech thread.
+// Owns the engine, on the speech thread; what it hears goes to `heard` on the thread of `owner`.
 class SpeechWorker : public QObject
 {
-    Q_OBJECT
 public:
-    SpeechWorker() = default;
+    SpeechWorker(QObject* owner, std::function<void(const SpeechEvent&)> heard)
+        : m_owner(owner), m_heard(std::move(heard))
+    {
+    }
 
     void Prepare()
     {
@@ -38,7 +43,7 @@ public:
                 m_startLimit->stop();
             } else if (state == QTextToSpeech::Ready && m_waiting && m_begun) {
                 m_waiting = false;
-                Q_EMIT heard(int(SpeechEvent::Kind::Finished), QString());
+                Tell(SpeechEvent::Kind::Finished, QString());
             } else if (state == QTextToSpeech::Error) {
                 Fail();
             }
@@ -77,10 +82,13 @@ public:
             m_engine->stop();
     }
 
-Q_SIGNALS:
-    void heard(int kind, const QString& detail);
-
 private:
+    void Tell(SpeechEvent::Kind kind, const QString& detail)
+    {
+        QMetaObject::invokeMethod(
+            m_owner, [heard = m_heard, event = SpeechEvent{kind, detail.toStdString()}] { heard(event); });
+    }
+
     void Fail()
     {
         if (m_engine && !m_failed) {
@@ -95,9 +103,11 @@ private:
         m_waiting = false;
         m_failed = false; // the next saying tries a fresh engine
         if (waiting)
-            Q_EMIT heard(int(SpeechEvent::Kind::EngineMissing), m_failure);
+            Tell(SpeechEvent::Kind::EngineMissing, m_failure);
     }
 
+    QObject* m_owner;
+    std::function<void(const SpeechEvent&)> m_heard;
     QTextToSpeech* m_engine = nullptr;
     QTimer* m_startLimit = nullptr;
     bool m_failed = false;
@@ -122,12 +132,9 @@ void QtSpeech::StartThread()
         return;
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("speech"));
-    m_worker = new SpeechWorker;
+    m_worker = new SpeechWorker(this, [this](const SpeechEvent& event) { Report(event); });
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &SpeechWorker::heard, this, [this](int kind, const QString& detail) {
-        Report({SpeechEvent::Kind(kind), detail.toStdString()});
-    });
     m_thread->start();
 }
 
@@ -152,5 +159,3 @@ void QtSpeech::Stop()
 }
 
 } // namespace belvarin
-
-#include "QtSpeech.moc"

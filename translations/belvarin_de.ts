@@ -492,6 +492,18 @@
         <extracomment>%1 is the zone typed.</extracomment>
         <translation>Zeitzone: „%1“ ist keine Zeitzone, die dieser Computer kennt.</translation>
     </message>
+    <message>
+        <source>Speak aloud</source>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>Speech:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Speech as in Customize</source>
+        <translation>Vorlesen wie in Anpassen</translation>
+    </message>
 </context>
 <context>
     <name>AlarmWindow</name>
@@ -565,6 +577,15 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
     <message>
         <source>%1 minutes late</source>
         <translation>%1 Minuten zu spät</translation>
+    </message>
+    <message>
+        <source>The message could not be spoken: there is no speech engine.</source>
+        <translation>Die Nachricht konnte nicht vorgelesen werden: Es gibt keine Sprachausgabe.</translation>
+    </message>
+    <message>
+        <source>The message could not be spoken: there is no speech engine (%1).</source>
+        <extracomment>%1 is the speech engine&apos;s own words for what went wrong.</extracomment>
+        <translation>Die Nachricht konnte nicht vorgelesen werden: Es gibt keine Sprachausgabe (%1).</translation>
     </message>
 </context>
 <context>
@@ -832,6 +853,18 @@ Try &apos;belvarin --help&apos; for the options.
         <source>--%1 takes a whole number, not &apos;%2&apos;.</source>
         <translation>--%1 nimmt eine ganze Zahl, nicht „%2“.</translation>
     </message>
+    <message>
+        <source>The new alarm&apos;s title and message are spoken as it rings.</source>
+        <translation>Titel und Nachricht des neuen Weckers werden vorgelesen, während er klingelt.</translation>
+    </message>
+    <message>
+        <source>The new alarm is not spoken. Without --speak or --no-speak it is as in Customize.</source>
+        <translation>Der neue Wecker wird nicht vorgelesen. Ohne --speak oder --no-speak wie in Anpassen.</translation>
+    </message>
+    <message>
+        <source>--speak and --no-speak exclude each other.</source>
+        <translation>--speak und --no-speak schließen einander aus.</translation>
+    </message>
 </context>
 <context>
     <name>CustomizeDialog</name>
@@ -978,6 +1011,14 @@ Try &apos;belvarin --help&apos; for the options.
     <message>
         <source>Late limit in minutes</source>
         <translation>Verspätungsgrenze in Minuten</translation>
+    </message>
+    <message>
+        <source>Flash the alarm window</source>
+        <translation>Weckerfenster blinken lassen</translation>
+    </message>
+    <message>
+        <source>The window alternates its colour while an alarm rings, also when its sound plays</source>
+        <translation>Das Fenster wechselt seine Farbe, während ein Wecker klingelt, auch wenn sein Ton spielt</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2006,14 @@ Starten Sie das Programm neu!
     <message>
         <source>Fade in</source>
         <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Speak the message</source>
+        <translation>Nachricht vorlesen</translation>
+    </message>
+    <message>
+        <source>Says the alarm&apos;s title and message aloud while it rings, unless the alarm chooses otherwise</source>
+        <translation>Liest Titel und Nachricht des Weckers vor, während er klingelt, wenn der Wecker nichts anderes wählt</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,18 @@
         <extracomment>%1 is the zone typed.</extracomment>
         <translation>Zona horaria: «%1» no es una zona horaria que este equipo conozca.</translation>
     </message>
+    <message>
+        <source>Speak aloud</source>
+        <translation>Leer en voz alta</translation>
+    </message>
+    <message>
+        <source>Speech:</source>
+        <translation>Voz:</translation>
+    </message>
+    <message>
+        <source>Speech as in Customize</source>
+        <translation>Voz como en Personalizar</translation>
+    </message>
 </context>
 <context>
     <name>AlarmWindow</name>
@@ -565,6 +577,15 @@ puede cambiarla ;)) ¡disfrute!</translation>
     <message>
         <source>%1 minutes late</source>
         <translation>%1 minutos de retraso</translation>
+    </message>
+    <message>
+        <source>The message could not be spoken: there is no speech engine.</source>
+        <translation>No se pudo leer el mensaje: no hay motor de voz.</translation>
+    </message>
+    <message>
+        <source>The message could not be spoken: there is no speech engine (%1).</source>
+        <extracomment>%1 is the speech engine&apos;s own words for what went wrong.</extracomment>
+        <translation>No se pudo leer el mensaje: no hay motor de voz (%1).</translation>
     </message>
 </context>
 <context>
@@ -832,6 +853,18 @@ Pruebe «belvarin --help» para ver las opciones.
         <source>--%1 takes a whole number, not &apos;%2&apos;.</source>
         <translation>--%1 admite un número entero, no «%2».</translation>
     </message>
+    <message>
+        <source>The new alarm&apos;s title and message are spoken as it rings.</source>
+        <translation>El título y el mensaje de la nueva alarma se leen mientras suena.</translation>
+    </message>
+    <message>
+        <source>The new alarm is not spoken. Without --speak or --no-speak it is as in Customize.</source>
+        <translation>La nueva alarma no se lee. Sin --speak ni --no-speak, como en Personalizar.</translation>
+    </message>
+    <message>
+        <source>--speak and --no-speak exclude each other.</source>
+        <translation>--speak y --no-speak se excluyen mutuamente.</translation>
+    </message>
 </context>
 <context>
     <name>CustomizeDialog</name>
@@ -978,6 +1011,14 @@ Pruebe «belvarin --help» para ver las opciones.
     <message>
         <source>Late limit in minutes</source>
         <translation>Límite de retraso en minutos</translation>
+    </message>
+    <message>
+        <source>Flash the alarm window</source>
+        <translation>Hacer parpadear la ventana de alarma</translation>
+    </message>
+    <message>
+        <source>The window alternates its colour while an alarm rings, also when its sound plays</source>
+        <translation>La ventana alterna su color mientras suena una alarma, también cuando se oye su sonido</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2006,14 @@ Restart the application!
     <message>
         <source>Fade in</source>
         <translation>Fundido</translation>
+    </message>
+    <message>
+        <source>Speak the message</source>
+        <translation>Leer el mensaje</translation>
+    </message>
+    <message>
+        <source>Says the alarm&apos;s title and message aloud while it rings, unless the alarm chooses otherwise</source>
+        <translation>Lee en voz alta el título y el mensaje de la alarma mientras suena, salvo que la alarma elija otra cosa</translation>
     </message>
 </context>
 <context>

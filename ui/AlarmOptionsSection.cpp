@@ -114,8 +114,7 @@ AlarmOptionsSection::AlarmOptionsSection(QWidget* parent) : QWidget(parent)
     ringLimit->setSpecialValueText(QCoreApplication::translate("AlarmOptionsSection", "until stopped"));
     snooze->setValue(10);
 
-    speak = new QCheckBox(QCoreApplication::translate("AlarmOptionsSection", "Speak the title and message"),
-                          this);
+    speak = new QCheckBox(QCoreApplication::translate("AlarmOptionsSection", "Speak aloud"), this);
     speak->setObjectName(QStringLiteral("speakCheck"));
     speak->setAccessibleName(speak->text());
     caption(QT_TRANSLATE_NOOP("AlarmOptionsSection", "Speech:"), speak);
