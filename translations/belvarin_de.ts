@@ -498,11 +498,11 @@
     </message>
     <message>
         <source>Speech:</source>
-        <translation>Sprache:</translation>
+        <translation>Sprachausgabe:</translation>
     </message>
     <message>
         <source>Speech as in Customize</source>
-        <translation>Vorlesen wie in Anpassen</translation>
+        <translation>Sprachausgabe wie in Anpassen</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,12 @@ TEST_F(SpeechFlashTest, TheEditorsSpeechControlIsAsInCustomizeUntilSet)
     // Set here: stored with the alarm through the editor, and shown again on a modify.
     editor->OpenForAdd();
     editor->show();
+    QTest::mouseClick(editor->moreOptionsButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    for (QWidget* control : {static_cast<QWidget*>(section.speak), static_cast<QWidget*>(section.testButton)})
+        EXPECT_TRUE(editor->rect().contains(QRect(control->mapTo(editor, QPoint(0, 0)), control->size())))
+            << control->objectName().toStdString() << " within the editor, the row added below the others";
+    QTest::mouseClick(editor->moreOptionsButton, Qt::LeftButton);
     editor->titleEdit->setText("Tea");
     editor->messageEdit->setPlainText("Kettle");
     editor->dateEdit->setDate(QDate(2026, 12, 24));
