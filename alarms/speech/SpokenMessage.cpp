@@ -49,6 +49,11 @@ SpokenMessage::SpokenMessage(SpeechPort& port, Schedule schedule)
     m_port.OnEvent([this](const SpeechEvent& event) { Heard(event); });
 }
 
+SpokenMessage::~SpokenMessage()
+{
+    m_port.OnEvent({});
+}
+
 void SpokenMessage::Start(std::string text, std::string language, std::chrono::seconds limit,
                           MissingHandler onMissing)
 {

@@ -35,6 +35,10 @@ public:
     using MissingHandler = std::function<void(const std::string& detail)>;
 
     SpokenMessage(SpeechPort& port, Schedule schedule);
+    // The port, which may outlive it, tells it nothing more.
+    ~SpokenMessage();
+    SpokenMessage(const SpokenMessage&) = delete;
+    SpokenMessage& operator=(const SpokenMessage&) = delete;
 
     // Starts saying `text` in `language`; `limit` ends it (0: rings until stopped). A Start while
     // speaking starts again from the beginning.

@@ -202,5 +202,18 @@ TEST(SpokenMessage, AMissingEngineIsToldOnceAndNothingMoreIsSaid)
     EXPECT_FALSE(f.spoken.EngineMissing());
 }
 
+TEST(SpokenMessage, APortThatOutlivesItTellsItNothing)
+{
+    FakeSpeech speech;
+    FakeLoop loop;
+    {
+        SpokenMessage spoken(speech, loop.Schedule());
+        spoken.Start("Tea.", "en", 0s, {});
+    }
+    // The window has gone; the engine's late word must reach nothing.
+    speech.Tell(SpeechEvent::Kind::EngineMissing, "gone");
+    EXPECT_EQ(speech.said.size(), 1u);
+}
+
 } // namespace
 } // namespace belvarin
