@@ -51,6 +51,11 @@ void RingingFeedback::SetSpeech(SpeechPort* speech, std::string language)
         *speech, [this](std::chrono::milliseconds delay, std::function<void()> work) {
             QTimer::singleShot(delay, this, std::move(work));
         });
+    // The sound steps back while the voice speaks.
+    m_spoken->OnVoice([this](bool speaking) {
+        if (m_player)
+            m_player->Lower(speaking);
+    });
 }
 
 void RingingFeedback::Ring(bool withSound)

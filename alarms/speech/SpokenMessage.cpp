@@ -78,7 +78,15 @@ void SpokenMessage::Stop()
     if (m_speaking && !m_missing)
         m_port.Stop();
     m_speaking = false;
+    if (m_saying)
+        Voice(false);
     m_saying = false;
+}
+
+void SpokenMessage::Voice(bool speaking)
+{
+    if (m_onVoice)
+        m_onVoice(speaking);
 }
 
 void SpokenMessage::SayIfStill(unsigned ringing)
@@ -86,6 +94,7 @@ void SpokenMessage::SayIfStill(unsigned ringing)
     if (ringing != m_ringing || !m_speaking)
         return;
     m_saying = true;
+    Voice(true);
     m_port.Say(m_text, m_language);
 }
 
@@ -96,6 +105,7 @@ void SpokenMessage::Heard(const SpeechEvent& event)
     if (!m_speaking || !m_saying)
         return;
     m_saying = false;
+    Voice(false);
     if (event.kind == SpeechEvent::Kind::EngineMissing) {
         m_missing = true;
         m_speaking = false;

@@ -23,8 +23,9 @@ inline bool AlarmSpeaks(const AlarmOptions& options, bool customize)
 // The spoken message of the alarm on screen: said once when it starts ringing, then again a calm
 // pause after each saying ends, until it is stopped (Stop alarm, Snooze) or the ring limit is
 // reached. The pause runs from the end of a saying, so a long message never crowds itself; the
-// looped sound goes on under the voice. An engine that is missing or fails is told once per
-// ringing to `onMissing`, and nothing more is said.
+// looped sound goes on, lowered while the voice speaks (the voice handler) and back between the
+// sayings. An engine that is missing or fails is told once per ringing to `onMissing`, and nothing
+// more is said.
 class SpokenMessage
 {
 public:
@@ -33,6 +34,8 @@ public:
     // Runs `work` once after `delay`, from the event loop.
     using Schedule = std::function<void(std::chrono::milliseconds delay, std::function<void()> work)>;
     using MissingHandler = std::function<void(const std::string& detail)>;
+    // True as a saying begins, false when it ends, is cut short or fails.
+    using VoiceHandler = std::function<void(bool speaking)>;
 
     SpokenMessage(SpeechPort& port, Schedule schedule);
     // The port, which may outlive it, tells it nothing more.
@@ -44,6 +47,7 @@ public:
     // speaking starts again from the beginning.
     void Start(std::string text, std::string language, std::chrono::seconds limit, MissingHandler onMissing);
     void Stop();
+    void OnVoice(VoiceHandler handler) { m_onVoice = std::move(handler); }
     // Between Start and Stop, the ring limit or a missing engine.
     bool Speaking() const { return m_speaking; }
     // The engine was found missing while this alarm rang.
@@ -52,10 +56,12 @@ public:
 private:
     void Heard(const SpeechEvent& event);
     void SayIfStill(unsigned ringing);
+    void Voice(bool speaking);
 
     SpeechPort& m_port;
     Schedule m_schedule;
     MissingHandler m_onMissing;
+    VoiceHandler m_onVoice;
     std::string m_text;
     std::string m_language;
     // Counts the ringings, so that work scheduled for one that has ended does nothing.

@@ -69,10 +69,15 @@ struct FakeLoop
 
 struct Fixture
 {
+    Fixture()
+    {
+        spoken.OnVoice([this](bool on) { voice.push_back(on); });
+    }
     FakeSpeech speech;
     FakeLoop loop;
     SpokenMessage spoken{speech, loop.Schedule()};
     std::vector<std::string> missing;
+    std::vector<bool> voice; // what the sound was told: lowered under the voice, or back
     void Start(std::chrono::seconds limit = 0s)
     {
         spoken.Start("Tea. Leaves out.", "de", limit, [this](const std::string& d) { missing.push_back(d); });
@@ -139,6 +144,10 @@ TEST(SpokenMessage, SaysItAgainAPauseAfterEachSayingEnds)
     f.loop.Pass(SpokenMessage::kPause);
     EXPECT_EQ(f.speech.said.size(), 3u);
     EXPECT_TRUE(f.missing.empty());
+    // The sound steps back under each saying and comes back between them.
+    EXPECT_EQ(f.voice, (std::vector<bool>{true, false, true, false, true}));
+    f.spoken.Stop();
+    EXPECT_EQ(f.voice.back(), false) << "and comes back when the voice is cut short";
 }
 
 TEST(SpokenMessage, StopEndsItAndNothingScheduledSpeaksAfter)
@@ -190,6 +199,7 @@ TEST(SpokenMessage, AMissingEngineIsToldOnceAndNothingMoreIsSaid)
     f.Start();
     f.speech.Tell(SpeechEvent::Kind::EngineMissing, "speech-dispatcher is not running");
     ASSERT_EQ(f.missing, std::vector<std::string>{"speech-dispatcher is not running"});
+    EXPECT_EQ(f.voice, (std::vector<bool>{true, false})) << "the sound comes back to its volume";
     EXPECT_TRUE(f.spoken.EngineMissing());
     EXPECT_FALSE(f.spoken.Speaking());
     f.speech.Tell(SpeechEvent::Kind::EngineMissing, "again");

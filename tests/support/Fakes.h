@@ -103,6 +103,7 @@ public:
     }
 
     void Prepare(const std::string& file) override { prepared.push_back(file); }
+    void Lower(bool on) override { lowered = on; }
 
     // What the real player tells when a sound cannot play.
     void Trouble(const SoundReport& report) const { Report(report); }
@@ -111,7 +112,8 @@ public:
     std::function<void()> onPlay;
     int plays = 0, stops = 0;
     bool playing = false;
-    SoundChoice played; // the choice of the last Play
+    bool lowered = false; // under a voice
+    SoundChoice played;   // the choice of the last Play
     std::vector<std::string> prepared;
 };
 

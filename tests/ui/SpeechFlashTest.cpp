@@ -167,6 +167,7 @@ TEST_F(SpeechFlashTest, AnAlarmThatSpeaksSaysItsTitleAndMessageUntilItIsDealtWit
         Fire(c.sound);
         EXPECT_EQ(player->plays, plays + (c.sound.front() == '1' ? 1 : 0));
         EXPECT_EQ(alarmWindow->Speaking(), c.speaks);
+        EXPECT_EQ(player->lowered, c.speaks) << "the sound steps back under the voice";
         if (c.speaks) {
             ASSERT_EQ(speech->said.size(), 1u);
             EXPECT_EQ(speech->said[0].text, "Tea. Leaves. out.");
@@ -175,8 +176,15 @@ TEST_F(SpeechFlashTest, AnAlarmThatSpeaksSaysItsTitleAndMessageUntilItIsDealtWit
             EXPECT_TRUE(speech->said.empty());
         }
         EXPECT_FALSE(Line()->isVisible()) << "nothing went wrong";
+        if (c.speaks) {
+            // The pause between sayings (the voice's own tests step through it).
+            speech->Tell({SpeechEvent::Kind::Finished, {}});
+            EXPECT_FALSE(player->lowered) << "back to its volume between the sayings";
+            EXPECT_TRUE(alarmWindow->Speaking());
+        }
         alarmWindow->StopClicked();
         EXPECT_FALSE(alarmWindow->Speaking());
+        EXPECT_FALSE(player->lowered);
         EXPECT_EQ(speech->stops, c.speaks ? 1 : 0);
         // The end of the saying cut short comes late: nothing more is said.
         speech->Tell({SpeechEvent::Kind::Finished, {}});
