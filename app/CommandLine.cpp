@@ -107,6 +107,14 @@ struct Parser
         QStringLiteral("snooze"),
         QCoreApplication::translate("CommandLine", "How long the new alarm's Snooze lasts."),
         QStringLiteral("MINUTES")};
+    QCommandLineOption speak{QStringLiteral("speak"),
+                             QCoreApplication::translate(
+                                 "CommandLine", "The new alarm's title and message are spoken as it rings.")};
+    QCommandLineOption noSpeak{
+        QStringLiteral("no-speak"),
+        QCoreApplication::translate("CommandLine",
+                                    "The new alarm is not spoken. Without --speak or --no-speak it is as in "
+                                    "Customize.")};
     QCommandLineOption tz{QStringLiteral("tz"),
                           QCoreApplication::translate(
                               "CommandLine",
@@ -178,7 +186,7 @@ struct Parser
         parser.addOptions({add, message, at, in, daily, weekly, sound, list, json, remove});
         parser.addOptions({repeat, until, skip, off, on});
         parser.addOptions({exportIcs, importIcs});
-        parser.addOptions({soundFile, volume, fadeIn, ringLimit, snooze, tz});
+        parser.addOptions({soundFile, volume, fadeIn, ringLimit, snooze, speak, noSpeak, tz});
     }
 
     // The alarm's own options as given; what is wrong with a number that does not read.
@@ -204,6 +212,11 @@ struct Parser
         number(fadeIn, o.fadeInSeconds);
         number(ringLimit, o.ringLimitMinutes);
         number(snooze, o.snoozeMinutes);
+        if (parser.isSet(speak) && parser.isSet(noSpeak) && problem.isEmpty())
+            problem =
+                QCoreApplication::translate("CommandLine", "--speak and --no-speak exclude each other.");
+        else if (parser.isSet(speak) || parser.isSet(noSpeak))
+            o.speak = parser.isSet(speak);
         if (parser.isSet(tz))
             o.timeZone = parser.value(tz).toStdString();
         return o;
@@ -211,9 +224,10 @@ struct Parser
 
     bool AnyCommandOption() const
     {
-        for (const QCommandLineOption* o : {&add,  &message,   &at,     &in,     &daily,     &weekly, &sound,
-                                            &list, &json,      &remove, &repeat, &until,     &skip,   &off,
-                                            &on,   &soundFile, &volume, &fadeIn, &ringLimit, &snooze, &tz})
+        for (const QCommandLineOption* o :
+             {&add,    &message, &at,        &in,     &daily, &weekly,  &sound, &list,
+              &json,   &remove,  &repeat,    &until,  &skip,  &off,     &on,    &soundFile,
+              &volume, &fadeIn,  &ringLimit, &snooze, &speak, &noSpeak, &tz})
             if (parser.isSet(*o))
                 return true;
         return parser.isSet(exportIcs) || parser.isSet(importIcs);
@@ -231,8 +245,9 @@ struct Parser
                 problem = QCoreApplication::translate("CommandLine", "--%1 only goes with --%2.")
                               .arg(o.names().constFirst(), with.names().constFirst());
         };
-        for (const QCommandLineOption* o : {&message, &at, &in, &daily, &weekly, &sound, &repeat, &until,
-                                            &soundFile, &volume, &fadeIn, &ringLimit, &snooze, &tz})
+        for (const QCommandLineOption* o :
+             {&message, &at, &in, &daily, &weekly, &sound, &repeat, &until, &soundFile, &volume, &fadeIn,
+              &ringLimit, &snooze, &speak, &noSpeak, &tz})
             onlyWith(*o, add);
         onlyWith(json, list);
         if (commands != 1 && calendarCommands > 0 && problem.isEmpty())

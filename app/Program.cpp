@@ -162,6 +162,7 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     m_editor->TestSoundOn(m_services.player.get(), *m_preferences,
                           [this] { return m_alarmQueue && m_alarmQueue->Current(); });
     m_alarmWindow->SetMediaPlayers(m_services.mediaPlayers.get());
+    m_alarmWindow->SetSpeech(m_services.speech.get(), ChosenLanguage().toStdString());
     m_alarmWindow->TakeLookFrom(*m_preferences, *m_services.store);
     m_settings = std::make_unique<StoredSettings>(*m_services.store, *m_preferences, *m_services.startupEntry,
                                                   m_services.executablePath);

@@ -7,6 +7,7 @@
 #include "desktop/MprisMediaPlayers.h"
 #include "platform/AlarmClockWakeUp.h"
 #include "platform/QtSoundPlayer.h"
+#include "platform/QtSpeech.h"
 #include "settings/AutostartEntry.h"
 #include "settings/QSettingsStore.h"
 #include "timekeeping/Clock.h"
@@ -29,6 +30,7 @@ Services RealServices(int argc, char** argv)
     s.clock = std::make_shared<SystemClock>();
     s.store = std::make_shared<QSettingsStore>();
     s.player = std::make_shared<QtSoundPlayer>();
+    s.speech = std::make_shared<QtSpeech>();
     s.mediaPlayers = std::make_shared<MprisMediaPlayers>();
     s.startupEntry = std::make_shared<AutostartEntry>();
     s.data = RealDataLocation();

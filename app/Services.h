@@ -17,6 +17,7 @@ class Clock;
 class MediaPlayers;
 class SettingsStore;
 class SoundPlayer;
+class SpeechPort;
 class StartupEntry;
 class WakeUpPort;
 
@@ -27,6 +28,9 @@ struct Services
     std::shared_ptr<Clock> clock;
     std::shared_ptr<SettingsStore> store;
     std::shared_ptr<SoundPlayer> player;
+    // Speaks an alarm's title and message; none in tests that do not ask (the window then says
+    // that there is no speech engine).
+    std::shared_ptr<SpeechPort> speech;
     // Paused while an alarm rings, when the preferences say so; none in tests that do not ask.
     std::shared_ptr<MediaPlayers> mediaPlayers;
     std::shared_ptr<StartupEntry> startupEntry;

@@ -329,6 +329,8 @@ QString AlarmsBusObject::AddAlarm(const QString& title, const QString& text, con
             read = number(o.snoozeMinutes);
         else if (name == QLatin1String("tz"))
             read = text(o.timeZone);
+        else if (name == QLatin1String("speak"))
+            read = value.typeId() == QMetaType::Bool && (o.speak = value.toBool(), true);
         else if (name == QLatin1String("sound") && value.typeId() == QMetaType::Bool)
             plays = value.toBool(), read = true;
         else if (name != QLatin1String("sound"))

@@ -313,10 +313,18 @@ void QtSoundPlayer::Stop()
     m_fallback.reset();
 }
 
+void QtSoundPlayer::Lower(bool lowered)
+{
+    m_lowered = lowered;
+    ApplyVolume();
+}
+
 void QtSoundPlayer::ApplyVolume()
 {
     // The fade rises on the slider's scale, so that it sounds even; the outputs take linear gain.
     double level = std::clamp(Choice().volume, 0, 100) / 100.0;
+    if (m_lowered)
+        level *= kLoweredPart;
     if (Choice().fadeInSeconds > 0) {
         const double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();

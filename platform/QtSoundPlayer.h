@@ -37,6 +37,7 @@ public:
     void Play() override;
     void Stop() override;
     void Prepare(const std::string& file) override;
+    void Lower(bool lowered) override;
 
 private:
     void Start();
@@ -76,6 +77,9 @@ private:
     QTimer* m_limit;
     QTimer* m_nextRound;
     std::chrono::steady_clock::time_point m_started;
+    // Under a voice: the sound at this part of its volume, on the slider's scale.
+    static constexpr double kLoweredPart = 0.3;
+    bool m_lowered = false;
     // Signals of a sound already released are not that of the one playing.
     unsigned m_attempt = 0;
     // Qt's own connection to the sound server broke: it is not made again while the program runs.

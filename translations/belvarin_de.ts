@@ -566,6 +566,18 @@
         <source>Test this alarm&apos;s sound</source>
         <translation>Ton dieses Weckers testen</translation>
     </message>
+    <message>
+        <source>Speak aloud</source>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>Speech:</source>
+        <translation>Sprachausgabe:</translation>
+    </message>
+    <message>
+        <source>Speech as in Customize</source>
+        <translation>Sprachausgabe wie in Anpassen</translation>
+    </message>
 </context>
 <context>
     <name>AlarmWindow</name>
@@ -660,6 +672,15 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
         <source>%1. The arrow beside it opens a menu of 5, 10, 15 and 30 minutes and 1 hour.</source>
         <extracomment>Accessible description of the Snooze button; %1 is its tooltip (&quot;Snooze for 10 minutes&quot;).</extracomment>
         <translation>%1. Der Pfeil daneben öffnet ein Menü mit 5, 10, 15 und 30 Minuten und 1 Stunde.</translation>
+    </message>
+    <message>
+        <source>The message could not be spoken: there is no speech engine.</source>
+        <translation>Die Nachricht konnte nicht vorgelesen werden: Es gibt keine Sprachausgabe.</translation>
+    </message>
+    <message>
+        <source>The message could not be spoken: there is no speech engine (%1).</source>
+        <extracomment>%1 is the speech engine&apos;s own words for what went wrong.</extracomment>
+        <translation>Die Nachricht konnte nicht vorgelesen werden: Es gibt keine Sprachausgabe (%1).</translation>
     </message>
 </context>
 <context>
@@ -935,6 +956,18 @@ Try &apos;belvarin --help&apos; for the options.
         <source>--%1 takes a whole number, not &apos;%2&apos;.</source>
         <translation>--%1 nimmt eine ganze Zahl, nicht „%2“.</translation>
     </message>
+    <message>
+        <source>The new alarm&apos;s title and message are spoken as it rings.</source>
+        <translation>Titel und Nachricht des neuen Weckers werden vorgelesen, während er klingelt.</translation>
+    </message>
+    <message>
+        <source>The new alarm is not spoken. Without --speak or --no-speak it is as in Customize.</source>
+        <translation>Der neue Wecker wird nicht vorgelesen. Ohne --speak oder --no-speak wie in Anpassen.</translation>
+    </message>
+    <message>
+        <source>--speak and --no-speak exclude each other.</source>
+        <translation>--speak und --no-speak schließen einander aus.</translation>
+    </message>
 </context>
 <context>
     <name>CustomizeDialog</name>
@@ -1197,6 +1230,14 @@ Try &apos;belvarin --help&apos; for the options.
     <message>
         <source>No password stored</source>
         <translation>Kein Passwort gespeichert</translation>
+    </message>
+    <message>
+        <source>Flash the alarm window</source>
+        <translation>Weckerfenster blinken lassen</translation>
+    </message>
+    <message>
+        <source>The window alternates its colour while an alarm rings, also when its sound plays</source>
+        <translation>Das Fenster wechselt seine Farbe, während ein Wecker klingelt, auch wenn sein Ton spielt</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2329,14 @@ Starten Sie das Programm neu!
     <message>
         <source>Test the sound</source>
         <translation>Ton testen</translation>
+    </message>
+    <message>
+        <source>Speak the message</source>
+        <translation>Nachricht vorlesen</translation>
+    </message>
+    <message>
+        <source>Says the alarm&apos;s title and message aloud while it rings, unless the alarm chooses otherwise</source>
+        <translation>Liest Titel und Nachricht des Weckers vor, während er klingelt, wenn der Wecker nichts anderes wählt</translation>
     </message>
 </context>
 <context>

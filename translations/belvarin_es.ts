@@ -566,6 +566,18 @@
         <source>Test this alarm&apos;s sound</source>
         <translation>Probar el sonido de esta alarma</translation>
     </message>
+    <message>
+        <source>Speak aloud</source>
+        <translation>Leer en voz alta</translation>
+    </message>
+    <message>
+        <source>Speech:</source>
+        <translation>Voz:</translation>
+    </message>
+    <message>
+        <source>Speech as in Customize</source>
+        <translation>Voz como en Personalizar</translation>
+    </message>
 </context>
 <context>
     <name>AlarmWindow</name>
@@ -660,6 +672,15 @@ puede cambiarla ;)) ¡disfrute!</translation>
         <source>%1. The arrow beside it opens a menu of 5, 10, 15 and 30 minutes and 1 hour.</source>
         <extracomment>Accessible description of the Snooze button; %1 is its tooltip (&quot;Snooze for 10 minutes&quot;).</extracomment>
         <translation>%1. La flecha de al lado abre un menú de 5, 10, 15 y 30 minutos y 1 hora.</translation>
+    </message>
+    <message>
+        <source>The message could not be spoken: there is no speech engine.</source>
+        <translation>No se pudo leer el mensaje: no hay motor de voz.</translation>
+    </message>
+    <message>
+        <source>The message could not be spoken: there is no speech engine (%1).</source>
+        <extracomment>%1 is the speech engine&apos;s own words for what went wrong.</extracomment>
+        <translation>No se pudo leer el mensaje: no hay motor de voz (%1).</translation>
     </message>
 </context>
 <context>
@@ -935,6 +956,18 @@ Pruebe «belvarin --help» para ver las opciones.
         <source>--%1 takes a whole number, not &apos;%2&apos;.</source>
         <translation>--%1 admite un número entero, no «%2».</translation>
     </message>
+    <message>
+        <source>The new alarm&apos;s title and message are spoken as it rings.</source>
+        <translation>El título y el mensaje de la nueva alarma se leen mientras suena.</translation>
+    </message>
+    <message>
+        <source>The new alarm is not spoken. Without --speak or --no-speak it is as in Customize.</source>
+        <translation>La nueva alarma no se lee. Sin --speak ni --no-speak, como en Personalizar.</translation>
+    </message>
+    <message>
+        <source>--speak and --no-speak exclude each other.</source>
+        <translation>--speak y --no-speak se excluyen mutuamente.</translation>
+    </message>
 </context>
 <context>
     <name>CustomizeDialog</name>
@@ -1197,6 +1230,14 @@ Pruebe «belvarin --help» para ver las opciones.
     <message>
         <source>No password stored</source>
         <translation>Ninguna contraseña guardada</translation>
+    </message>
+    <message>
+        <source>Flash the alarm window</source>
+        <translation>Hacer parpadear la ventana de alarma</translation>
+    </message>
+    <message>
+        <source>The window alternates its colour while an alarm rings, also when its sound plays</source>
+        <translation>La ventana alterna su color mientras suena una alarma, también cuando se oye su sonido</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2329,14 @@ Restart the application!
     <message>
         <source>Test the sound</source>
         <translation>Probar el sonido</translation>
+    </message>
+    <message>
+        <source>Speak the message</source>
+        <translation>Leer el mensaje</translation>
+    </message>
+    <message>
+        <source>Says the alarm&apos;s title and message aloud while it rings, unless the alarm chooses otherwise</source>
+        <translation>Lee en voz alta el título y el mensaje de la alarma mientras suena, salvo que la alarma elija otra cosa</translation>
     </message>
 </context>
 <context>

@@ -566,6 +566,18 @@
         <source>Test this alarm&apos;s sound</source>
         <translation>Tester le son de cette alarme</translation>
     </message>
+    <message>
+        <source>Speak aloud</source>
+        <translation>Lire à voix haute</translation>
+    </message>
+    <message>
+        <source>Speech:</source>
+        <translation>Voix :</translation>
+    </message>
+    <message>
+        <source>Speech as in Customize</source>
+        <translation>Voix comme dans Personnaliser</translation>
+    </message>
 </context>
 <context>
     <name>AlarmWindow</name>
@@ -660,6 +672,15 @@ vous pouvez la modifier ;)) amusez-vous !</translation>
         <source>%1. The arrow beside it opens a menu of 5, 10, 15 and 30 minutes and 1 hour.</source>
         <extracomment>Accessible description of the Snooze button; %1 is its tooltip (&quot;Snooze for 10 minutes&quot;).</extracomment>
         <translation>%1. La flèche à côté ouvre un menu de 5, 10, 15 et 30 minutes et 1 heure.</translation>
+    </message>
+    <message>
+        <source>The message could not be spoken: there is no speech engine.</source>
+        <translation>Le message n&apos;a pas pu être lu : aucun moteur de synthèse vocale.</translation>
+    </message>
+    <message>
+        <source>The message could not be spoken: there is no speech engine (%1).</source>
+        <extracomment>%1 is the speech engine&apos;s own words for what went wrong.</extracomment>
+        <translation>Le message n&apos;a pas pu être lu : aucun moteur de synthèse vocale (%1).</translation>
     </message>
 </context>
 <context>
@@ -935,6 +956,18 @@ Essayez « belvarin --help » pour voir les options.
         <source>--%1 takes a whole number, not &apos;%2&apos;.</source>
         <translation>--%1 prend un nombre entier, pas « %2 ».</translation>
     </message>
+    <message>
+        <source>The new alarm&apos;s title and message are spoken as it rings.</source>
+        <translation>Le titre et le message de la nouvelle alarme sont lus pendant qu&apos;elle sonne.</translation>
+    </message>
+    <message>
+        <source>The new alarm is not spoken. Without --speak or --no-speak it is as in Customize.</source>
+        <translation>La nouvelle alarme n&apos;est pas lue. Sans --speak ni --no-speak, comme dans Personnaliser.</translation>
+    </message>
+    <message>
+        <source>--speak and --no-speak exclude each other.</source>
+        <translation>--speak et --no-speak s&apos;excluent mutuellement.</translation>
+    </message>
 </context>
 <context>
     <name>CustomizeDialog</name>
@@ -1197,6 +1230,14 @@ Essayez « belvarin --help » pour voir les options.
     <message>
         <source>No password stored</source>
         <translation>Aucun mot de passe enregistré</translation>
+    </message>
+    <message>
+        <source>Flash the alarm window</source>
+        <translation>Faire clignoter la fenêtre d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>The window alternates its colour while an alarm rings, also when its sound plays</source>
+        <translation>La fenêtre change de couleur pendant qu&apos;une alarme sonne, même quand son son est joué</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2329,14 @@ Redémarrez l&apos;application !
     <message>
         <source>Test the sound</source>
         <translation>Tester le son</translation>
+    </message>
+    <message>
+        <source>Speak the message</source>
+        <translation>Lire le message</translation>
+    </message>
+    <message>
+        <source>Says the alarm&apos;s title and message aloud while it rings, unless the alarm chooses otherwise</source>
+        <translation>Lit à voix haute le titre et le message de l&apos;alarme pendant qu&apos;elle sonne, sauf si l&apos;alarme en décide autrement</translation>
     </message>
 </context>
 <context>

@@ -480,6 +480,7 @@ void AlarmEditor::OkClicked()
     keep(options.ringLimitMinutes, shown.ringLimitMinutes, m_storedOptions.ringLimitMinutes);
     keep(options.snoozeMinutes, shown.snoozeMinutes, m_storedOptions.snoozeMinutes);
     keep(options.timeZone, shown.timeZone, m_storedOptions.timeZone);
+    keep(options.speak, shown.speak, m_storedOptions.speak);
 
     bool changing = false;
     const auto beforeChange = [&] {

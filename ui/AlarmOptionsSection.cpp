@@ -128,6 +128,16 @@ AlarmOptionsSection::AlarmOptionsSection(QWidget* parent) : QWidget(parent)
     ringLimit->setSpecialValueText(QCoreApplication::translate("AlarmOptionsSection", "until stopped"));
     snooze->setValue(10);
 
+    speak = new QCheckBox(QCoreApplication::translate("AlarmOptionsSection", "Speak aloud"), this);
+    speak->setObjectName(QStringLiteral("speakCheck"));
+    speak->setAccessibleName(speak->text());
+    caption(QT_TRANSLATE_NOOP("AlarmOptionsSection", "Speech:"), speak);
+    speakCustomize = AsInCustomize(this, "speakCustomize", speak);
+    speakCustomize->setAccessibleName(
+        QCoreApplication::translate("AlarmOptionsSection", "Speech as in Customize"));
+    grid->addWidget(speakCustomize, row, 1);
+    grid->addWidget(speak, row++, 2, Qt::AlignLeft);
+
     timeZone = new QComboBox(this);
     timeZone->setObjectName(QStringLiteral("timeZoneCombo"));
     timeZone->setEditable(true);
@@ -187,6 +197,8 @@ void AlarmOptionsSection::Show(const AlarmOptions& o)
     ringLimit->setValue(o.ringLimitMinutes.value_or(0));
     snoozeCustomize->setChecked(!o.snoozeMinutes);
     snooze->setValue(o.snoozeMinutes.value_or(10));
+    speakCustomize->setChecked(!o.speak);
+    speak->setChecked(o.speak.value_or(false));
     if (o.timeZone) {
         FillZones();
         timeZone->setEditText(QString::fromStdString(*o.timeZone));
@@ -199,7 +211,6 @@ void AlarmOptionsSection::Show(const AlarmOptions& o)
 AlarmOptions AlarmOptionsSection::Edited() const
 {
     AlarmOptions o;
-    o.speak = m_shown.speak;
     o.syncId = m_shown.syncId;
     if (!soundCustomize->isChecked())
         o.soundFile = soundFile->text().toStdString();
@@ -211,6 +222,8 @@ AlarmOptions AlarmOptionsSection::Edited() const
         o.ringLimitMinutes = ringLimit->value();
     if (!snoozeCustomize->isChecked())
         o.snoozeMinutes = snooze->value();
+    if (!speakCustomize->isChecked())
+        o.speak = speak->isChecked();
     const QString zone = timeZone->currentText().trimmed();
     if (!zone.isEmpty() && zone != timeZone->itemText(0))
         o.timeZone = zone.toStdString();

@@ -43,6 +43,9 @@ public:
     QSpinBox* ringLimit;
     QCheckBox* snoozeCustomize;
     QSpinBox* snooze;
+    // Whether its title and message are spoken as it rings.
+    QCheckBox* speakCustomize;
+    QCheckBox* speak;
     QComboBox* timeZone;
     QPushButton* testButton;
     QLabel* testResult;

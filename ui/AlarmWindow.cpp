@@ -212,6 +212,7 @@ void AlarmWindow::SetTitle(const std::string& title)
 {
     const std::string_view shown = DisplayPrefix(title);
     ui->titleLabel->setText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
+    m_feedback->SetTitle(std::string(shown));
     FitTitle();
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
@@ -220,6 +221,7 @@ void AlarmWindow::SetTitle(const std::string& title)
 void AlarmWindow::SetMessage(const std::string& message)
 {
     ui->messageText->setPlainText(QString::fromStdString(DisplayMessage(DisplayPrefix(message))));
+    m_feedback->SetMessage(std::string(DisplayPrefix(message)));
     MeasureMessage();
     QAccessibleEvent described(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
@@ -300,10 +302,11 @@ void AlarmWindow::Show()
             const QString text = ErrorWords(e);
             QTimer::singleShot(0, this, [this, text] { m_boxes.ShowErrorDialog(text); });
         }
-    } else if (m_soundPending && m_feedback->CanPlay()) {
+    } else if (m_soundPending || AlarmOnScreen()) {
         // The next alarm after "Stop alarm", in the window that has kept the focus.
+        const bool withSound = m_soundPending;
         m_soundPending = false;
-        m_feedback->Start();
+        m_feedback->Ring(withSound);
     }
     // Already on screen (the next alarm after "Stop alarm"): the new texts are drawn on the next
     // pass of the loop.
@@ -369,8 +372,7 @@ void AlarmWindow::Activated()
     translucent = look.alphaBlend;
     ApplyOpacity();
     m_soundPending = false;
-    if (ui->soundMark->isChecked() && m_feedback->CanPlay())
-        m_feedback->Start();
+    m_feedback->Ring(ui->soundMark->isChecked());
     if (positionError)
         std::rethrow_exception(positionError);
 }
@@ -415,6 +417,16 @@ bool AlarmWindow::Flashing() const
 void AlarmWindow::SetMediaPlayers(MediaPlayers* players)
 {
     m_feedback->SetMediaPlayers(players);
+}
+
+void AlarmWindow::SetSpeech(SpeechPort* speech, const std::string& language)
+{
+    m_feedback->SetSpeech(speech, language);
+}
+
+bool AlarmWindow::Speaking() const
+{
+    return m_feedback->Speaking();
 }
 
 bool AlarmWindow::AlarmOnScreen() const

@@ -33,6 +33,7 @@ class MediaPlayers;
 class SettingsStore;
 class RingingFeedback;
 class SoundPlayer;
+class SpeechPort;
 
 // The alarm window: a due alarm's title and message, "Stop alarm", "Snooze", and the looped sound.
 // It follows the look in the preferences, each activation takes it again with the remembered
@@ -112,7 +113,12 @@ public:
     bool AlarmOnScreen() const;
     // Paused while an alarm rings, when the pause_media holder is ticked.
     void SetMediaPlayers(MediaPlayers* players);
-    // No sound at all: the window alternates its colour once a second.
+    // The voice that speaks an alarm's title and message, in `language` (the program's).
+    void SetSpeech(SpeechPort* speech, const std::string& language);
+    // The alarm on screen is being spoken.
+    bool Speaking() const;
+    // No sound at all, or "Flash the alarm window" ticked: the window alternates its colour once a
+    // second while the alarm rings.
     bool Flashing() const;
     bool translucent = true;
     int alphaLevel = 255;

@@ -136,6 +136,7 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
     startAtLogin = ui->startAtLoginCheck;
     hideOnClose = ui->hideOnCloseCheck;
     rememberPosition = ui->rememberPositionCheck;
+    flashAlarmWindow = ui->flashAlarmWindowCheck;
     fontCombo = ui->fontCombo;
     windowColorCombo = ui->windowColorCombo;
     fontColorCombo = ui->fontColorCombo;
@@ -184,6 +185,7 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
     BindCheckBox(startAtLogin, m_preferences, Preference::startAtLogin);
     BindCheckBox(hideOnClose, m_preferences, Preference::hideOnClose);
     BindCheckBox(rememberPosition, m_preferences, Preference::rememberPosition);
+    BindCheckBox(flashAlarmWindow, m_preferences, Preference::flashAlarmWindow, true);
     BindChoiceCombo(fontCombo, m_preferences, Preference::fontName);
     BindChoiceCombo(windowColorCombo, m_preferences, Preference::windowColor);
     BindChoiceCombo(fontColorCombo, m_preferences, Preference::fontColor);

@@ -63,6 +63,7 @@ public:
     QCheckBox* startAtLogin;
     QCheckBox* hideOnClose;
     QCheckBox* rememberPosition;
+    QCheckBox* flashAlarmWindow;
     QComboBox* fontCombo;
     QComboBox* windowColorCombo;
     QComboBox* fontColorCombo;

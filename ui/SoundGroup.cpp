@@ -96,21 +96,29 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
     pauseMedia->setAccessibleName(pauseMedia->text());
     grid->addWidget(pauseMedia, 4, 0, 1, 3);
 
+    speakMessage = new QCheckBox(QCoreApplication::translate("SoundGroup", "Speak the message"), this);
+    speakMessage->setObjectName(QStringLiteral("speak_message"));
+    speakMessage->setAccessibleName(speakMessage->text());
+    speakMessage->setToolTip(QCoreApplication::translate(
+        "SoundGroup", "Says the alarm's title and message aloud while it rings, unless the alarm chooses "
+                      "otherwise"));
+    grid->addWidget(speakMessage, 5, 0, 1, 3);
+
     testButton = new QPushButton(QCoreApplication::translate("SoundGroup", "Test"), this);
     testButton->setObjectName(QStringLiteral("test_sound"));
     testButton->setAccessibleName(QCoreApplication::translate("SoundGroup", "Test the sound"));
     testButton->setAutoDefault(false);
     testButton->setToolTip(
         QCoreApplication::translate("SoundGroup", "Plays the sound for 5 seconds, as an alarm would"));
-    grid->addWidget(testButton, 5, 0, Qt::AlignLeft);
+    grid->addWidget(testButton, 6, 0, Qt::AlignLeft);
 
     testResult = new QLabel(this);
     testResult->setObjectName(QStringLiteral("test_result"));
     testResult->setWordWrap(true);
     testResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     testResult->setTextFormat(Qt::PlainText);
-    grid->addWidget(testResult, 6, 0, 1, 3);
-    grid->setRowStretch(6, 1);
+    grid->addWidget(testResult, 7, 0, 1, 3);
+    grid->setRowStretch(7, 1);
     grid->setColumnStretch(1, 1);
 
     chooseFile = [this] { return OpenFileDialog(); };
@@ -133,6 +141,7 @@ void SoundGroup::EditPreferences(Preferences& preferences)
     BindIntegerCombo(fadeCombo, preferences, Preference::fadeInSeconds);
     BindIntegerCombo(limitCombo, preferences, Preference::ringLimitMinutes);
     BindCheckBox(pauseMedia, preferences, Preference::pauseMedia);
+    BindCheckBox(speakMessage, preferences, Preference::speakMessage, true);
     const auto show = [this] {
         const QString path = QString::fromStdString(m_preferences->Text(Preference::soundFile));
         // A file still offered (the user went back to the chime and comes back to it) is picked

@@ -47,6 +47,8 @@ public:
     QComboBox* fadeCombo;
     QComboBox* limitCombo;
     QCheckBox* pauseMedia;
+    // The default of an alarm that does not choose: its title and message spoken as it rings.
+    QCheckBox* speakMessage;
     QPushButton* testButton;
     // What went wrong with the last test, or empty.
     QLabel* testResult;

@@ -70,4 +70,15 @@ QString SoundTroubleWords(const SoundReport& report)
     return QCoreApplication::translate("AlarmWindow", "No sound could be played: %1").arg(reason);
 }
 
+QString SpeechMissingWords(const std::string& detail)
+{
+    if (detail.empty())
+        return QCoreApplication::translate("AlarmWindow",
+                                           "The message could not be spoken: there is no speech engine.");
+    //: %1 is the speech engine's own words for what went wrong.
+    return QCoreApplication::translate("AlarmWindow",
+                                       "The message could not be spoken: there is no speech engine (%1).")
+        .arg(QString::fromStdString(detail));
+}
+
 } // namespace belvarin

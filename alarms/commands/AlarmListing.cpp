@@ -156,6 +156,8 @@ std::string OptionFields(const AlarmTable& table, int i)
     number("fade_in", o.fadeInSeconds);
     number("ring_limit", o.ringLimitMinutes);
     number("snooze", o.snoozeMinutes);
+    if (o.speak)
+        out += std::string(", \"speak\": ") + (*o.speak ? "true" : "false");
     if (o.timeZone)
         out += ", \"tz\": " + JsonString(*o.timeZone);
     return out;

@@ -43,6 +43,8 @@ constexpr const char* kVolumeProperty = "X-BELVARIN-VOLUME";
 constexpr const char* kFadeInProperty = "X-BELVARIN-FADE-IN";
 constexpr const char* kRingLimitProperty = "X-BELVARIN-RING-LIMIT";
 constexpr const char* kSnoozeProperty = "X-BELVARIN-SNOOZE";
+// 1: its title and message are spoken as it rings; 0: never; absent: as in Customize.
+constexpr const char* kSpeakProperty = "X-BELVARIN-SPEAK";
 
 struct ComponentFree
 {
@@ -305,6 +307,8 @@ void ReadEventOptions(icalcomponent* event, AlarmOptions& o)
     o.fadeInSeconds = NumberIn(XValue(event, kFadeInProperty), 0, kLongestFadeInSeconds);
     o.ringLimitMinutes = NumberIn(XValue(event, kRingLimitProperty), 0, kLongestRingLimitMinutes);
     o.snoozeMinutes = NumberIn(XValue(event, kSnoozeProperty), 1, kLongestSnoozeMinutes);
+    if (const std::optional<int> speak = NumberIn(XValue(event, kSpeakProperty), 0, 1))
+        o.speak = *speak == 1;
     if (const char* file = XValue(event, kSoundFileProperty))
         o.soundFile = PathOfUrl(file);
 }
@@ -332,6 +336,8 @@ void WriteEventOptions(icalcomponent* event, const AlarmOptions& o, bool withSou
     number(kFadeInProperty, o.fadeInSeconds);
     number(kRingLimitProperty, o.ringLimitMinutes);
     number(kSnoozeProperty, o.snoozeMinutes);
+    if (o.speak)
+        number(kSpeakProperty, *o.speak ? 1 : 0);
 }
 
 std::string TextProperty(icalcomponent* event, icalproperty_kind kind)

@@ -66,6 +66,9 @@ public:
     // The chosen file will be played: a player may get it ready ahead of its alarm. Play works
     // all the same whether or not this was called, or has finished.
     virtual void Prepare(const std::string& file) { static_cast<void>(file); }
+    // While `lowered`, the sound plays at a fraction of its volume, so that a voice is heard over
+    // it; it comes back to its volume (or its fade) after. A player without volume keeps playing.
+    virtual void Lower(bool lowered) { static_cast<void>(lowered); }
 
     // What the next Play plays, and whom it tells when it cannot.
     void Choose(SoundChoice choice, TroubleHandler onTrouble = {})

@@ -264,6 +264,7 @@ TEST(AlarmOptionsCommand, AddStoresTheOptionsAndTheListShowsThem)
     AlarmOptions o = Every();
     o.soundFile = sound.string();
     o.timeZone.reset();
+    o.speak = true;
     AlarmTable table;
     int saves = 0;
     AlarmCommand c = AddAt("2027-03-20 09:00", o);
@@ -277,7 +278,7 @@ TEST(AlarmOptionsCommand, AddStoresTheOptionsAndTheListShowsThem)
     const std::string json = ListAlarms(table, true, test::EnglishListingWords());
     EXPECT_NE(json.find("\"sound_file\": \"" + sound.string() +
                         "\", \"volume\": 40, \"fade_in\": 30, "
-                        "\"ring_limit\": 5, \"snooze\": 7"),
+                        "\"ring_limit\": 5, \"snooze\": 7, \"speak\": true"),
               std::string::npos)
         << json;
     EXPECT_EQ(json.find("\"tz\""), std::string::npos) << "absent when unset: " << json;
@@ -290,7 +291,7 @@ TEST(AlarmOptionsCommand, AddStoresTheOptionsAndTheListShowsThem)
                   .status,
               kCommandDone);
     const std::string plainJson = ListAlarms(plain, true, test::EnglishListingWords());
-    for (const char* key : {"sound_file", "volume", "fade_in", "ring_limit", "snooze", "\"tz\""})
+    for (const char* key : {"sound_file", "volume", "fade_in", "ring_limit", "snooze", "speak", "\"tz\""})
         EXPECT_EQ(plainJson.find(key), std::string::npos) << plainJson;
     EXPECT_EQ(plain.Field(0, AlarmTable::Sound), "0");
 }
@@ -361,20 +362,25 @@ TEST(AlarmOptionsCalendar, ExportWritesTheOptionsAndImportReadsThemBack)
     AlarmOptions o = Every();
     o.soundFile = path;
     o.timeZone.reset(); // the zone travels as TZID, not as one of these properties
+    o.speak = true;
     for (int i = 0; i < 3; ++i)
         SetAlarmOptions(table, i, o);
+    // Never spoken, whatever Customize says: a choice of its own as well.
+    AlarmOptions silent = o;
+    silent.speak = false;
+    SetAlarmOptions(table, 2, silent);
     const CalendarExport calendar = ExportCalendar(table, "Europe/Berlin");
     const std::string& text = calendar.text;
     EXPECT_NE(text.find("ATTACH:file:///home/u/Sounds/Gong%20%FF%2520x.oga"), std::string::npos) << text;
-    for (const char* property :
-         {"X-BELVARIN-VOLUME:40", "X-BELVARIN-FADE-IN:30", "X-BELVARIN-RING-LIMIT:5", "X-BELVARIN-SNOOZE:7"})
+    for (const char* property : {"X-BELVARIN-VOLUME:40", "X-BELVARIN-FADE-IN:30", "X-BELVARIN-RING-LIMIT:5",
+                                 "X-BELVARIN-SNOOZE:7", "X-BELVARIN-SPEAK:1", "X-BELVARIN-SPEAK:0"})
         EXPECT_NE(text.find(property), std::string::npos) << property << "\n" << text;
 
     AlarmTable imported;
     const CalendarImport import = ImportCalendar(imported, text, kNow);
     ASSERT_EQ(import.added, 3) << text;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(AlarmOptionsAt(imported, i), o) << imported.Field(i, AlarmTable::Title);
+        EXPECT_EQ(AlarmOptionsAt(imported, i), i == 2 ? silent : o) << imported.Field(i, AlarmTable::Title);
         EXPECT_EQ(imported.PlaysSound(i), i != 2) << imported.Field(i, AlarmTable::Title);
     }
 }

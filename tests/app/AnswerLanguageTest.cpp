@@ -1,11 +1,17 @@
 // A command's answer is in the language of the process that asked, whoever carries it out; the
 // running program's own windows stay in theirs.
+#include "alarms/table/AlarmOptions.h"
 #include "alarms/table/AlarmTable.h"
+#include "app/Heartbeat.h"
 #include "app/Translations.h"
 #include "platform/CommandProtocol.h"
 #include "support/FormsFixture.h"
 #include "ui/AlarmListView.h"
+#include "ui/AlarmWindow.h"
 #include "ui/MainWindow.h"
+
+#include <QLabel>
+#include <QTest>
 
 namespace belvarin::test {
 namespace {
@@ -102,6 +108,26 @@ TEST_F(AnswerLanguageTest, TheAnswerIsInTheAskersLanguageAndTheWindowsStayInThei
     EXPECT_EQ(ListedRepeat(0), QStringLiteral("W\u00F6chentlich"));
     EXPECT_EQ(QCoreApplication::translate("AlarmListing", "sound"), QStringLiteral("Ton"))
         << "the program's own language is back";
+}
+
+// The voice speaks the program's language, and its trouble is said in it too.
+TEST_F(AnswerLanguageTest, TheSpokenMessageIsInTheProgramsLanguage)
+{
+    AlarmOptions spoken;
+    spoken.speak = true;
+    mainWindow->table.AppendAlarm("Tee", "Kessel", "24.12.2026", "09:00:01", "2",
+                                  SoundFieldWith(false, spoken));
+    mainWindow->table.RebuildRows(*mainWindow->alarmList);
+    clock->AdvanceSeconds(1);
+    program->heartbeat().CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    ASSERT_EQ(speech->said.size(), 1u);
+    EXPECT_EQ(speech->said[0].language, "de");
+    EXPECT_EQ(speech->said[0].text, "Tee. Kessel.");
+    speech->Tell({SpeechEvent::Kind::EngineMissing, {}});
+    EXPECT_EQ(alarmWindow->findChild<QLabel*>("soundLine")->text(),
+              "Die Nachricht konnte nicht vorgelesen werden: Es gibt keine Sprachausgabe.");
+    alarmWindow->StopClicked();
 }
 
 } // namespace

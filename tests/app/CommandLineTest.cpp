@@ -195,6 +195,12 @@ TEST(CommandLineTest, AnAlarmsOwnOptionsAreReadAndChecked)
     add.options.ringLimitMinutes = 0;
     add.options.snoozeMinutes = 7;
     add.options.timeZone = "America/New_York";
+    AlarmCommand spoken = add;
+    spoken.sound = false;
+    spoken.options = {};
+    spoken.options.speak = true;
+    AlarmCommand unspoken = spoken;
+    unspoken.options.speak = false;
     AlarmCommand zoneOnly = add;
     zoneOnly.sound = false;
     zoneOnly.options = {};
@@ -205,6 +211,11 @@ TEST(CommandLineTest, AnAlarmsOwnOptionsAreReadAndChecked)
                             "--ring-limit", "0", "--snooze", "7", "--tz", "America/New_York"},
          add, ""},
         {base + QStringList{"--tz", "UTC"}, zoneOnly, ""},
+        {base + QStringList{"--speak"}, spoken, ""},
+        {base + QStringList{"--no-speak"}, unspoken, ""},
+        {base + QStringList{"--speak", "--no-speak"}, {}, "--speak and --no-speak exclude each other."},
+        {{"--list", "--speak"}, {}, "--speak only goes with --add"},
+        {{"--list", "--no-speak"}, {}, "--no-speak only goes with --add"},
         {base + QStringList{"--volume", "150"}, {}, "--volume: 150 is outside 0 to 100"},
         {base + QStringList{"--volume", "-1"}, {}, "--volume: -1 is outside 0 to 100"},
         {base + QStringList{"--volume", "loud"}, {}, "--volume takes a whole number, not 'loud'"},
@@ -245,6 +256,8 @@ TEST(CommandLineTest, HelpListsEveryOption)
                                "--fade-in <SECONDS>",
                                "--ring-limit <MINUTES>",
                                "--snooze <MINUTES>",
+                               "--speak",
+                               "--no-speak",
                                "--tz <ZONE>",
                                "Examples:",
                                "belvarin --add Tea"})

@@ -218,8 +218,10 @@ TEST_F(AlarmsBusTest, AddAlarmWithOptionsStoresThemOrNamesTheKeyItRefuses)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("OggS");
     }
-    const QVariantMap options{{"sound_file", sound},     {"volume", 40}, {"fade_in", 30u},
-                              {"ring_limit", qint64(5)}, {"snooze", 7},  {"tz", "America/New_York"}};
+    const QVariantMap options{{"sound_file", sound}, {"volume", 40},
+                              {"fade_in", 30u},      {"ring_limit", qint64(5)},
+                              {"snooze", 7},         {"tz", "America/New_York"},
+                              {"speak", true}};
     const QDBusMessage added =
         Call(QStringLiteral("AddAlarm"), {"Train", "Platform 4", "2026-12-28 09:00", "", options});
     ASSERT_EQ(added.type(), QDBusMessage::ReplyMessage) << added.errorMessage().toStdString();
@@ -233,16 +235,18 @@ TEST_F(AlarmsBusTest, AddAlarmWithOptionsStoresThemOrNamesTheKeyItRefuses)
     stored.ringLimitMinutes = 5;
     stored.snoozeMinutes = 7;
     stored.timeZone = "America/New_York";
+    stored.speak = true;
     EXPECT_EQ(AlarmOptionsAt(table, 3), stored);
     EXPECT_TRUE(table.PlaysSound(3)) << "an alarm given a sound file plays it";
     EXPECT_EQ(table.Field(3, AlarmTable::Time), "14:00:00") << "09:00 New York, on a UTC clock";
 
     const QDBusMessage silent =
         Call(QStringLiteral("AddAlarm"),
-             {"Quiet", "m", "10m", "daily", QVariantMap{{"snooze", 3}, {"sound", false}}});
+             {"Quiet", "m", "10m", "daily", QVariantMap{{"snooze", 3}, {"sound", false}, {"speak", false}}});
     ASSERT_EQ(silent.type(), QDBusMessage::ReplyMessage) << silent.errorMessage().toStdString();
     EXPECT_FALSE(table.PlaysSound(4));
     EXPECT_EQ(AlarmOptionsAt(table, 4).snoozeMinutes, 3);
+    EXPECT_EQ(AlarmOptionsAt(table, 4).speak, false);
 
     const struct
     {
@@ -254,6 +258,7 @@ TEST_F(AlarmsBusTest, AddAlarmWithOptionsStoresThemOrNamesTheKeyItRefuses)
         {{{"snooze", 0}}, "snooze: 0 is outside 1 to 1440"},
         {{{"ring_limit", qint64(1) << 40}}, "ring_limit: 2147483647 is outside 0 to 1440"},
         {{{"fade_in", "30"}}, "fade_in: a value of the wrong type"},
+        {{{"speak", 1}}, "speak: a value of the wrong type"},
         {{{"tz", "Mars/Base"}}, "tz: the system knows no time zone 'Mars/Base'"},
         {{{"sound_file", folder.filePath("none.oga")}}, "sound_file: there is no file '"},
         {{{"sound_file", "bell.oga"}}, "sound_file: the path must be absolute"},

@@ -38,8 +38,9 @@ def build_package(build, out):
         raise Failure("the dependencies were not worked out from the binary: %s" % depends)
     # Without the Wayland platform plugin a native Wayland start aborts.
     recommends = run(["dpkg-deb", "-f", deb, "Recommends"], "dpkg-deb")
-    if "qt6-wayland" not in recommends:
-        raise Failure("the package does not recommend qt6-wayland: %r" % recommends)
+    for wanted in ("qt6-wayland", "qt6-speech-speechd-plugin", "speech-dispatcher-espeak-ng"):
+        if wanted not in recommends:
+            raise Failure("the package does not recommend %s: %r" % (wanted, recommends))
     contents = run(["dpkg-deb", "--contents", deb], "dpkg-deb")
     for path in ("./usr/bin/belvarin", "./usr/share/doc/belvarin/copyright", "./usr/share/belvarin/sound.wav"):
         if path not in contents:

@@ -4,6 +4,7 @@
 #include "alarms/database/AlarmDatabase.h"
 #include "alarms/sound/MediaPlayers.h"
 #include "alarms/sound/SoundPlayer.h"
+#include "alarms/speech/SpeechPort.h"
 #include "alarms/table/EraseIndices.h"
 #include "alarms/table/RowList.h"
 #include "settings/Settings.h"
@@ -102,6 +103,7 @@ public:
     }
 
     void Prepare(const std::string& file) override { prepared.push_back(file); }
+    void Lower(bool on) override { lowered = on; }
 
     // What the real player tells when a sound cannot play.
     void Trouble(const SoundReport& report) const { Report(report); }
@@ -110,8 +112,28 @@ public:
     std::function<void()> onPlay;
     int plays = 0, stops = 0;
     bool playing = false;
-    SoundChoice played; // the choice of the last Play
+    bool lowered = false; // under a voice
+    SoundChoice played;   // the choice of the last Play
     std::vector<std::string> prepared;
+};
+
+// A voice that writes down what it is asked to say; Tell stands for what the engine reports.
+class FakeSpeech : public SpeechPort
+{
+public:
+    struct Saying
+    {
+        std::string text, language;
+    };
+    void Say(const std::string& text, const std::string& language) override
+    {
+        said.push_back({text, language});
+    }
+    void Stop() override { ++stops; }
+    void Tell(const SpeechEvent& event) const { Report(event); }
+
+    std::vector<Saying> said;
+    int stops = 0;
 };
 
 class FakeMediaPlayers : public MediaPlayers

@@ -19,12 +19,14 @@ void FormsFixture::SetUp()
     store = std::make_shared<MemorySettingsStore>();
     player = std::make_shared<FakePlayer>();
     mediaPlayers = std::make_shared<FakeMediaPlayers>();
+    speech = std::make_shared<FakeSpeech>();
     entry = std::make_shared<FakeStartupEntry>();
     Services& s = services;
     s.clock = clock;
     s.store = store;
     s.player = player;
     s.mediaPlayers = mediaPlayers;
+    s.speech = speech;
     s.startupEntry = entry;
     s.data = PortableDataLocation(folder.Path());
     s.executablePath = (folder / "belvarin").string();

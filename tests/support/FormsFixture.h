@@ -56,6 +56,7 @@ protected:
     std::shared_ptr<MemorySettingsStore> store;
     std::shared_ptr<FakePlayer> player;
     std::shared_ptr<FakeMediaPlayers> mediaPlayers;
+    std::shared_ptr<FakeSpeech> speech;
     std::shared_ptr<FakeStartupEntry> entry;
     std::vector<Message> messages;
     std::vector<std::string> opened; // links handed to the desktop

@@ -225,10 +225,10 @@ TEST_F(CustomizeTest, TheRowsAndGroupTitlesLineUpAndCloseCloses)
     };
     const std::vector<std::vector<const char*>> columns[] = {
         {{"fontLabel", "fontColorLabel", "windowColorLabel", "heads_up_label", "translucencyLabel",
-          "rememberPositionCheck", "notify", "openSampleButton"},
+          "rememberPositionCheck", "flashAlarmWindowCheck", "notify", "openSampleButton"},
          {"fontCombo", "fontColorCombo", "windowColorCombo", "heads_up"}},
         {{"sound_file_label", "volume_label", "fade_in_label", "ring_limit_label", "pause_media",
-          "test_sound"},
+          "speak_message", "test_sound"},
          {"sound_file", "volume", "fade_in", "ring_limit"}},
     };
     for (const auto& column : columns)
