@@ -132,7 +132,7 @@ AlarmOptionsSection::AlarmOptionsSection(QWidget* parent) : QWidget(parent)
     speak->setObjectName(QStringLiteral("speakCheck"));
     speak->setAccessibleName(speak->text());
     caption(QT_TRANSLATE_NOOP("AlarmOptionsSection", "Speech:"), speak);
-    speakCustomize = AsInCustomize(this, "speakCustomize", speak);
+    speakCustomize = AsInCustomize(this, "speakCustomize", speak, QString());
     speakCustomize->setAccessibleName(
         QCoreApplication::translate("AlarmOptionsSection", "Speech as in Customize"));
     grid->addWidget(speakCustomize, row, 1);

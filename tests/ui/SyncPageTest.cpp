@@ -139,6 +139,7 @@ TEST_F(SyncPageTest, EachPageKeepsItsKeyboardOrderBehindTheTabs)
                               "rememberPositionCheck",
                               "fontColorCombo",
                               "hideOnCloseCheck",
+                              "flashAlarmWindowCheck",
                               "lateLimitCheck",
                               "lateLimitSpin",
                               "closeButton",
@@ -150,6 +151,7 @@ TEST_F(SyncPageTest, EachPageKeepsItsKeyboardOrderBehindTheTabs)
                               "fade_in",
                               "ring_limit",
                               "pause_media",
+                              "speak_message",
                               "test_sound"};
     customize->syncUrlEdit->setText("https://cal.example.com/me/alarms/");
     const QStringList sync{"qt_tabwidget_tabbar", "syncUrlEdit",   "syncUserEdit", "syncPasswordEdit",
