@@ -4,6 +4,7 @@
 #include "app/AlarmCommandLine.h"
 #include "app/CommandWords.h"
 #include "app/Heartbeat.h"
+#include "app/SyncRun.h"
 #include "app/Translations.h"
 #include "desktop/DesktopSession.h"
 #include "platform/AlarmFileWatcher.h"
@@ -26,6 +27,7 @@
 #include "ui/Guarded.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
+#include "ui/SyncWords.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -128,11 +130,20 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     beat.check = [this] {
         m_scheduler->Tick();
         m_desktop->AfterCheck();
+        if (m_sync)
+            m_sync->Check();
     };
     beat.autosave = [this] { m_lifecycle->AutosaveInBackground(); };
     beat.revision = [this] { return m_table.Revision(); };
     beat.nextCheck = [this, check = NextCheck{}](WallSecond now) mutable {
-        return check.Second(m_table, now, m_preferences->Integer(Preference::headsUpMinutes));
+        WallSecond next = check.Second(m_table, now, m_preferences->Integer(Preference::headsUpMinutes));
+        // The next sync round wakes the same sleep, not a timer of its own.
+        if (m_sync) {
+            m_sync->Check();
+            if (const std::optional<WallSecond> round = m_sync->Due())
+                next = std::min(next, std::max(now + 1, *round));
+        }
+        return next;
     };
     beat.saveFailing = [this] { return m_lifecycle && m_lifecycle->SaveFailing(); };
     beat.alarmsChanged = [this] {
@@ -177,8 +188,11 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     });
     m_alarmWindow->SetQueue(*m_alarmQueue);
     m_alarmWindow->SetSnoozeHandler([this](const QueuedAlarm& alarm, int minutes) {
+        // The snoozed copy is an alarm of its own: the calendar gives it an id of its own.
+        AlarmOptions options = alarm.options;
+        options.syncId.reset();
         return SnoozeAlarm(m_table, alarm.title, alarm.message, alarm.sound, minutes, *m_services.clock,
-                           alarm.options);
+                           options);
     });
     m_scheduler = std::make_unique<Scheduler>(m_table, *m_firedTap, clock);
     // The late limit follows the preference, loaded or chosen in Customize.
@@ -270,6 +284,20 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                   m_customize->SetWakeStatus(words);
                               },
                               LatenessWords});
+    // The calendar sync, after the load; the heartbeat wakes for its rounds.
+    m_sync = std::make_unique<SyncRun>(SyncRun::Parts{
+        m_table, clock, *m_preferences, *m_lifecycle,
+        std::filesystem::path(m_services.data.databaseFile).concat(".sync"),
+        [this] { return m_alarmQueue->Current(); },
+        [this] {
+            m_alarmWindow->StoppedElsewhere(
+                QCoreApplication::translate("SyncRun", "Stopped on another computer"));
+        },
+        [this](const SyncReport& report) {
+            m_boxes->ShowMessage(SyncCountsWords(report), QMessageBox::Information, m_mainWindow.get());
+        },
+        [this] { m_heartbeat->PlanAgain(); }});
+    m_alarmWindow->SetDealtWithHandler([this](const QueuedAlarm& alarm) { m_sync->DealtWith(alarm); });
     QObject::connect(m_alarmWindow.get(), &AlarmWindow::alarmDealtWith, m_alarmWindow.get(), [this] {
         if (m_desktop)
             m_desktop->AlarmDealtWith();
@@ -422,6 +450,8 @@ Program::~Program()
     m_reads.reset();
     m_boxes->CloseAll();
     m_heartbeat.reset();
+    // A round under way ends with its thread; its result is not joined any more.
+    m_sync.reset();
     // The wake-up goes with the program.
     m_desktop.reset();
     m_table.ShowRowsIn(nullptr);

@@ -26,6 +26,7 @@ class MessageBoxes;
 class AlarmPortTap;
 class DesktopSession;
 class Heartbeat;
+class SyncRun;
 class TrayIcon;
 struct AlarmCommand;
 struct PreparedCommand;
@@ -63,6 +64,8 @@ public:
     // The alarm check and the autosave, and the icon in the notification area.
     Heartbeat& heartbeat() { return *m_heartbeat; }
     TrayIcon& tray() { return *m_tray; }
+    // The calendar sync: its rounds, its password, its last report.
+    SyncRun& sync() { return *m_sync; }
     // The boxes every window shows its messages in; tests answer them in advance.
     MessageBoxes& messageBoxes() { return *m_boxes; }
 
@@ -109,6 +112,7 @@ private:
     // Where the ends of background writes of the alarm file are delivered.
     std::unique_ptr<QObject> m_saveContext = std::make_unique<QObject>();
     std::unique_ptr<AlarmFileWatcher> m_alarmFileWatcher;
+    std::unique_ptr<SyncRun> m_sync;
 
     // The desktop around the alarm window, told of each alarm that fires and goes on screen.
     std::unique_ptr<AlarmPortTap> m_firedTap;

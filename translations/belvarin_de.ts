@@ -2004,6 +2004,13 @@ Starten Sie das Programm neu!
     </message>
 </context>
 <context>
+    <name>SyncRun</name>
+    <message>
+        <source>Stopped on another computer</source>
+        <translation>Auf einem anderen Computer gestoppt</translation>
+    </message>
+</context>
+<context>
     <name>Termination</name>
     <message>
         <source>belvarin: the way out was held in the save.

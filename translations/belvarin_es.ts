@@ -2004,6 +2004,13 @@ Restart the application!
     </message>
 </context>
 <context>
+    <name>SyncRun</name>
+    <message>
+        <source>Stopped on another computer</source>
+        <translation>Detenida en otro ordenador</translation>
+    </message>
+</context>
+<context>
     <name>Termination</name>
     <message>
         <source>belvarin: the way out was held in the save.

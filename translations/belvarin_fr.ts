@@ -2004,6 +2004,13 @@ Redémarrez l&apos;application !
     </message>
 </context>
 <context>
+    <name>SyncRun</name>
+    <message>
+        <source>Stopped on another computer</source>
+        <translation>Arrêtée sur un autre ordinateur</translation>
+    </message>
+</context>
+<context>
     <name>Termination</name>
     <message>
         <source>belvarin: the way out was held in the save.
