@@ -77,6 +77,12 @@ private:
     SavedSettings m_saved;
 };
 
+// A round's outcome in words: what went up and came down, or what went wrong.
+QString SyncOutcomeWords(const SyncReport& report)
+{
+    return report.problem == SyncProblem::None ? SyncCountsWords(report) : SyncProblemWords(report);
+}
+
 } // namespace
 
 // Work off the GUI thread whose result comes back to it, unless the program goes first.
@@ -263,7 +269,9 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                CommandProblemWords,
                                NotCarriedOutWords,
                                BusRefusalWords,
-                               busCommand},
+                               busCommand,
+                               [this] { return BusSyncStateNow(); },
+                               [this](auto done) { BusSync(std::move(done)); }},
                               CommandListingWords(),
                               [this](const QString& tip) { m_tray->SetToolTip(tip); },
                               m_services.systemBus,
@@ -319,6 +327,23 @@ std::string Program::AnswerCommand(const std::string& line)
 void Program::TakeCommand(std::string line, std::function<bool()> goAhead,
                           std::function<void(const std::string&)> answer)
 {
+    if (IsSyncLine(line)) {
+        const std::optional<AlarmCommand> command = DecodeCommand(line);
+        const std::string language = command ? command->language : std::string();
+        InstanceAnswer notNow;
+        if (!m_lifecycle->StartupRan())
+            notNow.state = InstanceAnswer::State::Starting;
+        else if (!m_lifecycle->AlarmsLoaded())
+            notNow.state = InstanceAnswer::State::NotLoaded;
+        else if (goAhead && !goAhead())
+            notNow.state = InstanceAnswer::State::NotTakenUp;
+        if (notNow.state != InstanceAnswer::State::Answered) {
+            answer(EncodeReply(InLanguage(language, [&] { return InstanceReplyWords(notNow); })));
+            return;
+        }
+        SyncThenAnswer(language, [answer](const CommandReply& reply) { answer(EncodeReply(reply)); });
+        return;
+    }
     const auto run = [this, goAhead = std::move(goAhead),
                       answer = std::move(answer)](PreparedCommand prepared) {
         if (!prepared.command) {
@@ -435,6 +460,68 @@ InstanceAnswer Program::RunHere(const AlarmCommand& command, const std::function
     return RunInInstance(
         command, m_table, state, m_services.clock->Now().Moment(), [this] { m_lifecycle->SaveAlarmsNow(); },
         goAhead, calendar);
+}
+
+void Program::SyncThen(std::function<void(const std::optional<SyncReport>&, std::exception_ptr)> done)
+{
+    if (m_preferences->Text(Preference::syncUrl).empty()) {
+        done(std::nullopt, nullptr);
+        return;
+    }
+    m_sync->RunNow([this, done = std::move(done)](const SyncReport& report) {
+        // Answered once what came down is in the file.
+        const auto saved = [report, done](std::exception_ptr error) { done(report, std::move(error)); };
+        try {
+            m_lifecycle->SaveAlarmsThen(saved);
+        } catch (...) {
+            saved(std::current_exception());
+        }
+    });
+}
+
+void Program::SyncThenAnswer(const std::string& language, std::function<void(const CommandReply&)> answer)
+{
+    SyncThen([language, answer = std::move(answer)](const std::optional<SyncReport>& report,
+                                                    std::exception_ptr error) {
+        CommandReply reply = InLanguage(language, [&] { return SyncReplyWords(report); });
+        if (error) {
+            const CommandReply failed = InLanguage(language, [&] {
+                return InstanceReplyWords({InstanceAnswer::State::Answered, NotSavedAnswer(error)});
+            });
+            reply.status = failed.status;
+            reply.err += failed.err;
+        }
+        answer(reply);
+    });
+}
+
+BusSyncState Program::BusSyncStateNow() const
+{
+    if (!m_sync)
+        return {};
+    const SyncReport* last = m_sync->Last();
+    return ToBusSyncState(last, m_sync->Running(), last ? SyncOutcomeWords(*last) : QString());
+}
+
+void Program::BusSync(
+    std::function<void(AlarmsBusObject::Handlers::SyncEnd, const BusSyncState&, const QString&)> done)
+{
+    using End = AlarmsBusObject::Handlers::SyncEnd;
+    SyncThen(
+        [this, done = std::move(done)](const std::optional<SyncReport>& report, std::exception_ptr error) {
+            if (!report) {
+                done(End::NotSetUp, {}, NoCalendarWords());
+                return;
+            }
+            const BusSyncState state = BusSyncStateNow();
+            if (error) {
+                done(End::Failed, state,
+                     NotCarriedOutWords({InstanceAnswer::State::Answered, NotSavedAnswer(error)}));
+                return;
+            }
+            done(report->problem == SyncProblem::None ? End::Done : End::Failed, state,
+                 SyncProblemWords(*report));
+        });
 }
 
 InstanceAnswer Program::RunCommand(const AlarmCommand& command)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "alarms/sync/SyncReport.h"
 #include "alarms/table/AlarmTable.h"
 #include "app/Services.h"
+#include "desktop/AlarmsBusObject.h"
 
 #include <QObject>
+
+#include <exception>
 
 #include <functional>
 #include <memory>
@@ -78,6 +82,16 @@ public:
     // ring on time meanwhile, and the answer follows.
     void TakeCommand(std::string line, std::function<bool()> goAhead,
                      std::function<void(const std::string&)> answer);
+    // --sync from another process or the bus's Sync: a round as soon as none runs, its change saved,
+    // then `answer` hears its words (in `language`, the asker's) and exit status.
+    void SyncThenAnswer(const std::string& language, std::function<void(const CommandReply&)> answer);
+    // The same, typed: `done` hears the round's report (none: no calendar is set up) and what the
+    // save of what came down raised.
+    void SyncThen(std::function<void(const std::optional<SyncReport>&, std::exception_ptr saveError)> done);
+    // The bus's GetSyncState and Sync.
+    BusSyncState BusSyncStateNow() const;
+    void BusSync(
+        std::function<void(AlarmsBusObject::Handlers::SyncEnd, const BusSyncState&, const QString&)> done);
     // A command from the desktop (the D-Bus interface, a notification's action): the same path as
     // the command line's, typed, without the socket's text.
     InstanceAnswer RunCommand(const AlarmCommand& command);
