@@ -35,6 +35,8 @@ struct SyncResult
     // modifies, deletes, conflict copies, sync ids given to alarms that had none). The program joins
     // `theirs` into its table as it joins an outside change of the alarm file, `snapshot` being the
     // version both came from, so that local changes made during the round are kept.
+    // `theirs` is whole also when the round stopped with a problem: it then holds what the record
+    // already says came down and the sync ids given, so it is joined after every round.
     AlarmTable snapshot;
     AlarmTable theirs;
     bool changed = false; // `theirs` differs from `snapshot`
@@ -56,13 +58,20 @@ public:
     void Start(const SyncAccount& account, const AlarmTable& snapshot);
     bool Running() const;
 
+    // How long a request may go without a byte before the round stops as TimedOut (30 s unless set);
+    // for the rounds started after.
+    void SetTimeout(std::chrono::milliseconds timeout);
+
     // Marks an occurrence as stopped here (a stop, snooze or skip), to go up with the next round.
+    // An occurrence is known to the server by the moment it rang, in whole seconds.
     void Acknowledge(const std::string& syncId, std::chrono::system_clock::time_point occurrence);
 
 Q_SIGNALS:
     void Finished(const std::shared_ptr<const SyncResult>& result);
 
 private:
+    void RoundDone(const std::shared_ptr<const SyncResult>& result);
+
     struct State;
     std::unique_ptr<State> m_state;
 };

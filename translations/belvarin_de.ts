@@ -627,6 +627,14 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
     </message>
 </context>
 <context>
+    <name>CalendarSync</name>
+    <message>
+        <source>%1 (conflict)</source>
+        <extracomment>The title of the copy kept of an alarm changed here and on another computer; %1 is its title.</extracomment>
+        <translation>%1 (Konflikt)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>&apos;%1&apos; is no row number or alarm key.</source>
