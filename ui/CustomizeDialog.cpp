@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 
 #include <chrono>
@@ -246,6 +247,9 @@ void CustomizeDialog::SetUpSyncPage()
     syncNowButton = ui->syncNowButton;
     lastSyncTime = ui->lastSyncTime;
     syncOutcome = ui->syncOutcome;
+    // The row of page tabs, which the form cannot name, is named as the pages are.
+    if (auto* tabs = ui->pages->findChild<QTabBar*>())
+        tabs->setAccessibleName(ui->pages->accessibleName());
     for (const int minutes : kSyncIntervalMinutes)
         syncIntervalCombo->addItem(SyncIntervalWords(minutes), minutes);
     // Room kept for the words under the URL and the outcome, so that the rows stay where they are

@@ -75,6 +75,7 @@ TEST_F(SyncPageTest, StartingStateByObjectNames)
     EXPECT_TRUE(pages->widget(0)->isAncestorOf(Control<QGroupBox>("alarmWindowBox")));
     EXPECT_TRUE(pages->widget(0)->isAncestorOf(Control<QGroupBox>("sound")));
     EXPECT_FALSE(pages->isAncestorOf(Control<QPushButton>("closeButton"))) << "Close is below the pages";
+    EXPECT_EQ(pages->findChild<QTabBar*>()->accessibleName(), "Customize pages");
 
     EXPECT_EQ(Control<QLabel>("syncUrlLabel")->text(), "Calendar collection URL:");
     EXPECT_EQ(Control<QLabel>("syncUrlLabel")->buddy(), customize->syncUrlEdit);
