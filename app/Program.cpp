@@ -77,12 +77,6 @@ private:
     SavedSettings m_saved;
 };
 
-// A round's outcome in words: what went up and came down, or what went wrong.
-QString SyncOutcomeWords(const SyncReport& report)
-{
-    return report.problem == SyncProblem::None ? SyncCountsWords(report) : SyncProblemWords(report);
-}
-
 } // namespace
 
 // Work off the GUI thread whose result comes back to it, unless the program goes first.
@@ -293,19 +287,27 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                               },
                               LatenessWords});
     // The calendar sync, after the load; the heartbeat wakes for its rounds.
-    m_sync = std::make_unique<SyncRun>(SyncRun::Parts{
-        m_table, clock, *m_preferences, *m_lifecycle,
-        std::filesystem::path(m_services.data.databaseFile).concat(".sync"),
-        [this] { return m_alarmQueue->Current(); },
-        [this] {
-            m_alarmWindow->StoppedElsewhere(
-                QCoreApplication::translate("SyncRun", "Stopped on another computer"));
-        },
-        [this](const SyncReport& report) {
-            m_boxes->ShowMessage(SyncCountsWords(report), QMessageBox::Information, m_mainWindow.get());
-        },
-        [this] { m_heartbeat->PlanAgain(); }});
+    m_sync = std::make_unique<SyncRun>(
+        SyncRun::Parts{m_table, clock, *m_preferences, *m_lifecycle,
+                       std::filesystem::path(m_services.data.databaseFile).concat(".sync"),
+                       [this] { return m_alarmQueue->Current(); },
+                       [this] { m_alarmWindow->StoppedElsewhere(StoppedElsewhereWords()); },
+                       [this](const SyncReport& report) {
+                           m_boxes->ShowMessage(SyncConflictWords(report.conflicts), QMessageBox::Information,
+                                                m_mainWindow.get());
+                       },
+                       [this] { m_heartbeat->PlanAgain(); }});
     m_alarmWindow->SetDealtWithHandler([this](const QueuedAlarm& alarm) { m_sync->DealtWith(alarm); });
+    // The sync page: its password into the secret service, "Sync now", and what the rounds did.
+    QObject::connect(m_customize.get(), &CustomizeDialog::syncPasswordEntered, m_sync.get(),
+                     [this](const QString& password) { m_sync->StorePassword(password); });
+    QObject::connect(m_customize.get(), &CustomizeDialog::syncNowRequested, m_sync.get(),
+                     [this] { m_sync->RunNow(); });
+    const auto showSyncState = [this] {
+        m_customize->ShowSyncState(m_sync->Last(), m_sync->Running(), m_sync->PasswordStored());
+    };
+    QObject::connect(m_sync.get(), &SyncRun::stateChanged, m_customize.get(), showSyncState);
+    showSyncState();
     QObject::connect(m_alarmWindow.get(), &AlarmWindow::alarmDealtWith, m_alarmWindow.get(), [this] {
         if (m_desktop)
             m_desktop->AlarmDealtWith();

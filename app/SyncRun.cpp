@@ -36,6 +36,16 @@ void SyncRun::Configure()
     m_rounds.Configure(!url.empty() && SyncUrlAllowed(url),
                        m_parts.preferences.Integer(Preference::syncIntervalMinutes),
                        m_parts.clock.Now().Second());
+    // Whether the secret service holds a password for this calendar, for the sync page.
+    const std::string& user = m_parts.preferences.Text(Preference::syncUser);
+    if (m_rounds.On() && !user.empty())
+        m_secrets->Read(url, user, [this](SecretStore::Outcome outcome, const std::string&) {
+            const bool stored = outcome == SecretStore::Outcome::Done;
+            if (stored != m_passwordStored) {
+                m_passwordStored = stored;
+                Q_EMIT stateChanged();
+            }
+        });
     if (m_parts.planAgain)
         m_parts.planAgain();
 }

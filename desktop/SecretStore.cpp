@@ -20,10 +20,12 @@ SecretStore::Outcome OutcomeOf(const QKeychain::Job& job)
     }
 }
 
-// Never a file of plain text in place of the service.
-template <class Job> Job* NewJob(const QString& key, QObject* parent)
+// Never a file of plain text in place of the service. A job is nobody's child: the keychain's
+// libsecret side calls back into it when the service answers, so it lives until then (and deletes
+// itself); the store going first only stops its answer being heard.
+template <class Job> Job* NewJob(const QString& key)
 {
-    auto* job = new Job(kService, parent);
+    auto* job = new Job(kService);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     job->setKey(key);
@@ -44,7 +46,7 @@ QString SecretStore::KeyFor(const std::string& url, const std::string& user)
 void SecretStore::Read(const std::string& url, const std::string& user,
                        std::function<void(Outcome, const std::string&)> done)
 {
-    auto* job = NewJob<QKeychain::ReadPasswordJob>(KeyFor(url, user), this);
+    auto* job = NewJob<QKeychain::ReadPasswordJob>(KeyFor(url, user));
     connect(job, &QKeychain::Job::finished, this, [done = std::move(done)](QKeychain::Job* finished) {
         const Outcome outcome = OutcomeOf(*finished);
         const auto* read = static_cast<QKeychain::ReadPasswordJob*>(finished);
@@ -65,12 +67,12 @@ void SecretStore::Write(const std::string& url, const std::string& user, const s
             done(outcome);
     };
     if (password.empty()) {
-        auto* job = NewJob<QKeychain::DeletePasswordJob>(KeyFor(url, user), this);
+        auto* job = NewJob<QKeychain::DeletePasswordJob>(KeyFor(url, user));
         connect(job, &QKeychain::Job::finished, this, finish);
         job->start();
         return;
     }
-    auto* job = NewJob<QKeychain::WritePasswordJob>(KeyFor(url, user), this);
+    auto* job = NewJob<QKeychain::WritePasswordJob>(KeyFor(url, user));
     job->setTextData(QString::fromStdString(password));
     connect(job, &QKeychain::Job::finished, this, finish);
     job->start();

@@ -1001,6 +1001,86 @@ abgelehnt, 1 nicht gespeichert (nichts geändert) oder keine Antwort.
         <source>Late limit in minutes</source>
         <translation>Verspätungsgrenze in Minuten</translation>
     </message>
+    <message>
+        <source>Customize pages</source>
+        <translation>Seiten von Anpassen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Abgleich</translation>
+    </message>
+    <message>
+        <source>The same alarms on every computer, through a CalDAV calendar (Nextcloud, Radicale, a mail provider&apos;s calendars). The password is kept in the desktop&apos;s keyring.</source>
+        <translation>Dieselben Wecker auf jedem Computer, über einen CalDAV-Kalender (Nextcloud, Radicale, die Kalender eines Mail-Anbieters). Das Passwort liegt im Schlüsselbund des Desktops.</translation>
+    </message>
+    <message>
+        <source>Calendar collection URL:</source>
+        <translation>URL der Kalendersammlung:</translation>
+    </message>
+    <message>
+        <source>Calendar collection URL</source>
+        <translation>URL der Kalendersammlung</translation>
+    </message>
+    <message>
+        <source>The address of the calendar on the CalDAV server; no address, no sync.</source>
+        <translation>Die Adresse des Kalenders auf dem CalDAV-Server; keine Adresse, kein Abgleich.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>User name for the calendar</source>
+        <translation>Benutzername für den Kalender</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Password for the calendar</source>
+        <translation>Passwort für den Kalender</translation>
+    </message>
+    <message>
+        <source>Sync:</source>
+        <translation>Abgleich:</translation>
+    </message>
+    <message>
+        <source>How often to sync</source>
+        <translation>Wie oft abgeglichen wird</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <source>Last sync:</source>
+        <translation>Letzter Abgleich:</translation>
+    </message>
+    <message>
+        <source>Outcome:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Wird abgeglichen…</translation>
+    </message>
+    <message>
+        <source>Password stored</source>
+        <translation>Passwort gespeichert</translation>
+    </message>
+    <message>
+        <source>No password stored</source>
+        <translation>Kein Passwort gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -2026,10 +2106,151 @@ Starten Sie das Programm neu!
     </message>
 </context>
 <context>
-    <name>SyncRun</name>
+    <name>SyncWords</name>
+    <message>
+        <source>This calendar URL is not used: plain http is only allowed to this computer; use https.</source>
+        <translation>Diese Kalender-URL wird nicht benutzt: einfaches http ist nur zu diesem Computer erlaubt; nehmen Sie https.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached; changes wait here until it answers.</source>
+        <translation>Der Server war nicht erreichbar; Änderungen warten hier, bis er antwortet.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time; changes wait here until it answers.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet; Änderungen warten hier, bis er antwortet.</translation>
+    </message>
+    <message>
+        <source>This computer does not trust the server&apos;s certificate; nothing was sent.</source>
+        <translation>Dieser Computer vertraut dem Zertifikat des Servers nicht; nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them again.</source>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt; geben Sie beide erneut ein.</translation>
+    </message>
+    <message>
+        <source>There is no calendar at this URL; check the calendar collection&apos;s URL.</source>
+        <translation>Unter dieser URL ist kein Kalender; prüfen Sie die URL der Kalendersammlung.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error; the sync is tried again later.</source>
+        <translation>Der Server hat mit einem Fehler geantwortet; der Abgleich wird später erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read; the sync is tried again later.</source>
+        <translation>Die Antwort des Servers war nicht lesbar; der Abgleich wird später erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The sync&apos;s record beside the alarm file could not be saved; check that folder&apos;s free space and permissions.</source>
+        <translation>Die Aufzeichnung des Abgleichs neben der Weckerdatei konnte nicht gespeichert werden; prüfen Sie freien Platz und Rechte dieses Ordners.</translation>
+    </message>
+    <message>
+        <source>%1 Details: %2</source>
+        <extracomment>%1 says what stopped the sync and what to do, %2 the server&apos;s answer or what could not be read.</extracomment>
+        <translation>%1 Einzelheiten: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <extracomment>Alarms added or changed on the calendar server.</extracomment>
+        <translation>
+            <numerusform>%n gesendet</numerusform>
+            <numerusform>%n gesendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted on the server</source>
+        <extracomment>Alarms deleted on the calendar server.</extracomment>
+        <translation>
+            <numerusform>%n auf dem Server gelöscht</numerusform>
+            <numerusform>%n auf dem Server gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n received</source>
+        <extracomment>Alarms added or changed here from the calendar server.</extracomment>
+        <translation>
+            <numerusform>%n empfangen</numerusform>
+            <numerusform>%n empfangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted here</source>
+        <extracomment>Alarms deleted on this computer because the server&apos;s were.</extracomment>
+        <translation>
+            <numerusform>%n hier gelöscht</numerusform>
+            <numerusform>%n hier gelöscht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A pair in &quot;2 sent, 1 deleted on the server; 3 received, 0 deleted here&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <extracomment>An alarm changed on both computers since the last sync.</extracomment>
+        <translation>1 Konflikt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <extracomment>Alarms changed on both computers since the last sync.</extracomment>
+        <translation>
+            <numerusform>%n Konflikt</numerusform>
+            <numerusform>%n Konflikte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting to go up</source>
+        <extracomment>Local changes that could not go up and are tried again at the next sync.</extracomment>
+        <translation>
+            <numerusform>%n wartet auf das Senden</numerusform>
+            <numerusform>%n warten auf das Senden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the groups of &quot;2 sent, 1 deleted on the server; 3 received, 0 deleted here; 1 conflict&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>1 alarm changed on both computers; the version from this computer is kept as a copy marked %1.</source>
+        <extracomment>%1 is the mark the copy&apos;s title carries, as it is on every computer.</extracomment>
+        <translation>1 Wecker wurde auf beiden Computern geändert; die Fassung dieses Computers bleibt als Kopie mit der Markierung %1 erhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms changed on both computers; the versions from this computer are kept as copies marked %1.</source>
+        <translation>
+            <numerusform>%n Wecker wurde auf beiden Computern geändert; die Fassung dieses Computers bleibt als Kopie mit der Markierung %1 erhalten.</numerusform>
+            <numerusform>%n Wecker wurden auf beiden Computern geändert; die Fassungen dieses Computers bleiben als Kopien mit der Markierung %1 erhalten.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Stopped on another computer</source>
+        <extracomment>On the alarm window of an alarm that was stopped, snoozed or skipped on another computer.</extracomment>
         <translation>Auf einem anderen Computer gestoppt</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <extracomment>A choice of how often the alarms are synced with the calendar.</extracomment>
+        <translation>Jede Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n minutes</source>
+        <translation>
+            <numerusform>Jede Minute</numerusform>
+            <numerusform>Alle %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the password out of the URL; enter it in its own field.</source>
+        <translation>Lassen Sie das Passwort aus der URL weg; geben Sie es in seinem eigenen Feld ein.</translation>
+    </message>
+    <message>
+        <source>Plain http is only allowed to this computer; use https.</source>
+        <translation>Einfaches http ist nur zu diesem Computer erlaubt; nehmen Sie https.</translation>
+    </message>
+    <message>
+        <source>Not a calendar URL: write it as https://server/path/.</source>
+        <translation>Keine Kalender-URL: schreiben Sie sie als https://server/pfad/.</translation>
     </message>
 </context>
 <context>

@@ -1001,6 +1001,86 @@ o rechazado, 1 no guardado (nada cambió) o sin respuesta.
         <source>Late limit in minutes</source>
         <translation>Límite de retraso en minutos</translation>
     </message>
+    <message>
+        <source>Customize pages</source>
+        <translation>Páginas de Personalizar</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>The same alarms on every computer, through a CalDAV calendar (Nextcloud, Radicale, a mail provider&apos;s calendars). The password is kept in the desktop&apos;s keyring.</source>
+        <translation>Las mismas alarmas en cada ordenador, mediante un calendario CalDAV (Nextcloud, Radicale, los calendarios de un proveedor de correo). La contraseña se guarda en el llavero del escritorio.</translation>
+    </message>
+    <message>
+        <source>Calendar collection URL:</source>
+        <translation>URL de la colección de calendario:</translation>
+    </message>
+    <message>
+        <source>Calendar collection URL</source>
+        <translation>URL de la colección de calendario</translation>
+    </message>
+    <message>
+        <source>The address of the calendar on the CalDAV server; no address, no sync.</source>
+        <translation>La dirección del calendario en el servidor CalDAV; sin dirección, no hay sincronización.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>User name for the calendar</source>
+        <translation>Nombre de usuario del calendario</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Password for the calendar</source>
+        <translation>Contraseña del calendario</translation>
+    </message>
+    <message>
+        <source>Sync:</source>
+        <translation>Sincronizar:</translation>
+    </message>
+    <message>
+        <source>How often to sync</source>
+        <translation>Frecuencia de sincronización</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>Last sync:</source>
+        <translation>Última sincronización:</translation>
+    </message>
+    <message>
+        <source>Outcome:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Sincronizando…</translation>
+    </message>
+    <message>
+        <source>Password stored</source>
+        <translation>Contraseña guardada</translation>
+    </message>
+    <message>
+        <source>No password stored</source>
+        <translation>Ninguna contraseña guardada</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -2026,10 +2106,151 @@ Restart the application!
     </message>
 </context>
 <context>
-    <name>SyncRun</name>
+    <name>SyncWords</name>
+    <message>
+        <source>This calendar URL is not used: plain http is only allowed to this computer; use https.</source>
+        <translation>Esta URL de calendario no se usa: http sin cifrar solo se permite hacia este ordenador; use https.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached; changes wait here until it answers.</source>
+        <translation>No se pudo conectar con el servidor; los cambios esperan aquí hasta que responda.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time; changes wait here until it answers.</source>
+        <translation>El servidor no respondió a tiempo; los cambios esperan aquí hasta que responda.</translation>
+    </message>
+    <message>
+        <source>This computer does not trust the server&apos;s certificate; nothing was sent.</source>
+        <translation>Este ordenador no confía en el certificado del servidor; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them again.</source>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña; introdúzcalos de nuevo.</translation>
+    </message>
+    <message>
+        <source>There is no calendar at this URL; check the calendar collection&apos;s URL.</source>
+        <translation>No hay ningún calendario en esta URL; compruebe la URL de la colección de calendario.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error; the sync is tried again later.</source>
+        <translation>El servidor respondió con un error; la sincronización se reintentará más tarde.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read; the sync is tried again later.</source>
+        <translation>No se pudo leer la respuesta del servidor; la sincronización se reintentará más tarde.</translation>
+    </message>
+    <message>
+        <source>The sync&apos;s record beside the alarm file could not be saved; check that folder&apos;s free space and permissions.</source>
+        <translation>No se pudo guardar el registro de sincronización junto al archivo de alarmas; compruebe el espacio libre y los permisos de esa carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 Details: %2</source>
+        <extracomment>%1 says what stopped the sync and what to do, %2 the server&apos;s answer or what could not be read.</extracomment>
+        <translation>%1 Detalles: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <extracomment>Alarms added or changed on the calendar server.</extracomment>
+        <translation>
+            <numerusform>%n enviada</numerusform>
+            <numerusform>%n enviadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted on the server</source>
+        <extracomment>Alarms deleted on the calendar server.</extracomment>
+        <translation>
+            <numerusform>%n eliminada en el servidor</numerusform>
+            <numerusform>%n eliminadas en el servidor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n received</source>
+        <extracomment>Alarms added or changed here from the calendar server.</extracomment>
+        <translation>
+            <numerusform>%n recibida</numerusform>
+            <numerusform>%n recibidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted here</source>
+        <extracomment>Alarms deleted on this computer because the server&apos;s were.</extracomment>
+        <translation>
+            <numerusform>%n eliminada aquí</numerusform>
+            <numerusform>%n eliminadas aquí</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A pair in &quot;2 sent, 1 deleted on the server; 3 received, 0 deleted here&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <extracomment>An alarm changed on both computers since the last sync.</extracomment>
+        <translation>1 conflicto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <extracomment>Alarms changed on both computers since the last sync.</extracomment>
+        <translation>
+            <numerusform>%n conflicto</numerusform>
+            <numerusform>%n conflictos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting to go up</source>
+        <extracomment>Local changes that could not go up and are tried again at the next sync.</extracomment>
+        <translation>
+            <numerusform>%n pendiente de envío</numerusform>
+            <numerusform>%n pendientes de envío</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the groups of &quot;2 sent, 1 deleted on the server; 3 received, 0 deleted here; 1 conflict&quot;.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>1 alarm changed on both computers; the version from this computer is kept as a copy marked %1.</source>
+        <extracomment>%1 is the mark the copy&apos;s title carries, as it is on every computer.</extracomment>
+        <translation>1 alarma se modificó en ambos ordenadores; la versión de este ordenador se conserva como una copia marcada %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms changed on both computers; the versions from this computer are kept as copies marked %1.</source>
+        <translation>
+            <numerusform>%n alarma se modificó en ambos ordenadores; la versión de este ordenador se conserva como una copia marcada %1.</numerusform>
+            <numerusform>%n alarmas se modificaron en ambos ordenadores; las versiones de este ordenador se conservan como copias marcadas %1.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Stopped on another computer</source>
+        <extracomment>On the alarm window of an alarm that was stopped, snoozed or skipped on another computer.</extracomment>
         <translation>Detenida en otro ordenador</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <extracomment>A choice of how often the alarms are synced with the calendar.</extracomment>
+        <translation>Cada minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n minutes</source>
+        <translation>
+            <numerusform>Cada minuto</numerusform>
+            <numerusform>Cada %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the password out of the URL; enter it in its own field.</source>
+        <translation>Quite la contraseña de la URL; introdúzcala en su propio campo.</translation>
+    </message>
+    <message>
+        <source>Plain http is only allowed to this computer; use https.</source>
+        <translation>http sin cifrar solo se permite hacia este ordenador; use https.</translation>
+    </message>
+    <message>
+        <source>Not a calendar URL: write it as https://server/path/.</source>
+        <translation>No es una URL de calendario: escríbala como https://servidor/ruta/.</translation>
     </message>
 </context>
 <context>

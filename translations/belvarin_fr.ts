@@ -1001,6 +1001,86 @@ changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de
         <source>Late limit in minutes</source>
         <translation>Limite de retard en minutes</translation>
     </message>
+    <message>
+        <source>Customize pages</source>
+        <translation>Pages de Personnaliser</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>The same alarms on every computer, through a CalDAV calendar (Nextcloud, Radicale, a mail provider&apos;s calendars). The password is kept in the desktop&apos;s keyring.</source>
+        <translation>Les mêmes alarmes sur chaque ordinateur, grâce à un calendrier CalDAV (Nextcloud, Radicale, les calendriers d’un fournisseur de messagerie). Le mot de passe est gardé dans le trousseau du bureau.</translation>
+    </message>
+    <message>
+        <source>Calendar collection URL:</source>
+        <translation>URL de la collection de calendrier :</translation>
+    </message>
+    <message>
+        <source>Calendar collection URL</source>
+        <translation>URL de la collection de calendrier</translation>
+    </message>
+    <message>
+        <source>The address of the calendar on the CalDAV server; no address, no sync.</source>
+        <translation>L’adresse du calendrier sur le serveur CalDAV ; sans adresse, pas de synchronisation.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d’utilisateur :</translation>
+    </message>
+    <message>
+        <source>User name for the calendar</source>
+        <translation>Nom d’utilisateur du calendrier</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Password for the calendar</source>
+        <translation>Mot de passe du calendrier</translation>
+    </message>
+    <message>
+        <source>Sync:</source>
+        <translation>Synchroniser :</translation>
+    </message>
+    <message>
+        <source>How often to sync</source>
+        <translation>Fréquence de synchronisation</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Synchroniser maintenant</translation>
+    </message>
+    <message>
+        <source>Last sync:</source>
+        <translation>Dernière synchronisation :</translation>
+    </message>
+    <message>
+        <source>Outcome:</source>
+        <translation>Résultat :</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Synchronisation…</translation>
+    </message>
+    <message>
+        <source>Password stored</source>
+        <translation>Mot de passe enregistré</translation>
+    </message>
+    <message>
+        <source>No password stored</source>
+        <translation>Aucun mot de passe enregistré</translation>
+    </message>
 </context>
 <context>
     <name>DesktopIntegration</name>
@@ -2026,10 +2106,151 @@ Redémarrez l&apos;application !
     </message>
 </context>
 <context>
-    <name>SyncRun</name>
+    <name>SyncWords</name>
+    <message>
+        <source>This calendar URL is not used: plain http is only allowed to this computer; use https.</source>
+        <translation>Cette URL de calendrier n’est pas utilisée : le http simple n’est permis que vers cet ordinateur ; utilisez https.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached; changes wait here until it answers.</source>
+        <translation>Le serveur est injoignable ; les modifications attendent ici qu’il réponde.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time; changes wait here until it answers.</source>
+        <translation>Le serveur n’a pas répondu à temps ; les modifications attendent ici qu’il réponde.</translation>
+    </message>
+    <message>
+        <source>This computer does not trust the server&apos;s certificate; nothing was sent.</source>
+        <translation>Cet ordinateur ne fait pas confiance au certificat du serveur ; rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password; enter them again.</source>
+        <translation>Le serveur a refusé le nom d’utilisateur ou le mot de passe ; saisissez-les de nouveau.</translation>
+    </message>
+    <message>
+        <source>There is no calendar at this URL; check the calendar collection&apos;s URL.</source>
+        <translation>Il n’y a pas de calendrier à cette URL ; vérifiez l’URL de la collection de calendrier.</translation>
+    </message>
+    <message>
+        <source>The server answered with an error; the sync is tried again later.</source>
+        <translation>Le serveur a répondu par une erreur ; la synchronisation sera retentée plus tard.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read; the sync is tried again later.</source>
+        <translation>La réponse du serveur est illisible ; la synchronisation sera retentée plus tard.</translation>
+    </message>
+    <message>
+        <source>The sync&apos;s record beside the alarm file could not be saved; check that folder&apos;s free space and permissions.</source>
+        <translation>Le registre de synchronisation à côté du fichier des alarmes n’a pas pu être enregistré ; vérifiez l’espace libre et les droits de ce dossier.</translation>
+    </message>
+    <message>
+        <source>%1 Details: %2</source>
+        <extracomment>%1 says what stopped the sync and what to do, %2 the server&apos;s answer or what could not be read.</extracomment>
+        <translation>%1 Détails : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sent</source>
+        <extracomment>Alarms added or changed on the calendar server.</extracomment>
+        <translation>
+            <numerusform>%n envoyée</numerusform>
+            <numerusform>%n envoyées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted on the server</source>
+        <extracomment>Alarms deleted on the calendar server.</extracomment>
+        <translation>
+            <numerusform>%n supprimée sur le serveur</numerusform>
+            <numerusform>%n supprimées sur le serveur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n received</source>
+        <extracomment>Alarms added or changed here from the calendar server.</extracomment>
+        <translation>
+            <numerusform>%n reçue</numerusform>
+            <numerusform>%n reçues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted here</source>
+        <extracomment>Alarms deleted on this computer because the server&apos;s were.</extracomment>
+        <translation>
+            <numerusform>%n supprimée ici</numerusform>
+            <numerusform>%n supprimées ici</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A pair in &quot;2 sent, 1 deleted on the server; 3 received, 0 deleted here&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 conflict</source>
+        <extracomment>An alarm changed on both computers since the last sync.</extracomment>
+        <translation>1 conflit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n conflicts</source>
+        <extracomment>Alarms changed on both computers since the last sync.</extracomment>
+        <translation>
+            <numerusform>%n conflit</numerusform>
+            <numerusform>%n conflits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting to go up</source>
+        <extracomment>Local changes that could not go up and are tried again at the next sync.</extracomment>
+        <translation>
+            <numerusform>%n en attente d’envoi</numerusform>
+            <numerusform>%n en attente d’envoi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the groups of &quot;2 sent, 1 deleted on the server; 3 received, 0 deleted here; 1 conflict&quot;.</extracomment>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>1 alarm changed on both computers; the version from this computer is kept as a copy marked %1.</source>
+        <extracomment>%1 is the mark the copy&apos;s title carries, as it is on every computer.</extracomment>
+        <translation>1 alarme a été modifiée sur les deux ordinateurs ; la version de cet ordinateur est gardée comme copie marquée %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms changed on both computers; the versions from this computer are kept as copies marked %1.</source>
+        <translation>
+            <numerusform>%n alarme a été modifiée sur les deux ordinateurs ; la version de cet ordinateur est gardée comme copie marquée %1.</numerusform>
+            <numerusform>%n alarmes ont été modifiées sur les deux ordinateurs ; les versions de cet ordinateur sont gardées comme copies marquées %1.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Stopped on another computer</source>
+        <extracomment>On the alarm window of an alarm that was stopped, snoozed or skipped on another computer.</extracomment>
         <translation>Arrêtée sur un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>Every minute</source>
+        <extracomment>A choice of how often the alarms are synced with the calendar.</extracomment>
+        <translation>Chaque minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n minutes</source>
+        <translation>
+            <numerusform>Chaque minute</numerusform>
+            <numerusform>Toutes les %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the password out of the URL; enter it in its own field.</source>
+        <translation>Retirez le mot de passe de l’URL ; saisissez-le dans son propre champ.</translation>
+    </message>
+    <message>
+        <source>Plain http is only allowed to this computer; use https.</source>
+        <translation>Le http simple n’est permis que vers cet ordinateur ; utilisez https.</translation>
+    </message>
+    <message>
+        <source>Not a calendar URL: write it as https://server/path/.</source>
+        <translation>Ce n’est pas une URL de calendrier : écrivez-la comme https://serveur/chemin/.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "ui/CustomizeDialog.h"
 
 #include "alarms/sound/SoundPlayer.h"
+#include "alarms/sync/SyncReport.h"
+#include "alarms/time/Calendar.h"
 #include "settings/Colors.h"
 #include "settings/Settings.h"
 #include "ui/AlarmWindow.h"
@@ -10,6 +12,7 @@
 #include "ui/PreferenceControls.h"
 #include "ui/SoundGroup.h"
 #include "ui/SoundWords.h"
+#include "ui/SyncWords.h"
 #include "ui_CustomizeDialog.h"
 
 #include <QCheckBox>
@@ -21,9 +24,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 
 #include <chrono>
@@ -82,6 +87,13 @@ QString WithoutFoundry(const QString& family)
     return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
 }
 
+void KeepRoomWhenHidden(QWidget* w)
+{
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
+
 QStringList FontFamilies()
 {
     QStringList families;
@@ -95,7 +107,8 @@ QStringList FontFamilies()
 } // namespace
 
 CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::CustomizeDialog>()), m_boxes(boxes), m_preferences(preferences)
+    : QDialog(parent), ui(std::make_unique<Ui::CustomizeDialog>()), m_boxes(boxes),
+      m_preferences(preferences), m_formats(TextFormats::FromLocale())
 {
     ui->setupUi(this);
     MakeFixedDialog(this);
@@ -136,6 +149,7 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
     ui->buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
     ui->buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    SetUpSyncPage();
     layout()->activate(); // sized and placed before the first showing
     std::vector<std::string> choices;
     for (const QString& f : families)
@@ -223,6 +237,89 @@ void CustomizeDialog::AddDesktopGroup()
     ui->groupsGrid->addWidget(group, 3, 0);
 }
 
+void CustomizeDialog::SetUpSyncPage()
+{
+    syncUrlEdit = ui->syncUrlEdit;
+    syncUrlProblem = ui->syncUrlProblem;
+    syncUserEdit = ui->syncUserEdit;
+    syncPasswordEdit = ui->syncPasswordEdit;
+    syncIntervalCombo = ui->syncIntervalCombo;
+    syncNowButton = ui->syncNowButton;
+    lastSyncTime = ui->lastSyncTime;
+    syncOutcome = ui->syncOutcome;
+    // The row of page tabs, which the form cannot name, is named as the pages are.
+    if (auto* tabs = ui->pages->findChild<QTabBar*>())
+        tabs->setAccessibleName(ui->pages->accessibleName());
+    for (const int minutes : kSyncIntervalMinutes)
+        syncIntervalCombo->addItem(SyncIntervalWords(minutes), minutes);
+    // Room kept for the words under the URL and the outcome, so that the rows stay where they are
+    // when the words come and go.
+    for (auto [label, lines] : {std::pair{syncUrlProblem, 1}, std::pair{syncOutcome, 3}}) {
+        label->setMinimumHeight(lines * label->fontMetrics().lineSpacing());
+        KeepRoomWhenHidden(label);
+    }
+    KeepRoomWhenHidden(ui->syncOutcomeLabel);
+    // Wrapped words take the width the fields give the page; their own would widen the dialog with
+    // each longer outcome.
+    for (QLabel* words : {ui->syncIntro, syncUrlProblem, syncOutcome}) {
+        QSizePolicy policy = words->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        words->setSizePolicy(policy);
+    }
+    // The page is as wide as the other one, and a URL needs the room.
+    ui->syncGrid->setColumnStretch(1, 1);
+    BindLineEdit(syncUrlEdit, m_preferences, Preference::syncUrl,
+                 [](const QString& url) { return SyncUrlProblemWords(url).isEmpty(); });
+    BindLineEdit(syncUserEdit, m_preferences, Preference::syncUser);
+    BindIntegerCombo(syncIntervalCombo, m_preferences, Preference::syncIntervalMinutes);
+    connect(syncUrlEdit, &QLineEdit::textChanged, this, [this] { ShowSyncUrlState(); });
+    connect(syncPasswordEdit, &QLineEdit::editingFinished, this, [this] { TakePassword(); });
+    connect(syncNowButton, &QPushButton::clicked, this, [this] { Q_EMIT syncNowRequested(); });
+    ShowSyncState(nullptr, false, false);
+}
+
+void CustomizeDialog::ShowSyncUrlState()
+{
+    const QString problem = SyncUrlProblemWords(syncUrlEdit->text());
+    syncUrlProblem->setText(problem);
+    syncUrlProblem->setAccessibleName(problem);
+    syncUrlProblem->setVisible(!problem.isEmpty());
+    syncNowButton->setEnabled(!m_syncRunning && !syncUrlEdit->text().isEmpty() && problem.isEmpty());
+}
+
+void CustomizeDialog::TakePassword()
+{
+    const QString password = syncPasswordEdit->text();
+    if (password.isEmpty())
+        return;
+    syncPasswordEdit->clear();
+    Q_EMIT syncPasswordEntered(password);
+}
+
+void CustomizeDialog::ShowSyncState(const SyncReport* last, bool running, bool passwordStored)
+{
+    m_syncRunning = running;
+    QString when = QCoreApplication::translate("CustomizeDialog", "Never");
+    if (last) {
+        const WallSecond local = LocalWallSecond(std::chrono::system_clock::to_time_t(last->finishedAt));
+        when = QString::fromStdString(DateText(DayOf(local), m_formats) + ' ' +
+                                      TimeText(SecondOfDay(local), m_formats));
+    }
+    lastSyncTime->setText(when);
+    lastSyncTime->setAccessibleName(ui->lastSyncLabel->text() + QLatin1Char(' ') + when);
+    const QString outcome = running ? QCoreApplication::translate("CustomizeDialog", "Syncing…")
+                            : last  ? SyncOutcomeWords(*last)
+                                    : QString();
+    syncOutcome->setText(outcome);
+    syncOutcome->setAccessibleName(ui->syncOutcomeLabel->text() + QLatin1Char(' ') + outcome);
+    syncOutcome->setVisible(!outcome.isEmpty());
+    ui->syncOutcomeLabel->setVisible(!outcome.isEmpty());
+    syncPasswordEdit->setPlaceholderText(
+        passwordStored ? QCoreApplication::translate("CustomizeDialog", "Password stored")
+                       : QCoreApplication::translate("CustomizeDialog", "No password stored"));
+    ShowSyncUrlState();
+}
+
 void CustomizeDialog::SetWakeStatus(const QString& words)
 {
     wakeStatus->setText(words);
@@ -254,6 +351,10 @@ void CustomizeDialog::OpenSampleClicked()
 
 void CustomizeDialog::Closed()
 {
+    // What is typed and not yet finished is finished now: the URL and the user name stored, the
+    // password handed on and kept in no control, as when the focus leaves a field.
+    for (QLineEdit* field : {syncUrlEdit, syncUserEdit, syncPasswordEdit})
+        Q_EMIT field->editingFinished();
     m_alarmWindow->HideSample();
     // A test still playing ends with the dialog; an alarm's sound is not the test's to stop.
     if (m_testEnd->isActive() && m_player && !m_alarmWindow->AlarmOnScreen())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/time/TextFormats.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -7,6 +9,8 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QGridLayout;
 class QSlider;
 class QSpinBox;
@@ -24,6 +28,7 @@ class Preferences;
 class AlarmWindow;
 class SoundGroup;
 class SoundPlayer;
+struct SyncReport;
 
 // The Customize dialog. Its controls edit the preferences and follow them: every change stays, and
 // the alarm window, which observes them, takes the appearance at once.
@@ -50,6 +55,10 @@ public:
     void TestSoundClicked();
     // Whether the computer will wake for alarms, in words.
     void SetWakeStatus(const QString& words);
+    // The sync page's state: the last round (nullptr: never synced), whether one runs now, and
+    // whether the secret service holds a password. "Sync now" waits while a round runs, and while
+    // the field holds no URL the sync may use.
+    void ShowSyncState(const SyncReport* last, bool running, bool passwordStored);
 
     QCheckBox* startAtLogin;
     QCheckBox* hideOnClose;
@@ -67,6 +76,20 @@ public:
     // The late limit: off rings every late alarm.
     QCheckBox* lateLimitCheck;
     QSpinBox* lateLimitSpin;
+    // The "Sync" page.
+    QLineEdit* syncUrlEdit;
+    QLabel* syncUrlProblem; // why the URL typed is not used
+    QLineEdit* syncUserEdit;
+    QLineEdit* syncPasswordEdit; // never filled: what is typed goes to syncPasswordEntered
+    QComboBox* syncIntervalCombo;
+    QPushButton* syncNowButton;
+    QLabel* lastSyncTime;
+    QLabel* syncOutcome;
+
+Q_SIGNALS:
+    // A password typed on the sync page, for the secret service; the field is empty again.
+    void syncPasswordEntered(const QString& password);
+    void syncNowRequested();
 
 protected:
     void done(int result) override;
@@ -79,6 +102,14 @@ private:
     Preferences& m_preferences;
     // The "Desktop" group, below the others.
     void AddDesktopGroup();
+    void SetUpSyncPage();
+    // The field's URL said to be refused or not, and "Sync now" ready or not.
+    void ShowSyncUrlState();
+    // What the password field holds goes out, and the field is emptied.
+    void TakePassword();
+
+    TextFormats m_formats; // the list's, for the time of the last sync
+    bool m_syncRunning = false;
 
     AlarmWindow* m_alarmWindow = nullptr;
     bool m_placed = false;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -99,6 +100,22 @@ void BindLimit(QCheckBox* on, QSpinBox* minutes, Preferences& preferences, Prefe
         if (on->isChecked())
             preferences.SetInteger(key, value);
     });
+}
+
+void BindLineEdit(QLineEdit* edit, Preferences& preferences, Preference key,
+                  std::function<bool(const QString&)> accepted)
+{
+    Follow(edit, preferences, key, [edit, &preferences, key] {
+        // The text the user is typing is left as it is, cursor and all, when it is what was stored.
+        const QString stored = QString::fromStdString(preferences.Text(key));
+        if (edit->text() != stored)
+            edit->setText(stored);
+    });
+    QObject::connect(edit, &QLineEdit::editingFinished, &preferences,
+                     [edit, &preferences, key, accepted = std::move(accepted)] {
+                         if (!accepted || accepted(edit->text()))
+                             preferences.SetText(key, edit->text().toStdString());
+                     });
 }
 
 } // namespace belvarin

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -89,6 +90,28 @@ TEST(SecretStoreTest, KeptPerCalendarAndUserInTheService)
     EXPECT_EQ(test::SecretService::FilesHolding(service.Home(), QByteArray::fromStdString(kPassword)),
               QStringList{});
     EXPECT_FALSE(service.DaemonErrors().contains(QByteArray::fromStdString(kPassword)));
+}
+
+// A store that goes while its job waits for the answer (the program ending, the sync going with
+// it) hears nothing, and nothing touches what went with it once the answer comes: with a service
+// and without one.
+TEST(SecretStoreTest, AStoreGoneBeforeTheAnswerHearsNothing)
+{
+    for (const bool withService : {false, true}) {
+        SCOPED_TRACE(withService ? "with a service" : "without one");
+        test::SecretService service(Bus(), withService);
+        ASSERT_TRUE(service.Ready());
+        UseService(service);
+        bool heard = false;
+        auto gone = std::make_unique<SecretStore>();
+        gone->Write(kUrl, "anna", kPassword, [&heard](SecretStore::Outcome) { heard = true; });
+        gone->Read(kUrl, "anna", [&heard](SecretStore::Outcome, const std::string&) { heard = true; });
+        gone.reset();
+        // A later job of another store is answered after those.
+        SecretStore store;
+        EXPECT_TRUE(ReadOf(store, kUrl, "anna"));
+        EXPECT_FALSE(heard);
+    }
 }
 
 // A desktop without a secret service: said so, and nothing is written in its place.

@@ -2,6 +2,7 @@
 // and in each language of the catalogues, at the sizes the windows have when they open: measured
 // with the control's font against the room its style gives the text, never by the control's own
 // size hint, which a control does not have to honour.
+#include "alarms/sync/SyncReport.h"
 #include "app/Heartbeat.h"
 #include "support/FormsFixture.h"
 #include "support/Widgets.h"
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTranslator>
@@ -601,6 +603,38 @@ TEST_P(TextFitTest, EveryWindowAndMenu)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
     check.Window(about);
     about->hide();
+    Expect(check);
+}
+
+// Customize's Sync page in each of its states: never synced, a URL refused under its field, a round
+// running, and the longest outcome with a stored password.
+TEST_P(TextFitTest, TheSyncPage)
+{
+    customize->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(customize));
+    const QSize size = customize->size();
+    Child<QTabWidget>(customize, "pages")->setCurrentIndex(1);
+    FitCheck check;
+    check.Window(customize);
+    customize->syncUrlEdit->setText(QStringLiteral("http://192.168.1.4/dav/calendars/ana/alarms/"));
+    customize->ShowSyncState(nullptr, true, true);
+    QApplication::processEvents();
+    check.Window(customize);
+    SyncReport last;
+    last.problem = SyncProblem::StateUnwritable;
+    last.detail = "No space left on device";
+    last.sentUp = 12;
+    last.removedUp = 10;
+    last.cameDown = 110;
+    last.removedDown = 12;
+    last.conflicts = 2;
+    last.waiting = 30;
+    customize->syncUrlEdit->setText(QStringLiteral("https://ana:secret@cal.example.com/"));
+    customize->ShowSyncState(&last, false, true);
+    QApplication::processEvents();
+    check.Window(customize);
+    EXPECT_EQ(customize->size(), size) << "the dialog keeps its size from page to page and state to state";
+    customize->hide();
     Expect(check);
 }
 
