@@ -9,10 +9,16 @@
 #include "timekeeping/Clock.h"
 #include "timekeeping/Lifecycle.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 #include <chrono>
 
 namespace belvarin {
+
+// With the belvarin.sync debug category on: when each round starts and ends and what it did, for
+// measurements from outside. Never the password.
+Q_LOGGING_CATEGORY(lcSync, "belvarin.sync", QtWarningMsg)
 
 SyncRun::SyncRun(Parts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_secrets(std::make_unique<SecretStore>(this)),
@@ -104,6 +110,7 @@ void SyncRun::RunNow(std::function<void(const SyncReport&)> done)
 
 void SyncRun::StartRound(WallSecond now)
 {
+    qCDebug(lcSync, "sync round started");
     m_rounds.Started(now);
     // Those who asked so far hear this round; who asks from now on, the next.
     m_waiting.insert(m_waiting.end(), std::make_move_iterator(m_askers.begin()),
@@ -144,6 +151,11 @@ void SyncRun::TakeResult(const std::shared_ptr<const SyncResult>& result)
     NoteLocalChanges(now);
     m_rounds.Finished(now);
     m_last = result->report;
+    const SyncReport& r = result->report;
+    qCDebug(
+        lcSync,
+        "sync round ended: problem %d, sent %d, removed up %d, came down %d, removed down %d, conflicts %d",
+        static_cast<int>(r.problem), r.sentUp, r.removedUp, r.cameDown, r.removedDown, r.conflicts);
     if (result->changed)
         m_parts.lifecycle.JoinSyncRound(result->snapshot, result->theirs);
     m_seenRevision = m_parts.table.Revision();

@@ -338,6 +338,7 @@ bool AlarmWindow::StoppedElsewhere(const QString& words)
     m_layout.SetLatenessWidth(words.isEmpty() ? 0 : QFontMetrics(label->font()).horizontalAdvance(words) + 1);
     FitTitle();
     update();
+    qCDebug(lcAlarmWindow, "alarm window stopped elsewhere: %s", qUtf8Printable(words));
     return true;
 }
 
