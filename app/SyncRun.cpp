@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 
 namespace belvarin {
 
@@ -156,8 +157,15 @@ void SyncRun::TakeResult(const std::shared_ptr<const SyncResult>& result)
         lcSync,
         "sync round ended: problem %d, sent %d, removed up %d, came down %d, removed down %d, conflicts %d",
         static_cast<int>(r.problem), r.sentUp, r.removedUp, r.cameDown, r.removedDown, r.conflicts);
-    if (result->changed)
-        m_parts.lifecycle.JoinSyncRound(result->snapshot, result->theirs);
+    // A join that fails (no conflict copy could be written) is shown once those who asked heard
+    // the round's end.
+    std::exception_ptr joinFailed;
+    try {
+        if (result->changed)
+            m_parts.lifecycle.JoinSyncRound(result->snapshot, result->theirs);
+    } catch (...) {
+        joinFailed = std::current_exception();
+    }
     m_seenRevision = m_parts.table.Revision();
     for (const StoppedElsewhere& stopped : result->stoppedElsewhere) {
         const QueuedAlarm* onScreen = m_parts.onScreen ? m_parts.onScreen() : nullptr;
@@ -175,6 +183,8 @@ void SyncRun::TakeResult(const std::shared_ptr<const SyncResult>& result)
     Q_EMIT stateChanged();
     if (m_parts.planAgain)
         m_parts.planAgain();
+    if (joinFailed)
+        std::rethrow_exception(joinFailed);
 }
 
 void SyncRun::DealtWith(const QueuedAlarm& alarm)
