@@ -17,6 +17,7 @@
 #include <QUuid>
 
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -205,6 +206,10 @@ private:
 
     QString PathOf(const QString& href) const { return m_url.resolved(QUrl(href)).path(QUrl::FullyDecoded); }
 
+    // Requests wait in the round's own queue, a few on the wire at once: the network access would
+    // queue the rest itself, with their transfer timeouts already running.
+    static constexpr int kOnTheWire = 6;
+
     void Send(const QByteArray& verb, const QString& path, const QByteArray& body,
               const std::vector<std::pair<QByteArray, QByteArray>>& headers,
               std::function<void(const Answer&)> then)
@@ -212,31 +217,51 @@ private:
         QNetworkRequest request(UrlOf(path));
         request.setTransferTimeout(static_cast<int>(m_timeout.count()));
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        // A redirect to another host or scheme would take the login (and plain http) elsewhere.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::NoLessSafeRedirectPolicy);
+                             QNetworkRequest::SameOriginRedirectPolicy);
         if (!m_account.user.empty())
             request.setRawHeader(
                 "Authorization",
                 "Basic " + QByteArray::fromStdString(m_account.user + ":" + m_account.password).toBase64());
         for (const auto& [name, value] : headers)
             request.setRawHeader(name, value);
-        QNetworkReply* reply = m_net.sendCustomRequest(request, verb, body);
         ++m_inFlight;
-        connect(reply, &QNetworkReply::finished, this, [this, reply, then = std::move(then)] {
-            Answer a;
-            a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            a.statusLine = QStringLiteral("%1 %2").arg(a.status).arg(
-                reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-            a.body = reply->readAll();
-            a.etag = reply->rawHeader("ETag");
-            a.error = reply->error();
-            a.errorString = reply->errorString();
-            reply->deleteLater();
-            --m_inFlight;
-            then(a);
-            if (m_inFlight == 0 && m_writing)
-                Finish();
-        });
+        m_queue.push_back({request, verb, body, std::move(then)});
+        SendQueued();
+    }
+
+    void SendQueued()
+    {
+        while (m_onTheWire < kOnTheWire && !m_queue.empty()) {
+            Queued next = std::move(m_queue.front());
+            m_queue.pop_front();
+            if (Failed()) {
+                // The round stops with its problem; what was not sent waits for the next.
+                --m_inFlight;
+                continue;
+            }
+            QNetworkReply* reply = m_net.sendCustomRequest(next.request, next.verb, next.body);
+            ++m_onTheWire;
+            connect(reply, &QNetworkReply::finished, this, [this, reply, then = std::move(next.then)] {
+                Answer a;
+                a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                a.statusLine = QStringLiteral("%1 %2").arg(a.status).arg(
+                    reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+                if (reply->isOpen())
+                    a.body = reply->readAll();
+                a.etag = reply->rawHeader("ETag");
+                a.error = reply->error();
+                a.errorString = reply->errorString();
+                reply->deleteLater();
+                --m_onTheWire;
+                --m_inFlight;
+                then(a);
+                SendQueued();
+            });
+        }
+        if (m_inFlight == 0 && (m_writing || Failed()))
+            Finish();
     }
 
     void Fail(Problem problem)
@@ -683,8 +708,13 @@ private:
             // Acknowledgements made during the round stay pending, those that went up go.
             m_newRecord.pending = m_shared->record.pending;
             std::erase_if(m_newRecord.pending, [this](const PendingAcknowledgement& p) {
+                // Gone, sent, or of an alarm neither side holds any more.
+                const auto slot = m_slots.find(p.syncId);
+                const bool held =
+                    m_newRecord.alarms.count(p.syncId) || (slot != m_slots.end() && slot->second.outcome);
                 return m_doneAcks.count(p.syncId) ||
-                       std::find(m_sentAcks.begin(), m_sentAcks.end(), p) != m_sentAcks.end();
+                       std::find(m_sentAcks.begin(), m_sentAcks.end(), p) != m_sentAcks.end() ||
+                       (m_writing && !held);
             });
             if (m_writing || m_newRecord.collectionUrl != m_shared->record.collectionUrl) {
                 try {
@@ -763,7 +793,15 @@ private:
     std::vector<Removal> m_removals;
     std::vector<PendingAcknowledgement> m_sentAcks;
     std::set<std::string> m_doneAcks; // the alarm is gone: its pending stops with it
-    int m_inFlight = 0;
+    struct Queued
+    {
+        QNetworkRequest request;
+        QByteArray verb, body;
+        std::function<void(const Answer&)> then;
+    };
+    std::deque<Queued> m_queue;
+    int m_onTheWire = 0;
+    int m_inFlight = 0; // queued or on the wire
     int m_waiting = 0;
     bool m_writing = false;
     bool m_finished = false;
@@ -796,8 +834,18 @@ CalendarSync::~CalendarSync()
 {
     // The worker, its network access and any round in flight end on their own thread.
     QObject* worker = m_state->worker;
+    State* state = m_state.get();
     QMetaObject::invokeMethod(
-        worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+        worker,
+        [worker, state] {
+            // The rounds before the network access, so that no reply it ends reaches a round.
+            const QObjectList children = worker->children();
+            for (QObject* child : children)
+                if (child != state->network)
+                    delete child;
+            delete worker;
+        },
+        Qt::BlockingQueuedConnection);
     m_state->thread.quit();
     m_state->thread.wait();
 }

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -62,13 +63,18 @@ struct Computer
     CalendarSync sync{recordPath};
 
     // A round from the table as it is; the table then takes what came down.
-    std::shared_ptr<const SyncResult> Round(const SyncAccount& account)
+    std::shared_ptr<const SyncResult> Round(const SyncAccount& account) { return Round(sync, account); }
+    // The same with another sync object of this record.
+    std::shared_ptr<const SyncResult> Round(CalendarSync& by, const SyncAccount& account)
     {
         std::shared_ptr<const SyncResult> result;
-        const auto connection =
-            QObject::connect(&sync, &CalendarSync::Finished,
-                             [&result](const std::shared_ptr<const SyncResult>& r) { result = r; });
-        sync.Start(account, table);
+        const auto connection = QObject::connect(
+            &by, &CalendarSync::Finished, [&result](const std::shared_ptr<const SyncResult>& r) {
+                EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread())
+                    << "Finished comes on the thread that made the sync";
+                result = r;
+            });
+        by.Start(account, table);
         const bool finished = WaitFor([&result] { return result != nullptr; });
         QObject::disconnect(connection);
         if (!finished) {
@@ -222,16 +228,18 @@ TEST_P(RadicaleSync, EachChangeOnOneComputerIsSeenOnTheOther)
     EXPECT_FALSE(r->changed);
 }
 
-// Records what the collection holds now: a token taken from the server makes the next round see no
-// change, so only a write finds out (412) that the resource changed behind the record's back.
+// Records the collection's token of now: the next round then sees no change, so only a write finds
+// out (412) that the resource changed behind the record's back.
 void RecordTokenOfServer(Radicale& server, const std::string& calendar,
                          const std::filesystem::path& recordPath)
 {
     auto headers = server.LoginHeaders();
     headers["Depth"] = "0";
-    const HttpAnswer a =
-        HttpRequest(server.Port(), "PROPFIND", calendar, headers,
-                    "<?xml version=\"1.0\"?><propfind xmlns=\"DAV:\"><prop><sync-token/></prop></propfind>");
+    // A token the server keeps is one a sync report gave out.
+    const HttpAnswer a = HttpRequest(server.Port(), "REPORT", calendar, headers,
+                                     "<?xml version=\"1.0\"?><sync-collection xmlns=\"DAV:\"><sync-token/>"
+                                     "<sync-level>1</sync-level><prop><getetag/></prop></sync-collection>");
+    ASSERT_EQ(a.status, 207) << a.body;
     const std::size_t start = a.body.find("<sync-token>") + 12;
     const std::string token = a.body.substr(start, a.body.find("</sync-token>") - start);
     std::optional<SyncRecord> record = ReadRecordText(ReadBytes(recordPath));
@@ -369,7 +377,8 @@ TEST_P(RadicaleSync, AWriteRefusedByItsETagIsComparedAgain)
     RecordTokenOfServer(server, calendar, desk.recordPath);
 
     desk.table.SetField(0, AlarmTable::Time, "11:11:00");
-    auto r = desk.Round(account);
+    CalendarSync readsTheRecordAgain(desk.recordPath);
+    auto r = desk.Round(readsTheRecordAgain, account);
     EXPECT_PROBLEM(r, SyncProblem::None);
     EXPECT_EQ(r->report.conflicts, 1);
     EXPECT_EQ(desk.table.AlarmCount(), 2);
@@ -636,12 +645,15 @@ public:
     {
         EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
         QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* client = m_server.nextPendingConnection())
+            while (QTcpSocket* client = m_server.nextPendingConnection()) {
+                ++connections;
                 Pair(client);
+            }
         });
     }
     int Port() const { return m_server.serverPort(); }
     bool hold = false;
+    int connections = 0;
 
 private:
     void Pair(QTcpSocket* client)
@@ -713,6 +725,70 @@ TEST_P(RadicaleSync, ASlowServerTimesOutAndTheChangeGoesUpLater)
     laptop.Round(account);
     ASSERT_EQ(laptop.table.AlarmCount(), 1);
     EXPECT_EQ(laptop.table.AlarmAt(0).time, "12:00:00");
+}
+
+// A Start while a round runs runs once more after it, from the last table given.
+TEST_P(RadicaleSync, AStartDuringARoundRunsOnceMoreAfterIt)
+{
+    Computer desk;
+    AddAlarm(desk.table, "Tea");
+    std::vector<std::shared_ptr<const SyncResult>> results;
+    QObject::connect(&desk.sync, &CalendarSync::Finished,
+                     [&results](const auto& r) { results.push_back(r); });
+    const AlarmTable first = desk.table;
+    AddAlarm(desk.table, "Walk");
+    const AlarmTable second = desk.table;
+    AddAlarm(desk.table, "Sleep");
+    desk.sync.Start(account, first);
+    desk.sync.Start(account, second);
+    desk.sync.Start(account, desk.table);
+    ASSERT_TRUE(WaitFor([&] { return results.size() >= 2 && !desk.sync.Running(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0]->snapshot.AlarmCount(), 1);
+    EXPECT_EQ(results[1]->snapshot.AlarmCount(), 3);
+    EXPECT_PROBLEM(results[1], SyncProblem::None);
+}
+
+// A token the server no longer knows (403 valid-sync-token) sends the round to a whole listing.
+TEST_P(RadicaleSync, ATokenTheServerNoLongerKnowsListsEverything)
+{
+    Computer desk, laptop;
+    AddAlarm(desk.table, "Tea");
+    desk.Round(account);
+    laptop.Round(account);
+    laptop.table.SetField(0, AlarmTable::Time, "06:06:00");
+    laptop.Round(account);
+    std::optional<SyncRecord> record = ReadRecordText(ReadBytes(desk.recordPath));
+    ASSERT_TRUE(record);
+    record->syncToken = "http://radicale.org/ns/sync/forgotten";
+    WriteBytes(desk.recordPath, RecordText(*record));
+    CalendarSync readsTheRecordAgain(desk.recordPath);
+    const auto r = desk.Round(readsTheRecordAgain, account);
+    EXPECT_PROBLEM(r, SyncProblem::None);
+    EXPECT_EQ(r->report.cameDown, 1);
+    EXPECT_EQ(desk.table.AlarmAt(0).time, "06:06:00");
+    EXPECT_NE(ReadRecordText(ReadBytes(desk.recordPath))->syncToken, "http://radicale.org/ns/sync/forgotten");
+}
+
+// A sync destroyed while its replies are held back ends its round and its thread, and says nothing.
+TEST_P(RadicaleSync, ASyncDestroyedMidRoundEndsCleanly)
+{
+    HoldingProxy proxy(server.Port());
+    proxy.hold = true;
+    TempDir folder;
+    auto sync = std::make_unique<CalendarSync>(folder / "record");
+    bool finished = false;
+    QObject::connect(sync.get(), &CalendarSync::Finished, [&finished](const auto&) { finished = true; });
+    AlarmTable table;
+    AddAlarm(table, "Tea");
+    sync->Start(
+        {"http://127.0.0.1:" + std::to_string(proxy.Port()) + calendar, account.user, account.password},
+        table);
+    ASSERT_TRUE(WaitFor([&] { return proxy.connections > 0; }, 10s));
+    sync.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(finished);
 }
 
 } // namespace
