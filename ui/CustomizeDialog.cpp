@@ -28,7 +28,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <chrono>
@@ -94,6 +96,25 @@ void KeepRoomWhenHidden(QWidget* w)
     w->setSizePolicy(policy);
 }
 
+// A tab widget places its pages only once it is shown. The General page holds what the dialog held
+// before it had pages, which was placed before the first showing (the tests read it so): each page
+// is placed now where the tab widget will put it, as the style gives its room.
+void PlacePagesNow(QTabWidget* pages)
+{
+    struct StyleOption : QTabWidget
+    {
+        using QTabWidget::initStyleOption; // protected: reached through the member's own class
+    };
+    QStyleOptionTabWidgetFrame option;
+    (pages->*(&StyleOption::initStyleOption))(&option);
+    const QRect room = pages->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, pages);
+    for (int i = 0; i < pages->count(); ++i) {
+        QWidget* page = pages->widget(i);
+        page->resize(room.size());
+        page->layout()->setGeometry(page->rect());
+    }
+}
+
 QStringList FontFamilies()
 {
     QStringList families;
@@ -151,6 +172,7 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
     connect(ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     SetUpSyncPage();
     layout()->activate(); // sized and placed before the first showing
+    PlacePagesNow(ui->pages);
     std::vector<std::string> choices;
     for (const QString& f : families)
         choices.push_back(f.toStdString());

@@ -106,6 +106,23 @@ TEST_F(SyncPageTest, StartingStateByObjectNames)
     EXPECT_EQ(customize->lastSyncTime->accessibleName(), "Last sync: Never") << "its caption and its value";
 }
 
+// The General page is placed before the dialog first shows, at the size it has once it shows, and
+// its groups where they will be, as the dialog's groups were before it had pages.
+TEST_F(SyncPageTest, TheGeneralPageIsPlacedBeforeTheFirstShowing)
+{
+    QWidget* page = Control<QWidget>("generalPage");
+    const QSize size = page->size();
+    std::vector<QRect> before;
+    const char* names[] = {"alarmWindowBox", "sound", "desktop"};
+    for (const char* name : names)
+        before.push_back(Control<QWidget>(name)->geometry());
+    customize->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(customize));
+    EXPECT_EQ(page->size(), size);
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(Control<QWidget>(names[i])->geometry(), before[i]) << names[i];
+}
+
 // The General page keeps the order the keys went before the pages came: the page tabs first, then
 // exactly as before; the Sync page goes from the tabs through its fields to Close.
 TEST_F(SyncPageTest, EachPageKeepsItsKeyboardOrderBehindTheTabs)
