@@ -7,6 +7,7 @@
 #include "app/SyncRun.h"
 #include "app/Translations.h"
 #include "desktop/DesktopSession.h"
+#include "desktop/NotificationPolicy.h"
 #include "platform/AlarmFileWatcher.h"
 #include "platform/CommandProtocol.h"
 #include "platform/SecondTimer.h"
@@ -30,6 +31,7 @@
 #include "ui/SyncWords.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QObject>
 
 #include <atomic>
@@ -285,7 +287,8 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                   m_mainWindow->SetWakeStatus(words);
                                   m_customize->SetWakeStatus(words);
                               },
-                              LatenessWords});
+                              LatenessWords,
+                              KeepsWindowsAbove(QGuiApplication::platformName().toStdString())});
     // The calendar sync, after the load; the heartbeat wakes for its rounds.
     m_sync = std::make_unique<SyncRun>(
         SyncRun::Parts{m_table, clock, *m_preferences, *m_lifecycle,

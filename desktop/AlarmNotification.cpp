@@ -1,6 +1,7 @@
 #include "desktop/AlarmNotification.h"
 
 #include "alarms/table/MessageText.h"
+#include "desktop/NotificationPolicy.h"
 #include "desktop/Notifications.h"
 #include "settings/Preferences.h"
 #include "timekeeping/AlarmQueue.h"
@@ -10,9 +11,10 @@
 namespace belvarin {
 
 AlarmNotification::AlarmNotification(QDBusConnection bus, const AlarmQueue& queue,
-                                     const Preferences& preferences, Actions actions, LatenessWords lateness)
-    : m_queue(queue), m_preferences(preferences), m_lateness(std::move(lateness)),
-      m_notification(std::make_unique<DesktopNotification>(bus))
+                                     const Preferences& preferences, Actions actions, LatenessWords lateness,
+                                     std::function<bool()> quiet, bool windowKeptAbove)
+    : m_queue(queue), m_preferences(preferences), m_lateness(std::move(lateness)), m_quiet(std::move(quiet)),
+      m_windowKeptAbove(windowKeptAbove), m_notification(std::make_unique<DesktopNotification>(bus))
 {
     QObject::connect(m_notification.get(), &DesktopNotification::actionInvoked, m_notification.get(),
                      [actions = std::move(actions)](const QString& key) {
@@ -27,7 +29,10 @@ AlarmNotification::~AlarmNotification() = default;
 
 void AlarmNotification::OnScreen(const QueuedAlarm& alarm)
 {
-    if (m_preferences.Integer(Preference::notify) != 1)
+    const NotificationTreatment treatment =
+        TreatmentOf({NotificationKind::firing, m_windowKeptAbove, m_quiet && m_quiet(),
+                     m_preferences.Integer(Preference::notify) == 1});
+    if (!treatment.sent)
         return;
     const std::string_view title = DisplayPrefix(alarm.title);
     NotificationContent content;
@@ -35,9 +40,10 @@ void AlarmNotification::OnScreen(const QueuedAlarm& alarm)
     content.body = QString::fromStdString(DisplayMessage(DisplayPrefix(alarm.message)));
     if (const QString late = m_lateness ? m_lateness(alarm.lateMinutes) : QString(); !late.isEmpty())
         content.body = content.body.isEmpty() ? late : late + QLatin1Char('\n') + content.body;
-    content.urgency = 2;
+    content.urgency = treatment.urgency;
     content.category = QStringLiteral("x-belvarin.alarm");
-    content.expireMs = 0;
+    content.expireMs = treatment.expireMs;
+    content.resident = treatment.resident;
     content.actions = {QStringLiteral("stop"),
                        QCoreApplication::translate("DesktopIntegration", "Stop alarm"),
                        QStringLiteral("snooze"), QCoreApplication::translate("DesktopIntegration", "Snooze")};

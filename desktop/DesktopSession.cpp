@@ -1,6 +1,7 @@
 #include "desktop/DesktopSession.h"
 
 #include "alarms/table/MessageText.h"
+#include "desktop/DesktopQuiet.h"
 #include "desktop/HeadsUpNotifications.h"
 #include "desktop/PowerManagerWakeUp.h"
 #include "desktop/TrayToolTip.h"
@@ -13,9 +14,11 @@ namespace belvarin {
 DesktopSession::DesktopSession(Parts parts)
     : m_alarmWindow(parts.alarmWindow), m_setWakeStatus(std::move(parts.setWakeStatus))
 {
-    m_alarmNotification =
-        std::make_unique<AlarmNotification>(parts.bus, parts.queue, parts.preferences,
-                                            std::move(parts.alarmActions), std::move(parts.latenessWords));
+    m_quiet = std::make_unique<DesktopQuiet>(parts.bus);
+    const auto quiet = [this] { return m_quiet->Quiet(); };
+    m_alarmNotification = std::make_unique<AlarmNotification>(
+        parts.bus, parts.queue, parts.preferences, std::move(parts.alarmActions),
+        std::move(parts.latenessWords), quiet, parts.windowKeptAbove);
     // A heads-up's action is saved as the bus's commands are, on the worker, where the program has one.
     m_headsUps = std::make_unique<HeadsUpNotifications>(
         parts.table, parts.clock, parts.bus, parts.preferences, parts.context,
@@ -25,7 +28,8 @@ DesktopSession::DesktopSession(Parts parts)
                 runThen(command, [shown](const InstanceAnswer&) { shown(); });
             else
                 run(command);
-        });
+        },
+        quiet, parts.windowKeptAbove);
     AlarmsBusObject::Handlers handlers = std::move(parts.busHandlers);
     handlers.run = parts.run;
     m_busObject = std::make_unique<AlarmsBusObject>(std::move(handlers));
@@ -82,6 +86,7 @@ DesktopSession::~DesktopSession()
     m_busObject.reset();
     m_headsUps.reset();
     m_alarmNotification.reset();
+    m_quiet.reset();
 }
 
 void DesktopSession::Fired(const QueuedAlarm& alarm)
@@ -140,6 +145,11 @@ void DesktopSession::ShowNextAlarm()
 void DesktopSession::Stop()
 {
     m_wakeUps->Stop();
+}
+
+bool DesktopSession::Quiet() const
+{
+    return m_quiet->Quiet();
 }
 
 WakeStatus DesktopSession::WakeUpStatus() const

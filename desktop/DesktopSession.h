@@ -21,17 +21,18 @@ namespace belvarin {
 class AlarmTable;
 class AlarmWindowPort;
 class Clock;
+class DesktopQuiet;
 class HeadsUpNotifications;
 class Preferences;
 class TrayToolTip;
 class WakeUpKeeper;
 
 // What speaks to the desktop session around the alarm window: the notification of the alarm on
-// screen, the heads-ups, the alarms on the session bus, the tray icon's tooltip, the wake-up for the
-// next alarm (the session's power manager, else the alarm clock, else none) and logind's sleep
-// inhibitor on the system bus. Program hands
-// it the parts and tells it of each alarm that fires and each that goes on screen; every change of
-// the alarms it makes goes through `run`, the command line's path.
+// screen, the heads-ups (held back while the desktop asks for quiet), the alarms on the session bus, the tray
+// icon's tooltip, the wake-up for the next alarm (the session's power manager, else the alarm clock, else
+// none) and logind's sleep inhibitor on the system bus. Program hands it the parts and tells it of each alarm
+// that fires and each that goes on screen; every change of the alarms it makes goes through `run`, the
+// command line's path.
 class DesktopSession
 {
 public:
@@ -61,6 +62,8 @@ public:
         std::function<void(const QString& status)> setWakeStatus;
         // How late a late alarm is, in the words of its window, for its notification.
         AlarmNotification::LatenessWords latenessWords;
+        // The desktop keeps the alarm window above the others (KeepsWindowsAbove of the platform).
+        bool windowKeptAbove = true;
     };
     explicit DesktopSession(Parts parts);
     ~DesktopSession();
@@ -80,6 +83,8 @@ public:
     void Stop();
 
     WakeStatus WakeUpStatus() const;
+    // The desktop asks for quiet (do not disturb).
+    bool Quiet() const;
     const WakeUpKeeper& WakeUps() const { return *m_wakeUps; }
 
 private:
@@ -87,6 +92,7 @@ private:
     void ShowWakeStatus();
 
     AlarmWindowPort& m_alarmWindow;
+    std::unique_ptr<DesktopQuiet> m_quiet;
     std::unique_ptr<AlarmNotification> m_alarmNotification;
     std::unique_ptr<HeadsUpNotifications> m_headsUps;
     std::unique_ptr<AlarmsBusObject> m_busObject;

@@ -4,6 +4,7 @@
 #include "alarms/table/AlarmTable.h"
 #include "alarms/table/MessageText.h"
 #include "alarms/time/TextFormats.h"
+#include "desktop/NotificationPolicy.h"
 #include "desktop/Notifications.h"
 #include "settings/Preferences.h"
 #include "timekeeping/Clock.h"
@@ -15,9 +16,11 @@ namespace belvarin {
 
 HeadsUpNotifications::HeadsUpNotifications(const AlarmTable& table, const Clock& clock, QDBusConnection bus,
                                            const Preferences& preferences, QObject* context,
-                                           std::function<void(const AlarmCommand&)> run)
+                                           std::function<void(const AlarmCommand&)> run,
+                                           std::function<bool()> quiet, bool windowKeptAbove)
     : m_table(table), m_clock(clock), m_bus(std::move(bus)), m_preferences(preferences), m_context(context),
-      m_run(std::move(run)), m_headsUp(std::make_unique<HeadsUp>(table, clock))
+      m_run(std::move(run)), m_quiet(std::move(quiet)), m_windowKeptAbove(windowKeptAbove),
+      m_headsUp(std::make_unique<HeadsUp>(table, clock))
 {
 }
 
@@ -42,11 +45,15 @@ void HeadsUpNotifications::Check()
         it = m_shown.erase(it);
     }
     m_headsUp->SetLeadMinutes(m_preferences.Integer(Preference::headsUpMinutes));
+    // Those due while the desktop asks for quiet are passed over for good.
+    const NotificationTreatment treatment =
+        TreatmentOf({NotificationKind::headsUp, m_windowKeptAbove, m_quiet && m_quiet(), true});
     for (const HeadsUpAlarm& alarm : m_headsUp->Check())
-        Announce(alarm);
+        if (treatment.sent)
+            Announce(alarm, treatment);
 }
 
-void HeadsUpNotifications::Announce(const HeadsUpAlarm& alarm)
+void HeadsUpNotifications::Announce(const HeadsUpAlarm& alarm, const NotificationTreatment& treatment)
 {
     if (!m_bus.isConnected())
         return;
@@ -58,7 +65,9 @@ void HeadsUpNotifications::Announce(const HeadsUpAlarm& alarm)
             .arg(QString::fromUtf8(title.data(), qsizetype(title.size())),
                  QString::fromStdString(TimeText(SecondOfDay(alarm.moment), m_table.Formats())));
     content.body = QString::fromStdString(DisplayMessage(DisplayPrefix(alarm.message)));
-    content.urgency = 1;
+    content.urgency = treatment.urgency;
+    content.expireMs = treatment.expireMs;
+    content.resident = treatment.resident;
     content.category = QStringLiteral("x-belvarin.heads-up");
     content.actions = alarm.recurring
                           ? QStringList{QStringLiteral("skip"),

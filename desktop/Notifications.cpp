@@ -99,6 +99,8 @@ void DesktopNotification::Send()
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral(BELVARIN_APP_ID));
     if (!m_content.category.isEmpty())
         hints.insert(QStringLiteral("category"), m_content.category);
+    if (m_content.resident)
+        hints.insert(QStringLiteral("resident"), true);
     notify << QStringLiteral("Belvarin") << m_id << QStringLiteral(BELVARIN_APP_ID) << m_content.summary
            << EscapedBody(m_content.body) << m_content.actions << hints << m_content.expireMs;
     m_inFlight = true;

@@ -14,8 +14,9 @@ struct NotificationContent
     QString body; // plain text; escaped here for servers that read markup
     unsigned char urgency = 1;
     QString category;
-    int expireMs = -1;   // -1 the server's choice, 0 never
-    QStringList actions; // key, label, key, label ...
+    int expireMs = -1;     // -1 the server's choice, 0 never
+    QStringList actions;   // key, label, key, label ...
+    bool resident = false; // the server keeps it after an action, until it is closed
 
     bool operator==(const NotificationContent&) const = default;
 };

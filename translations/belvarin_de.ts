@@ -39,6 +39,14 @@
         <source>Programmer: %1</source>
         <translation>Programmierer: %1</translation>
     </message>
+    <message>
+        <source>A click writes a mail to this address</source>
+        <translation>Ein Klick schreibt eine Mail an diese Adresse</translation>
+    </message>
+    <message>
+        <source>A click opens this web page</source>
+        <translation>Ein Klick öffnet diese Webseite</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommand</name>
@@ -368,6 +376,30 @@
         <source>Fewer options</source>
         <translation>Weniger Optionen</translation>
     </message>
+    <message>
+        <source>Alarm title</source>
+        <translation>Titel des Weckers</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Alarm date</source>
+        <translation>Datum des Weckers</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Uhrzeit des Weckers</translation>
+    </message>
+    <message>
+        <source>Opens a dialog that sets the repeat: every so many days, weeks, months or years</source>
+        <translation>Öffnet einen Dialog für die Wiederholung: alle so und so viele Tage, Wochen, Monate oder Jahre</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s own sound file, volume, fade-in, ring limit, snooze length and time zone</source>
+        <translation>Eigene Tondatei, Lautstärke, Einblenden, Klingeldauer, Schlummerdauer und Zeitzone des Weckers</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
@@ -400,6 +432,11 @@
         <source>Periodicity</source>
         <extracomment>Column title: how the alarm repeats (Daily, Weekly, ...).</extracomment>
         <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4</source>
+        <extracomment>How a screen reader reads a row of the alarm list: %1 the title, %2 the date, %3 the time, %4 how it repeats (&quot;Tea, 05.01.2027 07:00:00, Daily&quot;).</extracomment>
+        <translation>%1, %2 %3, %4</translation>
     </message>
 </context>
 <context>
@@ -496,6 +533,43 @@
         <extracomment>%1 is the zone typed.</extracomment>
         <translation>Zeitzone: „%1“ ist keine Zeitzone, die dieser Computer kennt.</translation>
     </message>
+    <message>
+        <source>%1 as in Customize</source>
+        <extracomment>Accessible name of an &quot;As in Customize&quot; box; %1 is the option (&quot;Volume&quot;).</extracomment>
+        <translation>%1 wie in Anpassen</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Tondatei</translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Tondatei wählen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Fade-in</source>
+        <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Ring limit</source>
+        <translation>Klingeldauer</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>Schlummerdauer</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Test this alarm&apos;s sound</source>
+        <translation>Ton dieses Weckers testen</translation>
+    </message>
 </context>
 <context>
     <name>AlarmWindow</name>
@@ -569,6 +643,27 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
     <message>
         <source>%1 minutes late</source>
         <translation>%1 Minuten zu spät</translation>
+    </message>
+    <message>
+        <source>Stops the sound and closes the alarm window</source>
+        <translation>Beendet den Ton und schließt das Weckerfenster</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Snooze for</source>
+        <translation>Schlummern für</translation>
+    </message>
+    <message>
+        <source>%1. The arrow beside it opens a menu of 5, 10, 15 and 30 minutes and 1 hour.</source>
+        <extracomment>Accessible description of the Snooze button; %1 is its tooltip (&quot;Snooze for 10 minutes&quot;).</extracomment>
+        <translation>%1. Der Pfeil daneben öffnet ein Menü mit 5, 10, 15 und 30 Minuten und 1 Stunde.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1097,42 @@ abgelehnt, 1 nicht gespeichert (nichts geändert) oder keine Antwort.
         <translation>Verspätungsgrenze in Minuten</translation>
     </message>
     <message>
+        <source>Alarm window font</source>
+        <translation>Schrift des Weckerfensters</translation>
+    </message>
+    <message>
+        <source>Alarm window font color</source>
+        <translation>Schriftfarbe des Weckerfensters</translation>
+    </message>
+    <message>
+        <source>The color of the alarm window&apos;s title and message</source>
+        <translation>Die Farbe von Titel und Nachricht im Weckerfenster</translation>
+    </message>
+    <message>
+        <source>Alarm window color</source>
+        <translation>Farbe des Weckerfensters</translation>
+    </message>
+    <message>
+        <source>The color behind the alarm window&apos;s title and message</source>
+        <translation>Die Farbe hinter Titel und Nachricht im Weckerfenster</translation>
+    </message>
+    <message>
+        <source>Window alpha blending</source>
+        <translation>Fenstertransparenz</translation>
+    </message>
+    <message>
+        <source>How opaque the alarm window is, from 1, almost clear, to 255, opaque; 0 is no translucency at all. Needs a desktop compositor</source>
+        <translation>Wie deckend das Weckerfenster ist, von 1, fast durchsichtig, bis 255, deckend; 0 ist gar keine Transparenz. Braucht einen Desktop-Compositor</translation>
+    </message>
+    <message>
+        <source>Shows an alarm window with these settings</source>
+        <translation>Zeigt ein Weckerfenster mit diesen Einstellungen</translation>
+    </message>
+    <message>
+        <source>Remind me before an alarm</source>
+        <translation>Vor einem Wecker erinnern</translation>
+    </message>
+    <message>
         <source>Customize pages</source>
         <translation>Seiten von Anpassen</translation>
     </message>
@@ -1397,6 +1528,30 @@ Starten Sie das Programm neu!
     <message>
         <source>This alarm&apos;s date or time does not read.</source>
         <translation>Datum oder Uhrzeit dieses Weckers sind nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Opens the editor for a new alarm</source>
+        <translation>Öffnet den Editor für einen neuen Wecker</translation>
+    </message>
+    <message>
+        <source>Opens the selected alarm in the editor</source>
+        <translation>Öffnet den gewählten Wecker im Editor</translation>
+    </message>
+    <message>
+        <source>Deletes the selected alarm at once</source>
+        <translation>Löscht den gewählten Wecker sofort</translation>
+    </message>
+    <message>
+        <source>Tab goes on to Add alarm, Modify, Delete and the list of alarms</source>
+        <translation>Tab führt weiter zu Wecker hinzufügen, Ändern, Löschen und zur Weckerliste</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>One row per alarm: its title, date and time, and how it repeats. Enter modifies the selected alarm, Delete deletes it, the menu key opens its menu</source>
+        <translation>Eine Zeile pro Wecker: Titel, Datum und Uhrzeit und wie er sich wiederholt. Eingabe ändert den gewählten Wecker, Entf löscht ihn, die Menütaste öffnet sein Menü</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +2090,74 @@ Starten Sie das Programm neu!
         <source> none</source>
         <translation> keine</translation>
     </message>
+    <message>
+        <source>Repeat unit</source>
+        <translation>Einheit der Wiederholung</translation>
+    </message>
+    <message>
+        <source>Whether the repeat counts days, weeks, months or years</source>
+        <translation>Ob die Wiederholung Tage, Wochen, Monate oder Jahre zählt</translation>
+    </message>
+    <message>
+        <source>Pressed: the alarm rings on this day of the week</source>
+        <translation>Gedrückt: der Wecker klingelt an diesem Wochentag</translation>
+    </message>
+    <message>
+        <source>Chooses Monday to Friday</source>
+        <translation>Wählt Montag bis Freitag</translation>
+    </message>
+    <message>
+        <source>Chooses Saturday and Sunday</source>
+        <translation>Wählt Samstag und Sonntag</translation>
+    </message>
+    <message>
+        <source>On a day of the month</source>
+        <translation>An einem Tag des Monats</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Tag des Monats</translation>
+    </message>
+    <message>
+        <source>On a weekday of the month</source>
+        <translation>An einem Wochentag des Monats</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>Welcher Wochentag des Monats</translation>
+    </message>
+    <message>
+        <source>The first, second, third, fourth, fifth or last one</source>
+        <translation>Der erste, zweite, dritte, vierte, fünfte oder letzte</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Never ends</source>
+        <translation>Endet nie</translation>
+    </message>
+    <message>
+        <source>Ends on a date</source>
+        <translation>Endet an einem Datum</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Ends after a number of times</source>
+        <translation>Endet nach einer Anzahl von Malen</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>Anzahl der Male</translation>
+    </message>
+    <message>
+        <source>The day of the week it falls on</source>
+        <translation>Der Wochentag, auf den er fällt</translation>
+    </message>
 </context>
 <context>
     <name>RuleProblem</name>
@@ -2067,6 +2290,18 @@ Starten Sie das Programm neu!
     <message>
         <source>Fade in</source>
         <translation>Einblenden</translation>
+    </message>
+    <message>
+        <source>Alarm sound</source>
+        <translation>Weckton</translation>
+    </message>
+    <message>
+        <source>From 0 to 100 %</source>
+        <translation>Von 0 bis 100 %</translation>
+    </message>
+    <message>
+        <source>Test the sound</source>
+        <translation>Ton testen</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,14 @@
         <source>Programmer: %1</source>
         <translation>Programador: %1</translation>
     </message>
+    <message>
+        <source>A click writes a mail to this address</source>
+        <translation>Un clic escribe un correo a esta dirección</translation>
+    </message>
+    <message>
+        <source>A click opens this web page</source>
+        <translation>Un clic abre esta página web</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommand</name>
@@ -368,6 +376,30 @@
         <source>Fewer options</source>
         <translation>Menos opciones</translation>
     </message>
+    <message>
+        <source>Alarm title</source>
+        <translation>Título de la alarma</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Alarm date</source>
+        <translation>Fecha de la alarma</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Hora de la alarma</translation>
+    </message>
+    <message>
+        <source>Opens a dialog that sets the repeat: every so many days, weeks, months or years</source>
+        <translation>Abre un diálogo que fija la repetición: cada tantos días, semanas, meses o años</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s own sound file, volume, fade-in, ring limit, snooze length and time zone</source>
+        <translation>Archivo de sonido, volumen, fundido, límite de sonido, duración de la posposición y zona horaria propios de la alarma</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
@@ -400,6 +432,11 @@
         <source>Periodicity</source>
         <extracomment>Column title: how the alarm repeats (Daily, Weekly, ...).</extracomment>
         <translation>Repetición</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4</source>
+        <extracomment>How a screen reader reads a row of the alarm list: %1 the title, %2 the date, %3 the time, %4 how it repeats (&quot;Tea, 05.01.2027 07:00:00, Daily&quot;).</extracomment>
+        <translation>%1, %2 %3, %4</translation>
     </message>
 </context>
 <context>
@@ -496,6 +533,43 @@
         <extracomment>%1 is the zone typed.</extracomment>
         <translation>Zona horaria: «%1» no es una zona horaria que este equipo conozca.</translation>
     </message>
+    <message>
+        <source>%1 as in Customize</source>
+        <extracomment>Accessible name of an &quot;As in Customize&quot; box; %1 is the option (&quot;Volume&quot;).</extracomment>
+        <translation>%1 como en Personalizar</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Elegir un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Fade-in</source>
+        <translation>Fundido de entrada</translation>
+    </message>
+    <message>
+        <source>Ring limit</source>
+        <translation>Límite de sonido</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>Duración de la posposición</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Test this alarm&apos;s sound</source>
+        <translation>Probar el sonido de esta alarma</translation>
+    </message>
 </context>
 <context>
     <name>AlarmWindow</name>
@@ -569,6 +643,27 @@ puede cambiarla ;)) ¡disfrute!</translation>
     <message>
         <source>%1 minutes late</source>
         <translation>%1 minutos de retraso</translation>
+    </message>
+    <message>
+        <source>Stops the sound and closes the alarm window</source>
+        <translation>Detiene el sonido y cierra la ventana de alarma</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Reproducir sonido</translation>
+    </message>
+    <message>
+        <source>Snooze for</source>
+        <translation>Posponer durante</translation>
+    </message>
+    <message>
+        <source>%1. The arrow beside it opens a menu of 5, 10, 15 and 30 minutes and 1 hour.</source>
+        <extracomment>Accessible description of the Snooze button; %1 is its tooltip (&quot;Snooze for 10 minutes&quot;).</extracomment>
+        <translation>%1. La flecha de al lado abre un menú de 5, 10, 15 y 30 minutos y 1 hora.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1097,42 @@ o rechazado, 1 no guardado (nada cambió) o sin respuesta.
         <translation>Límite de retraso en minutos</translation>
     </message>
     <message>
+        <source>Alarm window font</source>
+        <translation>Fuente de la ventana de alarma</translation>
+    </message>
+    <message>
+        <source>Alarm window font color</source>
+        <translation>Color del texto de la ventana de alarma</translation>
+    </message>
+    <message>
+        <source>The color of the alarm window&apos;s title and message</source>
+        <translation>El color del título y del mensaje de la ventana de alarma</translation>
+    </message>
+    <message>
+        <source>Alarm window color</source>
+        <translation>Color de la ventana de alarma</translation>
+    </message>
+    <message>
+        <source>The color behind the alarm window&apos;s title and message</source>
+        <translation>El color detrás del título y del mensaje de la ventana de alarma</translation>
+    </message>
+    <message>
+        <source>Window alpha blending</source>
+        <translation>Transparencia de la ventana</translation>
+    </message>
+    <message>
+        <source>How opaque the alarm window is, from 1, almost clear, to 255, opaque; 0 is no translucency at all. Needs a desktop compositor</source>
+        <translation>Opacidad de la ventana de alarma, de 1, casi transparente, a 255, opaca; 0 es sin transparencia. Necesita un compositor de escritorio</translation>
+    </message>
+    <message>
+        <source>Shows an alarm window with these settings</source>
+        <translation>Muestra una ventana de alarma con estos ajustes</translation>
+    </message>
+    <message>
+        <source>Remind me before an alarm</source>
+        <translation>Avisarme antes de una alarma</translation>
+    </message>
+    <message>
         <source>Customize pages</source>
         <translation>Páginas de Personalizar</translation>
     </message>
@@ -1397,6 +1528,30 @@ Restart the application!
     <message>
         <source>This alarm&apos;s date or time does not read.</source>
         <translation>La fecha o la hora de esta alarma no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Opens the editor for a new alarm</source>
+        <translation>Abre el editor para una alarma nueva</translation>
+    </message>
+    <message>
+        <source>Opens the selected alarm in the editor</source>
+        <translation>Abre la alarma elegida en el editor</translation>
+    </message>
+    <message>
+        <source>Deletes the selected alarm at once</source>
+        <translation>Borra en el acto la alarma elegida</translation>
+    </message>
+    <message>
+        <source>Tab goes on to Add alarm, Modify, Delete and the list of alarms</source>
+        <translation>Tab lleva a Añadir alarma, Modificar, Borrar y a la lista de alarmas</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source>One row per alarm: its title, date and time, and how it repeats. Enter modifies the selected alarm, Delete deletes it, the menu key opens its menu</source>
+        <translation>Una fila por alarma: su título, fecha y hora, y cómo se repite. Intro modifica la alarma elegida, Supr la borra, la tecla de menú abre su menú</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +2090,74 @@ Restart the application!
         <source> none</source>
         <translation> ninguna</translation>
     </message>
+    <message>
+        <source>Repeat unit</source>
+        <translation>Unidad de repetición</translation>
+    </message>
+    <message>
+        <source>Whether the repeat counts days, weeks, months or years</source>
+        <translation>Si la repetición cuenta días, semanas, meses o años</translation>
+    </message>
+    <message>
+        <source>Pressed: the alarm rings on this day of the week</source>
+        <translation>Pulsado: la alarma suena este día de la semana</translation>
+    </message>
+    <message>
+        <source>Chooses Monday to Friday</source>
+        <translation>Elige de lunes a viernes</translation>
+    </message>
+    <message>
+        <source>Chooses Saturday and Sunday</source>
+        <translation>Elige sábado y domingo</translation>
+    </message>
+    <message>
+        <source>On a day of the month</source>
+        <translation>Un día del mes</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Día del mes</translation>
+    </message>
+    <message>
+        <source>On a weekday of the month</source>
+        <translation>Un día de la semana del mes</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>Qué día de la semana del mes</translation>
+    </message>
+    <message>
+        <source>The first, second, third, fourth, fifth or last one</source>
+        <translation>El primero, segundo, tercero, cuarto, quinto o último</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Día de la semana</translation>
+    </message>
+    <message>
+        <source>Never ends</source>
+        <translation>No termina nunca</translation>
+    </message>
+    <message>
+        <source>Ends on a date</source>
+        <translation>Termina en una fecha</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Fecha de fin</translation>
+    </message>
+    <message>
+        <source>Ends after a number of times</source>
+        <translation>Termina tras un número de veces</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>Número de veces</translation>
+    </message>
+    <message>
+        <source>The day of the week it falls on</source>
+        <translation>El día de la semana en que cae</translation>
+    </message>
 </context>
 <context>
     <name>RuleProblem</name>
@@ -2067,6 +2290,18 @@ Restart the application!
     <message>
         <source>Fade in</source>
         <translation>Fundido</translation>
+    </message>
+    <message>
+        <source>Alarm sound</source>
+        <translation>Sonido de la alarma</translation>
+    </message>
+    <message>
+        <source>From 0 to 100 %</source>
+        <translation>De 0 a 100 %</translation>
+    </message>
+    <message>
+        <source>Test the sound</source>
+        <translation>Probar el sonido</translation>
     </message>
 </context>
 <context>

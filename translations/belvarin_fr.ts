@@ -39,6 +39,14 @@
         <source>Programmer: %1</source>
         <translation>Programmeur : %1</translation>
     </message>
+    <message>
+        <source>A click writes a mail to this address</source>
+        <translation>Un clic écrit un courriel à cette adresse</translation>
+    </message>
+    <message>
+        <source>A click opens this web page</source>
+        <translation>Un clic ouvre cette page web</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommand</name>
@@ -368,6 +376,30 @@
         <source>Fewer options</source>
         <translation>Moins d&apos;options</translation>
     </message>
+    <message>
+        <source>Alarm title</source>
+        <translation>Titre de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Alarm date</source>
+        <translation>Date de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Alarm time</source>
+        <translation>Heure de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Opens a dialog that sets the repeat: every so many days, weeks, months or years</source>
+        <translation>Ouvre une boîte de dialogue qui règle la répétition : tous les tant de jours, semaines, mois ou années</translation>
+    </message>
+    <message>
+        <source>The alarm&apos;s own sound file, volume, fade-in, ring limit, snooze length and time zone</source>
+        <translation>Fichier son, volume, fondu, limite de sonnerie, durée de répétition et fuseau horaire propres à l&apos;alarme</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>
@@ -400,6 +432,11 @@
         <source>Periodicity</source>
         <extracomment>Column title: how the alarm repeats (Daily, Weekly, ...).</extracomment>
         <translation>Périodicité</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, %4</source>
+        <extracomment>How a screen reader reads a row of the alarm list: %1 the title, %2 the date, %3 the time, %4 how it repeats (&quot;Tea, 05.01.2027 07:00:00, Daily&quot;).</extracomment>
+        <translation>%1, %2 %3, %4</translation>
     </message>
 </context>
 <context>
@@ -496,6 +533,43 @@
         <extracomment>%1 is the zone typed.</extracomment>
         <translation>Fuseau horaire : « %1 » n&apos;est pas un fuseau que cet ordinateur connaît.</translation>
     </message>
+    <message>
+        <source>%1 as in Customize</source>
+        <extracomment>Accessible name of an &quot;As in Customize&quot; box; %1 is the option (&quot;Volume&quot;).</extracomment>
+        <translation>%1 comme dans Personnaliser</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>Choose a sound file</source>
+        <translation>Choisir un fichier son</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Fade-in</source>
+        <translation>Fondu d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Ring limit</source>
+        <translation>Limite de sonnerie</translation>
+    </message>
+    <message>
+        <source>Snooze length</source>
+        <translation>Durée de répétition</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Test this alarm&apos;s sound</source>
+        <translation>Tester le son de cette alarme</translation>
+    </message>
 </context>
 <context>
     <name>AlarmWindow</name>
@@ -569,6 +643,27 @@ vous pouvez la modifier ;)) amusez-vous !</translation>
     <message>
         <source>%1 minutes late</source>
         <translation>%1 minutes de retard</translation>
+    </message>
+    <message>
+        <source>Stops the sound and closes the alarm window</source>
+        <translation>Arrête le son et ferme la fenêtre d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Jouer un son</translation>
+    </message>
+    <message>
+        <source>Snooze for</source>
+        <translation>Répéter dans</translation>
+    </message>
+    <message>
+        <source>%1. The arrow beside it opens a menu of 5, 10, 15 and 30 minutes and 1 hour.</source>
+        <extracomment>Accessible description of the Snooze button; %1 is its tooltip (&quot;Snooze for 10 minutes&quot;).</extracomment>
+        <translation>%1. La flèche à côté ouvre un menu de 5, 10, 15 et 30 minutes et 1 heure.</translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1097,42 @@ changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de
         <translation>Limite de retard en minutes</translation>
     </message>
     <message>
+        <source>Alarm window font</source>
+        <translation>Police de la fenêtre d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Alarm window font color</source>
+        <translation>Couleur du texte de la fenêtre d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>The color of the alarm window&apos;s title and message</source>
+        <translation>La couleur du titre et du message de la fenêtre d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Alarm window color</source>
+        <translation>Couleur de la fenêtre d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>The color behind the alarm window&apos;s title and message</source>
+        <translation>La couleur derrière le titre et le message de la fenêtre d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Window alpha blending</source>
+        <translation>Transparence de la fenêtre</translation>
+    </message>
+    <message>
+        <source>How opaque the alarm window is, from 1, almost clear, to 255, opaque; 0 is no translucency at all. Needs a desktop compositor</source>
+        <translation>Opacité de la fenêtre d&apos;alarme, de 1, presque transparente, à 255, opaque ; 0 signifie aucune transparence. Nécessite un compositeur de bureau</translation>
+    </message>
+    <message>
+        <source>Shows an alarm window with these settings</source>
+        <translation>Affiche une fenêtre d&apos;alarme avec ces réglages</translation>
+    </message>
+    <message>
+        <source>Remind me before an alarm</source>
+        <translation>Me prévenir avant une alarme</translation>
+    </message>
+    <message>
         <source>Customize pages</source>
         <translation>Pages de Personnaliser</translation>
     </message>
@@ -1397,6 +1528,30 @@ Redémarrez l&apos;application !
     <message>
         <source>This alarm&apos;s date or time does not read.</source>
         <translation>La date ou l&apos;heure de cette alarme est illisible.</translation>
+    </message>
+    <message>
+        <source>Opens the editor for a new alarm</source>
+        <translation>Ouvre l&apos;éditeur pour une nouvelle alarme</translation>
+    </message>
+    <message>
+        <source>Opens the selected alarm in the editor</source>
+        <translation>Ouvre l&apos;alarme choisie dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Deletes the selected alarm at once</source>
+        <translation>Supprime aussitôt l&apos;alarme choisie</translation>
+    </message>
+    <message>
+        <source>Tab goes on to Add alarm, Modify, Delete and the list of alarms</source>
+        <translation>Tab mène à Ajouter une alarme, Modifier, Supprimer et à la liste des alarmes</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>One row per alarm: its title, date and time, and how it repeats. Enter modifies the selected alarm, Delete deletes it, the menu key opens its menu</source>
+        <translation>Une ligne par alarme : son titre, sa date et son heure, et sa répétition. Entrée modifie l&apos;alarme choisie, Suppr la supprime, la touche menu ouvre son menu</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +2090,74 @@ Redémarrez l&apos;application !
         <source> none</source>
         <translation> aucune</translation>
     </message>
+    <message>
+        <source>Repeat unit</source>
+        <translation>Unité de répétition</translation>
+    </message>
+    <message>
+        <source>Whether the repeat counts days, weeks, months or years</source>
+        <translation>Si la répétition compte des jours, des semaines, des mois ou des années</translation>
+    </message>
+    <message>
+        <source>Pressed: the alarm rings on this day of the week</source>
+        <translation>Enfoncé : l&apos;alarme sonne ce jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Chooses Monday to Friday</source>
+        <translation>Choisit du lundi au vendredi</translation>
+    </message>
+    <message>
+        <source>Chooses Saturday and Sunday</source>
+        <translation>Choisit samedi et dimanche</translation>
+    </message>
+    <message>
+        <source>On a day of the month</source>
+        <translation>Un jour du mois</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Jour du mois</translation>
+    </message>
+    <message>
+        <source>On a weekday of the month</source>
+        <translation>Un jour de semaine du mois</translation>
+    </message>
+    <message>
+        <source>Which weekday of the month</source>
+        <translation>Quel jour de semaine du mois</translation>
+    </message>
+    <message>
+        <source>The first, second, third, fourth, fifth or last one</source>
+        <translation>Le premier, deuxième, troisième, quatrième, cinquième ou dernier</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Never ends</source>
+        <translation>Ne finit jamais</translation>
+    </message>
+    <message>
+        <source>Ends on a date</source>
+        <translation>Finit à une date</translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation>Date de fin</translation>
+    </message>
+    <message>
+        <source>Ends after a number of times</source>
+        <translation>Finit après un nombre de fois</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>Nombre de fois</translation>
+    </message>
+    <message>
+        <source>The day of the week it falls on</source>
+        <translation>Le jour de la semaine où elle tombe</translation>
+    </message>
 </context>
 <context>
     <name>RuleProblem</name>
@@ -2067,6 +2290,18 @@ Redémarrez l&apos;application !
     <message>
         <source>Fade in</source>
         <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>Alarm sound</source>
+        <translation>Son de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>From 0 to 100 %</source>
+        <translation>De 0 à 100 %</translation>
+    </message>
+    <message>
+        <source>Test the sound</source>
+        <translation>Tester le son</translation>
     </message>
 </context>
 <context>

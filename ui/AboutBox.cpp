@@ -60,6 +60,10 @@ AboutBox::AboutBox(UrlOpener openUrl, QWidget* parent)
         Underline(l);
     ui->emailLink->setText(QStringLiteral(BELVARIN_AUTHOR_EMAIL));
     ui->webLink->setText(QStringLiteral(BELVARIN_AUTHOR_WEB));
+    ui->emailLink->setAccessibleDescription(
+        QCoreApplication::translate("AboutBox", "A click writes a mail to this address"));
+    ui->webLink->setAccessibleDescription(
+        QCoreApplication::translate("AboutBox", "A click opens this web page"));
     for (QLabel* link : {ui->emailLink, ui->webLink}) {
         link->setTextFormat(Qt::PlainText);
         Underline(link);

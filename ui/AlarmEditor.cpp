@@ -100,6 +100,9 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     customRadio =
         new QRadioButton(QCoreApplication::translate("AlarmEditor", "Custom\u2026"), ui->periodicityBox);
     customRadio->setObjectName(QStringLiteral("custom"));
+    customRadio->setAccessibleName(QCoreApplication::translate("AlarmEditor", "Custom\u2026"));
+    customRadio->setAccessibleDescription(QCoreApplication::translate(
+        "AlarmEditor", "Opens a dialog that sets the repeat: every so many days, weeks, months or years"));
     periodicityGroup->addButton(customRadio, kCustom);
     int y = 20;
     for (QAbstractButton* b : periodicityGroup->buttons()) {
@@ -144,7 +147,11 @@ AlarmEditor::AlarmEditor(AlarmTable& table, AlarmListView& rows, const Clock& cl
     moreOptionsButton = new QToolButton(this);
     moreOptionsButton->setObjectName(QStringLiteral("moreOptionsButton"));
     moreOptionsButton->setText(QCoreApplication::translate("AlarmEditor", "More options"));
+    moreOptionsButton->setAccessibleName(moreOptionsButton->text());
     moreOptionsButton->setCheckable(true);
+    moreOptionsButton->setAccessibleDescription(QCoreApplication::translate(
+        "AlarmEditor",
+        "The alarm's own sound file, volume, fade-in, ring limit, snooze length and time zone"));
     // Text only: a longer language needs all of the corner; pressed in while unfolded.
     moreOptionsButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     moreOptionsButton->setGeometry(8, ui->okButton->y(), ui->okButton->x() - 16, ui->okButton->height());
@@ -181,6 +188,7 @@ void AlarmEditor::ShowMoreOptions(bool shown)
     // The caption says what a click does: the pressed look alone is hard to see in some themes.
     moreOptionsButton->setText(shown ? QCoreApplication::translate("AlarmEditor", "Fewer options")
                                      : QCoreApplication::translate("AlarmEditor", "More options"));
+    moreOptionsButton->setAccessibleName(moreOptionsButton->text());
     if (!shown) {
         moreOptions->hide();
         setFixedSize(m_foldedSize);

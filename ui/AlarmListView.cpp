@@ -193,10 +193,26 @@ QString AlarmRowModel::Cell(const std::string& rowText, const RowSeparators& sep
     return field ? Shown(*field) : QString();
 }
 
+QString AlarmRowModel::RowWords(int row) const
+{
+    const auto shown = [&](int column) { return data(this->index(row, column), Qt::DisplayRole).toString(); };
+    //: How a screen reader reads a row of the alarm list: %1 the title, %2 the date, %3 the time, %4 how
+    //: it repeats ("Tea, 05.01.2027 07:00:00, Daily").
+    return QCoreApplication::translate("AlarmListView", "%1, %2 %3, %4")
+        .arg(shown(0), shown(2), shown(3), shown(4));
+}
+
 QVariant AlarmRowModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
+    // A screen reader says the row where the focus is: the first cell is the row in words, the
+    // message its description; any other cell is its own text, described by the row.
+    if (role == Qt::AccessibleTextRole && index.column() == 0)
+        return RowWords(index.row());
+    if (role == Qt::AccessibleDescriptionRole)
+        return index.column() == 0 ? data(index.siblingAtColumn(1), Qt::DisplayRole)
+                                   : QVariant(RowWords(index.row()));
     if (role == Qt::DisplayRole && index.column() != 4)
         return Cell(m_rows[index.row()], m_separators[index.row()], index.column());
     // The last part is the periodicity line; a row without one shows no label. A label may be longer

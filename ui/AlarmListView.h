@@ -55,6 +55,9 @@ public:
     static std::optional<std::string_view> Field(const std::string& rowText, const RowSeparators& separators,
                                                  int column);
 
+    // A row as a screen reader reads it: "title, date time, repeat".
+    QString RowWords(int row) const;
+
     // The time zone a row's alarm has of its own, after its periodicity line; nullopt for local time.
     static std::optional<std::string_view> Zone(const std::string& rowText, const RowSeparators& separators);
 

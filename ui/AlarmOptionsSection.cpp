@@ -27,20 +27,26 @@ QString Words(const char* text)
     return QCoreApplication::translate("AlarmOptionsSection", text);
 }
 
-QCheckBox* AsInCustomize(QWidget* parent, const char* name, QWidget* control)
+// `what` names the option for a screen reader, which would hear five boxes all named alike.
+QCheckBox* AsInCustomize(QWidget* parent, const char* name, QWidget* control, const QString& what)
 {
     auto* box = new QCheckBox(QCoreApplication::translate("AlarmOptionsSection", "As in Customize"), parent);
     box->setObjectName(QString::fromLatin1(name));
+    //: Accessible name of an "As in Customize" box; %1 is the option ("Volume").
+    box->setAccessibleName(
+        QCoreApplication::translate("AlarmOptionsSection", "%1 as in Customize").arg(what));
     box->setChecked(true);
     control->setEnabled(false);
     QObject::connect(box, &QCheckBox::toggled, control, [control](bool on) { control->setEnabled(!on); });
     return box;
 }
 
-QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, const QString& suffix)
+QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, const QString& suffix,
+               const QString& accessibleName)
 {
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(QString::fromLatin1(name));
+    spin->setAccessibleName(accessibleName);
     spin->setRange(low, high);
     spin->setSuffix(suffix);
     return spin;
@@ -68,11 +74,13 @@ AlarmOptionsSection::AlarmOptionsSection(QWidget* parent) : QWidget(parent)
 
     soundFile = new QLineEdit(this);
     soundFile->setObjectName(QStringLiteral("soundFileEdit"));
+    soundFile->setAccessibleName(QCoreApplication::translate("AlarmOptionsSection", "Sound file"));
     // A long path shows its end; the whole of it in the tooltip.
     connect(soundFile, &QLineEdit::textChanged, soundFile,
             [this](const QString& path) { soundFile->setToolTip(path); });
     chooseSound = new QPushButton(QCoreApplication::translate("AlarmOptionsSection", "Choose\u2026"), this);
     chooseSound->setObjectName(QStringLiteral("chooseSoundButton"));
+    chooseSound->setAccessibleName(QCoreApplication::translate("AlarmOptionsSection", "Choose a sound file"));
     chooseSound->setAutoDefault(false);
     auto* fileRow = new QWidget(this);
     auto* fileLayout = new QHBoxLayout(fileRow);
@@ -80,7 +88,7 @@ AlarmOptionsSection::AlarmOptionsSection(QWidget* parent) : QWidget(parent)
     fileLayout->addWidget(soundFile, 1);
     fileLayout->addWidget(chooseSound);
     caption(QT_TRANSLATE_NOOP("AlarmOptionsSection", "Sound file:"), soundFile);
-    soundCustomize = AsInCustomize(this, "soundCustomize", fileRow);
+    soundCustomize = AsInCustomize(this, "soundCustomize", fileRow, soundFile->accessibleName());
     grid->addWidget(soundCustomize, row, 1);
     grid->addWidget(fileRow, row++, 2);
     connect(chooseSound, &QPushButton::clicked, this, [this] { ChooseSound(); });
@@ -88,25 +96,31 @@ AlarmOptionsSection::AlarmOptionsSection(QWidget* parent) : QWidget(parent)
     const struct
     {
         const char* caption;
+        const char* accessibleName;
         const char* name;
         QSpinBox** spin;
         QCheckBox** box;
         int low, high;
         const char* unit;
     } numbers[] = {
-        {QT_TRANSLATE_NOOP("AlarmOptionsSection", "Volume:"), "volumeSpin", &volume, &volumeCustomize, 0, 100,
+        {QT_TRANSLATE_NOOP("AlarmOptionsSection", "Volume:"),
+         QT_TRANSLATE_NOOP("AlarmOptionsSection", "Volume"), "volumeSpin", &volume, &volumeCustomize, 0, 100,
          QT_TRANSLATE_NOOP("AlarmOptionsSection", " %")},
-        {QT_TRANSLATE_NOOP("AlarmOptionsSection", "Fade-in:"), "fadeInSpin", &fadeIn, &fadeInCustomize, 0,
-         600, QT_TRANSLATE_NOOP("AlarmOptionsSection", " s")},
-        {QT_TRANSLATE_NOOP("AlarmOptionsSection", "Ring limit:"), "ringLimitSpin", &ringLimit,
+        {QT_TRANSLATE_NOOP("AlarmOptionsSection", "Fade-in:"),
+         QT_TRANSLATE_NOOP("AlarmOptionsSection", "Fade-in"), "fadeInSpin", &fadeIn, &fadeInCustomize, 0, 600,
+         QT_TRANSLATE_NOOP("AlarmOptionsSection", " s")},
+        {QT_TRANSLATE_NOOP("AlarmOptionsSection", "Ring limit:"),
+         QT_TRANSLATE_NOOP("AlarmOptionsSection", "Ring limit"), "ringLimitSpin", &ringLimit,
          &ringLimitCustomize, 0, 1440, QT_TRANSLATE_NOOP("AlarmOptionsSection", " min")},
-        {QT_TRANSLATE_NOOP("AlarmOptionsSection", "Snooze:"), "snoozeSpin", &snooze, &snoozeCustomize, 1,
-         1440, QT_TRANSLATE_NOOP("AlarmOptionsSection", " min")},
+        {QT_TRANSLATE_NOOP("AlarmOptionsSection", "Snooze:"),
+         QT_TRANSLATE_NOOP("AlarmOptionsSection", "Snooze length"), "snoozeSpin", &snooze, &snoozeCustomize,
+         1, 1440, QT_TRANSLATE_NOOP("AlarmOptionsSection", " min")},
     };
     for (const auto& n : numbers) {
-        *n.spin = Spin(this, n.name, n.low, n.high, Words(n.unit));
+        *n.spin = Spin(this, n.name, n.low, n.high, Words(n.unit), Words(n.accessibleName));
         caption(n.caption, *n.spin);
-        *n.box = AsInCustomize(this, (QByteArray(n.name).chopped(4) + "Customize").constData(), *n.spin);
+        *n.box = AsInCustomize(this, (QByteArray(n.name).chopped(4) + "Customize").constData(), *n.spin,
+                               Words(n.accessibleName));
         grid->addWidget(*n.box, row, 1);
         grid->addWidget(*n.spin, row++, 2, Qt::AlignLeft);
     }
@@ -118,6 +132,8 @@ AlarmOptionsSection::AlarmOptionsSection(QWidget* parent) : QWidget(parent)
     timeZone->setObjectName(QStringLiteral("timeZoneCombo"));
     timeZone->setEditable(true);
     timeZone->setInsertPolicy(QComboBox::NoInsert);
+    timeZone->setAccessibleName(QCoreApplication::translate("AlarmOptionsSection", "Time zone"));
+    timeZone->lineEdit()->setAccessibleName(timeZone->accessibleName()); // typed into, a control of its own
     timeZone->addItem(QCoreApplication::translate("AlarmOptionsSection", "As in Customize"));
     timeZone->setToolTip(
         QCoreApplication::translate("AlarmOptionsSection", "As in Customize: the computer's local time"));
@@ -126,6 +142,8 @@ AlarmOptionsSection::AlarmOptionsSection(QWidget* parent) : QWidget(parent)
 
     testButton = new QPushButton(QCoreApplication::translate("AlarmOptionsSection", "Test"), this);
     testButton->setObjectName(QStringLiteral("testAlarmSound"));
+    testButton->setAccessibleName(
+        QCoreApplication::translate("AlarmOptionsSection", "Test this alarm's sound"));
     testButton->setAutoDefault(false);
     testButton->setToolTip(
         QCoreApplication::translate("AlarmOptionsSection", "Plays this alarm's sound as it will ring"));

@@ -15,6 +15,8 @@
 #include "ui/RingingFeedback.h"
 #include "ui_AlarmWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -41,12 +43,57 @@ using namespace std::chrono_literals;
 
 Q_LOGGING_CATEGORY(lcAlarmWindow, "belvarin.alarmwindow", QtWarningMsg)
 
+namespace {
+
+// What a screen reader finds of the window: an alert, named by the alarm's title and described by
+// its message, so that it is read out as it shows although it never takes the focus.
+class AlarmWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit AlarmWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* title = widget()->findChild<QLabel*>(QStringLiteral("titleLabel"));
+        const auto* message = widget()->findChild<QPlainTextEdit*>(QStringLiteral("messageText"));
+        if (t == QAccessible::Name && title)
+            return title->text();
+        if (t == QAccessible::Description && message)
+            return message->toPlainText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* AlarmWindowInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(AlarmWindow::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new AlarmWindowAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// The accessibility bridges do not all act on an alert event: Qt's AT-SPI bridge passes it over, and
+// screen readers there read an alert when it comes to be shown. Both are sent.
+void Announce(QWidget* window, bool showingAgain)
+{
+    QAccessibleEvent alert(window, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    if (showingAgain) {
+        QAccessibleEvent shown(window, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+} // namespace
+
 AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       ui(std::make_unique<Ui::AlarmWindow>()), m_boxes(boxes), m_clock(clock),
       m_left(SettingOf(Preference::windowLeft).initial), m_top(SettingOf(Preference::windowTop).initial),
       m_snoozeMinutes(SettingOf(Preference::snoozeMinutes).initial), m_layout(QSize())
 {
+    static const bool alertInterface = (QAccessible::installFactory(&AlarmWindowInterface), true);
+    Q_UNUSED(alertInterface);
     ui->setupUi(this);
     m_feedback = new RingingFeedback(player, {*this, *ui->messageText, [this] { return AlarmOnScreen(); },
                                               [this](int height) {
@@ -98,6 +145,7 @@ AlarmWindow::AlarmWindow(SoundPlayer* player, const Clock& clock, MessageBoxes& 
                     Snooze(minutes);
                 }));
     }
+    menu->setAccessibleName(QCoreApplication::translate("AlarmWindow", "Snooze for"));
     ui->snoozeButton->setMenu(menu);
     SetSnoozeMinutes(m_snoozeMinutes);
     connect(ui->snoozeButton, &QToolButton::clicked, this, GuardedSlot(m_boxes, [this] { SnoozeClicked(); }));
@@ -165,12 +213,16 @@ void AlarmWindow::SetTitle(const std::string& title)
     const std::string_view shown = DisplayPrefix(title);
     ui->titleLabel->setText(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
     FitTitle();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 void AlarmWindow::SetMessage(const std::string& message)
 {
     ui->messageText->setPlainText(QString::fromStdString(DisplayMessage(DisplayPrefix(message))));
     MeasureMessage();
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 QString LatenessWords(int minutes)
@@ -199,9 +251,16 @@ void AlarmWindow::SetOptions(const AlarmOptions& options)
 
 void AlarmWindow::ShowSnoozeTip(int minutes)
 {
-    ui->snoozeButton->setToolTip(
+    const QString tip =
         minutes == 60 ? QCoreApplication::translate("AlarmWindow", "Snooze for 1 hour")
-                      : QCoreApplication::translate("AlarmWindow", "Snooze for %1 minutes").arg(minutes));
+                      : QCoreApplication::translate("AlarmWindow", "Snooze for %1 minutes").arg(minutes);
+    ui->snoozeButton->setToolTip(tip);
+    // The arrow beside it is part of the same button for a screen reader: its menu is told here.
+    //: Accessible description of the Snooze button; %1 is its tooltip ("Snooze for 10 minutes").
+    ui->snoozeButton->setAccessibleDescription(
+        QCoreApplication::translate(
+            "AlarmWindow", "%1. The arrow beside it opens a menu of 5, 10, 15 and 30 minutes and 1 hour.")
+            .arg(tip));
 }
 
 void AlarmWindow::TickSound()
@@ -228,6 +287,7 @@ void AlarmWindow::Show()
         PlaceWindow();
     show();
     raise();
+    Announce(this, wasVisible);
     if (!isActiveWindow()) {
         // Not activated by the showing: the alarm takes its look and starts its sound all the
         // same. An activation that the window manager may still give it is not run a second time.

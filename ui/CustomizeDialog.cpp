@@ -169,6 +169,8 @@ CustomizeDialog::CustomizeDialog(MessageBoxes& boxes, Preferences& preferences, 
         grid->setColumnMinimumWidth(0, labels);
     ui->buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
     ui->buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    ui->buttons->button(QDialogButtonBox::Close)
+        ->setAccessibleName(ui->buttons->button(QDialogButtonBox::Close)->text().remove(QLatin1Char('&')));
     connect(ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     SetUpSyncPage();
     layout()->activate(); // sized and placed before the first showing
@@ -229,6 +231,7 @@ void CustomizeDialog::AddDesktopGroup()
     desktopNotification = new QCheckBox(
         QCoreApplication::translate("CustomizeDialog", "Also show a desktop notification"), group);
     desktopNotification->setObjectName(QStringLiteral("notify"));
+    desktopNotification->setAccessibleName(desktopNotification->text());
     m_desktopGrid->addWidget(desktopNotification, 0, 0, 1, 2);
     auto* label =
         new QLabel(QCoreApplication::translate("CustomizeDialog", "Remind me before an alarm:"), group);
@@ -236,6 +239,8 @@ void CustomizeDialog::AddDesktopGroup()
     m_desktopGrid->addWidget(label, 1, 0);
     headsUpCombo = new QComboBox(group);
     headsUpCombo->setObjectName(QStringLiteral("heads_up"));
+    headsUpCombo->setAccessibleName(
+        QCoreApplication::translate("CustomizeDialog", "Remind me before an alarm"));
     for (const int minutes : kHeadsUpMinutes)
         headsUpCombo->addItem(minutes == 0
                                   ? QCoreApplication::translate("CustomizeDialog", "Off")
@@ -246,6 +251,7 @@ void CustomizeDialog::AddDesktopGroup()
     wakeForAlarms =
         new QCheckBox(QCoreApplication::translate("CustomizeDialog", "Wake the computer for alarms"), group);
     wakeForAlarms->setObjectName(QStringLiteral("wake_for_alarms"));
+    wakeForAlarms->setAccessibleName(wakeForAlarms->text());
     m_desktopGrid->addWidget(wakeForAlarms, 2, 0, 1, 2);
     wakeStatus = new QLabel(group);
     wakeStatus->setObjectName(QStringLiteral("wake_status"));
@@ -290,6 +296,12 @@ void CustomizeDialog::SetUpSyncPage()
     }
     // The page is as wide as the other one, and a URL needs the room.
     ui->syncGrid->setColumnStretch(1, 1);
+    // A pasted URL often brings blanks at its ends, which are no part of it; they go before it is
+    // stored (this runs first, being connected first).
+    connect(syncUrlEdit, &QLineEdit::editingFinished, this, [this] {
+        if (const QString url = syncUrlEdit->text().trimmed(); url != syncUrlEdit->text())
+            syncUrlEdit->setText(url);
+    });
     BindLineEdit(syncUrlEdit, m_preferences, Preference::syncUrl,
                  [](const QString& url) { return SyncUrlProblemWords(url).isEmpty(); });
     BindLineEdit(syncUserEdit, m_preferences, Preference::syncUser);
@@ -306,7 +318,8 @@ void CustomizeDialog::ShowSyncUrlState()
     syncUrlProblem->setText(problem);
     syncUrlProblem->setAccessibleName(problem);
     syncUrlProblem->setVisible(!problem.isEmpty());
-    syncNowButton->setEnabled(!m_syncRunning && !syncUrlEdit->text().isEmpty() && problem.isEmpty());
+    syncNowButton->setEnabled(!m_syncRunning && !syncUrlEdit->text().trimmed().isEmpty() &&
+                              problem.isEmpty());
 }
 
 void CustomizeDialog::TakePassword()

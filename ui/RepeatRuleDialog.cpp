@@ -91,13 +91,19 @@ RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* everyRow = new QHBoxLayout;
-    everyRow->addWidget(new QLabel(QCoreApplication::translate("RepeatRuleDialog", "Repeat every"), this));
+    auto* everyLabel = new QLabel(QCoreApplication::translate("RepeatRuleDialog", "Repeat every"), this);
+    everyRow->addWidget(everyLabel);
     intervalSpin = new QSpinBox(this);
     intervalSpin->setObjectName(QStringLiteral("intervalSpin"));
+    intervalSpin->setAccessibleName(everyLabel->text());
+    everyLabel->setBuddy(intervalSpin);
     intervalSpin->setRange(1, 999);
     everyRow->addWidget(intervalSpin);
     unitCombo = new QComboBox(this);
     unitCombo->setObjectName(QStringLiteral("unitCombo"));
+    unitCombo->setAccessibleName(QCoreApplication::translate("RepeatRuleDialog", "Repeat unit"));
+    unitCombo->setAccessibleDescription(QCoreApplication::translate(
+        "RepeatRuleDialog", "Whether the repeat counts days, weeks, months or years"));
     unitCombo->addItems({QCoreApplication::translate("RepeatRuleDialog", "days"),
                          QCoreApplication::translate("RepeatRuleDialog", "weeks"),
                          QCoreApplication::translate("RepeatRuleDialog", "months"),
@@ -116,6 +122,9 @@ RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
         b->setObjectName(QStringLiteral("day%1").arg(d));
         b->setText(QCoreApplication::translate("RepeatRuleDialog", kDayNames[d]));
         b->setToolTip(QCoreApplication::translate("RepeatRuleDialog", kLongDayNames[d]));
+        b->setAccessibleName(b->toolTip());
+        b->setAccessibleDescription(QCoreApplication::translate(
+            "RepeatRuleDialog", "Pressed: the alarm rings on this day of the week"));
         b->setCheckable(true);
         weekLayout->addWidget(b);
         dayButtons[static_cast<std::size_t>(d)] = b;
@@ -125,9 +134,15 @@ RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
     weekdaysButton = new QToolButton(m_weekRow);
     weekdaysButton->setObjectName(QStringLiteral("weekdaysButton"));
     weekdaysButton->setText(QCoreApplication::translate("RepeatRuleDialog", "Weekdays"));
+    weekdaysButton->setAccessibleName(weekdaysButton->text());
+    weekdaysButton->setAccessibleDescription(
+        QCoreApplication::translate("RepeatRuleDialog", "Chooses Monday to Friday"));
     weekendsButton = new QToolButton(m_weekRow);
     weekendsButton->setObjectName(QStringLiteral("weekendsButton"));
     weekendsButton->setText(QCoreApplication::translate("RepeatRuleDialog", "Weekends"));
+    weekendsButton->setAccessibleName(weekendsButton->text());
+    weekendsButton->setAccessibleDescription(
+        QCoreApplication::translate("RepeatRuleDialog", "Chooses Saturday and Sunday"));
     weekLayout->addWidget(weekdaysButton);
     weekLayout->addWidget(weekendsButton);
     weekLayout->addStretch();
@@ -144,20 +159,32 @@ RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
     auto* monthLayout = new QGridLayout(m_monthBox);
     onDayRadio = new QRadioButton(QCoreApplication::translate("RepeatRuleDialog", "On day"), m_monthBox);
     onDayRadio->setObjectName(QStringLiteral("onDayRadio"));
+    onDayRadio->setAccessibleName(QCoreApplication::translate("RepeatRuleDialog", "On a day of the month"));
     monthDaySpin = new QSpinBox(m_monthBox);
     monthDaySpin->setObjectName(QStringLiteral("monthDaySpin"));
     monthDaySpin->setRange(1, 31);
+    monthDaySpin->setAccessibleName(QCoreApplication::translate("RepeatRuleDialog", "Day of the month"));
     lastDayRadio = new QRadioButton(
         QCoreApplication::translate("RepeatRuleDialog", "On the last day of the month"), m_monthBox);
     lastDayRadio->setObjectName(QStringLiteral("lastDayRadio"));
+    lastDayRadio->setAccessibleName(lastDayRadio->text());
     onWeekdayRadio = new QRadioButton(QCoreApplication::translate("RepeatRuleDialog", "On the"), m_monthBox);
     onWeekdayRadio->setObjectName(QStringLiteral("onWeekdayRadio"));
+    onWeekdayRadio->setAccessibleName(
+        QCoreApplication::translate("RepeatRuleDialog", "On a weekday of the month"));
     ordinalCombo = new QComboBox(m_monthBox);
     ordinalCombo->setObjectName(QStringLiteral("ordinalCombo"));
+    ordinalCombo->setAccessibleName(
+        QCoreApplication::translate("RepeatRuleDialog", "Which weekday of the month"));
+    ordinalCombo->setAccessibleDescription(QCoreApplication::translate(
+        "RepeatRuleDialog", "The first, second, third, fourth, fifth or last one"));
     for (const auto& [word, n] : kOrdinals)
         ordinalCombo->addItem(QCoreApplication::translate("RepeatRuleDialog", word), n);
     weekdayCombo = new QComboBox(m_monthBox);
     weekdayCombo->setObjectName(QStringLiteral("weekdayCombo"));
+    weekdayCombo->setAccessibleName(QCoreApplication::translate("RepeatRuleDialog", "Weekday"));
+    weekdayCombo->setAccessibleDescription(
+        QCoreApplication::translate("RepeatRuleDialog", "The day of the week it falls on"));
     for (const char* name : kLongDayNames)
         weekdayCombo->addItem(QCoreApplication::translate("RepeatRuleDialog", name));
     m_skipNote = new QLabel(
@@ -183,11 +210,14 @@ RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
     auto* endLayout = new QGridLayout(endBox);
     endsNeverRadio = new QRadioButton(QCoreApplication::translate("RepeatRuleDialog", "Never"), endBox);
     endsNeverRadio->setObjectName(QStringLiteral("endsNeverRadio"));
+    endsNeverRadio->setAccessibleName(QCoreApplication::translate("RepeatRuleDialog", "Never ends"));
     endsOnRadio = new QRadioButton(QCoreApplication::translate("RepeatRuleDialog", "On"), endBox);
     endsOnRadio->setObjectName(QStringLiteral("endsOnRadio"));
+    endsOnRadio->setAccessibleName(QCoreApplication::translate("RepeatRuleDialog", "Ends on a date"));
     untilEdit = new QDateEdit(endBox);
     untilEdit->setObjectName(QStringLiteral("untilEdit"));
     untilEdit->setCalendarPopup(true);
+    untilEdit->setAccessibleName(QCoreApplication::translate("RepeatRuleDialog", "End date"));
     // The user's date format, with four digits of year as the editor shows it.
     QString dateFormat = QtDisplayFormat(m_formats.shortDate);
     if (dateFormat.isEmpty())
@@ -198,9 +228,12 @@ RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
     untilEdit->setMinimumDate(QDate(1900, 1, 1));
     endsAfterRadio = new QRadioButton(QCoreApplication::translate("RepeatRuleDialog", "After"), endBox);
     endsAfterRadio->setObjectName(QStringLiteral("endsAfterRadio"));
+    endsAfterRadio->setAccessibleName(
+        QCoreApplication::translate("RepeatRuleDialog", "Ends after a number of times"));
     countSpin = new QSpinBox(endBox);
     countSpin->setObjectName(QStringLiteral("countSpin"));
     countSpin->setRange(1, 9999);
+    countSpin->setAccessibleName(QCoreApplication::translate("RepeatRuleDialog", "Number of times"));
     countSpin->setSuffix(QCoreApplication::translate("RepeatRuleDialog", " times"));
     // In one row, to keep the dialog low.
     endLayout->addWidget(endsNeverRadio, 0, 0);
@@ -228,6 +261,8 @@ RepeatRuleDialog::RepeatRuleDialog(const TextFormats& formats, QWidget* parent)
     layout->addLayout(shownRow);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    for (QAbstractButton* b : buttons->buttons())
+        b->setAccessibleName(b->text().remove(QLatin1Char('&')));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -35,6 +35,7 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
 
     soundCombo = new QComboBox(this);
     soundCombo->setObjectName(QStringLiteral("sound_file"));
+    soundCombo->setAccessibleName(QCoreApplication::translate("SoundGroup", "Alarm sound"));
     soundCombo->addItem(QCoreApplication::translate("SoundGroup", "Built-in chime"), QString());
     soundCombo->addItem(QCoreApplication::translate("SoundGroup", "Choose a file..."));
     auto* soundLabel = new QLabel(QCoreApplication::translate("SoundGroup", "Sound:"), this);
@@ -45,6 +46,8 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
 
     volumeSlider = new QSlider(Qt::Horizontal, this);
     volumeSlider->setObjectName(QStringLiteral("volume"));
+    volumeSlider->setAccessibleName(QCoreApplication::translate("SoundGroup", "Volume"));
+    volumeSlider->setAccessibleDescription(QCoreApplication::translate("SoundGroup", "From 0 to 100 %"));
     volumeSlider->setRange(0, 100);
     volumeSlider->setPageStep(10);
     volumeSlider->setValue(SettingOf(Preference::volume).initial);
@@ -61,6 +64,7 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
 
     fadeCombo = new QComboBox(this);
     fadeCombo->setObjectName(QStringLiteral("fade_in"));
+    fadeCombo->setAccessibleName(QCoreApplication::translate("SoundGroup", "Fade in"));
     for (const int seconds : kFadeInSeconds)
         fadeCombo->addItem(seconds == 0 ? QCoreApplication::translate("SoundGroup", "Off")
                                         : QCoreApplication::translate("SoundGroup", "%1 s").arg(seconds),
@@ -73,6 +77,7 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
 
     limitCombo = new QComboBox(this);
     limitCombo->setObjectName(QStringLiteral("ring_limit"));
+    limitCombo->setAccessibleName(QCoreApplication::translate("SoundGroup", "Stop ringing after"));
     for (const int minutes : kRingLimitMinutes)
         limitCombo->addItem(minutes == 0 ? QCoreApplication::translate("SoundGroup", "Never")
                             : minutes == 1
@@ -88,10 +93,12 @@ SoundGroup::SoundGroup(MessageBoxes& boxes, QWidget* parent)
     pauseMedia = new QCheckBox(
         QCoreApplication::translate("SoundGroup", "Pause media players while an alarm rings"), this);
     pauseMedia->setObjectName(QStringLiteral("pause_media"));
+    pauseMedia->setAccessibleName(pauseMedia->text());
     grid->addWidget(pauseMedia, 4, 0, 1, 3);
 
     testButton = new QPushButton(QCoreApplication::translate("SoundGroup", "Test"), this);
     testButton->setObjectName(QStringLiteral("test_sound"));
+    testButton->setAccessibleName(QCoreApplication::translate("SoundGroup", "Test the sound"));
     testButton->setAutoDefault(false);
     testButton->setToolTip(
         QCoreApplication::translate("SoundGroup", "Plays the sound for 5 seconds, as an alarm would"));

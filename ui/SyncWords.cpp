@@ -133,8 +133,9 @@ QString SyncIntervalWords(int minutes)
                         : QCoreApplication::translate("SyncWords", "Every %n minutes", nullptr, minutes);
 }
 
-QString SyncUrlProblemWords(const QString& url)
+QString SyncUrlProblemWords(const QString& typed)
 {
+    const QString url = typed.trimmed(); // the blanks a paste brings go when it is stored
     if (url.isEmpty())
         return {};
     if (!QUrl(url).password().isEmpty())

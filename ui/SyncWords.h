@@ -26,7 +26,7 @@ QString StoppedElsewhereWords();
 QString SyncIntervalWords(int minutes);
 // Why a calendar URL is not used, said under the field; empty for a usable URL or none. A URL that
 // holds a password is refused as well, since the field's URL is stored in the preferences, and so is
-// one that a server could not read (a port that is not a number).
+// one that a server could not read (a port that is not a number). Blanks at its ends do not count.
 QString SyncUrlProblemWords(const QString& url);
 
 } // namespace belvarin

@@ -23,6 +23,8 @@ CASES = [
     ("xdotool", [r"^/usr/bin/xdotool: from package xdotool, .*\(started by tests/e2e/"]),
     # A module that the Python script of a C++ test imports.
     ("python3-icalendar", [r"/icalendar/__init__\.py: from package python3-icalendar, .*\(python3 module icalendar\)"]),
+    # A module that an end-to-end script imports: the screen reader's view of the program.
+    ("python3-pyatspi", [r"/pyatspi/__init__\.py: from package python3-pyatspi, .*\(python3 module pyatspi\)"]),
 ]
 
 

@@ -2,13 +2,18 @@
 // bus it is given, for the end-to-end cases and the measurements. It prints one JSON line per call it
 // receives ("Notify" with every argument, the hints' D-Bus types and the wall-clock time it arrived;
 // "CloseNotification"), and for each line "invoke ID KEY" on its input sends ActionInvoked, then
-// closes that notification as servers do after an action.
+// closes that notification as servers do after an action, unless it asked to be resident. Its
+// Inhibited property (do not disturb, as Plasma's service has it) is false, or true when started with
+// --inhibited, until a line "inhibit 1" sets it ("inhibit 0" clears it), which PropertiesChanged
+// tells and an "Inhibited" line confirms.
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QVariantMap>
@@ -38,12 +43,27 @@ class Server : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+    Q_PROPERTY(bool Inhibited READ Inhibited)
 
 public:
     void Invoke(uint id, const QString& key)
     {
         Q_EMIT ActionInvoked(id, key);
-        Q_EMIT NotificationClosed(id, 2);
+        if (!m_resident.contains(id))
+            Q_EMIT NotificationClosed(id, 2);
+    }
+    bool Inhibited() const { return m_inhibited; }
+    void SetInhibited(bool inhibited, bool tell = true)
+    {
+        m_inhibited = inhibited;
+        if (!tell)
+            return;
+        QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("PropertiesChanged"));
+        changed << kService << QVariantMap{{QStringLiteral("Inhibited"), inhibited}} << QStringList();
+        QDBusConnection::sessionBus().send(changed);
+        Print({{"call", "Inhibited"}, {"value", inhibited}});
     }
 
 public Q_SLOTS:
@@ -63,6 +83,10 @@ public Q_SLOTS:
     {
         const double arrived = WallSeconds();
         const uint id = replacesId != 0 ? replacesId : ++m_lastId;
+        if (hints.value(QStringLiteral("resident")).toBool())
+            m_resident.insert(id);
+        else
+            m_resident.remove(id);
         QJsonObject hintValues, hintTypes;
         for (auto it = hints.begin(); it != hints.end(); ++it) {
             // A byte is a number, as D-Bus's "y".
@@ -88,6 +112,7 @@ public Q_SLOTS:
     void CloseNotification(uint id)
     {
         Print({{"call", "CloseNotification"}, {"id", int(id)}});
+        m_resident.remove(id);
         Q_EMIT NotificationClosed(id, 3);
     }
 
@@ -97,6 +122,8 @@ Q_SIGNALS:
 
 private:
     uint m_lastId = 0;
+    QSet<uint> m_resident;
+    bool m_inhibited = false;
 };
 
 } // namespace
@@ -106,9 +133,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QDBusConnection bus = QDBusConnection::sessionBus();
     Server server;
+    server.SetInhibited(QCoreApplication::arguments().contains(QStringLiteral("--inhibited")), false);
     if (!bus.isConnected() ||
         !bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) ||
+                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                                QDBusConnection::ExportAllProperties) ||
         !bus.registerService(kService)) {
         std::fprintf(stderr, "cannot become %s on the session bus\n", qPrintable(kService));
         return 1;
@@ -125,6 +154,8 @@ int main(int argc, char** argv)
         const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
         if (words.size() == 3 && words[0] == QLatin1String("invoke"))
             server.Invoke(words[1].toUInt(), words[2]);
+        else if (words.size() == 2 && words[0] == QLatin1String("inhibit"))
+            server.SetInhibited(words[1] == QLatin1String("1"));
     });
     return QCoreApplication::exec();
 }

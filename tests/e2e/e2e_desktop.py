@@ -68,8 +68,8 @@ def start_private_bus(d, config_text=BUS_CONFIG):
 class StandInNotifications:
     """The stand-in notification service: the calls it received, and actions to invoke."""
 
-    def __init__(self, d):
-        self.p = subprocess.Popen([os.environ["BELVARIN_STANDIN_NOTIFICATIONS"]], stdin=subprocess.PIPE,
+    def __init__(self, d, *args):
+        self.p = subprocess.Popen([os.environ["BELVARIN_STANDIN_NOTIFICATIONS"]] + list(args), stdin=subprocess.PIPE,
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=d.env,
                                   start_new_session=True)
         d.services.append(self.p)
@@ -101,6 +101,17 @@ class StandInNotifications:
     def invoke(self, notification_id, key):
         self.p.stdin.write(b"invoke %d %s\n" % (notification_id, key.encode()))
         self.p.stdin.flush()
+
+    def inhibit(self, on):
+        """Sets the Inhibited property (do not disturb), which PropertiesChanged tells."""
+        self.p.stdin.write(b"inhibit %d\n" % on)
+        self.p.stdin.flush()
+        while True:
+            call = self.next_call(5, "the stand-in's Inhibited")
+            if call["call"] == "Inhibited":
+                if call["value"] != bool(on):
+                    raise Failure("the stand-in's Inhibited is %r" % call)
+                return
 
 
 def gdbus(d, method, *args, env=None):
@@ -616,6 +627,59 @@ def case_heads_up(exe, locale="en_US.UTF-8"):
         wait_autosave(lambda: b"Once\r\n" not in (d.read_db() or b"Once\r\n"), "the cancelled alarm gone from the file")
 
 
+def case_do_not_disturb(exe, locale="en_US.UTF-8"):
+    """While the notification service is inhibited (Plasma's do-not-disturb, from before the start) a
+    heads-up is held back and the alarm that fires still notifies, critical; once the service lets
+    notifications through the held one does not come later and the next heads-up does; GNOME's
+    show-banners turned off while the program runs holds the heads-up after it."""
+    with Desktop(exe, locale) as d:
+        start_private_bus(d)
+        keyfile = os.path.join(d.config, "glib-2.0", "settings", "keyfile")
+        os.makedirs(os.path.dirname(keyfile))
+
+        def show_banners(shown):
+            with open(keyfile + ".new", "w") as f:
+                f.write("[org/gnome/desktop/notifications]\nshow-banners=%s\n" % ("true" if shown else "false"))
+            os.rename(keyfile + ".new", keyfile)
+        show_banners(True)
+        d.env["GSETTINGS_BACKEND"] = "keyfile"
+        server = StandInNotifications(d, "--inhibited")
+        os.makedirs(os.path.dirname(d.settings_path()), exist_ok=True)
+        with open(d.settings_path(), "w") as f:
+            f.write("[General]\nheads_up=5\n")
+        now = datetime.datetime.now().replace(microsecond=0)
+        ring = now + datetime.timedelta(seconds=8)
+        d.write_db(alarm_record("Held", "while inhibited", now + datetime.timedelta(minutes=5, seconds=6), 2, 0,
+                                locale) +
+                   alarm_record("Ring", "all the same", ring, 2, 0, locale) +
+                   alarm_record("Shown", "after", now + datetime.timedelta(minutes=5, seconds=16), 2, 0, locale) +
+                   alarm_record("No banners", "GNOME", now + datetime.timedelta(minutes=5, seconds=25), 2, 0,
+                                locale))
+        started(d)
+        wid = wait_for_alarm_window(d, ring)
+        first = server.next_notify(5, "the firing alarm's notification")
+        if first["summary"] != "Ring":
+            raise Failure("while inhibited the first notification was %r, not the firing alarm's" % first)
+        check_alarm_notification(first, "Ring", "all the same")
+        stop_alarm(d, wid)
+
+        server.inhibit(False)
+        shown = server.next_notify(15, "the heads-up once the service lets notifications through")
+        if shown["summary"] != "Shown at %s" % (now + datetime.timedelta(minutes=5, seconds=16)).strftime(
+                "%I:%M:%S %p") or shown["hints"].get("urgency") != 1:
+            raise Failure("after the quiet the heads-up was %r" % shown)
+
+        show_banners(False)
+        until = now + datetime.timedelta(seconds=28)
+        while datetime.datetime.now() < until:
+            try:
+                call = server.next_call(max(0.1, (until - datetime.datetime.now()).total_seconds()), "no heads-up")
+            except Failure:
+                break
+            if call["call"] == "Notify":
+                raise Failure("a heads-up while GNOME shows no banners: %r" % call)
+
+
 def case_bus_stopped(exe, locale="en_US.UTF-8"):
     """A bus call to a stopped program whose caller gave up and left is not carried out later."""
     with Desktop(exe, locale) as d:
@@ -646,6 +710,7 @@ CASES = {
     "bus-next-alarm": case_bus_next_alarm,
     "bus-typed": case_bus_typed,
     "heads-up": case_heads_up,
+    "do-not-disturb": case_do_not_disturb,
 }
 
 

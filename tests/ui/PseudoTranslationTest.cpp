@@ -125,6 +125,8 @@ protected:
             if (w->isWindow())
                 Check(name + QStringLiteral(" title"), w->windowTitle());
             Check(name + QStringLiteral(" tooltip"), w->toolTip());
+            Check(name + QStringLiteral(" accessible name"), w->accessibleName());
+            Check(name + QStringLiteral(" accessible description"), w->accessibleDescription());
             if (auto* label = qobject_cast<QLabel*>(w))
                 Check(name, label->text());
             else if (auto* button = qobject_cast<QAbstractButton*>(w))

@@ -218,7 +218,8 @@ TEST_F(SyncPageTest, ARefusedUrlIsSaidAtOnceAndNotStored)
     struct Case
     {
         const char* typed;
-        const char* said; // nullptr: usable
+        const char* said;             // nullptr: usable
+        const char* stored = nullptr; // what is stored of a usable one, where it is not what was typed
     };
     const Case cases[] = {
         {"http://192.168.1.4/dav/me/alarms/", "Plain http is only allowed to this computer; use https."},
@@ -230,6 +231,8 @@ TEST_F(SyncPageTest, ARefusedUrlIsSaidAtOnceAndNotStored)
         {"http://localhost:5232/ana/alarms/", nullptr},
         {"https://ana@cal.example.com/alarms/", nullptr},
         {"", nullptr},
+        {"  https://cal.example.com/ana/alarms/  ", nullptr, "https://cal.example.com/ana/alarms/"}, // pasted
+        {"   ", nullptr, ""},
     };
     Preferences& preferences = program->preferences();
     OpenSyncPage();
@@ -240,6 +243,8 @@ TEST_F(SyncPageTest, ARefusedUrlIsSaidAtOnceAndNotStored)
         TypeInto(customize->syncUrlEdit, c.typed, false);
         EXPECT_EQ(preferences.Text(Preference::syncUrl), kept) << "while it is typed: " << c.typed;
         EXPECT_EQ(customize->syncUrlProblem->isVisible(), c.said != nullptr) << "at once: " << c.typed;
+        EXPECT_EQ(customize->syncNowButton->isEnabled(), !c.said && !QString(c.typed).trimmed().isEmpty())
+            << "at once: " << c.typed;
         QTest::keyClick(customize->syncUrlEdit, Qt::Key_Return);
         if (c.said) {
             EXPECT_TRUE(customize->syncUrlProblem->isVisible()) << c.typed;
@@ -249,9 +254,11 @@ TEST_F(SyncPageTest, ARefusedUrlIsSaidAtOnceAndNotStored)
             EXPECT_FALSE(customize->syncNowButton->isEnabled()) << c.typed;
             EXPECT_EQ(customize->syncUrlEdit->text(), c.typed) << "what was typed stays in the field";
         } else {
+            const std::string stored = c.stored ? c.stored : c.typed;
             EXPECT_FALSE(customize->syncUrlProblem->isVisible()) << c.typed;
-            EXPECT_EQ(preferences.Text(Preference::syncUrl), c.typed);
-            EXPECT_EQ(customize->syncNowButton->isEnabled(), *c.typed != 0) << c.typed;
+            EXPECT_EQ(preferences.Text(Preference::syncUrl), stored);
+            EXPECT_EQ(customize->syncUrlEdit->text().toStdString(), stored);
+            EXPECT_EQ(customize->syncNowButton->isEnabled(), !stored.empty()) << c.typed;
         }
     }
     // A refused URL the store held (written by hand) is said as well.
