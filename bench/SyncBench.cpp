@@ -1,7 +1,8 @@
-// The first sync of 1 000 alarms with a CalDAV server on this machine (Debian's Radicale on
-// 127.0.0.1, the tests' fixture): up into an empty collection, and down from a full one into an
-// empty table. Each iteration starts from a fresh record. client_cpu_s is this process's CPU time
-// per round (the sync's threads; the server is a process of its own).
+// The sync with a CalDAV server on this machine (Debian's Radicale on 127.0.0.1, the tests'
+// fixture): the first sync of 1 000 alarms up into an empty collection and down from a full one into
+// an empty table, each from a fresh record; one change up and down again with 1 000 alarms synced
+// on two computers. client_cpu_s is this process's CPU time per round (the sync's threads; the
+// server is a process of its own).
 #include "alarms/table/AlarmTable.h"
 #include "desktop/CalendarSync.h"
 #include "support/Radicale.h"
@@ -131,6 +132,43 @@ void BM_FirstSyncDown(benchmark::State& state)
     state.counters["client_cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FirstSyncDown)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// One change on one computer, up and then down on the other, with 1 000 alarms synced on both: the
+// two rounds of the sync-collection report and one PUT, one multiget.
+void BM_OneChangeUpAndDown(benchmark::State& state)
+{
+    test::Radicale server;
+    server.Start();
+    server.MakeCalendar("shared");
+    const SyncAccount account{server.CalendarUrl("shared"), {}, {}};
+    const int n = static_cast<int>(state.range(0));
+    test::TempDir folder;
+    CalendarSync desk(folder / "desk"), laptop(folder / "laptop");
+    auto up = RunRound(desk, account, ManyAlarms(n));
+    auto down = up ? RunRound(laptop, account, AlarmTable()) : nullptr;
+    if (!up || !down || down->theirs.AlarmCount() != n) {
+        state.SkipWithError(("syncing both: " + Failure(down ? down : up)).c_str());
+        for (auto _ : state) {
+        }
+        return;
+    }
+    AlarmTable deskTable = up->theirs, laptopTable = down->theirs;
+    int minute = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        deskTable.SetField(0, AlarmTable::Time, "06:" + std::to_string(10 + minute++ % 50) + ":00");
+        state.ResumeTiming();
+        up = RunRound(desk, account, deskTable);
+        down = up ? RunRound(laptop, account, laptopTable) : nullptr;
+        if (!up || !down || up->report.sentUp != 1 || down->report.cameDown != 1) {
+            state.SkipWithError(Failure(down ? down : up).c_str());
+            break;
+        }
+        deskTable = up->theirs;
+        laptopTable = down->theirs;
+    }
+}
+BENCHMARK(BM_OneChangeUpAndDown)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 } // namespace
 

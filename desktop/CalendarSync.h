@@ -24,8 +24,10 @@ struct SyncAccount
 // An occurrence that another computer has stopped, snoozed or skipped (ACKNOWLEDGED on the server).
 struct StoppedElsewhere
 {
-    std::string syncId;                               // the alarm's AlarmOptions::syncId
-    std::chrono::system_clock::time_point occurrence; // the moment that rang
+    std::string syncId; // the alarm's AlarmOptions::syncId
+    // The moment that rang; where another calendar program acknowledged it without saying which
+    // occurrence, the moment of its stop.
+    std::chrono::system_clock::time_point occurrence;
 };
 
 struct SyncResult

@@ -4,6 +4,8 @@ network, with its configuration, rights and storage in a temporary folder; with 
 file of plain passwords) when a user is given. stop() and start() again keep the port and the
 storage; the server is killed when the test process ends, however it ends.
 
+    radicale_server.py --check      the module's own test
+
     with RadicaleServer(user="ann", password="secret") as server:
         url = server.make_calendar("alarms")          # http://127.0.0.1:PORT/ann/alarms/
         status, headers, body = server.request("PUT", server.calendar_path("alarms") + "x.ics",
@@ -174,7 +176,45 @@ class RadicaleServer:
                             headers={"Content-Type": "text/calendar; charset=utf-8"})
 
 
+def check():
+    """The module's own test: a calendar, a PUT, a restart on the same port and storage, the login."""
+    event = ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:one\r\n"
+             "DTSTAMP:20270101T000000Z\r\nDTSTART:20270101T100000Z\r\nSUMMARY:Tea\r\nEND:VEVENT\r\n"
+             "END:VCALENDAR\r\n")
+    for login in ((), ("ann", "s3cret")):
+        with RadicaleServer(*login) as server:
+            url = server.make_calendar("alarms")
+            assert url == server.base_url + server.calendar_path("alarms"), url
+            status, _, _ = server.put_event("alarms", "one.ics", event)
+            assert status == 201, status
+            port = server.port
+            server.stop()
+            try:
+                socket.create_connection(("127.0.0.1", port), timeout=1).close()
+                raise AssertionError("still answering when stopped")
+            except OSError:
+                pass
+            server.start()
+            assert server.port == port
+            status, headers, body = server.request("GET", server.calendar_path("alarms") + "one.ics")
+            assert status == 200 and b"SUMMARY:Tea" in body and headers.get("etag"), (status, body)
+            if login:
+                connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+                connection.request("GET", server.calendar_path("alarms"))
+                status = connection.getresponse().status
+                connection.close()
+                assert status == 401, status
+            folder, process = server.folder, server.process
+        assert process.poll() is not None, "the server outlived its test"
+        assert not os.path.exists(folder), folder
+    print("radicale_server: ok")
+    return 0
+
+
 if __name__ == "__main__":
+    import sys
+    if sys.argv[1:] == ["--check"]:
+        sys.exit(check())
     # A quick look by hand: starts a server with a calendar and waits for Ctrl-C.
     with RadicaleServer() as server:
         print(server.make_calendar("alarms"), flush=True)

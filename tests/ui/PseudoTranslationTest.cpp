@@ -20,6 +20,7 @@
 #include <QAbstractItemModel>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QTabBar>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -44,7 +45,10 @@ bool IsStandardButton(QWidget* w)
 {
     auto* button = qobject_cast<QAbstractButton*>(w);
     auto* box = qobject_cast<QDialogButtonBox*>(w->parentWidget());
-    return button && box && box->standardButton(button) != QDialogButtonBox::NoButton;
+    if (button && box && box->standardButton(button) != QDialogButtonBox::NoButton)
+        return true;
+    // A tab row's scroll arrows are Qt's own, in Qt's catalogue.
+    return button && qobject_cast<QTabBar*>(w->parentWidget());
 }
 
 bool IsText(const QString& text)
