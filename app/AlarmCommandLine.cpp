@@ -4,11 +4,15 @@
 #include "alarms/database/FormatChange.h"
 #include "alarms/database/LineEscape.h"
 #include "alarms/files/AtomicFile.h"
+#include "alarms/sync/SyncUrl.h"
 #include "alarms/table/AlarmTable.h"
 #include "app/CommandWords.h"
 #include "app/Translations.h"
+#include "desktop/CalendarSync.h"
+#include "desktop/SecretStore.h"
 #include "platform/CommandProtocol.h"
 #include "platform/SingleInstance.h"
+#include "settings/Preferences.h"
 #include "settings/QSettingsStore.h"
 #include "settings/Settings.h"
 #include "timekeeping/Clock.h"
@@ -16,7 +20,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,6 +33,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 namespace belvarin {
@@ -84,11 +91,80 @@ CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation
     return reply;
 }
 
+CommandReply RunSyncHere(const DataLocation& data, SettingsStore& store, const TextFormats& current)
+{
+    Preferences preferences;
+    try {
+        LoadSettings(store, preferences);
+    } catch (const std::exception&) {
+        // What could be read was; a sync needs only its own three values.
+    }
+    const std::string url = preferences.Text(Preference::syncUrl);
+    if (url.empty())
+        return SyncReplyWords(std::nullopt);
+    if (!SyncUrlAllowed(url)) {
+        SyncReport refused;
+        refused.problem = SyncProblem::NotAllowed;
+        return SyncReplyWords(refused);
+    }
+    AlarmTable table(current);
+    CommandLineHost host;
+    const TextFormats written = StoredAlarmFileFormats(store);
+    try {
+        if (LoadAlarmDatabase(table, data, nullptr, host) != LoadResult::Loaded)
+            return {kCommandFailed, {}, CommandErrorLine(QString::fromStdString(host.message))};
+        const bool known = !written.shortDate.empty() && !written.longTime.empty();
+        RewriteInCurrentFormats(table, known ? written : current);
+    } catch (const std::exception& e) {
+        return {kCommandFailed, {}, CommandErrorLine(CaughtErrorWords(e))};
+    }
+
+    SyncAccount account{url, preferences.Text(Preference::syncUser), {}};
+    QEventLoop loop;
+    if (!account.user.empty()) {
+        SecretStore secrets;
+        bool read = false;
+        secrets.Read(account.collectionUrl, account.user,
+                     [&](SecretStore::Outcome, const std::string& password) {
+                         account.password = password;
+                         read = true;
+                         loop.quit();
+                     });
+        QTimer::singleShot(std::chrono::seconds(30), &loop, &QEventLoop::quit);
+        if (!read)
+            loop.exec();
+    }
+    CalendarSync sync(std::filesystem::path(data.databaseFile).concat(".sync"));
+    std::shared_ptr<const SyncResult> result;
+    QObject::connect(&sync, &CalendarSync::Finished, &loop, [&](const std::shared_ptr<const SyncResult>& r) {
+        result = r;
+        loop.quit();
+    });
+    sync.Start(account, table);
+    if (!result)
+        loop.exec();
+    // Nothing here changed the table during the round: the server's version is the one to keep.
+    if (result->changed) {
+        table = result->theirs;
+        try {
+            SaveAlarmDatabase(table, data);
+            if (!(written == current))
+                StoreAlarmFileFormats(store, current);
+        } catch (const std::exception& e) {
+            CommandReply failed = SyncReplyWords(result->report);
+            return {kCommandFailed, failed.out, failed.err + CommandErrorLine(CaughtErrorWords(e))};
+        }
+    }
+    return SyncReplyWords(result->report);
+}
+
 namespace {
 
 CommandReply RunHere(const AlarmCommand& command, const DataLocation& data, const TextFormats& formats)
 {
     QSettingsStore store;
+    if (command.kind == AlarmCommand::Kind::Sync)
+        return RunSyncHere(data, store, formats);
     return RunAlarmCommandHere(command, data, store, formats, SystemClock().Now().Moment());
 }
 
@@ -282,6 +358,11 @@ PreparedCommand PrepareCommandLine(const std::string& line, WallSecond now)
 bool IsCalendarImportLine(const std::string& line)
 {
     return line.starts_with(std::string(kCommandPrefix) + "kind=import-ics\t");
+}
+
+bool IsSyncLine(const std::string& line)
+{
+    return line.starts_with(std::string(kCommandPrefix) + "kind=sync\t");
 }
 
 InstanceAnswer RunInInstance(const AlarmCommand& command, AlarmTable& table, TableState state,

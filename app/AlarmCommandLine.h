@@ -45,6 +45,11 @@ class SettingsStore;
 CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation& data, SettingsStore& store,
                                  const TextFormats& current, LocalMoment now);
 
+// --sync with no Belvarin running, the lock held: loads the alarm file, runs one round of the
+// calendar sync set up in the preferences (its password from the secret service), saves what came
+// down and answers what went up and down (SyncReplyWords); 1 when that could not be saved.
+CommandReply RunSyncHere(const DataLocation& data, SettingsStore& store, const TextFormats& current);
+
 // Where the running instance's start-up is: before it, the table is not loaded yet and the command
 // is asked again in a moment; after a load that failed, the table is not the file's.
 enum class TableState
@@ -64,6 +69,8 @@ struct PreparedCommand
 PreparedCommand PrepareCommandLine(const std::string& line, WallSecond now);
 // True for a line of --import-ics, whose preparing is worth a thread of its own.
 bool IsCalendarImportLine(const std::string& line);
+// True for a line of --sync, which the program's sync answers once its round is over.
+bool IsSyncLine(const std::string& line);
 
 // The running instance's side, typed: the command run on the table as it stands, or why it is not.
 // goAhead is asked just before the command runs; when it says no, the command is not carried out.

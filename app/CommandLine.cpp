@@ -35,6 +35,7 @@ QString Examples()
         "  belvarin --skip 1\n"
         "  belvarin --export-ics alarms.ics\n"
         "  belvarin --import-ics calendar.ics\n"
+        "  belvarin --sync\n"
         "\nWhen Belvarin runs, these commands go to it and its list shows the change at once; otherwise\n"
         "they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved\n"
         "(nothing changed) or no answer.\n");
@@ -174,6 +175,12 @@ struct Parser
                                     "Add the events of iCalendar files (- for standard input) as alarms: "
                                     "--import-ics a.ics b.ics. Exit status 3: some events were refused."),
         QStringLiteral("FILE")};
+    QCommandLineOption sync{QStringLiteral("sync"),
+                            QCoreApplication::translate(
+                                "CommandLine",
+                                "Sync the alarms with the calendar set up in Customize now, and print what "
+                                "went up and came down. Exit status 3: the sync failed; 2: no calendar is "
+                                "set up.")};
 
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
@@ -185,7 +192,7 @@ struct Parser
                            "(not with --add, --list or --delete, which need no display)."));
         parser.addOptions({add, message, at, in, daily, weekly, sound, list, json, remove});
         parser.addOptions({repeat, until, skip, off, on});
-        parser.addOptions({exportIcs, importIcs});
+        parser.addOptions({exportIcs, importIcs, sync});
         parser.addOptions({soundFile, volume, fadeIn, ringLimit, snooze, speak, noSpeak, tz});
     }
 
@@ -230,7 +237,7 @@ struct Parser
               &volume, &fadeIn,  &ringLimit, &snooze, &speak, &noSpeak, &tz})
             if (parser.isSet(*o))
                 return true;
-        return parser.isSet(exportIcs) || parser.isSet(importIcs);
+        return parser.isSet(exportIcs) || parser.isSet(importIcs) || parser.isSet(sync);
     }
 
     // The command the options ask for, or what is wrong with them.
@@ -250,6 +257,15 @@ struct Parser
               &ringLimit, &snooze, &speak, &noSpeak, &tz})
             onlyWith(*o, add);
         onlyWith(json, list);
+        if (parser.isSet(sync)) {
+            if ((commands > 0 || parser.isSet(json)) && problem.isEmpty())
+                problem = QCoreApplication::translate("CommandLine", "--sync goes alone.");
+            if (!problem.isEmpty())
+                return std::nullopt;
+            AlarmCommand c;
+            c.kind = AlarmCommand::Kind::Sync;
+            return c;
+        }
         if (commands != 1 && calendarCommands > 0 && problem.isEmpty())
             problem = QCoreApplication::translate("CommandLine", "--export-ics and --import-ics go alone.");
         if (commands != 1 && problem.isEmpty())

@@ -1,5 +1,7 @@
 #include "app/CommandWords.h"
 
+#include "ui/SyncWords.h"
+
 #include "ui/ErrorWords.h"
 
 #include "alarms/database/LineEscape.h"
@@ -140,6 +142,23 @@ std::string CommandErrorLine(const QString& words)
 {
     //: A message of the command line on standard error; "belvarin" is the program's name and stays.
     return QCoreApplication::translate("AlarmCommand", "belvarin: %1\n").arg(words).toStdString();
+}
+
+QString NoCalendarWords()
+{
+    return QCoreApplication::translate("AlarmCommand",
+                                       "no calendar is set up to sync with (Customize, Sync).");
+}
+
+CommandReply SyncReplyWords(const std::optional<SyncReport>& report)
+{
+    if (!report)
+        return {kCommandUsage, {}, CommandErrorLine(NoCalendarWords())};
+    if (report->problem == SyncProblem::None)
+        return {kCommandDone, SyncCountsWords(*report).toStdString() + "\n", {}};
+    return {report->problem == SyncProblem::NotAllowed ? kCommandUsage : kSyncFailed,
+            {},
+            CommandErrorLine(SyncProblemWords(*report))};
 }
 
 QString CommandProblemWords(const CommandProblem& p)

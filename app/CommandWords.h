@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/commands/AlarmCommand.h"
+#include "alarms/sync/SyncReport.h"
 #include "desktop/AlarmsBusObject.h"
 
 #include <QString>
@@ -48,6 +49,12 @@ QString NotCarriedOutWords(const InstanceAnswer& answer);
 CommandReply CommandReplyWords(const CommandAnswer& answer);
 // The same for the running program's answer, as its socket sends it back.
 CommandReply InstanceReplyWords(const InstanceAnswer& answer);
+
+// What --sync prints of a round: what went up and came down (status 0), or what went wrong (3; 2
+// for a calendar URL that may not be used). None: no calendar is set up (2).
+CommandReply SyncReplyWords(const std::optional<SyncReport>& report);
+// "no calendar is set up to sync with", without the program's name.
+QString NoCalendarWords();
 
 // The D-Bus interface's own refusals.
 QString BusRefusalWords(AlarmsBusObject::Refusal refusal);

@@ -4,6 +4,7 @@
 #include "app/AlarmCommandLine.h"
 #include "app/CommandWords.h"
 #include "app/Heartbeat.h"
+#include "app/SyncRun.h"
 #include "app/Translations.h"
 #include "desktop/DesktopSession.h"
 #include "desktop/NotificationPolicy.h"
@@ -27,6 +28,7 @@
 #include "ui/Guarded.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBox.h"
+#include "ui/SyncWords.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -130,11 +132,20 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     beat.check = [this] {
         m_scheduler->Tick();
         m_desktop->AfterCheck();
+        if (m_sync)
+            m_sync->Check();
     };
     beat.autosave = [this] { m_lifecycle->AutosaveInBackground(); };
     beat.revision = [this] { return m_table.Revision(); };
     beat.nextCheck = [this, check = NextCheck{}](WallSecond now) mutable {
-        return check.Second(m_table, now, m_preferences->Integer(Preference::headsUpMinutes));
+        WallSecond next = check.Second(m_table, now, m_preferences->Integer(Preference::headsUpMinutes));
+        // The next sync round wakes the same sleep, not a timer of its own.
+        if (m_sync) {
+            m_sync->Check();
+            if (const std::optional<WallSecond> round = m_sync->Due())
+                next = std::min(next, std::max(now + 1, *round));
+        }
+        return next;
     };
     beat.saveFailing = [this] { return m_lifecycle && m_lifecycle->SaveFailing(); };
     beat.alarmsChanged = [this] {
@@ -180,8 +191,11 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     });
     m_alarmWindow->SetQueue(*m_alarmQueue);
     m_alarmWindow->SetSnoozeHandler([this](const QueuedAlarm& alarm, int minutes) {
+        // The snoozed copy is an alarm of its own: the calendar gives it an id of its own.
+        AlarmOptions options = alarm.options;
+        options.syncId.reset();
         return SnoozeAlarm(m_table, alarm.title, alarm.message, alarm.sound, minutes, *m_services.clock,
-                           alarm.options);
+                           options);
     });
     m_scheduler = std::make_unique<Scheduler>(m_table, *m_firedTap, clock);
     // The late limit follows the preference, loaded or chosen in Customize.
@@ -252,7 +266,9 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                                CommandProblemWords,
                                NotCarriedOutWords,
                                BusRefusalWords,
-                               busCommand},
+                               busCommand,
+                               [this] { return BusSyncStateNow(); },
+                               [this](auto done) { BusSync(std::move(done)); }},
                               CommandListingWords(),
                               [this](const QString& tip) { m_tray->SetToolTip(tip); },
                               m_services.systemBus,
@@ -274,6 +290,28 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
                               },
                               LatenessWords,
                               KeepsWindowsAbove(QGuiApplication::platformName().toStdString())});
+    // The calendar sync, after the load; the heartbeat wakes for its rounds.
+    m_sync = std::make_unique<SyncRun>(
+        SyncRun::Parts{m_table, clock, *m_preferences, *m_lifecycle,
+                       std::filesystem::path(m_services.data.databaseFile).concat(".sync"),
+                       [this] { return m_alarmQueue->Current(); },
+                       [this] { m_alarmWindow->StoppedElsewhere(StoppedElsewhereWords()); },
+                       [this](const SyncReport& report) {
+                           m_boxes->ShowMessage(SyncConflictWords(report.conflicts), QMessageBox::Information,
+                                                m_mainWindow.get());
+                       },
+                       [this] { m_heartbeat->PlanAgain(); }});
+    m_alarmWindow->SetDealtWithHandler([this](const QueuedAlarm& alarm) { m_sync->DealtWith(alarm); });
+    // The sync page: its password into the secret service, "Sync now", and what the rounds did.
+    QObject::connect(m_customize.get(), &CustomizeDialog::syncPasswordEntered, m_sync.get(),
+                     [this](const QString& password) { m_sync->StorePassword(password); });
+    QObject::connect(m_customize.get(), &CustomizeDialog::syncNowRequested, m_sync.get(),
+                     [this] { m_sync->RunNow(); });
+    const auto showSyncState = [this] {
+        m_customize->ShowSyncState(m_sync->Last(), m_sync->Running(), m_sync->PasswordStored());
+    };
+    QObject::connect(m_sync.get(), &SyncRun::stateChanged, m_customize.get(), showSyncState);
+    showSyncState();
     QObject::connect(m_alarmWindow.get(), &AlarmWindow::alarmDealtWith, m_alarmWindow.get(), [this] {
         if (m_desktop)
             m_desktop->AlarmDealtWith();
@@ -295,6 +333,23 @@ std::string Program::AnswerCommand(const std::string& line)
 void Program::TakeCommand(std::string line, std::function<bool()> goAhead,
                           std::function<void(const std::string&)> answer)
 {
+    if (IsSyncLine(line)) {
+        const std::optional<AlarmCommand> command = DecodeCommand(line);
+        const std::string language = command ? command->language : std::string();
+        InstanceAnswer notNow;
+        if (!m_lifecycle->StartupRan())
+            notNow.state = InstanceAnswer::State::Starting;
+        else if (!m_lifecycle->AlarmsLoaded())
+            notNow.state = InstanceAnswer::State::NotLoaded;
+        else if (goAhead && !goAhead())
+            notNow.state = InstanceAnswer::State::NotTakenUp;
+        if (notNow.state != InstanceAnswer::State::Answered) {
+            answer(EncodeReply(InLanguage(language, [&] { return InstanceReplyWords(notNow); })));
+            return;
+        }
+        SyncThenAnswer(language, [answer](const CommandReply& reply) { answer(EncodeReply(reply)); });
+        return;
+    }
     const auto run = [this, goAhead = std::move(goAhead),
                       answer = std::move(answer)](PreparedCommand prepared) {
         if (!prepared.command) {
@@ -413,6 +468,68 @@ InstanceAnswer Program::RunHere(const AlarmCommand& command, const std::function
         goAhead, calendar);
 }
 
+void Program::SyncThen(std::function<void(const std::optional<SyncReport>&, std::exception_ptr)> done)
+{
+    if (m_preferences->Text(Preference::syncUrl).empty()) {
+        done(std::nullopt, nullptr);
+        return;
+    }
+    m_sync->RunNow([this, done = std::move(done)](const SyncReport& report) {
+        // Answered once what came down is in the file.
+        const auto saved = [report, done](std::exception_ptr error) { done(report, std::move(error)); };
+        try {
+            m_lifecycle->SaveAlarmsThen(saved);
+        } catch (...) {
+            saved(std::current_exception());
+        }
+    });
+}
+
+void Program::SyncThenAnswer(const std::string& language, std::function<void(const CommandReply&)> answer)
+{
+    SyncThen([language, answer = std::move(answer)](const std::optional<SyncReport>& report,
+                                                    std::exception_ptr error) {
+        CommandReply reply = InLanguage(language, [&] { return SyncReplyWords(report); });
+        if (error) {
+            const CommandReply failed = InLanguage(language, [&] {
+                return InstanceReplyWords({InstanceAnswer::State::Answered, NotSavedAnswer(error)});
+            });
+            reply.status = failed.status;
+            reply.err += failed.err;
+        }
+        answer(reply);
+    });
+}
+
+BusSyncState Program::BusSyncStateNow() const
+{
+    if (!m_sync)
+        return {};
+    const SyncReport* last = m_sync->Last();
+    return ToBusSyncState(last, m_sync->Running(), last ? SyncOutcomeWords(*last) : QString());
+}
+
+void Program::BusSync(
+    std::function<void(AlarmsBusObject::Handlers::SyncEnd, const BusSyncState&, const QString&)> done)
+{
+    using End = AlarmsBusObject::Handlers::SyncEnd;
+    SyncThen(
+        [this, done = std::move(done)](const std::optional<SyncReport>& report, std::exception_ptr error) {
+            if (!report) {
+                done(End::NotSetUp, {}, NoCalendarWords());
+                return;
+            }
+            const BusSyncState state = BusSyncStateNow();
+            if (error) {
+                done(End::Failed, state,
+                     NotCarriedOutWords({InstanceAnswer::State::Answered, NotSavedAnswer(error)}));
+                return;
+            }
+            done(report->problem == SyncProblem::None ? End::Done : End::Failed, state,
+                 SyncProblemWords(*report));
+        });
+}
+
 InstanceAnswer Program::RunCommand(const AlarmCommand& command)
 {
     InstanceAnswer answer = RunHere(command, {}, nullptr);
@@ -426,6 +543,8 @@ Program::~Program()
     m_reads.reset();
     m_boxes->CloseAll();
     m_heartbeat.reset();
+    // A round under way ends with its thread; its result is not joined any more.
+    m_sync.reset();
     // The wake-up goes with the program.
     m_desktop.reset();
     m_table.ShowRowsIn(nullptr);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "alarms/sync/SyncReport.h"
 #include "alarms/table/AlarmTable.h"
 #include "app/Services.h"
+#include "desktop/AlarmsBusObject.h"
 
 #include <QObject>
+
+#include <exception>
 
 #include <functional>
 #include <memory>
@@ -26,6 +30,7 @@ class MessageBoxes;
 class AlarmPortTap;
 class DesktopSession;
 class Heartbeat;
+class SyncRun;
 class TrayIcon;
 struct AlarmCommand;
 struct PreparedCommand;
@@ -63,6 +68,8 @@ public:
     // The alarm check and the autosave, and the icon in the notification area.
     Heartbeat& heartbeat() { return *m_heartbeat; }
     TrayIcon& tray() { return *m_tray; }
+    // The calendar sync: its rounds, its password, its last report.
+    SyncRun& sync() { return *m_sync; }
     // The boxes every window shows its messages in; tests answer them in advance.
     MessageBoxes& messageBoxes() { return *m_boxes; }
 
@@ -75,6 +82,16 @@ public:
     // ring on time meanwhile, and the answer follows.
     void TakeCommand(std::string line, std::function<bool()> goAhead,
                      std::function<void(const std::string&)> answer);
+    // --sync from another process or the bus's Sync: a round as soon as none runs, its change saved,
+    // then `answer` hears its words (in `language`, the asker's) and exit status.
+    void SyncThenAnswer(const std::string& language, std::function<void(const CommandReply&)> answer);
+    // The same, typed: `done` hears the round's report (none: no calendar is set up) and what the
+    // save of what came down raised.
+    void SyncThen(std::function<void(const std::optional<SyncReport>&, std::exception_ptr saveError)> done);
+    // The bus's GetSyncState and Sync.
+    BusSyncState BusSyncStateNow() const;
+    void BusSync(
+        std::function<void(AlarmsBusObject::Handlers::SyncEnd, const BusSyncState&, const QString&)> done);
     // A command from the desktop (the D-Bus interface, a notification's action): the same path as
     // the command line's, typed, without the socket's text.
     InstanceAnswer RunCommand(const AlarmCommand& command);
@@ -109,6 +126,7 @@ private:
     // Where the ends of background writes of the alarm file are delivered.
     std::unique_ptr<QObject> m_saveContext = std::make_unique<QObject>();
     std::unique_ptr<AlarmFileWatcher> m_alarmFileWatcher;
+    std::unique_ptr<SyncRun> m_sync;
 
     // The desktop around the alarm window, told of each alarm that fires and goes on screen.
     std::unique_ptr<AlarmPortTap> m_firedTap;

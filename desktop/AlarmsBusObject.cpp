@@ -99,11 +99,76 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, BusAlarm& a)
     return argument;
 }
 
+QString SyncOutcomeName(SyncProblem problem)
+{
+    switch (problem) {
+    case SyncProblem::None:
+        return QStringLiteral("done");
+    case SyncProblem::NotAllowed:
+        return QStringLiteral("not-allowed");
+    case SyncProblem::Offline:
+        return QStringLiteral("offline");
+    case SyncProblem::TimedOut:
+        return QStringLiteral("timed-out");
+    case SyncProblem::CertificateRefused:
+        return QStringLiteral("certificate-refused");
+    case SyncProblem::LoginRefused:
+        return QStringLiteral("login-refused");
+    case SyncProblem::NotACalendar:
+        return QStringLiteral("not-a-calendar");
+    case SyncProblem::ServerError:
+        return QStringLiteral("server-error");
+    case SyncProblem::BadAnswer:
+        return QStringLiteral("bad-answer");
+    case SyncProblem::StateUnwritable:
+        return QStringLiteral("state-unwritable");
+    }
+    return {};
+}
+
+BusSyncState ToBusSyncState(const SyncReport* last, bool running, const QString& words)
+{
+    BusSyncState state;
+    state.running = running;
+    if (!last)
+        return state;
+    state.finishedAt =
+        std::chrono::duration_cast<std::chrono::seconds>(last->finishedAt.time_since_epoch()).count();
+    state.outcome = SyncOutcomeName(last->problem);
+    state.words = words;
+    state.sentUp = last->sentUp;
+    state.removedUp = last->removedUp;
+    state.cameDown = last->cameDown;
+    state.removedDown = last->removedDown;
+    state.conflicts = last->conflicts;
+    state.waiting = last->waiting;
+    return state;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const BusSyncState& s)
+{
+    argument.beginStructure();
+    argument << s.finishedAt << s.outcome << s.words << s.running << s.sentUp << s.removedUp << s.cameDown
+             << s.removedDown << s.conflicts << s.waiting;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, BusSyncState& s)
+{
+    argument.beginStructure();
+    argument >> s.finishedAt >> s.outcome >> s.words >> s.running >> s.sentUp >> s.removedUp >> s.cameDown >>
+        s.removedDown >> s.conflicts >> s.waiting;
+    argument.endStructure();
+    return argument;
+}
+
 AlarmsBusObject::AlarmsBusObject(Handlers handlers, QObject* parent)
     : QDBusVirtualObject(parent), m_handlers(std::move(handlers)), m_bus(QString())
 {
     qDBusRegisterMetaType<BusAlarm>();
     qDBusRegisterMetaType<BusAlarms>();
+    qDBusRegisterMetaType<BusSyncState>();
     new AlarmsAdaptor(this);
 }
 
@@ -381,6 +446,35 @@ void AlarmsBusObject::SnoozeAlarm(uint minutes)
         sendErrorReply(ErrorName(kNothingRinging), m_handlers.refusalWords(Refusal::NoSnooze));
 }
 
+BusSyncState AlarmsBusObject::GetSyncState()
+{
+    return m_handlers.syncState ? m_handlers.syncState() : BusSyncState{};
+}
+
+BusSyncState AlarmsBusObject::Sync()
+{
+    if (!m_handlers.sync) {
+        sendErrorReply(ErrorName(kNotCarriedOut), QString());
+        return {};
+    }
+    // Answered when the round is over, perhaps minutes later; an object gone by then sends none.
+    setDelayedReply(true);
+    m_handlers.sync([self = QPointer<AlarmsBusObject>(this), message = message()](
+                        Handlers::SyncEnd end, const BusSyncState& state, const QString& words) {
+        if (!self)
+            return;
+        if (end == Handlers::SyncEnd::Done) {
+            QDBusMessage answer = message.createReply();
+            answer << QVariant::fromValue(state);
+            self->Reply(answer);
+            return;
+        }
+        self->Reply(message.createErrorReply(
+            ErrorName(end == Handlers::SyncEnd::NotSetUp ? kNotCarriedOut : "SyncFailed"), words));
+    });
+    return {};
+}
+
 QString AlarmsBusObject::TypedProblemWords(const CommandProblem& p) const
 {
     // The command line's words name its options and the rows of its list; these name neither.
@@ -512,6 +606,7 @@ void AlarmsBusObject::AnswerWith(const QDBusMessage& message, const AlarmCommand
     case AlarmCommand::Kind::On:
     case AlarmCommand::Kind::ExportIcs:
     case AlarmCommand::Kind::ImportIcs:
+    case AlarmCommand::Kind::Sync: // the bus's Sync has a method of its own
         break;
     }
     Reply(answer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/commands/AlarmCommand.h"
+#include "alarms/sync/SyncReport.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -41,6 +42,25 @@ BusAlarm ToBusAlarm(const ListedAlarm& alarm);
 QDBusArgument& operator<<(QDBusArgument& argument, const BusAlarm& alarm);
 const QDBusArgument& operator>>(const QDBusArgument& argument, BusAlarm& alarm);
 
+// The calendar sync's state, the structure (xssbiiiiii): the last round's end (seconds since the
+// epoch, 0: none yet), its outcome's name ("" none yet, "done", or the problem's, SyncOutcomeName),
+// its words, whether a round runs, then the report's counts.
+struct BusSyncState
+{
+    qint64 finishedAt = 0;
+    QString outcome;
+    QString words;
+    bool running = false;
+    int sentUp = 0, removedUp = 0, cameDown = 0, removedDown = 0, conflicts = 0, waiting = 0;
+
+    bool operator==(const BusSyncState&) const = default;
+};
+// last: the last round's report (none yet: nullptr); words: its outcome in the user's words.
+BusSyncState ToBusSyncState(const SyncReport* last, bool running, const QString& words);
+QString SyncOutcomeName(SyncProblem problem);
+QDBusArgument& operator<<(QDBusArgument& argument, const BusSyncState& state);
+const QDBusArgument& operator>>(const QDBusArgument& argument, BusSyncState& state);
+
 // The alarms on the session bus (the interface of resources/linux/alarms-interface.xml.in): a thin
 // face over the command runner the command line uses, beside the single-instance socket. The
 // interface's methods and its property are those of an adaptor generated from the interface file,
@@ -74,6 +94,18 @@ public:
         // When set, used instead of run: the command runs, and `answer` is called once its change
         // is saved (perhaps later, once a write on another thread is over).
         std::function<void(const AlarmCommand&, std::function<void(const InstanceAnswer&)> answer)> runThen;
+        // The calendar sync: its state now, and a round whose end `done` hears (none: no calendar is
+        // set up; else the state after it, failed or not, and the failure's words).
+        enum class SyncEnd
+        {
+            Done,
+            NotSetUp,
+            Failed
+        };
+        std::function<BusSyncState()> syncState;
+        std::function<void(
+            std::function<void(SyncEnd end, const BusSyncState& state, const QString& words)> done)>
+            sync;
     };
     explicit AlarmsBusObject(Handlers handlers, QObject* parent = nullptr);
     ~AlarmsBusObject() override;
@@ -103,6 +135,8 @@ public:
     BusAlarm SkipOccurrence(const QString& key);
     void StopAlarm();
     void SnoozeAlarm(uint minutes);
+    BusSyncState GetSyncState();
+    BusSyncState Sync();
 
     int Add(const QString& title, const QString& text, const QString& when, const QString& repeat, bool sound,
             QString& line);
@@ -149,3 +183,4 @@ private:
 } // namespace belvarin
 
 Q_DECLARE_METATYPE(belvarin::BusAlarm)
+Q_DECLARE_METATYPE(belvarin::BusSyncState)

@@ -50,6 +50,7 @@ std::string EncodeCommand(const AlarmCommand& c, std::optional<CommandDeadline> 
                        : c.kind == AlarmCommand::Kind::On        ? "on"
                        : c.kind == AlarmCommand::Kind::ExportIcs ? "export-ics"
                        : c.kind == AlarmCommand::Kind::ImportIcs ? "import-ics"
+                       : c.kind == AlarmCommand::Kind::Sync      ? "sync"
                                                                  : "list";
     std::string line(kCommandPrefix);
     line += std::string("kind=") + kind;
@@ -117,6 +118,8 @@ std::optional<AlarmCommand> DecodeCommand(std::string_view line)
                 c.kind = AlarmCommand::Kind::ExportIcs;
             else if (value == "import-ics")
                 c.kind = AlarmCommand::Kind::ImportIcs;
+            else if (value == "sync")
+                c.kind = AlarmCommand::Kind::Sync;
             else
                 return std::nullopt;
             hasKind = true;

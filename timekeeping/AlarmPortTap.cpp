@@ -39,6 +39,12 @@ void AlarmPortTap::SetOptions(const AlarmOptions& options)
     m_target.SetOptions(options);
 }
 
+void AlarmPortTap::SetOccurrence(std::time_t instant)
+{
+    m_pending.occurrence = instant;
+    m_target.SetOccurrence(instant);
+}
+
 void AlarmPortTap::Show()
 {
     const QueuedAlarm shown = std::exchange(m_pending, {});

@@ -21,6 +21,7 @@ public:
     void TickSound() override;
     void SetLateMinutes(int minutes) override;
     void SetOptions(const AlarmOptions& options) override;
+    void SetOccurrence(std::time_t instant) override;
     void Show() override;
     void AfterShown(std::function<void()> work) override;
 

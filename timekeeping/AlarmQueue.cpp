@@ -31,6 +31,11 @@ void AlarmQueue::SetOptions(const AlarmOptions& options)
     m_pending.options = options;
 }
 
+void AlarmQueue::SetOccurrence(std::time_t instant)
+{
+    m_pending.occurrence = instant;
+}
+
 void AlarmQueue::Show()
 {
     m_queue.push_back(std::move(m_pending));
@@ -83,6 +88,7 @@ void AlarmQueue::Present(const QueuedAlarm& alarm)
         m_window.TickSound();
     m_window.SetLateMinutes(alarm.lateMinutes);
     m_window.SetOptions(alarm.options);
+    m_window.SetOccurrence(alarm.occurrence);
     m_window.Show();
 }
 

@@ -17,6 +17,7 @@ struct QueuedAlarm
     bool sound = false;
     int lateMinutes = 0; // seen this many whole minutes after its moment
     AlarmOptions options = {};
+    std::time_t occurrence = 0; // the moment it rang for (AlarmWindowPort::SetOccurrence)
 
     bool operator==(const QueuedAlarm&) const = default;
 };
@@ -35,6 +36,7 @@ public:
     void TickSound() override;
     void SetLateMinutes(int minutes) override;
     void SetOptions(const AlarmOptions& options) override;
+    void SetOccurrence(std::time_t instant) override;
     void Show() override;
     // The window that shows the first of them tells when it is on screen.
     void AfterShown(std::function<void()> work) override;

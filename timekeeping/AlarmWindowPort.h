@@ -2,6 +2,7 @@
 
 #include "alarms/table/AlarmOptions.h"
 
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     // What the alarm about to be shown sets for itself (its sound, volume, fade-in, ring limit and
     // snooze), read when it fired: its row may move or go before it is on screen.
     virtual void SetOptions(const AlarmOptions& options) { (void)options; }
+    // The moment of real time the alarm about to be shown rang for (its date and time, not the
+    // second it was seen): a stop elsewhere names the occurrence by it.
+    virtual void SetOccurrence(std::time_t instant) { (void)instant; }
     virtual void Show() = 0;
     // Runs `work` once what was just shown is on screen: the user sees an alarm before the table
     // and the list are changed for it. A window that cannot tell runs it at once; one that stands

@@ -662,6 +662,43 @@ void Lifecycle::AlarmFileChanged()
     NotePending();
 }
 
+bool Lifecycle::JoinSyncRound(const AlarmTable& snapshot, const AlarmTable& theirs)
+{
+    if (!m_alarmsLoaded)
+        return false;
+    std::vector<BaseAlarm> base;
+    base.reserve(static_cast<std::size_t>(snapshot.AlarmCount()));
+    for (int i = 0; i < snapshot.AlarmCount(); ++i)
+        base.push_back({snapshot.IdAt(i), AlarmFingerprint(snapshot, i)});
+    JoinPlan plan = PlanJoin(base, m_table, theirs);
+    bool same = plan.entries.size() == static_cast<std::size_t>(m_table.AlarmCount());
+    for (std::size_t r = 0; same && r < plan.entries.size(); ++r)
+        same = plan.entries[r].id == m_table.IdAt(static_cast<int>(r)) &&
+               AlarmFingerprint(plan.entries[r].alarm) == AlarmFingerprint(m_table, static_cast<int>(r));
+    if (same)
+        return false;
+    JoinResult joined{JoinResult::Joined, {}, {}, {}, {}};
+    if (plan.conflict) {
+        // Our version as it was, before the server's overtakes it.
+        int error = 0;
+        FileDescriptor copy = NewCopyBeside(m_data.databaseFile, "conflict", joined.copy, error);
+        if (copy.fd < 0)
+            throw BelvarinError(FileProblem(ErrorCode::CannotCreateFile, joined.copy.string(), error));
+        copy = FileDescriptor{-1};
+        WriteFileAtomically(joined.copy, SerializeAlarmDatabase(m_table));
+    }
+    std::vector<bool> outside(plan.entries.size());
+    for (std::size_t r = 0; r < plan.entries.size(); ++r)
+        outside[r] = plan.entries[r].id == 0;
+    m_table.Assign(std::move(plan.entries));
+    for (std::size_t r = 0; r < outside.size(); ++r)
+        if (outside[r])
+            joined.fromOutside.push_back(m_table.IdAt(static_cast<int>(r)));
+    Report(joined, true);
+    CatchUpFromOutside(joined.fromOutside, true);
+    return true;
+}
+
 void Lifecycle::BeforeAlarmChange()
 {
     if (!m_unreadableAlarms || m_warnedUnsaved)

@@ -113,6 +113,14 @@ public:
     // Runs `work` once no background write is under way: at once, or in order when the end of the
     // write is taken, so that a command acts on the file that write left.
     void WhenNoWrite(std::function<void()> work);
+    // A round of the calendar sync is over: `theirs` (the table it started from, `snapshot`, with the
+    // server's changes) is joined into the table as an outside version of the alarm file is, so
+    // that the changes made here during the round are kept; a change of ours that cannot be joined
+    // goes to a conflict copy beside the file, said once. Alarms that came in already past get the
+    // catch-up, as at start. Nothing is joined before the alarms are loaded. Returns whether the
+    // table changed; the autosave writes it.
+    bool JoinSyncRound(const AlarmTable& snapshot, const AlarmTable& theirs);
+
     // Called before the user adds, modifies or deletes an alarm: when the alarm file could not be
     // read, the first such change says once more that it will not be saved.
     void BeforeAlarmChange();

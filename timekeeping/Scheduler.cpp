@@ -155,6 +155,7 @@ void Scheduler::CheckUpTo(WallSecond now)
             m_window.TickSound();
         m_window.SetLateMinutes(static_cast<int>(lateBy(f.moment) / 60));
         m_window.SetOptions(AlarmOptionsAt(m_table, f.index));
+        m_window.SetOccurrence(InstantOf(f.moment));
         m_window.Show();
         due.push_back({m_table.IdAt(f.index), f.moment});
     }

@@ -175,6 +175,10 @@
         <extracomment>%1 names the option, such as --tz; %2 is the zone given.</extracomment>
         <translation>%1: Das System kennt keine Zeitzone „%2“ (etwa Europe/Berlin angeben)</translation>
     </message>
+    <message>
+        <source>no calendar is set up to sync with (Customize, Sync).</source>
+        <translation>es ist kein Kalender zum Abgleichen eingerichtet (Anpassen, Abgleich).</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommandLine</name>
@@ -749,44 +753,6 @@ Sie können es anpassen ;)) Viel Spaß!</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>
-Examples:
-  belvarin --add Tea --message &quot;The kettle&quot; --in 10m --sound
-  belvarin --add Standup --message &quot;Room 4&quot; --at 09:30 --daily
-  belvarin --add Dentist --message &quot;Bring the card&quot; --at &quot;2027-03-01 14:15&quot;
-  belvarin --list --json
-  belvarin --delete 2
-  belvarin --delete bkdwxrtm
-  belvarin --add Up --message &quot;Get up&quot; --at 07:00 --repeat weekdays
-  belvarin --add Rent --message &quot;Pay it&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
-  belvarin --skip 1
-  belvarin --export-ics alarms.ics
-  belvarin --import-ics calendar.ics
-
-When Belvarin runs, these commands go to it and its list shows the change at once; otherwise
-they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved
-(nothing changed) or no answer.
-</source>
-        <translation>
-Beispiele:
-  belvarin --add Tee --message &quot;Der Wasserkocher&quot; --in 10m --sound
-  belvarin --add Standup --message &quot;Raum 4&quot; --at 09:30 --daily
-  belvarin --add Zahnarzt --message &quot;Karte mitbringen&quot; --at &quot;2027-03-01 14:15&quot;
-  belvarin --list --json
-  belvarin --delete 2
-  belvarin --delete bkdwxrtm
-  belvarin --add Aufstehen --message &quot;Raus aus dem Bett&quot; --at 07:00 --repeat weekdays
-  belvarin --add Miete --message &quot;Überweisen&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
-  belvarin --skip 1
-  belvarin --export-ics alarms.ics
-  belvarin --import-ics calendar.ics
-
-Läuft Belvarin, gehen diese Befehle an das Programm, und seine Liste zeigt die Änderung sofort;
-sonst ändern sie die Weckerdatei selbst. Rückgabewert: 0 erledigt, 2 falscher Aufruf oder
-abgelehnt, 1 nicht gespeichert (nichts geändert) oder keine Antwort.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is no row number or alarm key.</source>
         <translation>„%1“ ist weder eine Zeilennummer noch ein Weckerschlüssel.</translation>
     </message>
@@ -967,6 +933,54 @@ Try &apos;belvarin --help&apos; for the options.
     <message>
         <source>--speak and --no-speak exclude each other.</source>
         <translation>--speak und --no-speak schließen einander aus.</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  belvarin --add Tea --message &quot;The kettle&quot; --in 10m --sound
+  belvarin --add Standup --message &quot;Room 4&quot; --at 09:30 --daily
+  belvarin --add Dentist --message &quot;Bring the card&quot; --at &quot;2027-03-01 14:15&quot;
+  belvarin --list --json
+  belvarin --delete 2
+  belvarin --delete bkdwxrtm
+  belvarin --add Up --message &quot;Get up&quot; --at 07:00 --repeat weekdays
+  belvarin --add Rent --message &quot;Pay it&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
+  belvarin --skip 1
+  belvarin --export-ics alarms.ics
+  belvarin --import-ics calendar.ics
+  belvarin --sync
+
+When Belvarin runs, these commands go to it and its list shows the change at once; otherwise
+they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved
+(nothing changed) or no answer.
+</source>
+        <translation>
+Beispiele:
+  belvarin --add Tee --message &quot;Der Wasserkocher&quot; --in 10m --sound
+  belvarin --add Standup --message &quot;Raum 4&quot; --at 09:30 --daily
+  belvarin --add Zahnarzt --message &quot;Karte mitbringen&quot; --at &quot;2027-03-01 14:15&quot;
+  belvarin --list --json
+  belvarin --delete 2
+  belvarin --delete bkdwxrtm
+  belvarin --add Aufstehen --message &quot;Raus aus dem Bett&quot; --at 07:00 --repeat weekdays
+  belvarin --add Miete --message &quot;Überweisen&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
+  belvarin --skip 1
+  belvarin --export-ics alarms.ics
+  belvarin --import-ics calendar.ics
+  belvarin --sync
+
+Läuft Belvarin, gehen diese Befehle an das Programm, und seine Liste zeigt die Änderung sofort;
+sonst ändern sie die Weckerdatei selbst. Rückgabewert: 0 erledigt, 2 falscher Aufruf oder
+abgelehnt, 1 nicht gespeichert (nichts geändert) oder keine Antwort.
+</translation>
+    </message>
+    <message>
+        <source>Sync the alarms with the calendar set up in Customize now, and print what went up and came down. Exit status 3: the sync failed; 2: no calendar is set up.</source>
+        <translation>Die Alarme jetzt mit dem in Anpassen eingerichteten Kalender abgleichen und ausgeben, was hochgeladen und heruntergeladen wurde. Exit-Status 3: der Abgleich ist fehlgeschlagen; 2: kein Kalender eingerichtet.</translation>
+    </message>
+    <message>
+        <source>--sync goes alone.</source>
+        <translation>--sync steht allein.</translation>
     </message>
 </context>
 <context>

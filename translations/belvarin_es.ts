@@ -175,6 +175,10 @@
         <extracomment>%1 names the option, such as --tz; %2 is the zone given.</extracomment>
         <translation>%1: el sistema no conoce la zona horaria «%2» (indique una como Europe/Berlin)</translation>
     </message>
+    <message>
+        <source>no calendar is set up to sync with (Customize, Sync).</source>
+        <translation>no hay ningún calendario configurado para sincronizar (Personalizar, Sincronización).</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommandLine</name>
@@ -749,44 +753,6 @@ puede cambiarla ;)) ¡disfrute!</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>
-Examples:
-  belvarin --add Tea --message &quot;The kettle&quot; --in 10m --sound
-  belvarin --add Standup --message &quot;Room 4&quot; --at 09:30 --daily
-  belvarin --add Dentist --message &quot;Bring the card&quot; --at &quot;2027-03-01 14:15&quot;
-  belvarin --list --json
-  belvarin --delete 2
-  belvarin --delete bkdwxrtm
-  belvarin --add Up --message &quot;Get up&quot; --at 07:00 --repeat weekdays
-  belvarin --add Rent --message &quot;Pay it&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
-  belvarin --skip 1
-  belvarin --export-ics alarms.ics
-  belvarin --import-ics calendar.ics
-
-When Belvarin runs, these commands go to it and its list shows the change at once; otherwise
-they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved
-(nothing changed) or no answer.
-</source>
-        <translation>
-Ejemplos:
-  belvarin --add Té --message &quot;El hervidor&quot; --in 10m --sound
-  belvarin --add Reunión --message &quot;Sala 4&quot; --at 09:30 --daily
-  belvarin --add Dentista --message &quot;Llevar la tarjeta&quot; --at &quot;2027-03-01 14:15&quot;
-  belvarin --list --json
-  belvarin --delete 2
-  belvarin --delete bkdwxrtm
-  belvarin --add Levantarse --message &quot;Arriba&quot; --at 07:00 --repeat weekdays
-  belvarin --add Alquiler --message &quot;Pagarlo&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
-  belvarin --skip 1
-  belvarin --export-ics alarms.ics
-  belvarin --import-ics calendar.ics
-
-Si Belvarin está en marcha, estas órdenes se le envían y su lista muestra el cambio al momento;
-si no, modifican ellas mismas el archivo de alarmas. Código de salida: 0 hecho, 2 uso incorrecto
-o rechazado, 1 no guardado (nada cambió) o sin respuesta.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is no row number or alarm key.</source>
         <translation>«%1» no es un número de fila ni una clave de alarma.</translation>
     </message>
@@ -967,6 +933,54 @@ Pruebe «belvarin --help» para ver las opciones.
     <message>
         <source>--speak and --no-speak exclude each other.</source>
         <translation>--speak y --no-speak se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  belvarin --add Tea --message &quot;The kettle&quot; --in 10m --sound
+  belvarin --add Standup --message &quot;Room 4&quot; --at 09:30 --daily
+  belvarin --add Dentist --message &quot;Bring the card&quot; --at &quot;2027-03-01 14:15&quot;
+  belvarin --list --json
+  belvarin --delete 2
+  belvarin --delete bkdwxrtm
+  belvarin --add Up --message &quot;Get up&quot; --at 07:00 --repeat weekdays
+  belvarin --add Rent --message &quot;Pay it&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
+  belvarin --skip 1
+  belvarin --export-ics alarms.ics
+  belvarin --import-ics calendar.ics
+  belvarin --sync
+
+When Belvarin runs, these commands go to it and its list shows the change at once; otherwise
+they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved
+(nothing changed) or no answer.
+</source>
+        <translation>
+Ejemplos:
+  belvarin --add Té --message &quot;El hervidor&quot; --in 10m --sound
+  belvarin --add Reunión --message &quot;Sala 4&quot; --at 09:30 --daily
+  belvarin --add Dentista --message &quot;Llevar la tarjeta&quot; --at &quot;2027-03-01 14:15&quot;
+  belvarin --list --json
+  belvarin --delete 2
+  belvarin --delete bkdwxrtm
+  belvarin --add Levantarse --message &quot;Arriba&quot; --at 07:00 --repeat weekdays
+  belvarin --add Alquiler --message &quot;Pagarlo&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
+  belvarin --skip 1
+  belvarin --export-ics alarms.ics
+  belvarin --import-ics calendar.ics
+  belvarin --sync
+
+Si Belvarin está en marcha, estas órdenes se le envían y su lista muestra el cambio al momento;
+si no, modifican ellas mismas el archivo de alarmas. Código de salida: 0 hecho, 2 uso incorrecto
+o rechazado, 1 no guardado (nada cambió) o sin respuesta.
+</translation>
+    </message>
+    <message>
+        <source>Sync the alarms with the calendar set up in Customize now, and print what went up and came down. Exit status 3: the sync failed; 2: no calendar is set up.</source>
+        <translation>Sincronizar ahora las alarmas con el calendario configurado en Personalizar e imprimir lo que se envió y lo que se recibió. Estado de salida 3: la sincronización falló; 2: no hay ningún calendario configurado.</translation>
+    </message>
+    <message>
+        <source>--sync goes alone.</source>
+        <translation>--sync va solo.</translation>
     </message>
 </context>
 <context>

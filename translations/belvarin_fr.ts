@@ -175,6 +175,10 @@
         <extracomment>%1 names the option, such as --tz; %2 is the zone given.</extracomment>
         <translation>%1 : le système ne connaît pas de fuseau horaire « %2 » (indiquez-en un comme Europe/Berlin)</translation>
     </message>
+    <message>
+        <source>no calendar is set up to sync with (Customize, Sync).</source>
+        <translation>aucun agenda n&apos;est configuré pour la synchronisation (Personnaliser, Synchronisation).</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCommandLine</name>
@@ -749,44 +753,6 @@ vous pouvez la modifier ;)) amusez-vous !</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>
-Examples:
-  belvarin --add Tea --message &quot;The kettle&quot; --in 10m --sound
-  belvarin --add Standup --message &quot;Room 4&quot; --at 09:30 --daily
-  belvarin --add Dentist --message &quot;Bring the card&quot; --at &quot;2027-03-01 14:15&quot;
-  belvarin --list --json
-  belvarin --delete 2
-  belvarin --delete bkdwxrtm
-  belvarin --add Up --message &quot;Get up&quot; --at 07:00 --repeat weekdays
-  belvarin --add Rent --message &quot;Pay it&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
-  belvarin --skip 1
-  belvarin --export-ics alarms.ics
-  belvarin --import-ics calendar.ics
-
-When Belvarin runs, these commands go to it and its list shows the change at once; otherwise
-they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved
-(nothing changed) or no answer.
-</source>
-        <translation>
-Exemples :
-  belvarin --add Thé --message &quot;La bouilloire&quot; --in 10m --sound
-  belvarin --add Réunion --message &quot;Salle 4&quot; --at 09:30 --daily
-  belvarin --add Dentiste --message &quot;Apporter la carte&quot; --at &quot;2027-03-01 14:15&quot;
-  belvarin --list --json
-  belvarin --delete 2
-  belvarin --delete bkdwxrtm
-  belvarin --add Lever --message &quot;Debout&quot; --at 07:00 --repeat weekdays
-  belvarin --add Loyer --message &quot;Le payer&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
-  belvarin --skip 1
-  belvarin --export-ics alarms.ics
-  belvarin --import-ics calendar.ics
-
-Quand Belvarin tourne, ces commandes lui sont transmises et sa liste montre aussitôt le
-changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de sortie : 0 fait,
-2 mauvais usage ou refus, 1 non enregistré (rien n&apos;a changé) ou pas de réponse.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is no row number or alarm key.</source>
         <translation>« %1 » n&apos;est ni un numéro de ligne ni une clé d&apos;alarme.</translation>
     </message>
@@ -967,6 +933,54 @@ Essayez « belvarin --help » pour voir les options.
     <message>
         <source>--speak and --no-speak exclude each other.</source>
         <translation>--speak et --no-speak s&apos;excluent mutuellement.</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  belvarin --add Tea --message &quot;The kettle&quot; --in 10m --sound
+  belvarin --add Standup --message &quot;Room 4&quot; --at 09:30 --daily
+  belvarin --add Dentist --message &quot;Bring the card&quot; --at &quot;2027-03-01 14:15&quot;
+  belvarin --list --json
+  belvarin --delete 2
+  belvarin --delete bkdwxrtm
+  belvarin --add Up --message &quot;Get up&quot; --at 07:00 --repeat weekdays
+  belvarin --add Rent --message &quot;Pay it&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
+  belvarin --skip 1
+  belvarin --export-ics alarms.ics
+  belvarin --import-ics calendar.ics
+  belvarin --sync
+
+When Belvarin runs, these commands go to it and its list shows the change at once; otherwise
+they change the alarm file themselves. Exit status: 0 done, 2 bad usage or refused, 1 not saved
+(nothing changed) or no answer.
+</source>
+        <translation>
+Exemples :
+  belvarin --add Thé --message &quot;La bouilloire&quot; --in 10m --sound
+  belvarin --add Réunion --message &quot;Salle 4&quot; --at 09:30 --daily
+  belvarin --add Dentiste --message &quot;Apporter la carte&quot; --at &quot;2027-03-01 14:15&quot;
+  belvarin --list --json
+  belvarin --delete 2
+  belvarin --delete bkdwxrtm
+  belvarin --add Lever --message &quot;Debout&quot; --at 07:00 --repeat weekdays
+  belvarin --add Loyer --message &quot;Le payer&quot; --at &quot;2027-01-31 09:00&quot; --repeat &quot;FREQ=MONTHLY;BYMONTHDAY=-1&quot;
+  belvarin --skip 1
+  belvarin --export-ics alarms.ics
+  belvarin --import-ics calendar.ics
+  belvarin --sync
+
+Quand Belvarin tourne, ces commandes lui sont transmises et sa liste montre aussitôt le
+changement ; sinon, elles modifient elles-mêmes le fichier des alarmes. Code de sortie : 0 fait,
+2 mauvais usage ou refus, 1 non enregistré (rien n&apos;a changé) ou pas de réponse.
+</translation>
+    </message>
+    <message>
+        <source>Sync the alarms with the calendar set up in Customize now, and print what went up and came down. Exit status 3: the sync failed; 2: no calendar is set up.</source>
+        <translation>Synchroniser maintenant les alarmes avec l&apos;agenda configuré dans Personnaliser, et afficher ce qui a été envoyé et reçu. Code de sortie 3 : la synchronisation a échoué ; 2 : aucun agenda n&apos;est configuré.</translation>
+    </message>
+    <message>
+        <source>--sync goes alone.</source>
+        <translation>--sync s&apos;emploie seul.</translation>
     </message>
 </context>
 <context>
@@ -2479,7 +2493,7 @@ Redémarrez l&apos;application !
     <message>
         <source>; </source>
         <extracomment>Between the groups of &quot;2 sent, 1 deleted on the server; 3 received, 0 deleted here; 1 conflict&quot;.</extracomment>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>1 alarm changed on both computers; the version from this computer is kept as a copy marked %1.</source>

@@ -388,12 +388,35 @@ void AlarmWindow::StopSound()
     m_soundPending = false;
 }
 
+bool AlarmWindow::StoppedElsewhere(const QString& words)
+{
+    if (!AlarmOnScreen())
+        return false;
+    StopSound();
+    ui->soundMark->setChecked(false);
+    QLabel* label = ui->latenessLabel;
+    label->setText(words);
+    label->setVisible(!words.isEmpty());
+    m_layout.SetLatenessWidth(words.isEmpty() ? 0 : QFontMetrics(label->font()).horizontalAdvance(words) + 1);
+    FitTitle();
+    update();
+    qCDebug(lcAlarmWindow, "alarm window stopped elsewhere: %s", qUtf8Printable(words));
+    return true;
+}
+
+QString AlarmWindow::TitleLineNote() const
+{
+    return ui->latenessLabel->isVisible() ? ui->latenessLabel->text() : QString();
+}
+
 void AlarmWindow::AlarmDone()
 {
     m_feedback->Stop();
     ui->soundMark->setChecked(false);
     m_soundPending = false;
     const bool hadAlarm = m_queue && m_queue->Current();
+    if (hadAlarm && m_dealtWith)
+        m_dealtWith(*m_queue->Current());
     if (!m_queue || !m_queue->Done()) {
         // Qt remembers an urgency it set, and would not set it for the next alarm.
         if (windowHandle())

@@ -84,6 +84,13 @@ public:
     void StopClicked();
     // The sound stops and the window stays, until the user deals with the alarm (before a sleep).
     void StopSound();
+    // Another computer stopped, snoozed or skipped the alarm on screen: its sound stops and the
+    // title's line says `words` ("Stopped on another computer") where the lateness goes; the window
+    // stays until the user deals with it, so that whoever comes back sees why it went quiet. False
+    // when no alarm of the queue is on screen.
+    bool StoppedElsewhere(const QString& words);
+    // What the title's line says at its right end (the lateness, or a stop elsewhere).
+    QString TitleLineNote() const;
     // The queue whose alarm is on screen; "Stop alarm" takes the next from it.
     void SetQueue(AlarmQueue& queue);
     // "2 more" beside the title while alarms wait behind the one on screen; nothing for 0.
@@ -99,6 +106,11 @@ public:
     // Stores the alarm on screen again `minutes` from now; the result says whether it was stored.
     using SnoozeHandler = std::function<EditResult(const QueuedAlarm& alarm, int minutes)>;
     void SetSnoozeHandler(SnoozeHandler handler) { m_snooze = std::move(handler); }
+    // Hears each alarm of the queue that the user stopped or snoozed, as it was on screen.
+    void SetDealtWithHandler(std::function<void(const QueuedAlarm&)> handler)
+    {
+        m_dealtWith = std::move(handler);
+    }
     // The remembered snooze duration: one of kSnoozeMinutes; any other value is ignored.
     int SnoozeMinutes() const { return m_snoozeMinutes; }
     void SetSnoozeMinutes(int minutes);
@@ -179,6 +191,7 @@ private:
     int m_top;
     WindowDrag m_drag;
     SnoozeHandler m_snooze;
+    std::function<void(const QueuedAlarm&)> m_dealtWith;
     int m_snoozeMinutes;
     AlarmWindowLayout m_layout;
     // The sound, the trouble line and the flashing of the alarm on screen.

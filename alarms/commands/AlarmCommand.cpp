@@ -281,6 +281,7 @@ CommandProblem UsageProblem(const AlarmCommand& c)
     case AlarmCommand::Kind::List:
     case AlarmCommand::Kind::ExportIcs:
     case AlarmCommand::Kind::ImportIcs:
+    case AlarmCommand::Kind::Sync:
         break;
     }
     return {};
@@ -319,6 +320,9 @@ CommandAnswer RunAlarmCommand(AlarmTable& table, const AlarmCommand& command, Lo
         return ExportIcs(table);
     case AlarmCommand::Kind::ImportIcs:
         return ImportIcs(table, command, now, save, calendar);
+    case AlarmCommand::Kind::Sync:
+        // Not a change of the table by itself: whoever runs the sync answers it.
+        return Done({});
     case AlarmCommand::Kind::List:
         break;
     }

@@ -33,7 +33,9 @@ struct AlarmCommand
         Off,  // "Turn off" of row `row`
         On,   // "Turn on" of row `row`
         ExportIcs,
-        ImportIcs
+        ImportIcs,
+        // A round of the calendar sync now: the program's sync runs it (app/), not RunAlarmCommand.
+        Sync
     };
     Kind kind = Kind::List;
 
@@ -138,6 +140,8 @@ inline constexpr int kCommandFailed = 1; // not saved, or no answer
 inline constexpr int kCommandUsage = 2;  // bad usage, or refused by the editor's rules
 // --import-ics: what could be imported is, but some events were refused (each one named).
 inline constexpr int kCommandSomeRefused = 3;
+// --sync: the round failed (what went wrong on standard error).
+inline constexpr int kSyncFailed = 3;
 // The answer of an instance whose start-up has not loaded the table yet: ask again in a moment.
 inline constexpr int kAskAgain = -1;
 

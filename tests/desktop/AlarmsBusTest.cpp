@@ -110,6 +110,8 @@ protected:
                 CommandProblemWords,
                 NotCarriedOutWords,
                 BusRefusalWords,
+                {},
+                {},
                 {}};
     }
     void StartObject()
@@ -508,6 +510,75 @@ TEST_F(AlarmsBusTest, TheNextAlarmStaysSetWhileItFires)
     session->ShowNextAlarm();
     EXPECT_EQ(AlarmOf(Call(QStringLiteral("GetNextAlarm"))).moment, "2026-12-25T09:30:05");
     EXPECT_TRUE(nextLine().contains(QStringLiteral("2026-12-25 09:30:05")));
+}
+
+} // namespace
+} // namespace belvarin
+
+namespace belvarin {
+namespace {
+
+// The calendar sync on the bus: its state as a structure of its signature, and Sync answered once
+// the round is over, with errors by kind when there is no calendar or the round failed.
+TEST_F(AlarmsBusTest, TheSyncStateIsReadableAndSyncAnswersWhenTheRoundIsOver)
+{
+    using End = AlarmsBusObject::Handlers::SyncEnd;
+    SyncReport last;
+    last.sentUp = 2;
+    last.cameDown = 1;
+    last.conflicts = 1;
+    last.finishedAt = std::chrono::system_clock::from_time_t(1798104600);
+    std::optional<End> next;
+    std::function<void(End, const BusSyncState&, const QString&)> pending;
+    AlarmsBusObject::Handlers handlers = Handlers();
+    handlers.syncState = [&last] { return ToBusSyncState(&last, false, "2 sent"); };
+    handlers.sync = [&](std::function<void(End, const BusSyncState&, const QString&)> done) {
+        pending = std::move(done);
+    };
+    object = std::make_unique<AlarmsBusObject>(handlers);
+    ASSERT_TRUE(object->Register(*server));
+
+    const QDBusMessage state = Call(QStringLiteral("GetSyncState"));
+    ASSERT_EQ(state.type(), QDBusMessage::ReplyMessage) << state.errorMessage().toStdString();
+    EXPECT_EQ(state.signature(), "(xssbiiiiii)");
+    EXPECT_EQ(qdbus_cast<BusSyncState>(state.arguments().value(0).value<QDBusArgument>()),
+              (BusSyncState{1798104600, "done", "2 sent", false, 2, 0, 1, 0, 1, 0}));
+
+    struct Case
+    {
+        End end;
+        QDBusMessage::MessageType type;
+        const char* error;
+    };
+    const Case cases[] = {{End::Done, QDBusMessage::ReplyMessage, ""},
+                          {End::NotSetUp, QDBusMessage::ErrorMessage, "NotCarriedOut"},
+                          {End::Failed, QDBusMessage::ErrorMessage, "SyncFailed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kAlarmsService),
+                                                           QString::fromLatin1(kAlarmsObjectPath),
+                                                           QString::fromLatin1(kAlarmsInterface), "Sync");
+        QDBusPendingCall reply = client->asyncCall(call, 5000);
+        QElapsedTimer t;
+        t.start();
+        while (!pending && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(pending);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_FALSE(reply.isFinished()) << "not before the round is over";
+        pending(c.end, ToBusSyncState(&last, false, "words"), "the words of why");
+        pending = {};
+        while (!reply.isFinished() && t.elapsed() < 6000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QDBusMessage answer = reply.reply();
+        ASSERT_EQ(answer.type(), c.type) << answer.errorMessage().toStdString();
+        if (c.type == QDBusMessage::ReplyMessage) {
+            EXPECT_EQ(answer.signature(), "(xssbiiiiii)");
+        } else {
+            EXPECT_EQ(answer.errorName(), kErrors + c.error);
+            EXPECT_EQ(answer.errorMessage(), "the words of why");
+        }
+    }
 }
 
 } // namespace

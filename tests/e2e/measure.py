@@ -22,6 +22,9 @@
                                              from logind's PrepareForSleep(false) (a stand-in,
                                              standin_logind beside the executable, on a private
                                              system bus) to the alarm window painted
+    measure.py BELVARIN_EXE fresh-sync [N]   fresh alarm windows (N, default 15, none listed) while
+                                             calendar sync rounds run all along against Radicale on
+                                             this machine behind a proxy that holds each answer 1 s
 
 The reference program is belvarin_sleep_draw_reference beside the executable.
 """
@@ -75,9 +78,10 @@ def stop_alarm_window(d, before):
              max(0.1, (before - datetime.datetime.now()).total_seconds()))
 
 
-def measure_fresh(exe, listed=100000, count=25, stride=2, locale=LOCALE):
+def measure_fresh(exe, listed=100000, count=25, stride=2, locale=LOCALE, meanwhile=None):
     """The alarm window hidden before each of `count` alarms, `stride` seconds apart, with `listed`
-    other alarms in the list; the reference program shows its window in the same seconds."""
+    other alarms in the list; the reference program shows its window in the same seconds.
+    meanwhile(d): set up before the start, returns a function to call once a second while they come."""
     reference = os.path.join(os.path.dirname(exe), "belvarin_sleep_draw_reference")
     if not os.access(reference, os.X_OK):
         raise Failure("no reference program at %s" % reference)
@@ -86,6 +90,7 @@ def measure_fresh(exe, listed=100000, count=25, stride=2, locale=LOCALE):
         due = [first + datetime.timedelta(seconds=stride * i) for i in range(count)]
         d.write_db(far_alarms(listed, locale) +
                    b"".join(alarm_record("F%02d" % i, "m", t, 2, 0, locale) for i, t in enumerate(due)))
+        tick = meanwhile(d) if meanwhile else (lambda: None)
         p = d.start()
         wait_for("the main window", d.main_window, 10)
         wait_for("the list", lambda: d.rows(p) == listed + count, 20)
@@ -95,6 +100,7 @@ def measure_fresh(exe, listed=100000, count=25, stride=2, locale=LOCALE):
                                stdout=subprocess.PIPE, text=True)
         try:
             for t in due:
+                tick()
                 sleep_until(t + datetime.timedelta(seconds=0.4))
                 stop_alarm_window(d, t + datetime.timedelta(seconds=stride - 0.2))
             out, _ = ref.communicate(timeout=10)
@@ -317,12 +323,41 @@ def measure_resume(exe, runs=5, locale=LOCALE):
           "p99 %.2f max %.2f" % ((runs,) + stats(took)))
 
 
+def measure_fresh_sync(exe, count=15):
+    """measure_fresh with nothing else listed, while `--sync` rounds run one after another against a
+    server whose every answer comes a second late."""
+    from e2e_sync import SlowProxy, set_up
+    from radicale_server import RadicaleServer
+    with RadicaleServer() as server:
+        server.make_calendar("alarms")
+        proxy = SlowProxy(server.base_url, 1.0)
+        rounds = []
+
+        def meanwhile(d):
+            set_up(d, "http://127.0.0.1:%d%s" % (proxy.port, server.calendar_path("alarms")))
+
+            def tick():
+                # A round under way all along: the next one asked for as soon as the last is over.
+                if not rounds or rounds[-1].poll() is not None:
+                    rounds.append(subprocess.Popen([d.exe, "--sync"], env=d.env, stdout=subprocess.DEVNULL,
+                                                   stderr=subprocess.DEVNULL))
+            return tick
+        try:
+            measure_fresh(exe, listed=0, count=count, meanwhile=meanwhile)
+            print("sync rounds asked for during the series: %d" % len(rounds))
+        finally:
+            for r in rounds:
+                if r.poll() is None:
+                    r.kill()
+            proxy.close()
+
+
 def main():
     modes = {"fresh": measure_fresh, "burst": measure_burst, "wakeups": measure_wakeups, "sound": measure_sound,
              "chime": lambda exe, count=20: measure_sound(exe, count, chosen="chime"),
              "undecodable": lambda exe, count=20: measure_sound(exe, count, chosen="undecodable"),
              "missing": lambda exe, count=20: measure_sound(exe, count, chosen="missing"), "notify": measure_notify,
-             "resume": measure_resume}
+             "resume": measure_resume, "fresh-sync": measure_fresh_sync}
     if len(sys.argv) not in (3, 4) or sys.argv[2] not in modes:
         print(__doc__)
         return 2

@@ -86,7 +86,10 @@ TEST_F(AlarmQueueTest, EveryFiredAlarmIsShownInTurn)
 
     ASSERT_TRUE(queue.Done());
     ASSERT_TRUE(queue.Done());
-    EXPECT_EQ(*queue.Current(), (QueuedAlarm{"third", "m3", true}));
+    // With the moment it rang for, which names the occurrence to the calendar sync.
+    EXPECT_EQ(
+        *queue.Current(),
+        (QueuedAlarm{"third", "m3", true, 0, {}, InstantOf(MakeWallSecond(DayNumber(2026, 12, 24), 36002))}));
     EXPECT_FALSE(queue.Done()) << "none left: the window hides";
     EXPECT_EQ(screen.shown, (std::vector<QueuedAlarm>{
                                 {"first", "m1", true}, {"second", "m2", false}, {"third", "m3", true}}));

@@ -1034,3 +1034,90 @@ TEST_F(LifecycleTest, ExitCommandsAndTheEndOfTheSessionWaitForAWriteUnderWayAndS
 
 } // namespace
 } // namespace belvarin
+
+namespace belvarin {
+namespace {
+
+std::vector<std::string> Titles(const AlarmTable& table)
+{
+    return table.titles();
+}
+
+int IndexOfTitle(const AlarmTable& table, const std::string& title)
+{
+    for (int i = 0; i < table.AlarmCount(); ++i)
+        if (table.Field(i, AlarmTable::Title) == title)
+            return i;
+    return -1;
+}
+
+// A sync round's result goes into the table as an outside version of the file does: the server's
+// changes on top of the round's snapshot, the changes made here during the round kept, alarms that
+// came down already past caught up (not rung), and nothing before the load.
+TEST_F(LifecycleTest, ASyncRoundIsJoinedLikeAnOutsideVersionAndKeepsTheChangesMadeDuringIt)
+{
+    WriteBytes(Db(), Record("a") + Record("b") + Record("c"));
+    Lifecycle& l = Make();
+    AlarmTable early = table;
+    EXPECT_FALSE(l.JoinSyncRound(early, early)) << "before the load";
+    l.Start();
+    ASSERT_EQ(Titles(table), (std::vector<std::string>{"a", "b", "c"}));
+    const AlarmTable snapshot = table;
+    const std::uint64_t idOfA = table.IdAt(0);
+
+    // Here, while the round runs: "a" changed, "d" added.
+    table.SetField(0, AlarmTable::Message, "changed here");
+    table.AppendAlarm("d", "m", "25.12.2026", "10:00:00", "0", "1");
+    const std::uint64_t idOfD = table.IdAt(3);
+    // On the server: "b" deleted, "c" changed, "e" added with a moment passed (now is 08:00), "f" ahead.
+    AlarmTable theirs = snapshot;
+    theirs.RemoveAlarm(1);
+    theirs.SetField(1, AlarmTable::Title, "c from the server");
+    theirs.AppendAlarm("e", "m", "24.12.2026", "07:00:00", "2", "0");
+    theirs.AppendAlarm("f", "m", "26.12.2026", "07:00:00", "2", "0");
+
+    EXPECT_FALSE(l.JoinSyncRound(snapshot, snapshot)) << "nothing came down";
+    EXPECT_EQ(Titles(table), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_TRUE(l.JoinSyncRound(snapshot, theirs));
+    EXPECT_EQ(Titles(table), (std::vector<std::string>{"a", "c from the server", "f", "d"}));
+    EXPECT_EQ(table.Field(IndexOfTitle(table, "a"), AlarmTable::Message), "changed here");
+    EXPECT_EQ(table.IdAt(IndexOfTitle(table, "a")), idOfA);
+    EXPECT_EQ(table.IdAt(IndexOfTitle(table, "d")), idOfD);
+    ASSERT_EQ(recorder.notices.size(), 1u) << "the alarm that came down past is listed, not rung";
+    ASSERT_EQ(recorder.notices[0].alarms.size(), 1u);
+    EXPECT_EQ(recorder.notices[0].alarms[0].title, "e");
+    EXPECT_TRUE(recorder.warnings.empty());
+    EXPECT_TRUE(CopiesBeside(Db(), "conflict").empty());
+    clock.Set(2026, 12, 24, 8, 0, 1);
+    scheduler.Tick();
+    EXPECT_TRUE(window.shownTitles.empty());
+
+    // The autosave writes the join.
+    l.Autosave();
+    EXPECT_EQ(ReadBytes(Db()), Record("a", "changed here") + Record("c from the server") +
+                                   "f\r\nm\r\n26.12.2026\r\n07:00:00\r\n2\r\n0\r\n" +
+                                   "d\r\nm\r\n25.12.2026\r\n10:00:00\r\n0\r\n1\r\n");
+}
+
+// The same alarm changed here during the round and on the server: the server's version stands and
+// ours goes to a conflict copy beside the file, said once.
+TEST_F(LifecycleTest, AChangeDuringASyncRoundThatTheServerAlsoChangedIsKeptAsACopy)
+{
+    WriteBytes(Db(), Record("a"));
+    Lifecycle& l = Make();
+    l.Start();
+    const AlarmTable snapshot = table;
+    table.SetField(0, AlarmTable::Message, "changed here");
+    AlarmTable theirs = snapshot;
+    theirs.SetField(0, AlarmTable::Message, "changed there");
+    EXPECT_TRUE(l.JoinSyncRound(snapshot, theirs));
+    EXPECT_EQ(table.Field(0, AlarmTable::Message), "changed there");
+    const auto copies = CopiesBeside(Db(), "conflict");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), Record("a", "changed here"));
+    ASSERT_EQ(recorder.warnings.size(), 1u);
+    EXPECT_EQ(recorder.warnings[0].at(0).code, ErrorCode::OutsideChangesNotJoined);
+}
+
+} // namespace
+} // namespace belvarin
