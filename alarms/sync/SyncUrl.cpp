@@ -55,16 +55,32 @@ bool SyncUrlAllowed(std::string_view url)
     if (rest.find_first_of(" \t\r\n") != std::string_view::npos)
         return false;
     std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
+        // A password written into the URL would sit in the preferences file in the clear.
+        if (authority.substr(0, at).find(':') != std::string_view::npos)
+            return false;
         authority.remove_prefix(at + 1);
+    }
     std::string_view host = authority;
+    std::string_view port;
     if (host.starts_with('[')) {
         const std::size_t close = host.find(']');
         if (close == std::string_view::npos)
             return false;
+        port = host.substr(close + 1);
         host = host.substr(0, close + 1);
+        if (!port.empty() && !port.starts_with(':'))
+            return false;
     } else if (const std::size_t colon = host.find(':'); colon != std::string_view::npos) {
+        port = host.substr(colon);
         host = host.substr(0, colon);
+    }
+    if (!port.empty()) {
+        port.remove_prefix(1);
+        if (port.empty() || port.size() > 5 ||
+            !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }) ||
+            std::stoi(std::string(port)) > 65535)
+            return false;
     }
     if (host.empty())
         return false;

@@ -24,6 +24,14 @@ TEST(SyncUrl, HttpsAnywherePlainHttpOnlyToThisMachine)
         {"http://localhost.example.org/cal/", false},
         {"http://127.0.0.1@cloud.example.org/cal/", false}, // user info is not the host
         {"http://[::2]/cal/", false},
+        {"https://ana@cloud.example.org/cal/", true},
+        {"https://ana:hunter2@cloud.example.org/cal/", false}, // the password would be stored
+        {"http://ana:hunter2@127.0.0.1:5232/cal/", false},
+        {"https://cloud.example.org:8443/cal/", true},
+        {"https://ana:hunter2", false}, // a half-typed URL whose "port" is a password
+        {"https://cloud.example.org:/cal/", false},
+        {"https://cloud.example.org:99999/cal/", false},
+        {"http://[::1]x/cal/", false},
         {"ftp://127.0.0.1/cal/", false},
         {"cloud.example.org/cal/", false},
         {"https:///cal/", false},
