@@ -1,6 +1,7 @@
 #include "alarms/icalendar/ICalendar.h"
 
 #include "alarms/Fnv1a.h"
+#include "alarms/icalendar/IcalHandles.h"
 #include "alarms/icalendar/IcalTime.h"
 #include "alarms/repeats/RepeatRule.h"
 #include "alarms/repeats/RuleOccurrences.h"
@@ -46,19 +47,7 @@ constexpr const char* kSnoozeProperty = "X-BELVARIN-SNOOZE";
 // 1: its title and message are spoken as it rings; 0: never; absent: as in Customize.
 constexpr const char* kSpeakProperty = "X-BELVARIN-SPEAK";
 
-struct ComponentFree
-{
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
-
-// libical's own strings (the *_r functions) belong to the caller.
-std::string Taken(char* text)
-{
-    std::string s = text ? text : "";
-    icalmemory_free_buffer(text);
-    return s;
-}
+using Component = IcalComponent;
 
 // The first `limit` characters of a text.
 std::string FirstCharacters(std::string_view text, int limit)
@@ -609,7 +598,7 @@ CalendarEvent ReadEvent(icalcomponent* event, WallSecond now, std::string_view w
                 r.until.is_date = 1;
             }
         }
-        const RuleParse parse = ParseRepeatRule(Taken(icalrecurrencetype_as_string_r(&r)), startWall);
+        const RuleParse parse = ParseRepeatRule(TakenIcalText(icalrecurrencetype_as_string_r(&r)), startWall);
         if (!parse.rule) {
             EventResult refused = Refuse(ImportReason::Code::RuleNotSupported);
             refused->rule = parse.problem;
@@ -895,7 +884,7 @@ CalendarExport ExportCalendar(const AlarmTable& table, const std::string& zoneNa
         icalcomponent_add_component(calendar.get(), event);
         ++result.events;
     }
-    result.text = Taken(icalcomponent_as_ical_string_r(calendar.get()));
+    result.text = TakenIcalText(icalcomponent_as_ical_string_r(calendar.get()));
     return result;
 }
 

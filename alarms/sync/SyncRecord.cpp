@@ -1,5 +1,7 @@
 #include "alarms/sync/SyncRecord.h"
 
+#include "alarms/database/LineEscape.h"
+
 #include "alarms/files/AtomicFile.h"
 
 #include <fstream>
@@ -11,42 +13,6 @@ namespace belvarin {
 namespace {
 
 constexpr std::string_view kFirstLine = "belvarin-sync-record 1";
-
-std::string Escaped(std::string_view field)
-{
-    std::string out;
-    for (const char c : field) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '%' || c == '\t' || c == '\n' || c == '\r' || b < 0x20 || b == 0x7F) {
-            constexpr char kHex[] = "0123456789ABCDEF";
-            out += '%';
-            out += kHex[b >> 4];
-            out += kHex[b & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> Unescaped(std::string_view field)
-{
-    const auto hex = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-    };
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '%') {
-            out += field[i];
-            continue;
-        }
-        if (i + 2 >= field.size() || hex(field[i + 1]) < 0 || hex(field[i + 2]) < 0)
-            return std::nullopt;
-        out += static_cast<char>(hex(field[i + 1]) * 16 + hex(field[i + 2]));
-        i += 2;
-    }
-    return out;
-}
 
 std::string Line(std::initializer_list<std::string_view> fields)
 {

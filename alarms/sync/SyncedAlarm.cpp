@@ -2,6 +2,7 @@
 
 #include "alarms/Fnv1a.h"
 #include "alarms/icalendar/ICalendar.h"
+#include "alarms/icalendar/IcalHandles.h"
 #include "alarms/table/AlarmOptions.h"
 #include "alarms/time/TextFormats.h"
 #include "alarms/time/ZoneTime.h"
@@ -21,18 +22,7 @@ constexpr const char* kCheckProperty = "X-BELVARIN-CHECK";
 // The occurrence an ACKNOWLEDGED stopped, on the same VALARM.
 constexpr const char* kOccurrenceProperty = "X-BELVARIN-OCCURRENCE";
 
-struct ComponentFree
-{
-    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
-
-std::string Taken(char* text)
-{
-    std::string s = text ? text : "";
-    icalmemory_free_buffer(text);
-    return s;
-}
+using Component = IcalComponent;
 
 std::optional<std::string> ZoneOf(const std::string& sound)
 {
@@ -134,7 +124,7 @@ std::string CheckOf(icalcomponent* event)
           ICAL_RDATE_PROPERTY, ICAL_EXDATE_PROPERTY}) {
         for (icalproperty* p = icalcomponent_get_first_property(event, kind); p;
              p = icalcomponent_get_next_property(event, kind)) {
-            const std::string text = Taken(icalproperty_as_ical_string_r(p));
+            const std::string text = TakenIcalText(icalproperty_as_ical_string_r(p));
             hash.Bytes(text);
             hash.Length(text.size(), 4);
         }
@@ -248,7 +238,7 @@ std::optional<std::string> ResourceText(const SyncedAlarm& alarm,
         }
     icalcomponent_add_property(event, XProperty(kFieldsProperty, Base64(JoinedFields(alarm))));
     icalcomponent_add_property(event, XProperty(kCheckProperty, CheckOf(event)));
-    return Taken(icalcomponent_as_ical_string_r(root.get()));
+    return TakenIcalText(icalcomponent_as_ical_string_r(root.get()));
 }
 
 ResourceContent ReadResource(std::string_view text, WallSecond now)

@@ -86,7 +86,7 @@ TEST(SyncRecordTest, EveryByteOfTheFieldsComesBack)
     EXPECT_EQ(*back, record);
     for (const char* broken :
          {"", "belvarin-sync-record 2\n", "belvarin-sync-record 1\nalarm\tx\n",
-          "belvarin-sync-record 1\nack\tx\tsoon\t1\n", "belvarin-sync-record 1\nurl\t%G0\n"})
+          "belvarin-sync-record 1\nack\tx\tsoon\t1\n", "belvarin-sync-record 1\nurl\ta\\q\n"})
         EXPECT_FALSE(ReadRecordText(broken)) << broken;
 }
 
