@@ -219,7 +219,13 @@ void CustomizeDialog::TestSoundOn(SoundPlayer* player)
         m_player->Prepare(soundGroup->File());
 }
 
-CustomizeDialog::~CustomizeDialog() = default;
+CustomizeDialog::~CustomizeDialog()
+{
+    // Its fields lose the focus as the dialog's widgets go, and their editingFinished would call
+    // back into a dialog already half destroyed.
+    for (QLineEdit* field : {syncUrlEdit, syncUserEdit, syncPasswordEdit})
+        QObject::disconnect(field, &QLineEdit::editingFinished, nullptr, nullptr);
+}
 
 void CustomizeDialog::AddDesktopGroup()
 {
