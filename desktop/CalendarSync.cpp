@@ -482,7 +482,9 @@ private:
         std::optional<Acknowledgement> lastAck = recorded ? recorded->lastAcknowledged : std::nullopt;
         if (content && content->acknowledged &&
             (!lastAck || content->acknowledged->stoppedAt > lastAck->stoppedAt)) {
-            if (recorded && content->alarm)
+            // Also where it reads as no alarm here: a one-off whose moment passed, changed by
+            // another client, reads as the import reads a past event.
+            if (recorded && recorded->held)
                 m_result->stoppedElsewhere.push_back(
                     {id, std::chrono::system_clock::time_point(
                              std::chrono::seconds(content->acknowledged->occurrence))});

@@ -442,14 +442,26 @@ TEST_P(RadicaleSync, AStopGoesUpAndIsSeenOnceOnTheOtherComputer)
 // A one-off rings on both computers and is gone from both tables, as its firing removes it; stopped
 // on the desk, the stop goes up on the resource before its delete, the laptop hears of it without
 // getting the alarm back, and the resource goes. Either the delete waits while the one-off still
-// rings on the window (the rounds after its firing), or the stop came before any round.
+// rings on the window (the rounds after its firing), or the stop came before any round; or the
+// server hands the resource back rewritten (as some rewrite a zone), so that it reads as the past
+// event it is, no alarm.
 TEST_P(RadicaleSync, AOneOffStoppedOnOneComputerIsHeardOnTheOtherAndThenDeleted)
 {
-    for (const bool ringsWhileRounds : {true, false}) {
-        SCOPED_TRACE(ringsWhileRounds ? "rounds while it rings" : "stopped before any round");
-        const std::string title = ringsWhileRounds ? "Once, ringing" : "Once, stopped";
+    enum class Way
+    {
+        RoundsWhileItRings,
+        StoppedBeforeAnyRound,
+        RewrittenOnTheServer
+    };
+    for (const Way way : {Way::RoundsWhileItRings, Way::StoppedBeforeAnyRound, Way::RewrittenOnTheServer}) {
+        const bool ringsWhileRounds = way == Way::RoundsWhileItRings;
+        const std::string title = way == Way::RoundsWhileItRings      ? "Once, ringing"
+                                  : way == Way::StoppedBeforeAnyRound ? "Once, stopped"
+                                                                      : "Once, rewritten";
+        SCOPED_TRACE(title);
         Computer desk, laptop;
-        AddAlarm(desk.table, title, "2031-03-04", "08:00:00", "2");
+        // Its moment passed: it rang.
+        AddAlarm(desk.table, title, "2026-03-04", "08:00:00", "2");
         desk.Round(account);
         laptop.Round(account);
         const std::string once = desk.Id(title);
@@ -457,7 +469,7 @@ TEST_P(RadicaleSync, AOneOffStoppedOnOneComputerIsHeardOnTheOtherAndThenDeleted)
         ASSERT_EQ(laptop.Id(title), once);
         const std::string path = calendar + once + ".ics";
         const auto occurrence =
-            std::chrono::system_clock::time_point(std::chrono::seconds(1930377600)); // 08:00 UTC
+            std::chrono::system_clock::time_point(std::chrono::seconds(1772611200)); // 08:00 UTC
         for (Computer* c : {&desk, &laptop})
             c->table.RemoveAlarm(c->Find(title));
         if (ringsWhileRounds) {
@@ -478,7 +490,16 @@ TEST_P(RadicaleSync, AOneOffStoppedOnOneComputerIsHeardOnTheOtherAndThenDeleted)
         EXPECT_TRUE(ReadRecordText(ReadBytes(desk.recordPath))->pending.empty());
         HttpAnswer got = HttpRequest(server.Port(), "GET", path, server.LoginHeaders());
         ASSERT_EQ(got.status, 200);
-        EXPECT_NE(got.body.find("X-BELVARIN-OCCURRENCE:20310304T080000Z"), std::string::npos) << got.body;
+        EXPECT_NE(got.body.find("X-BELVARIN-OCCURRENCE:20260304T080000Z"), std::string::npos) << got.body;
+        if (way == Way::RewrittenOnTheServer) {
+            std::string rewritten = got.body;
+            const std::size_t summary = rewritten.find("SUMMARY:");
+            ASSERT_NE(summary, std::string::npos);
+            rewritten.insert(summary + 8, "Rewritten ");
+            auto headers = server.LoginHeaders();
+            headers["Content-Type"] = "text/calendar; charset=utf-8";
+            ASSERT_EQ(HttpRequest(server.Port(), "PUT", path, headers, rewritten).status, 201);
+        }
 
         r = laptop.Round(account);
         EXPECT_PROBLEM(r, SyncProblem::None);
@@ -501,8 +522,11 @@ TEST_P(RadicaleSync, AOneOffStoppedOnOneComputerIsHeardOnTheOtherAndThenDeleted)
         r = desk.Round(account);
         EXPECT_TRUE(r->stoppedElsewhere.empty());
         EXPECT_EQ(desk.table.AlarmCount(), 0);
-        EXPECT_EQ(HttpRequest(server.Port(), "GET", path, server.LoginHeaders()).status, 404)
-            << "the server keeps the one-off";
+        // Another client's change is theirs to delete: it stays, as the past event it is.
+        if (way != Way::RewrittenOnTheServer) {
+            EXPECT_EQ(HttpRequest(server.Port(), "GET", path, server.LoginHeaders()).status, 404)
+                << "the server keeps the one-off";
+        }
         for (Computer* c : {&desk, &laptop}) {
             const auto record = ReadRecordText(ReadBytes(c->recordPath));
             ASSERT_TRUE(record);
