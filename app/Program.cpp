@@ -294,7 +294,10 @@ Program::Program(Services services) : m_services(std::move(services)), m_table(m
     m_sync = std::make_unique<SyncRun>(
         SyncRun::Parts{m_table, clock, *m_preferences, *m_lifecycle,
                        std::filesystem::path(m_services.data.databaseFile).concat(".sync"),
-                       [this] { return m_alarmQueue->Current(); },
+                       [this] { return m_alarmQueue->Current(); }, [this] { return m_alarmQueue->SyncIds(); },
+                       [this](const std::string& syncId, std::time_t occurrence) {
+                           m_alarmQueue->DropWaiting(syncId, occurrence);
+                       },
                        [this] { m_alarmWindow->StoppedElsewhere(StoppedElsewhereWords()); },
                        [this](const SyncReport& report) {
                            m_boxes->ShowMessage(SyncConflictWords(report.conflicts), QMessageBox::Information,

@@ -124,7 +124,8 @@ void SyncRun::StartRound(WallSecond now)
     const auto start = [this](SyncAccount account) {
         // The table as it is when the round goes: what changes after this is the next round's.
         m_seenRevision = m_parts.table.Revision();
-        m_sync->Start(account, m_parts.table);
+        m_sync->Start(account, m_parts.table,
+                      m_parts.ringingHere ? m_parts.ringingHere() : std::set<std::string>{});
     };
     if (account.user.empty()) {
         start(std::move(account));
@@ -168,9 +169,11 @@ void SyncRun::TakeResult(const std::shared_ptr<const SyncResult>& result)
     }
     m_seenRevision = m_parts.table.Revision();
     for (const StoppedElsewhere& stopped : result->stoppedElsewhere) {
+        const std::time_t occurrence = std::chrono::system_clock::to_time_t(stopped.occurrence);
+        if (m_parts.dropWaiting)
+            m_parts.dropWaiting(stopped.syncId, occurrence);
         const QueuedAlarm* onScreen = m_parts.onScreen ? m_parts.onScreen() : nullptr;
-        if (onScreen && onScreen->options.syncId == stopped.syncId &&
-            onScreen->occurrence == std::chrono::system_clock::to_time_t(stopped.occurrence) &&
+        if (onScreen && onScreen->options.syncId == stopped.syncId && onScreen->occurrence == occurrence &&
             m_parts.stoppedElsewhere)
             m_parts.stoppedElsewhere();
     }

@@ -7,10 +7,13 @@
 #include <QObject>
 #include <QString>
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace belvarin {
@@ -42,6 +45,10 @@ public:
         std::filesystem::path statePath; // the sync's own record, beside the alarm file
         // The alarm on screen, or none.
         std::function<const QueuedAlarm*()> onScreen;
+        // The sync ids of the alarms on screen or waiting for the alarm window.
+        std::function<std::set<std::string>()> ringingHere;
+        // Another computer stopped this occurrence: the same waiting behind the one on screen go.
+        std::function<void(const std::string& syncId, std::time_t occurrence)> dropWaiting;
         // Another computer stopped the alarm on screen: its window goes quiet and says so.
         std::function<void()> stoppedElsewhere;
         // A round found alarms changed on both sides: told once, with the report.

@@ -22,6 +22,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <tuple>
 
 namespace belvarin {
 
@@ -133,10 +134,11 @@ public:
     };
 
     Round(QNetworkAccessManager& net, std::shared_ptr<SharedRecord> shared, SyncAccount account,
-          AlarmTable snapshot, std::chrono::milliseconds timeout, std::string conflictPattern,
-          std::function<void(std::shared_ptr<SyncResult>)> done, QObject* parent)
+          AlarmTable snapshot, std::set<std::string> ringingHere, std::chrono::milliseconds timeout,
+          std::string conflictPattern, std::function<void(std::shared_ptr<SyncResult>)> done, QObject* parent)
         : QObject(parent), m_net(net), m_shared(std::move(shared)), m_account(std::move(account)),
-          m_timeout(timeout), m_conflictPattern(std::move(conflictPattern)), m_done(std::move(done))
+          m_ringingHere(std::move(ringingHere)), m_timeout(timeout),
+          m_conflictPattern(std::move(conflictPattern)), m_done(std::move(done))
     {
         m_result = std::make_shared<SyncResult>();
         m_result->snapshot = snapshot;
@@ -480,7 +482,9 @@ private:
         std::optional<Acknowledgement> lastAck = recorded ? recorded->lastAcknowledged : std::nullopt;
         if (content && content->acknowledged &&
             (!lastAck || content->acknowledged->stoppedAt > lastAck->stoppedAt)) {
-            if (recorded && content->alarm)
+            // Also where it reads as no alarm here: a one-off whose moment passed, changed by
+            // another client, reads as the import reads a past event.
+            if (recorded && recorded->held)
                 m_result->stoppedElsewhere.push_back(
                     {id, std::chrono::system_clock::time_point(
                              std::chrono::seconds(content->acknowledged->occurrence))});
@@ -527,9 +531,27 @@ private:
                        *slot.local, lastAck,
                        {},          retried};
             break;
-        case SyncStep::Delete:
-            m_removals.push_back({id, currentPath, currentEtag, retried});
+        case SyncStep::Delete: {
+            if (content) { // changed there only in its acknowledgement
+                currentPath = remotePath;
+                currentEtag = QByteArray::fromStdString(remoteEtag);
+            }
+            // A one-off is gone here once it rang: its stop goes up on the resource first, so that
+            // another computer ringing it hears of it, and the delete follows in a later round;
+            // while it still rings here, the delete waits for the stop.
+            std::vector<PendingAcknowledgement> carried;
+            if (const auto ack = Pending(id, carried)) {
+                upload = Upload{id, currentPath, currentEtag, false, *base, lastAck, carried, retried};
+                if (!lastAck || ack->stoppedAt > lastAck->stoppedAt)
+                    upload->acknowledged = ack;
+            } else if (m_ringingHere.count(id)) {
+                if (content)
+                    recordServer();
+            } else {
+                m_removals.push_back({id, currentPath, currentEtag, retried});
+            }
             break;
+        }
         case SyncStep::TakeServer:
             slot.outcome = *remoteAlarm;
             ++m_result->report.cameDown;
@@ -771,6 +793,7 @@ private:
     QNetworkAccessManager& m_net;
     std::shared_ptr<SharedRecord> m_shared;
     SyncAccount m_account;
+    std::set<std::string> m_ringingHere;
     std::chrono::milliseconds m_timeout;
     std::string m_conflictPattern;
     std::function<void(std::shared_ptr<SyncResult>)> m_done;
@@ -817,7 +840,7 @@ struct CalendarSync::State
     QNetworkAccessManager* network = nullptr; // made on the thread, the worker's child
     std::chrono::milliseconds timeout = 30s;
     bool running = false;
-    std::optional<std::pair<SyncAccount, AlarmTable>> next;
+    std::optional<std::tuple<SyncAccount, AlarmTable, std::set<std::string>>> next;
 };
 
 CalendarSync::CalendarSync(std::filesystem::path statePath, QObject* parent)
@@ -855,10 +878,11 @@ void CalendarSync::SetTimeout(std::chrono::milliseconds timeout)
     m_state->timeout = timeout;
 }
 
-void CalendarSync::Start(const SyncAccount& account, const AlarmTable& snapshot)
+void CalendarSync::Start(const SyncAccount& account, const AlarmTable& snapshot,
+                         const std::set<std::string>& ringingHere)
 {
     if (m_state->running) {
-        m_state->next.emplace(account, snapshot);
+        m_state->next.emplace(account, snapshot, ringingHere);
         return;
     }
     m_state->running = true;
@@ -868,11 +892,12 @@ void CalendarSync::Start(const SyncAccount& account, const AlarmTable& snapshot)
     State* state = m_state.get();
     QMetaObject::invokeMethod(
         m_state->worker,
-        [state, self, account, snapshot, pattern, timeout = m_state->timeout, shared = m_state->shared] {
+        [state, self, account, snapshot, ringingHere, pattern, timeout = m_state->timeout,
+         shared = m_state->shared] {
             if (!state->network)
                 state->network = new QNetworkAccessManager(state->worker);
             auto* round = new Round(
-                *state->network, shared, account, snapshot, timeout, pattern,
+                *state->network, shared, account, snapshot, ringingHere, timeout, pattern,
                 [self](std::shared_ptr<SyncResult> result) {
                     QMetaObject::invokeMethod(
                         self.data(), [self, result] { self->RoundDone(result); }, Qt::QueuedConnection);
@@ -888,9 +913,9 @@ void CalendarSync::RoundDone(const std::shared_ptr<const SyncResult>& result)
     m_state->running = false;
     Q_EMIT Finished(result);
     if (m_state->next && !m_state->running) {
-        auto [account, snapshot] = std::move(*m_state->next);
+        auto [account, snapshot, ringingHere] = std::move(*m_state->next);
         m_state->next.reset();
-        Start(account, snapshot);
+        Start(account, snapshot, ringingHere);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,11 @@ public:
     ~CalendarSync() override;
 
     // Starts a round from a copy of the table. While one runs, a further Start runs once more after
-    // it, from the table then given.
-    void Start(const SyncAccount& account, const AlarmTable& snapshot);
+    // it, from the table then given. `ringingHere`: the sync ids of the alarms on screen or waiting
+    // for the alarm window; a one-off that rang is gone from the table, and its delete waits until
+    // it is dealt with, so that its stop can go up first for the other computers.
+    void Start(const SyncAccount& account, const AlarmTable& snapshot,
+               const std::set<std::string>& ringingHere = {});
     bool Running() const;
 
     // How long a request may go without a byte before the round stops as TimedOut (30 s unless set);

@@ -1,5 +1,6 @@
 #include "timekeeping/AlarmQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace belvarin {
@@ -62,6 +63,30 @@ bool AlarmQueue::Done()
         return false;
     Present(m_queue.front());
     return true;
+}
+
+std::set<std::string> AlarmQueue::SyncIds() const
+{
+    std::set<std::string> ids;
+    for (const QueuedAlarm& alarm : m_queue)
+        if (alarm.options.syncId && !alarm.options.syncId->empty())
+            ids.insert(*alarm.options.syncId);
+    return ids;
+}
+
+int AlarmQueue::DropWaiting(const std::string& syncId, std::time_t occurrence)
+{
+    if (m_queue.size() < 2)
+        return 0;
+    // The first is on screen.
+    const auto kept = std::remove_if(m_queue.begin() + 1, m_queue.end(), [&](const QueuedAlarm& alarm) {
+        return alarm.options.syncId == syncId && alarm.occurrence == occurrence;
+    });
+    const auto dropped = static_cast<int>(m_queue.end() - kept);
+    m_queue.erase(kept, m_queue.end());
+    if (dropped > 0)
+        TellWaiting();
+    return dropped;
 }
 
 int AlarmQueue::Waiting() const

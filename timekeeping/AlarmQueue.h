@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace belvarin {
@@ -47,6 +48,11 @@ public:
 
     // The alarm on screen, or nullptr when none is.
     const QueuedAlarm* Current() const;
+    // The sync ids of the alarms on screen or waiting (AlarmOptions::syncId).
+    std::set<std::string> SyncIds() const;
+    // Another computer stopped this occurrence: those waiting for it are dropped unseen, since
+    // nothing rings twice for one occurrence (the one on screen stays, to say so). How many went.
+    int DropWaiting(const std::string& syncId, std::time_t occurrence);
     // How many wait behind the one on screen; `listener` hears each change of it.
     int Waiting() const;
     void OnWaitingChanged(std::function<void(int waiting)> listener)

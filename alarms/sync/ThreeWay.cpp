@@ -16,7 +16,9 @@ SyncStep CompareThreeWay(const SyncedAlarm* base, const SyncedAlarm* local, Remo
         return serverHolds ? SyncStep::TakeServer : SyncStep::None;
     }
     if (!local) {
-        if (remote == RemoteState::Unchanged)
+        // A resource whose fields are as recorded changed only in its acknowledgement: no change
+        // that a delete here could lose.
+        if (remote == RemoteState::Unchanged || (serverHolds && *remoteAlarm == *base))
             return SyncStep::Delete;
         return serverHolds ? SyncStep::TakeServer : SyncStep::Forget;
     }

@@ -27,7 +27,8 @@ enum class SyncStep
 };
 
 // The three-way comparison of one alarm: the recorded version (`base`, none: never synced), the
-// local one (none: not in the table) and the server's. A delete against a change keeps the change.
+// local one (none: not in the table) and the server's. A delete against a change keeps the change;
+// a resource changed only in its acknowledgement is no change.
 SyncStep CompareThreeWay(const SyncedAlarm* base, const SyncedAlarm* local, RemoteState remote,
                          const SyncedAlarm* remoteAlarm);
 

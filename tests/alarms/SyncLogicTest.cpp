@@ -45,6 +45,8 @@ TEST(ThreeWayTest, EachCaseOfRecordLocalAndServer)
         {"deleted here", &kBase, nullptr, RemoteState::Unchanged, nullptr, SyncStep::Delete},
         {"deleted here, changed there", &kBase, nullptr, RemoteState::Changed, &kRemote,
          SyncStep::TakeServer},
+        // A stop (ACKNOWLEDGED) is no change of the alarm: a one-off gone here is not brought back.
+        {"deleted here, only stopped there", &kBase, nullptr, RemoteState::Changed, &kBase, SyncStep::Delete},
         {"deleted there", &kBase, &kBase, RemoteState::Removed, nullptr, SyncStep::DeleteHere},
         {"deleted there, changed here", &kBase, &kLocal, RemoteState::Removed, nullptr, SyncStep::PutNew},
         {"deleted on both", &kBase, nullptr, RemoteState::Removed, nullptr, SyncStep::Forget},

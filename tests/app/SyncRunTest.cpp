@@ -135,6 +135,26 @@ TEST_F(SyncRunTest, AStopElsewhereQuietsTheSameOccurrenceOnScreenOnly)
     EXPECT_FALSE(alarmWindow->isVisible());
 }
 
+// Stopped on another computer while it waited behind the alarm on screen: it is never shown nor
+// rung here; the one on screen rings on, and "Stop alarm" hides the window.
+TEST_F(SyncRunTest, AStopElsewhereDropsTheSameOccurrenceWaitingBehind)
+{
+    mainWindow->table.AppendAlarm("Tea", "Kettle", "24.12.2026", "09:00:10", "2", "0");
+    mainWindow->table.AppendAlarm("Coffee", "Beans", "24.12.2026", "09:00:10", "2", "0");
+    SetAlarmOptions(mainWindow->table, 0, WithSyncId("tea-uid"));
+    SetAlarmOptions(mainWindow->table, 1, WithSyncId("coffee-uid"));
+    clock->AdvanceSeconds(10);
+    beat().CheckAlarms();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alarmWindow));
+    ASSERT_EQ(Child<QLabel>(alarmWindow, "titleLabel")->text(), "Tea");
+    ASSERT_EQ(Child<QLabel>(alarmWindow, "waitingLabel")->text(), "1 more");
+    Deliver([&](SyncResult& r) { r.stoppedElsewhere.push_back({"coffee-uid", At(9, 0, 10)}); });
+    EXPECT_EQ(alarmWindow->TitleLineNote(), QString()) << "the one on screen was not stopped";
+    EXPECT_FALSE(Child<QLabel>(alarmWindow, "waitingLabel")->isVisible());
+    QTest::mouseClick(Child<QPushButton>(alarmWindow, "stopButton"), Qt::LeftButton);
+    EXPECT_FALSE(alarmWindow->isVisible()) << "the coffee stopped elsewhere came on screen";
+}
+
 // A snoozed calendar alarm comes back as an alarm of its own, not a second one under its id.
 TEST_F(SyncRunTest, ASnoozedCopyDoesNotTakeTheCalendarAlarmsId)
 {

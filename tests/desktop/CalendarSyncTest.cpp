@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <set>
 
 namespace belvarin::test {
 namespace {
@@ -64,6 +65,7 @@ struct Computer
     AlarmTable table;
     std::filesystem::path recordPath = folder / "alarm.blv.sync";
     CalendarSync sync{recordPath};
+    std::set<std::string> ringing; // the sync ids on its alarm window, for the rounds
 
     // A round from the table as it is; the table then takes what came down.
     std::shared_ptr<const SyncResult> Round(const SyncAccount& account) { return Round(sync, account); }
@@ -77,7 +79,7 @@ struct Computer
                     << "Finished comes on the thread that made the sync";
                 result = r;
             });
-        by.Start(account, table);
+        by.Start(account, table, ringing);
         const bool finished = WaitFor([&result] { return result != nullptr; });
         QObject::disconnect(connection);
         if (!finished) {
@@ -435,6 +437,103 @@ TEST_P(RadicaleSync, AStopGoesUpAndIsSeenOnceOnTheOtherComputer)
 
     r = laptop.Round(account);
     EXPECT_TRUE(r->stoppedElsewhere.empty()) << "heard of once";
+}
+
+// A one-off rings on both computers and is gone from both tables, as its firing removes it; stopped
+// on the desk, the stop goes up on the resource before its delete, the laptop hears of it without
+// getting the alarm back, and the resource goes. Either the delete waits while the one-off still
+// rings on the window (the rounds after its firing), or the stop came before any round; or the
+// server hands the resource back rewritten (as some rewrite a zone), so that it reads as the past
+// event it is, no alarm.
+TEST_P(RadicaleSync, AOneOffStoppedOnOneComputerIsHeardOnTheOtherAndThenDeleted)
+{
+    enum class Way
+    {
+        RoundsWhileItRings,
+        StoppedBeforeAnyRound,
+        RewrittenOnTheServer
+    };
+    for (const Way way : {Way::RoundsWhileItRings, Way::StoppedBeforeAnyRound, Way::RewrittenOnTheServer}) {
+        const bool ringsWhileRounds = way == Way::RoundsWhileItRings;
+        const std::string title = way == Way::RoundsWhileItRings      ? "Once, ringing"
+                                  : way == Way::StoppedBeforeAnyRound ? "Once, stopped"
+                                                                      : "Once, rewritten";
+        SCOPED_TRACE(title);
+        Computer desk, laptop;
+        // Its moment passed: it rang.
+        AddAlarm(desk.table, title, "2026-03-04", "08:00:00", "2");
+        desk.Round(account);
+        laptop.Round(account);
+        const std::string once = desk.Id(title);
+        ASSERT_FALSE(once.empty());
+        ASSERT_EQ(laptop.Id(title), once);
+        const std::string path = calendar + once + ".ics";
+        const auto occurrence =
+            std::chrono::system_clock::time_point(std::chrono::seconds(1772611200)); // 08:00 UTC
+        for (Computer* c : {&desk, &laptop})
+            c->table.RemoveAlarm(c->Find(title));
+        if (ringsWhileRounds) {
+            for (Computer* c : {&desk, &laptop}) {
+                c->ringing = {once};
+                const auto r = c->Round(account);
+                EXPECT_PROBLEM(r, SyncProblem::None);
+                EXPECT_EQ(r->report.removedUp, 0) << "deleted while it still rings";
+            }
+            ASSERT_EQ(HttpRequest(server.Port(), "GET", path, server.LoginHeaders()).status, 200);
+        }
+        desk.ringing.clear();
+        desk.sync.Acknowledge(once, occurrence);
+        auto r = desk.Round(account);
+        EXPECT_PROBLEM(r, SyncProblem::None);
+        EXPECT_EQ(r->report.sentUp, 1) << "the stop goes up first";
+        EXPECT_EQ(r->report.removedUp, 0);
+        EXPECT_TRUE(ReadRecordText(ReadBytes(desk.recordPath))->pending.empty());
+        HttpAnswer got = HttpRequest(server.Port(), "GET", path, server.LoginHeaders());
+        ASSERT_EQ(got.status, 200);
+        EXPECT_NE(got.body.find("X-BELVARIN-OCCURRENCE:20260304T080000Z"), std::string::npos) << got.body;
+        if (way == Way::RewrittenOnTheServer) {
+            std::string rewritten = got.body;
+            const std::size_t summary = rewritten.find("SUMMARY:");
+            ASSERT_NE(summary, std::string::npos);
+            rewritten.insert(summary + 8, "Rewritten ");
+            auto headers = server.LoginHeaders();
+            headers["Content-Type"] = "text/calendar; charset=utf-8";
+            ASSERT_EQ(HttpRequest(server.Port(), "PUT", path, headers, rewritten).status, 201);
+        }
+
+        r = laptop.Round(account);
+        EXPECT_PROBLEM(r, SyncProblem::None);
+        ASSERT_EQ(r->stoppedElsewhere.size(), 1u);
+        EXPECT_EQ(r->stoppedElsewhere[0].syncId, once);
+        EXPECT_EQ(r->stoppedElsewhere[0].occurrence, occurrence);
+        EXPECT_EQ(r->report.cameDown, 0);
+        EXPECT_EQ(laptop.table.AlarmCount(), 0) << "a one-off that rang came back";
+
+        r = desk.Round(account);
+        EXPECT_PROBLEM(r, SyncProblem::None);
+        EXPECT_EQ(desk.table.AlarmCount(), 0);
+        // The laptop's window, quiet, is dealt with at last.
+        laptop.ringing.clear();
+        laptop.sync.Acknowledge(once, occurrence);
+        r = laptop.Round(account);
+        EXPECT_PROBLEM(r, SyncProblem::None);
+        EXPECT_TRUE(r->stoppedElsewhere.empty());
+        EXPECT_EQ(laptop.table.AlarmCount(), 0);
+        r = desk.Round(account);
+        EXPECT_TRUE(r->stoppedElsewhere.empty());
+        EXPECT_EQ(desk.table.AlarmCount(), 0);
+        // Another client's change is theirs to delete: it stays, as the past event it is.
+        if (way != Way::RewrittenOnTheServer) {
+            EXPECT_EQ(HttpRequest(server.Port(), "GET", path, server.LoginHeaders()).status, 404)
+                << "the server keeps the one-off";
+        }
+        for (Computer* c : {&desk, &laptop}) {
+            const auto record = ReadRecordText(ReadBytes(c->recordPath));
+            ASSERT_TRUE(record);
+            EXPECT_EQ(record->alarms.count(once), 0u);
+            EXPECT_TRUE(record->pending.empty());
+        }
+    }
 }
 
 // The server ends in the middle of a round: the round stops as Offline with the rest waiting, and the

@@ -112,6 +112,55 @@ def case_stopped_everywhere(exe):
             raise Failure("the computer that stopped it says it was stopped elsewhere")
 
 
+def resources(server, name):
+    """The .ics resources the collection holds."""
+    status, _, body = server.request("PROPFIND", server.calendar_path(name), headers={"Depth": "1"})
+    if status != 207:
+        raise Failure("PROPFIND of the collection: %d" % status)
+    return re.findall(r"<[^>]*href>([^<]*\.ics)</", body.decode())
+
+
+def case_stopped_everywhere_once(exe):
+    """The same one-off ("Delete after execute") rings on both computers and leaves both lists as
+    it fires; stopped on one, the other's window goes quiet and says so, the alarm comes back on
+    neither, and the resource then goes from the server."""
+    with RadicaleServer() as server, Desktop(exe, LOCALE) as a, Desktop(exe, LOCALE) as b:
+        url = server.make_calendar("alarms")
+        programs = {}
+        for d in (a, b):
+            set_up(d, url)
+            programs[d] = started(d)
+        due = datetime.datetime.now().replace(microsecond=0) + datetime.timedelta(seconds=15)
+        command(a, "--add", "Dentist", "--message", "Room 2", "--at", due.strftime("%H:%M:%S"))
+        sync(a)
+        sync(b)
+        if titles(b) != ["Dentist"]:
+            raise Failure("the alarm did not reach the other computer: %r" % listed(b))
+        on_a = wait_for_alarm_window(a, due)
+        wait_for_alarm_window(b, due)
+        # The rounds after the firing, which took it out of both lists, while it rings on both.
+        for d in (a, b):
+            sync(d)
+        if len(resources(server, "alarms")) != 1:
+            raise Failure("deleted on the server while it rings: %r" % resources(server, "alarms"))
+        stop_alarm(a, on_a)
+        sync(a)
+        sync(b)
+        words = "alarm window stopped elsewhere: Stopped on another computer"
+        wait_for("the other window to say it", lambda: words in b.log(programs[b]), 5)
+        if not b.window_ids("^Attention$"):
+            raise Failure("the other window went without being dealt with")
+        sync(a)
+        sync(b)
+        for d in (a, b):
+            if titles(d):
+                raise Failure("the one-off came back: %r" % listed(d))
+        if resources(server, "alarms"):
+            raise Failure("the server keeps the one-off: %r" % resources(server, "alarms"))
+        if words in a.log(programs[a]):
+            raise Failure("the computer that stopped it says it was stopped elsewhere")
+
+
 def vevent(uid, summary, start):
     stamp = datetime.datetime.now(datetime.timezone.utc).strftime("%Y%m%dT%H%M%SZ")
     return ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//a phone//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\n"
@@ -309,6 +358,7 @@ def case_change_seen_on_the_other(exe):
 CASES = {
     "sync-two-computers": case_two_computers,
     "sync-stopped-everywhere": case_stopped_everywhere,
+    "sync-stopped-everywhere-once": case_stopped_everywhere_once,
     "sync-event-from-another-client": case_event_from_another_client,
     "sync-server-restarted": case_server_restarted,
     "sync-slow-server": case_slow_server,

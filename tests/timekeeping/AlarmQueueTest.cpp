@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 
 namespace belvarin {
 
@@ -156,6 +157,49 @@ TEST(AlarmQueueOptionsTest, EachAlarmIsShownWithTheOptionsItHadWhenItFired)
     EXPECT_EQ(screen.shown[1].options, tea);
     EXPECT_EQ(screen.shown[2].options, train);
     EXPECT_EQ(heard, (std::vector<AlarmOptions>{{}, tea, train}));
+}
+
+// Stopped on another computer while it waited behind another alarm: that occurrence is dropped
+// unseen and unheard; other occurrences, other alarms and the one on screen stay.
+TEST(AlarmQueueStoppedElsewhereTest, TheSameOccurrenceWaitingIsDropped)
+{
+    ScreenRecorder screen;
+    AlarmQueue queue(screen);
+    std::vector<int> waiting;
+    queue.OnWaitingChanged([&](int n) { waiting.push_back(n); });
+    const auto fire = [&](const std::string& title, const std::string& uid, std::time_t occurrence) {
+        AlarmOptions options;
+        if (!uid.empty())
+            options.syncId = uid;
+        queue.SetTitle(title);
+        queue.TickSound();
+        queue.SetOptions(options);
+        queue.SetOccurrence(occurrence);
+        queue.Show();
+    };
+    fire("tea", "tea-uid", 100);
+    fire("coffee", "coffee-uid", 100);
+    fire("coffee tomorrow", "coffee-uid", 200);
+    fire("bread", "", 100);
+    fire("coffee again", "coffee-uid", 100);
+    EXPECT_EQ(queue.SyncIds(), (std::set<std::string>{"tea-uid", "coffee-uid"}));
+    waiting.clear();
+
+    EXPECT_EQ(queue.DropWaiting("tea-uid", 100), 0) << "the one on screen says it was stopped";
+    EXPECT_EQ(queue.DropWaiting("coffee-uid", 300), 0);
+    EXPECT_TRUE(waiting.empty());
+    EXPECT_EQ(queue.DropWaiting("coffee-uid", 100), 2);
+    EXPECT_EQ(waiting, (std::vector<int>{2}));
+    EXPECT_EQ(queue.Waiting(), 2);
+    ASSERT_EQ(queue.Current()->title, "tea");
+    ASSERT_TRUE(queue.Done());
+    ASSERT_TRUE(queue.Done());
+    EXPECT_FALSE(queue.Done());
+    std::vector<std::string> titles;
+    for (const QueuedAlarm& a : screen.shown)
+        titles.push_back(a.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"tea", "coffee tomorrow", "bread"}));
+    EXPECT_TRUE(queue.SyncIds().empty());
 }
 
 // The desktop hears of every alarm that fires (in front of the queue) and of every alarm that goes on
