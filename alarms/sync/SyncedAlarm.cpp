@@ -119,9 +119,20 @@ icalproperty* XProperty(const char* name, const std::string& value)
 std::string CheckOf(icalcomponent* event)
 {
     Fnv1a hash;
-    for (const icalproperty_kind kind :
-         {ICAL_SUMMARY_PROPERTY, ICAL_DESCRIPTION_PROPERTY, ICAL_DTSTART_PROPERTY, ICAL_RRULE_PROPERTY,
-          ICAL_RDATE_PROPERTY, ICAL_EXDATE_PROPERTY}) {
+    // The start as the moment it names: a server may write the same moment in another form (Radicale
+    // turns TZID=Etc/UTC into a UTC time), which is no change by another client.
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (!icaltime_is_null_time(start)) {
+        const bool zoned = !icaltime_is_date(start) && (icaltime_is_utc(start) || start.zone);
+        const std::string moment =
+            (zoned ? "U" : "F") +
+            std::string(icaltime_as_ical_string(
+                zoned ? icaltime_convert_to_zone(start, icaltimezone_get_utc_timezone()) : start));
+        hash.Bytes(moment);
+        hash.Length(moment.size(), 4);
+    }
+    for (const icalproperty_kind kind : {ICAL_SUMMARY_PROPERTY, ICAL_DESCRIPTION_PROPERTY,
+                                         ICAL_RRULE_PROPERTY, ICAL_RDATE_PROPERTY, ICAL_EXDATE_PROPERTY}) {
         for (icalproperty* p = icalcomponent_get_first_property(event, kind); p;
              p = icalcomponent_get_next_property(event, kind)) {
             const std::string text = TakenIcalText(icalproperty_as_ical_string_r(p));

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <regex>
 
 namespace belvarin {
 namespace {
@@ -167,6 +168,28 @@ TEST_F(ResourceTest, AnEventChangedByAnotherClientIsReadFromTheEvent)
     EXPECT_EQ(back.alarm->time, "07:30:00");
     EXPECT_EQ(SyncIdOf(*back.alarm), "id-2");
     EXPECT_FALSE(back.acknowledged);
+}
+
+// A server may write the same start in another form (Radicale turns TZID=Etc/UTC into a UTC time):
+// the alarm is still this Belvarin's, fields and all, not another client's event (which would lose a
+// once-only alarm whose moment has passed, and its options).
+TEST_F(ResourceTest, TheStartRewrittenAsTheSameMomentKeepsTheFields)
+{
+    SyncedAlarm synced = kBase;
+    AlarmOptions options;
+    options.volumePercent = 40;
+    options.syncId = "id-3";
+    synced.sound = SoundFieldWith(true, options);
+    const std::string text = *ResourceText(synced, std::nullopt, "Etc/UTC");
+    const std::regex zoned("DTSTART;TZID=[^:\r\n]*:([0-9]{8}T[0-9]{6})");
+    ASSERT_TRUE(std::regex_search(text, zoned)) << text;
+    const std::string rewritten = std::regex_replace(text, zoned, "DTSTART:$1Z");
+    for (const std::string& served : {text, rewritten}) {
+        // Read after its moment: a past once-only event of another client makes no alarm.
+        const ResourceContent back = ReadResource(served, MakeWallSecond(DayNumber(2032, 1, 1), 0));
+        ASSERT_TRUE(back.alarm) << served;
+        EXPECT_EQ(*back.alarm, synced) << served;
+    }
 }
 
 } // namespace
