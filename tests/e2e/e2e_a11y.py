@@ -232,15 +232,15 @@ def descendants(n):
 
 def window(d, key, language, title=None):
     """The top-level object of that window, once the tree holds it shown."""
-    spec = WINDOWS[key]
-    title = title or spec["title"][LANGUAGES[language]["column"] - 1]
+    expected = WINDOWS[key]
+    title = title or expected["title"][LANGUAGES[language]["column"] - 1]
 
     def found():
         for w in tree(d)["children"]:
-            if w["role"] == spec["role"] and w["name"] == title and w.get("showing"):
+            if w["role"] == expected["role"] and w["name"] == title and w.get("showing"):
                 return w
         return None
-    return wait_for("the %s window as %s %r in the accessibility tree" % (key, spec["role"], title), found, 10)
+    return wait_for("the %s window as %s %r in the accessibility tree" % (key, expected["role"], title), found, 10)
 
 
 def words_of(n):
