@@ -181,9 +181,13 @@ TEST_F(ResourceTest, TheStartRewrittenAsTheSameMomentKeepsTheFields)
     options.syncId = "id-3";
     synced.sound = SoundFieldWith(true, options);
     const std::string text = *ResourceText(synced, std::nullopt, "Etc/UTC");
-    const std::regex zoned("DTSTART;TZID=[^:\r\n]*:([0-9]{8}T[0-9]{6})");
-    ASSERT_TRUE(std::regex_search(text, zoned)) << text;
-    const std::string rewritten = std::regex_replace(text, zoned, "DTSTART:$1Z");
+    // DTSTART;TZID=Etc/UTC:20310304T073000 as DTSTART:20310304T073000Z
+    const std::size_t start = text.find("DTSTART;TZID=");
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::size_t colon = text.find(':', start);
+    const std::size_t end = text.find_first_of("\r\n", colon);
+    std::string rewritten = text;
+    rewritten.replace(start, end - start, "DTSTART:" + text.substr(colon + 1, end - colon - 1) + "Z");
     for (const std::string& served : {text, rewritten}) {
         // Read after its moment: a past once-only event of another client makes no alarm.
         const ResourceContent back = ReadResource(served, MakeWallSecond(DayNumber(2032, 1, 1), 0));
