@@ -50,23 +50,33 @@ public:
     std::string message;
 };
 
+// Loads the alarm file as the program's start-up reads it: with the formats it was written with
+// (`written`, as the preferences remember them).
+// The reply when it cannot be read.
+std::optional<CommandReply> LoadAsAtStartUp(AlarmTable& table, const DataLocation& data,
+                                            const TextFormats& written, const TextFormats& current)
+{
+    CommandLineHost host;
+    try {
+        if (LoadAlarmDatabase(table, data, nullptr, host) != LoadResult::Loaded)
+            return CommandReply{kCommandFailed, {}, CommandErrorLine(QString::fromStdString(host.message))};
+        const bool known = !written.shortDate.empty() && !written.longTime.empty();
+        RewriteInCurrentFormats(table, known ? written : current);
+    } catch (const std::exception& e) {
+        return CommandReply{kCommandFailed, {}, CommandErrorLine(CaughtErrorWords(e))};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CommandReply RunAlarmCommandHere(const AlarmCommand& command, const DataLocation& data, SettingsStore& store,
                                  const TextFormats& current, LocalMoment now)
 {
     AlarmTable table(current);
-    CommandLineHost host;
-    // As the program's start-up reads it: with the formats it was written with.
     const TextFormats written = StoredAlarmFileFormats(store);
-    try {
-        if (LoadAlarmDatabase(table, data, nullptr, host) != LoadResult::Loaded)
-            return {kCommandFailed, {}, CommandErrorLine(QString::fromStdString(host.message))};
-        const bool known = !written.shortDate.empty() && !written.longTime.empty();
-        RewriteInCurrentFormats(table, known ? written : current);
-    } catch (const std::exception& e) {
-        return {kCommandFailed, {}, CommandErrorLine(CaughtErrorWords(e))};
-    }
+    if (std::optional<CommandReply> failed = LoadAsAtStartUp(table, data, written, current))
+        return *failed;
     bool saved = false;
     CommandReply reply = CommandReplyWords(RunAlarmCommand(
         table, command, now,
@@ -108,16 +118,9 @@ CommandReply RunSyncHere(const DataLocation& data, SettingsStore& store, const T
         return SyncReplyWords(refused);
     }
     AlarmTable table(current);
-    CommandLineHost host;
     const TextFormats written = StoredAlarmFileFormats(store);
-    try {
-        if (LoadAlarmDatabase(table, data, nullptr, host) != LoadResult::Loaded)
-            return {kCommandFailed, {}, CommandErrorLine(QString::fromStdString(host.message))};
-        const bool known = !written.shortDate.empty() && !written.longTime.empty();
-        RewriteInCurrentFormats(table, known ? written : current);
-    } catch (const std::exception& e) {
-        return {kCommandFailed, {}, CommandErrorLine(CaughtErrorWords(e))};
-    }
+    if (std::optional<CommandReply> failed = LoadAsAtStartUp(table, data, written, current))
+        return *failed;
 
     SyncAccount account{url, preferences.Text(Preference::syncUser), {}};
     QEventLoop loop;

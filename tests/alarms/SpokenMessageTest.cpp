@@ -1,4 +1,5 @@
 #include "alarms/speech/SpokenMessage.h"
+#include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +12,6 @@ namespace belvarin {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A voice that writes down what it is asked; the test tells what the engine would.
-class FakeSpeech : public SpeechPort
-{
-public:
-    struct Saying
-    {
-        std::string text, language;
-    };
-    void Say(const std::string& text, const std::string& language) override
-    {
-        said.push_back({text, language});
-    }
-    void Stop() override { ++stops; }
-    void Tell(SpeechEvent::Kind kind, std::string detail = {}) { Report({kind, std::move(detail)}); }
-
-    std::vector<Saying> said;
-    int stops = 0;
-};
 
 // The event loop's timers, run by hand: the work due next, in the order of their moments.
 struct FakeLoop
@@ -73,7 +55,7 @@ struct Fixture
     {
         spoken.OnVoice([this](bool on) { voice.push_back(on); });
     }
-    FakeSpeech speech;
+    test::FakeSpeech speech;
     FakeLoop loop;
     SpokenMessage spoken{speech, loop.Schedule()};
     std::vector<std::string> missing;
@@ -214,7 +196,7 @@ TEST(SpokenMessage, AMissingEngineIsToldOnceAndNothingMoreIsSaid)
 
 TEST(SpokenMessage, APortThatOutlivesItTellsItNothing)
 {
-    FakeSpeech speech;
+    test::FakeSpeech speech;
     FakeLoop loop;
     {
         SpokenMessage spoken(speech, loop.Schedule());

@@ -131,6 +131,7 @@ public:
     }
     void Stop() override { ++stops; }
     void Tell(const SpeechEvent& event) const { Report(event); }
+    void Tell(SpeechEvent::Kind kind, std::string detail = {}) const { Report({kind, std::move(detail)}); }
 
     std::vector<Saying> said;
     int stops = 0;
